@@ -1,0 +1,57 @@
+#pragma once
+// Scenes by index. Loading one destroys every root that is not kept and runs the scene's builder. An asynchronous
+// load can hold its activation; it counts as done only once the new scene is active.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+class Object;
+
+/// One asynchronous scene load. Progress runs to 0.9 while activation is held, and is 1 once done.
+class SceneLoad {
+public:
+    [[nodiscard]] float progress() const { return m_progress; }
+    [[nodiscard]] bool isDone() const { return m_done; }
+    [[nodiscard]] bool allowActivation() const { return m_allowActivation; }
+    void setAllowActivation(bool allow) { m_allowActivation = allow; }
+    [[nodiscard]] int sceneIndex() const { return m_scene; }
+
+private:
+    friend class Scenes;
+    int m_scene = 0;
+    float m_progress = 0;
+    bool m_allowActivation = true;
+    bool m_done = false;
+};
+
+class Scenes {
+public:
+    using Builder = std::function<void()>;
+
+    /// Registers the builder of a scene; it makes the scene's root objects.
+    static void add(int index, std::string name, Builder builder);
+    [[nodiscard]] static bool has(int index);
+    [[nodiscard]] static int count();
+    [[nodiscard]] static int activeIndex();
+    [[nodiscard]] static std::string activeName();
+
+    /// Loads now: the old scene's objects are destroyed and the new ones created and activated before it returns.
+    /// Throws std::out_of_range for an unknown index.
+    static void load(int index);
+    /// Starts a load that finishes in a later frame; await it with until([&] { return load->isDone(); }).
+    static std::shared_ptr<SceneLoad> loadAsync(int index);
+
+    /// Called by the engine once a frame: moves the pending loads on.
+    static void advance();
+    /// Forgets the scenes and pending loads; the app does this when it is torn down.
+    static void clear();
+};
+
+/// Keeps a root object, and all under it, across scene loads.
+void keepAcrossScenes(Object& object);
+
+} // namespace korvel

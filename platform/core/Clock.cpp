@@ -30,11 +30,16 @@ void RealClock::sleepUntil(double target) {
 }
 
 std::int64_t VirtualClock::unixMillis() const {
-    return m_startUnixMillis + m_wallShift + static_cast<std::int64_t>(std::floor(m_seconds * 1000.0));
+    return m_startUnixMillis + m_wallShift + m_nanos / 1'000'000;
+}
+
+void VirtualClock::advance(double seconds) {
+    if (seconds > 0) m_nanos += std::llround(seconds * 1e9);
 }
 
 void VirtualClock::sleepUntil(double target) {
-    if (target > m_seconds) m_seconds = target;
+    const auto nanos = std::llround(target * 1e9);
+    if (nanos > m_nanos) m_nanos = nanos;
 }
 
 void VirtualClock::setUnixMillis(std::int64_t unixMillis) {

@@ -36,13 +36,13 @@ public:
     explicit VirtualClock(std::int64_t startUnixMillis, int utcOffsetSeconds = 0)
         : m_startUnixMillis(startUnixMillis), m_utcOffset(utcOffsetSeconds) {}
 
-    [[nodiscard]] double monotonicSeconds() const override { return m_seconds; }
+    [[nodiscard]] double monotonicSeconds() const override { return static_cast<double>(m_nanos) * 1e-9; }
     [[nodiscard]] std::int64_t unixMillis() const override;
     [[nodiscard]] int utcOffsetSeconds(std::int64_t) const override { return m_utcOffset; }
     void sleepUntil(double monotonicSeconds) override;
     [[nodiscard]] bool isReal() const override { return false; }
 
-    void advance(double seconds) { m_seconds += seconds; }
+    void advance(double seconds);
     /// Moves the wall clock alone, as when the user changes the device's time; the monotonic clock is not touched.
     void setUnixMillis(std::int64_t unixMillis);
     void setUtcOffsetSeconds(int seconds) { m_utcOffset = seconds; }
@@ -50,7 +50,7 @@ public:
 private:
     std::int64_t m_startUnixMillis;
     int m_utcOffset;
-    double m_seconds = 0;
+    std::int64_t m_nanos = 0; // whole nanoseconds, so that sixty frames make exactly one second
     std::int64_t m_wallShift = 0;
 };
 

@@ -34,7 +34,7 @@ Engine::Installation::~Installation() {
 }
 
 Engine::Engine(Clock& clock, std::uint64_t seed)
-    : m_clock(clock), m_random(seed), m_lastFrameAt(clock.monotonicSeconds()) {}
+    : m_clock(clock), m_random(seed), m_startedAt(clock.monotonicSeconds()), m_lastFrameAt(m_startedAt) {}
 
 Engine::~Engine() = default;
 
@@ -57,20 +57,21 @@ void Engine::removeSystem(FrameSystem& system) {
 
 void Engine::frame() {
     const double now = m_clock.monotonicSeconds();
-    const float elapsed = static_cast<float>(std::clamp(now - m_lastFrameAt, 0.0, double(kMaxFrameSeconds)));
+    // Real time is read off the clock; game time adds up clamped, scaled frames, in double precision.
+    const double elapsed = std::clamp(now - m_lastFrameAt, 0.0, double(kMaxFrameSeconds));
     m_lastFrameAt = now;
     m_time.frame += 1;
-    m_time.unscaledDeltaTime = elapsed;
-    m_time.realTime += elapsed;
-    const float scale = m_time.held ? 0.0f : m_time.timeScale;
-    m_time.deltaTime = elapsed * scale;
-    m_time.gameTime += m_time.deltaTime;
+    m_time.unscaledDeltaTime = static_cast<float>(elapsed);
+    m_time.realTime = now - m_startedAt;
+    const double scaled = elapsed * (m_time.held ? 0.0 : m_time.timeScale);
+    m_time.deltaTime = static_cast<float>(scaled);
+    m_time.gameTime += scaled;
 
     each(m_systems, "input", [](FrameSystem& s) { s.input(); });
     m_dispatcher.drain();
     each(m_systems, "UI events", [](FrameSystem& s) { s.uiEvents(); });
     m_world.runStarts();
-    stepPhysics();
+    stepPhysics(scaled);
     Scenes::advance();
     m_world.runUpdates();
     m_world.runRoutines(Routine::Phase::Frame);
@@ -83,8 +84,8 @@ void Engine::frame() {
     each(m_systems, "end of frame", [](FrameSystem& s) { s.endFrame(); });
 }
 
-void Engine::stepPhysics() {
-    m_physicsDebt += m_time.deltaTime;
+void Engine::stepPhysics(double scaledSeconds) {
+    m_physicsDebt += scaledSeconds;
     int steps = 0;
     while (m_physicsDebt >= Time::kPhysicsStep - 1e-6 && steps < kMaxPhysicsSteps) {
         m_physicsDebt -= Time::kPhysicsStep;

@@ -72,7 +72,7 @@ public:
     [[nodiscard]] bool quitRequested() const { return m_quitRequested; }
 
 private:
-    void stepPhysics();
+    void stepPhysics(double scaledSeconds);
 
     /// First member, so it is torn down last: Time and Engine::current() stay usable while the world is destroyed.
     struct Installation {
@@ -87,6 +87,7 @@ private:
     Installation m_installation{*this, m_time};
     World m_world;
     std::vector<FrameSystem*> m_systems;
+    double m_startedAt;
     double m_lastFrameAt;
     double m_physicsDebt = 0;
     bool m_paused = false;

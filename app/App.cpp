@@ -1,10 +1,14 @@
 #include "app/App.h"
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/SdlAudio.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 
+#include <filesystem>
 #include <random>
 
 namespace velmora {
@@ -12,14 +16,34 @@ namespace velmora {
 struct App::Parts {
     korvel::Clock& clock;
     korvel::Engine engine;
+    std::unique_ptr<korvel::AudioDevice> audio;
 
     Parts(const Options& options, korvel::Clock& clock)
         : clock(clock), engine(clock, options.seed.value_or(std::random_device{}())) {}
+    ~Parts() { korvel::Audio::uninstall(); }
 };
 
+namespace {
+
+// The programs sit in build/PRESET/bin and their assets in build/PRESET/assets, whatever the working directory.
+std::filesystem::path assetsRoot() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("assets") : program.parent_path().parent_path() / "assets";
+}
+
+std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
+    if (display == Display::Window)
+        if (auto device = korvel::SdlAudio::open()) return device;
+    return std::make_unique<korvel::SilentAudio>();
+}
+
+}  // namespace
+
 App::App(const Options& options, korvel::Clock& clock, Display display) {
-    (void)display;
     m_parts = std::make_unique<Parts>(options, clock);
+    m_parts->audio = openAudio(display);
+    korvel::Audio::install(m_parts->audio.get(), assetsRoot() / "sound");
 }
 
 App::~App() {

@@ -38,7 +38,7 @@ std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
     return std::make_unique<korvel::SilentAudio>();
 }
 
-}  // namespace
+} // namespace
 
 App::App(const Options& options, korvel::Clock& clock, Display display) {
     m_parts = std::make_unique<Parts>(options, clock);

@@ -36,5 +36,5 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-}  // namespace korvel
+} // namespace
+} // namespace korvel

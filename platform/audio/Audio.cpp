@@ -20,7 +20,7 @@ Installed& installed() {
     return state;
 }
 
-}  // namespace
+} // namespace
 
 void Audio::install(AudioDevice* device, std::filesystem::path clipFolder) {
     auto& state = installed();
@@ -29,9 +29,13 @@ void Audio::install(AudioDevice* device, std::filesystem::path clipFolder) {
     state.folder = std::move(clipFolder);
 }
 
-void Audio::uninstall() { installed() = {}; }
+void Audio::uninstall() {
+    installed() = {};
+}
 
-AudioDevice* Audio::device() { return installed().device; }
+AudioDevice* Audio::device() {
+    return installed().device;
+}
 
 std::shared_ptr<const AudioClip> Audio::clip(std::string_view name) {
     auto& state = installed();
@@ -56,7 +60,9 @@ void Audio::setListenerPaused(bool paused) {
     if (state.device) state.device->pauseAll(paused);
 }
 
-bool Audio::listenerPaused() { return installed().paused; }
+bool Audio::listenerPaused() {
+    return installed().paused;
+}
 
 AudioSource::~AudioSource() {
     if (m_voice >= 0 && Audio::device()) Audio::device()->closeVoice(m_voice);
@@ -95,7 +101,9 @@ void AudioSource::stop() {
     }
 }
 
-bool AudioSource::isPlaying() const { return m_voice >= 0 && Audio::device() && Audio::device()->isPlaying(m_voice); }
+bool AudioSource::isPlaying() const {
+    return m_voice >= 0 && Audio::device() && Audio::device()->isPlaying(m_voice);
+}
 
 void AudioSource::playOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
     auto* device = Audio::device();
@@ -112,4 +120,4 @@ void AudioSource::onDestroy() {
     m_voice = -1;
 }
 
-}  // namespace korvel
+} // namespace korvel

@@ -72,4 +72,4 @@ private:
     int m_voice = -1;
 };
 
-}  // namespace korvel
+} // namespace korvel

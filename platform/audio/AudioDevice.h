@@ -39,4 +39,4 @@ public:
     virtual void pauseAll(bool paused) = 0;
 };
 
-}  // namespace korvel
+} // namespace korvel

@@ -40,9 +40,11 @@ float oggSeconds(const std::filesystem::path& file) {
     return rate ? static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate)) : 1.0f;
 }
 
-}  // namespace
+} // namespace
 
-double SilentAudio::now() const { return TimeState::current() ? Time::unscaledTime() : 0; }
+double SilentAudio::now() const {
+    return TimeState::current() ? Time::unscaledTime() : 0;
+}
 
 std::shared_ptr<SoundData> SilentAudio::load(const std::filesystem::path& file) {
     std::error_code error;
@@ -104,4 +106,4 @@ void SilentAudio::playOneShot(int, const std::shared_ptr<SoundData>& sound, floa
 
 void SilentAudio::stopOneShots(int) {}
 
-}  // namespace korvel
+} // namespace korvel

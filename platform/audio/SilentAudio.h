@@ -40,7 +40,7 @@ private:
         std::shared_ptr<SoundData> sound;
         bool loop = false;
         bool paused = false;
-        double startedAt = 0;   // unscaled seconds, less the time spent paused
+        double startedAt = 0; // unscaled seconds, less the time spent paused
         double pausedAt = 0;
         float volume = 1;
     };
@@ -51,4 +51,4 @@ private:
     bool m_pausedAll = false;
 };
 
-}  // namespace korvel
+} // namespace korvel

@@ -26,9 +26,11 @@ public:
     Mix_Chunk* chunk;
 };
 
-int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -99,7 +101,9 @@ void SdlAudio::setVolume(int voice, float volume) {
     if (voice >= 0) Mix_Volume(voice, mixVolume(volume));
 }
 
-bool SdlAudio::isPlaying(int voice) const { return voice >= 0 && Mix_Playing(voice) && !Mix_Paused(voice); }
+bool SdlAudio::isPlaying(int voice) const {
+    return voice >= 0 && Mix_Playing(voice) && !Mix_Paused(voice);
+}
 
 void SdlAudio::playOneShot(int voice, const std::shared_ptr<SoundData>& sound, float volume) {
     if (!sound) return;
@@ -109,8 +113,8 @@ void SdlAudio::playOneShot(int voice, const std::shared_ptr<SoundData>& sound, f
     int channel = -1;
     for (int at = kVoiceChannels; at < kVoiceChannels + kOneShotChannels && channel < 0; ++at)
         if (!Mix_Playing(at)) channel = at;
-    if (channel < 0) return;  // every channel is busy: this effect is dropped
-    Mix_Volume(channel, mixVolume(volume));  // before it starts, so that it never blares for a moment
+    if (channel < 0) return;                // every channel is busy: this effect is dropped
+    Mix_Volume(channel, mixVolume(volume)); // before it starts, so that it never blares for a moment
     Mix_PlayChannel(channel, static_cast<SdlSound&>(*sound).chunk, 0);
     m_holding[channel] = sound;
     m_oneShotOwner[channel] = voice;
@@ -128,4 +132,4 @@ void SdlAudio::pauseAll(bool paused) {
         Mix_Resume(-1);
 }
 
-}  // namespace korvel
+} // namespace korvel

@@ -31,12 +31,12 @@ public:
 
 private:
     SdlAudio() = default;
-    static constexpr int kVoiceChannels = 8;   // channels 0..7 belong to sources' voices
+    static constexpr int kVoiceChannels = 8; // channels 0..7 belong to sources' voices
     static constexpr int kOneShotChannels = 24;
 
     std::vector<bool> m_voiceOpen = std::vector<bool>(kVoiceChannels, false);
-    std::map<int, int> m_oneShotOwner;  // channel -> voice
-    std::map<int, std::shared_ptr<SoundData>> m_holding;  // keeps samples alive while a channel plays them
+    std::map<int, int> m_oneShotOwner;                   // channel -> voice
+    std::map<int, std::shared_ptr<SoundData>> m_holding; // keeps samples alive while a channel plays them
 };
 
-}  // namespace korvel
+} // namespace korvel

@@ -22,17 +22,17 @@ protected:
 
 TEST_F(AudioSources, ClipsAreFoundByPlainNameOnly) {
     EXPECT_TRUE(Audio::clip("Jump"));
-    EXPECT_FALSE(Audio::clip("jump"));  // case-sensitive
+    EXPECT_FALSE(Audio::clip("jump")); // case-sensitive
     EXPECT_FALSE(Audio::clip("../Jump"));
     EXPECT_FALSE(Audio::clip(""));
-    EXPECT_EQ(Audio::clip("Jump"), Audio::clip("Jump"));  // decoded once
+    EXPECT_EQ(Audio::clip("Jump"), Audio::clip("Jump")); // decoded once
 }
 
 TEST_F(AudioSources, PauseAndUnpauseGoOnWhereTheyWere) {
     auto& source = Object::create("music")->add<AudioSource>();
     source.setClip(Audio::clip("Jump"));
     source.setLoop(true);
-    source.unPause();  // nothing to go on with
+    source.unPause(); // nothing to go on with
     EXPECT_FALSE(source.isPlaying());
     source.play();
     EXPECT_TRUE(source.isPlaying());
@@ -56,5 +56,5 @@ TEST_F(AudioSources, NoDeviceIsSilentNotAnError) {
     EXPECT_FALSE(source.isPlaying());
 }
 
-}  // namespace
-}  // namespace korvel
+} // namespace
+} // namespace korvel

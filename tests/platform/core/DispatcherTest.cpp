@@ -41,7 +41,7 @@ TEST_F(Dispatching, WorkWhoseOwnerIsGoneIsDroppedAndAThrowEndsOnlyItsItem) {
     int ran = 0;
     engine.dispatcher().post(owner, [&] { throw std::runtime_error("bad item"); });
     engine.dispatcher().post(owner, [&] { ++ran; });
-    engine.dispatcher().post(Owner(), [&] { ++ran; });  // no owner: never runs
+    engine.dispatcher().post(Owner(), [&] { ++ran; }); // no owner: never runs
     frame();
     EXPECT_EQ(ran, 1);
     engine.dispatcher().post(owner, [&] { ++ran; });
@@ -50,5 +50,5 @@ TEST_F(Dispatching, WorkWhoseOwnerIsGoneIsDroppedAndAThrowEndsOnlyItsItem) {
     EXPECT_EQ(ran, 1);
 }
 
-}  // namespace
-}  // namespace korvel
+} // namespace
+} // namespace korvel

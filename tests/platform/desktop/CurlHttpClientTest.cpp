@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -276,6 +278,43 @@ TEST_F(CurlHttp, MultipartSendsFieldsAndWholeFiles) {
     const HttpResponse missing = exchange(HttpRequest::post(m_base + "/echo", form));
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error.find(path), std::string::npos) << missing.error;
+}
+
+/// A certificate that no authority signed, for a loopback TLS server.
+struct SelfSigned {
+    EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "prime256v1");
+    X509* certificate = X509_new();
+
+    SelfSigned() {
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_set_pubkey(certificate, key);
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+};
+
+TEST_F(CurlHttp, UntrustedCertificateFails) {
+    SelfSigned credentials;
+    httplib::SSLServer tls(credentials.certificate, credentials.key);
+    tls.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    const int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { tls.listen_after_bind(); });
+    const HttpResponse reply = exchange(HttpRequest::get("https://127.0.0.1:" + std::to_string(port) + "/"));
+    client.reset();
+    tls.stop();
+    serving.join();
+    EXPECT_FALSE(reply.ok());
+    EXPECT_TRUE(reply.body.empty());
+    EXPECT_NE(reply.error.find("certificate"), std::string::npos) << reply.error;
 }
 
 TEST_F(CurlHttp, DestroyingTheClientDoesNotWaitForASlowPeer) {

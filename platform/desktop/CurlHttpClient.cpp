@@ -129,11 +129,10 @@ private:
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
             const CURLcode result = message->data.result;
             curl_multi_remove_handle(m_multi, done->easy());
-            auto it = m_transfers.find(done->id());
             HttpResponse response = done->finish(result);
             const HttpRequestId id = done->id();
             const Owner owner = done->owner();
-            m_transfers.erase(it);
+            m_transfers.erase(id);
             complete(id, owner, std::move(response));
         }
     }

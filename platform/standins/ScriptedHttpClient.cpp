@@ -33,8 +33,9 @@ HttpRequestId ScriptedHttpClient::send(HttpRequest request, Owner owner, HttpCal
     m_callbacks.dispatcher().post(owner, [this, handler = std::weak_ptr(m_handler), id, request = std::move(request)] {
         auto alive = handler.lock();
         if (!alive || !*alive) return;
-        std::optional<HttpResponse> answer = (*alive)(request);
-        // A handler may destroy the client; its destructor empties the shared handler.
+        // A copy, since a handler may destroy the client, whose destructor empties the shared one.
+        const Handler answerFor = *alive;
+        std::optional<HttpResponse> answer = answerFor(request);
         if (!answer || !*alive) return;
         failOnErrorStatus(*answer);
         m_callbacks.deliver(id, std::move(*answer));

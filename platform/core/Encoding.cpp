@@ -102,18 +102,23 @@ std::optional<std::string> base64Decode(std::string_view text) {
     return out;
 }
 
+std::string hexLower(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += kLowerHex[byte >> 4];
+        out += kLowerHex[byte & 0x0F];
+    }
+    return out;
+}
+
 std::string md5Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
         throw std::runtime_error("MD5 is not available from the crypto library");
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kLowerHex[digest[i] >> 4];
-        out += kLowerHex[digest[i] & 0x0F];
-    }
-    return out;
+    return hexLower(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
 } // namespace korvel

@@ -26,6 +26,9 @@ enum class PlusSign { Kept, MeansSpace };
 /// nullopt unless the text is whole Base64: a multiple of four characters, padding only at the end.
 [[nodiscard]] std::optional<std::string> base64Decode(std::string_view text);
 
+/// Two lower-case hexadecimal digits for every byte.
+[[nodiscard]] std::string hexLower(std::string_view bytes);
+
 /// The MD5 digest as 32 lower-case hexadecimal digits.
 [[nodiscard]] std::string md5Hex(std::string_view bytes);
 

@@ -75,24 +75,27 @@ std::string formatShortest(T value, int plainExponentLimit) {
     if (e > 1) digits += scientific.substr(2, e - 2);
     const int exponent = (scientific[e + 1] == '-' ? -1 : 1) * *parseInt(scientific.substr(e + 2));
 
-    const auto count = static_cast<int>(digits.size());
     if (exponent >= -4 && exponent < plainExponentLimit) {
         if (exponent < 0) {
             out += "0.";
             out.append(static_cast<std::size_t>(-exponent - 1), '0');
             out += digits;
-        } else if (count <= exponent + 1) {
+            return out;
+        }
+        // The decimal point goes after this many digits.
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
             out += digits;
-            out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+            out.append(whole - digits.size(), '0');
         } else {
-            out += std::string_view(digits).substr(0, static_cast<std::size_t>(exponent + 1));
+            out += std::string_view(digits).substr(0, whole);
             out += '.';
-            out += std::string_view(digits).substr(static_cast<std::size_t>(exponent + 1));
+            out += std::string_view(digits).substr(whole);
         }
         return out;
     }
     out += digits.front();
-    if (count > 1) {
+    if (digits.size() > 1) {
         out += '.';
         out += std::string_view(digits).substr(1);
     }

@@ -1,5 +1,7 @@
 #include "platform/io/Http.h"
 
+#include "platform/core/Encoding.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -10,11 +12,6 @@ namespace {
 bool sameLetters(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-bool keptInForm(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-    return std::string_view("()*-._~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool breaksLine(std::string_view text) {
@@ -34,30 +31,13 @@ std::optional<std::string_view> HttpResponse::header(std::string_view name) cons
     return std::nullopt;
 }
 
-std::string formEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (keptInForm(byte)) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        }
-    }
-    return out;
-}
-
 std::string formText(const HttpFormBody& form) {
     std::string out;
     for (const auto& [name, value] : form.fields) {
         if (!out.empty()) out += '&';
-        out += formEncode(name);
+        out += percentEncodeForm(name);
         out += '=';
-        out += formEncode(value);
+        out += percentEncodeForm(value);
     }
     return out;
 }

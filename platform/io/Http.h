@@ -27,7 +27,7 @@ enum class HttpMethod { Get, Post };
 /// No body at all: a POST then carries no content type either.
 struct HttpNoBody {};
 
-/// name=value pairs joined by "&", each side form-encoded (see formEncode). No fields: sent as no body.
+/// name=value pairs joined by "&", each side form-encoded (see percentEncodeForm). No fields: sent as no body.
 struct HttpFormBody {
     std::vector<std::pair<std::string, std::string>> fields;
 };
@@ -104,12 +104,7 @@ public:
     virtual void abort(HttpRequestId id) = 0;
 };
 
-/// Percent-encoding for form bodies, byte by byte: ASCII letters, digits and ( ) * - . _ ~ stay; every other byte,
-/// the space included, becomes "%" and two lower-case hexadecimal digits. Servers that read these bodies expect
-/// exactly this, which is neither the URL escaping of common libraries nor the "+" for spaces of HTML forms.
-std::string formEncode(std::string_view text);
-
-/// The body of a form: the fields form-encoded as name=value, joined by "&".
+/// The body of a form: the fields encoded by percentEncodeForm as name=value, joined by "&".
 std::string formText(const HttpFormBody& form);
 
 /// Why a request cannot go out, or nothing when it can.

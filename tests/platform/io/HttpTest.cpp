@@ -1,4 +1,5 @@
 #include "platform/io/Http.h"
+#include "platform/core/Encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(FormEncoding, KeepsOnlyLettersDigitsAndSevenMarksAndWritesLowerCaseHex) {
         {std::string("\0\n\x7f", 3), "%00%0a%7f"},
         {"é", "%c3%a9"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formEncode(c.text), c.encoded) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(percentEncodeForm(c.text), c.encoded) << c.text;
     EXPECT_EQ(formText({{{"k 1", "v&w"}, {"e", ""}}}), "k%201=v%26w&e=");
 }
 

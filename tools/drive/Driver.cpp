@@ -1,31 +1,17 @@
 #include "tools/drive/Driver.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Engine.h"
 
-#include <charconv>
 #include <chrono>
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <thread>
 
 namespace velmora {
 namespace {
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::optional<double> parseSeconds(const std::string& text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 Options withSeed(Options options) {
     if (!options.seed) options.seed = 1;
@@ -46,7 +32,7 @@ void Driver::run(std::istream& script) {
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
-        const auto text = trim(line);
+        const auto text = korvel::trim(line);
         if (text.empty() || text.front() == '#') continue;
         try {
             command(text);
@@ -64,7 +50,7 @@ void Driver::command(std::string_view line) {
     if (verb == "wait") {
         std::string amount;
         words >> amount;
-        const auto seconds = parseSeconds(amount);
+        const auto seconds = korvel::parseDouble(amount);
         if (!seconds || *seconds < 0) throw DriveError("wait needs a number of seconds, not \"" + amount + "\"");
         wait(*seconds);
         return;

@@ -90,23 +90,23 @@ public:
         return m_remove.get();
     }
 
-    /// Reads every row; a row whose value fits none of the three types is left out.
-    PrefMap readAll() {
+    /// Reads every row, or at most limit rows; a row whose value fits none of the three types is left out.
+    PrefMap readAll(int limit = -1) {
         PrefMap values;
         sqlite3_stmt* raw = nullptr;
-        if (const int rc = sqlite3_prepare_v2(m_db, "SELECT key, value FROM prefs", -1, &raw, nullptr);
-            rc != SQLITE_OK) {
+        const std::string select = fmt::format("SELECT key, value FROM prefs LIMIT {}", limit);
+        if (const int rc = sqlite3_prepare_v2(m_db, select.c_str(), -1, &raw, nullptr); rc != SQLITE_OK) {
             // A table of another shape is as unusable as a damaged one; a file that cannot be opened is not.
             const bool otherShape = (rc & 0xff) == SQLITE_ERROR;
             throw SqliteError(otherShape ? SQLITE_CORRUPT : rc,
                               fmt::format("its prefs table cannot be read: {}", sqlite3_errmsg(m_db)));
         }
-        const Statement select(raw, &sqlite3_finalize);
+        const Statement rows(raw, &sqlite3_finalize);
         int rc;
-        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
-            if (auto value = readValue(select.get(), 1)) values.insert_or_assign(std::move(key), std::move(*value));
+        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
+            if (auto value = readValue(rows.get(), 1)) values.insert_or_assign(std::move(key), std::move(*value));
         }
         check(rc);
         return values;
@@ -114,6 +114,7 @@ public:
 
     /// Damage in a page that a plain read does not touch would otherwise show up only at some later commit.
     void checkIntact() {
+        readAll(0); // A table of another shape.
         const Statement statement = prepare("PRAGMA quick_check");
         check(sqlite3_step(statement.get()));
         const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
@@ -166,22 +167,27 @@ void SqlitePrefsBackend::openForWriting() {
     m_db = std::move(db);
 }
 
-PrefMap SqlitePrefsBackend::loadAll() {
+bool SqlitePrefsBackend::openChecked() {
     try {
         openForWriting();
         m_db->checkIntact();
-        return m_db->readAll();
+        return true;
     } catch (const SqliteError& error) {
         m_db.reset();
-        if (!error.damaged()) return loadReadOnly();
-        moveAside(error.what());
+        if (!error.damaged() || !moveAside(error.what())) throw;
     }
+    openForWriting();
+    return false;
+}
+
+PrefMap SqlitePrefsBackend::loadAll() {
     try {
-        openForWriting();
-    } catch (const SqliteError&) {
-        m_db.reset(); // The commits will say why.
+        return openChecked() ? m_db->readAll() : PrefMap{};
+    } catch (const SqliteError& error) {
+        m_db.reset();
+        // A damaged file that stays where it is was logged; the commits say why they fail.
+        return error.damaged() ? PrefMap{} : loadReadOnly();
     }
-    return {};
 }
 
 PrefMap SqlitePrefsBackend::loadReadOnly() {
@@ -205,7 +211,7 @@ PrefMap SqlitePrefsBackend::loadReadOnly() {
     return {};
 }
 
-void SqlitePrefsBackend::moveAside(const std::string& problem) {
+bool SqlitePrefsBackend::moveAside(const std::string& problem) {
     namespace fs = std::filesystem;
     fs::path aside;
     for (int n = 1;; ++n) {
@@ -215,16 +221,28 @@ void SqlitePrefsBackend::moveAside(const std::string& problem) {
     }
     std::error_code failed;
     fs::rename(m_file, aside, failed);
-    auto companion = [&](const char* suffix) { return fs::path(m_file.string() + suffix); };
-    fs::rename(companion("-wal"), fs::path(aside.string() + "-wal"), failed);
-    fs::remove(companion("-shm"), failed);
+    if (failed) {
+        Log::error("Preferences file {} is damaged ({}) and cannot be moved aside ({}); starting with empty "
+                   "preferences, which are not saved until it can be.",
+                   m_file.string(), problem, failed.message());
+        return false;
+    }
+    // The log belongs to the damaged file; the shared-memory index is rebuilt from whatever file comes next.
+    fs::rename(m_file.string() + "-wal", aside.string() + "-wal", failed);
+    fs::remove(m_file.string() + "-shm", failed);
     Log::error("Preferences file {} is damaged ({}); moved it to {} and started with empty preferences.",
                m_file.string(), problem, aside.string());
+    return true;
 }
 
 PrefsCommit SqlitePrefsBackend::commit(const PrefsBatch& batch) {
     try {
-        if (!m_db) openForWriting();
+        if (!m_db) {
+            // A file found damaged only now stays where it is until the next start: moving it aside here would
+            // leave a fresh file with only this frame's writes, and the rest of what the game holds unsaved.
+            openForWriting();
+            m_db->checkIntact();
+        }
         m_db->exec("BEGIN IMMEDIATE");
         if (batch.clearAll) m_db->exec("DELETE FROM prefs");
         for (const auto& [key, value] : batch.changes) {

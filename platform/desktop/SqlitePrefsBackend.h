@@ -9,8 +9,9 @@
 
 namespace korvel {
 
-/// Keeps preferences on disk so that a killed process loses no committed frame. A damaged file is moved aside and a
-/// fresh one started; a file that cannot be written is read as it is, and writing is tried again at each commit.
+/// Keeps preferences on disk so that a killed process loses no committed frame. A file found damaged at start is moved
+/// aside and a fresh one started; a file that cannot be written is read as it is, and writing is tried again at each
+/// commit.
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
@@ -32,8 +33,12 @@ private:
     class Connection;
 
     void openForWriting();
+    /// Opens for writing after checking the file. Returns false when a damaged one was moved aside for a fresh one.
+    /// Throws when the file cannot be written, or is damaged and cannot be moved.
+    bool openChecked();
     PrefMap loadReadOnly();
-    void moveAside(const std::string& problem);
+    /// Returns false, after logging why, when the damaged file has to stay where it is.
+    bool moveAside(const std::string& problem);
 
     std::filesystem::path m_file;
     Options m_options;

@@ -117,7 +117,7 @@ TEST_F(SqlitePrefsTest, DeletesReachTheFile) {
     }
 }
 
-TEST_F(SqlitePrefsTest, SlowAKillInTheMiddleOfWritingKeepsEveryCommittedFrame) {
+TEST_F(SqlitePrefsTest, AKillInTheMiddleOfWritingKeepsEveryCommittedFrame) {
     for (const int killAfter : {1, 37, 200, 650, 1500}) {
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);

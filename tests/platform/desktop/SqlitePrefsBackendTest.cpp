@@ -103,6 +103,34 @@ TEST_F(SqlitePrefsTest, DeletesReachTheFile) {
     EXPECT_EQ(reopen(), (PrefMap{{"c", std::string("3")}}));
 }
 
+/// A forked child that runs body with the write end of a pipe, then ends; fd is the read end.
+struct Child {
+    pid_t pid = -1;
+    int fd = -1;
+
+    template <class Body>
+    static Child start(Body body) {
+        int ends[2];
+        if (::pipe(ends) != 0) return {};
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(ends[0]);
+            body(ends[1]);
+            _exit(0);
+        }
+        ::close(ends[1]);
+        return {pid, ends[0]};
+    }
+
+    /// Waits for the child to end and answers its status.
+    int wait() {
+        ::close(fd);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    }
+};
+
 /// The child writes frames until it is killed; each frame sets every key to the frame's number and reports the
 /// number on the pipe once its commit returned.
 [[noreturn]] void writeFramesForever(const std::filesystem::path& file, int report) {
@@ -119,24 +147,15 @@ TEST_F(SqlitePrefsTest, DeletesReachTheFile) {
 
 TEST_F(SqlitePrefsTest, AKillInTheMiddleOfWritingKeepsEveryCommittedFrame) {
     for (const int killAfter : {1, 37, 200, 650, 1500}) {
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipe[0]);
-            writeFramesForever(file, pipe[1]);
-        }
-        ::close(pipe[1]);
+        Child child = Child::start([&](int report) { writeFramesForever(file, report); });
+        ASSERT_GE(child.pid, 0);
         int committed = 0;
-        while (committed < killAfter && ::read(pipe[0], &committed, sizeof committed) == sizeof committed) {
+        while (committed < killAfter && ::read(child.fd, &committed, sizeof committed) == sizeof committed) {
         }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        while (::read(pipe[0], &committed, sizeof committed) == sizeof committed) {
+        ::kill(child.pid, SIGKILL);
+        while (::read(child.fd, &committed, sizeof committed) == sizeof committed) {
         }
-        ::close(pipe[0]);
+        const int status = child.wait();
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
 
         // A frame whose commit returned is there whole; the one being written when the kill came is whole or absent.
@@ -273,24 +292,16 @@ TEST_F(SqlitePrefsTest, AFolderMadeReadOnlyIsReadAndWrittenOnceWritableAgain) {
     // Root writes whatever the permissions say, so the scenario runs in a child that has become an ordinary user.
     constexpr uid_t kNobody = 65534;
     ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipe[0]);
+    Child child = Child::start([&](int report) {
         std::string problem = "cannot become an ordinary user";
         if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) problem = readOnlyFolderScenario(folder.path(), file);
-        if (::write(pipe[1], problem.data(), problem.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    ::close(pipe[1]);
+        if (::write(report, problem.data(), problem.size()) < 0) _exit(2);
+    });
+    ASSERT_GE(child.pid, 0);
     std::string problem;
     char buffer[256];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, std::size_t(got));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    for (ssize_t got; (got = ::read(child.fd, buffer, sizeof buffer)) > 0;) problem.append(buffer, std::size_t(got));
+    const int status = child.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(problem, "");
 }

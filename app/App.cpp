@@ -3,33 +3,48 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SqlitePrefsBackend.h"
+#include "platform/io/Assets.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/Services.h"
+#include "platform/io/Settings.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 
-#include <filesystem>
 #include <random>
 
 namespace velmora {
-
-struct App::Parts {
-    korvel::Clock& clock;
-    korvel::Engine engine;
-    std::unique_ptr<korvel::AudioDevice> audio;
-
-    Parts(const Options& options, korvel::Clock& clock)
-        : clock(clock), engine(clock, options.seed.value_or(std::random_device{}())) {}
-    ~Parts() { korvel::Audio::uninstall(); }
-};
-
 namespace {
 
 // The programs sit in build/PRESET/bin and their assets in build/PRESET/assets, whatever the working directory.
-std::filesystem::path assetsRoot() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("assets") : program.parent_path().parent_path() / "assets";
+std::filesystem::path findAssets() {
+    try {
+        return korvel::Assets::findRoot({"../assets"});
+    } catch (const std::runtime_error& error) {
+        throw StartupError(error.what(), 1);
+    }
+}
+
+korvel::Settings loadSettings(const korvel::Assets& assets, const Options& options) {
+    try {
+        return korvel::Settings::load(assets.root() / "settings.json", options.settingsFile);
+    } catch (const korvel::SettingsError& error) {
+        throw StartupError(error.what(), 2);
+    }
+}
+
+std::unique_ptr<korvel::DataFolder> openDataFolder(const Options& options) {
+    try {
+        return std::make_unique<korvel::DataFolder>(options.dataDir);
+    } catch (const korvel::DataFolderBusy& error) {
+        throw StartupError(error.what(), 1);
+    } catch (const std::exception& error) {
+        throw StartupError("cannot use the data folder " + options.dataDir.string() + ": " + error.what(), 1);
+    }
 }
 
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
@@ -40,11 +55,39 @@ std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
 
 } // namespace
 
-App::App(const Options& options, korvel::Clock& clock, Display display) {
-    m_parts = std::make_unique<Parts>(options, clock);
-    m_parts->audio = openAudio(display);
-    korvel::Audio::install(m_parts->audio.get(), assetsRoot() / "sound");
-}
+// Members are made in this order and torn down in the reverse: the engine goes before the preferences, so that what
+// the scene writes while it is destroyed still commits.
+struct App::Parts {
+    korvel::Clock& clock;
+    korvel::Assets assets;
+    korvel::Settings settings;
+    std::unique_ptr<korvel::DataFolder> dataFolder;
+    korvel::Prefs prefs;
+    korvel::Engine engine;
+    korvel::CurlHttpClient http;
+    std::unique_ptr<korvel::AudioDevice> audio;
+
+    Parts(const Options& options, korvel::Clock& clock, Display display)
+        : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
+          dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
+                                                   dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
+          engine(clock, options.seed.value_or(std::random_device{}())), http(engine.dispatcher()),
+          audio(openAudio(display)) {
+        engine.addSystem(prefs);
+        korvel::Audio::install(audio.get(), assets.root() / "sound");
+        korvel::Services::install(
+            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &http});
+        korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
+    }
+
+    ~Parts() {
+        korvel::Services::uninstall();
+        korvel::Audio::uninstall();
+    }
+};
+
+App::App(const Options& options, korvel::Clock& clock, Display display)
+    : m_parts(std::make_unique<Parts>(options, clock, display)) {}
 
 App::~App() {
     // Static registries live as long as the app, so a test can start it again on the same data folder.

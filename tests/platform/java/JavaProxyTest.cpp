@@ -49,7 +49,11 @@ public:
 
     JavaValue invoke(std::string_view method, const JavaArgs& args) override {
         calls.fetch_add(1);
-        if (method == "onPing") return true;
+        if (method == "onPing") {
+            // Long enough that a proxy torn down without waiting would be caught in here.
+            for (int i = 0; i < 2000; ++i) scratch[i % scratch.size()] += i;
+            return true;
+        }
         if (method != "onLoaded") return JavaProxy::invoke(method, args);
         args.require(method, {JavaType::Int, JavaType::String, JavaType::String, JavaType::String});
         JavaRuntime::sendMessageToObject("AdsBridge", "onLoaded",
@@ -58,6 +62,7 @@ public:
     }
 
     std::atomic<int> calls{0};
+    std::vector<int> scratch = std::vector<int>(64);
 };
 
 class JavaProxies : public testing::EngineFixture {

@@ -38,31 +38,6 @@ void JavaValue::wrongType(JavaType wanted, std::string_view where) const {
     throw JavaException(JavaException::kClassCast, where.empty() ? what : fmt::format("{}: {}", where, what));
 }
 
-bool JavaValue::toBoolean(std::string_view where) const {
-    if (const auto* value = std::get_if<bool>(&m_value)) return *value;
-    wrongType(JavaType::Boolean, where);
-}
-
-int JavaValue::toInt(std::string_view where) const {
-    if (const auto* value = std::get_if<int>(&m_value)) return *value;
-    wrongType(JavaType::Int, where);
-}
-
-std::int64_t JavaValue::toLong(std::string_view where) const {
-    if (const auto* value = std::get_if<std::int64_t>(&m_value)) return *value;
-    wrongType(JavaType::Long, where);
-}
-
-float JavaValue::toFloat(std::string_view where) const {
-    if (const auto* value = std::get_if<float>(&m_value)) return *value;
-    wrongType(JavaType::Float, where);
-}
-
-double JavaValue::toDouble(std::string_view where) const {
-    if (const auto* value = std::get_if<double>(&m_value)) return *value;
-    wrongType(JavaType::Double, where);
-}
-
 std::optional<std::string> JavaValue::toString(std::string_view where) const {
     if (isNull()) return std::nullopt;
     if (const auto* value = std::get_if<std::string>(&m_value)) return *value;

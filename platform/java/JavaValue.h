@@ -28,6 +28,11 @@ enum class JavaType { Null, Boolean, Int, Long, Float, Double, String, Object, S
 template <class T>
 struct JavaConvert;
 
+/// The C++ types that hold a Java primitive, each as itself.
+template <class T>
+concept JavaPrimitive = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
+    std::is_same_v<T, float> || std::is_same_v<T, double>;
+
 /// One Java value. Copies share an object reference, as Java references do. Any thread.
 class JavaValue {
 public:
@@ -67,11 +72,11 @@ public:
     bool operator==(const JavaValue& other) const = default;
 
     // The checked readers behind as<T>().
-    [[nodiscard]] bool toBoolean(std::string_view where = {}) const;
-    [[nodiscard]] int toInt(std::string_view where = {}) const;
-    [[nodiscard]] std::int64_t toLong(std::string_view where = {}) const;
-    [[nodiscard]] float toFloat(std::string_view where = {}) const;
-    [[nodiscard]] double toDouble(std::string_view where = {}) const;
+    template <JavaPrimitive T>
+    [[nodiscard]] T toPrimitive(std::string_view where = {}) const {
+        if (const auto* value = std::get_if<T>(&m_value)) return *value;
+        wrongType(JavaValue(T{}).type(), where);
+    }
     [[nodiscard]] std::optional<std::string> toString(std::string_view where = {}) const;
     [[nodiscard]] std::vector<std::string> toStringArray(std::string_view where = {}) const;
     [[nodiscard]] std::shared_ptr<JavaInstance> toInstance(std::string_view where = {}) const;
@@ -93,25 +98,9 @@ struct JavaConvert<void> {
     /// A result that the caller does not want is dropped, whatever its type.
     static void from(const JavaValue&, std::string_view) {}
 };
-template <>
-struct JavaConvert<bool> {
-    static bool from(const JavaValue& value, std::string_view where) { return value.toBoolean(where); }
-};
-template <>
-struct JavaConvert<int> {
-    static int from(const JavaValue& value, std::string_view where) { return value.toInt(where); }
-};
-template <>
-struct JavaConvert<std::int64_t> {
-    static std::int64_t from(const JavaValue& value, std::string_view where) { return value.toLong(where); }
-};
-template <>
-struct JavaConvert<float> {
-    static float from(const JavaValue& value, std::string_view where) { return value.toFloat(where); }
-};
-template <>
-struct JavaConvert<double> {
-    static double from(const JavaValue& value, std::string_view where) { return value.toDouble(where); }
+template <JavaPrimitive T>
+struct JavaConvert<T> {
+    static T from(const JavaValue& value, std::string_view where) { return value.toPrimitive<T>(where); }
 };
 template <>
 struct JavaConvert<std::string> {

@@ -41,6 +41,10 @@ std::string loggable(std::string_view address) {
 
 } // namespace
 
+Links::~Links() {
+    if (installed() == this) installed() = nullptr;
+}
+
 bool Links::isOpenable(std::string_view address) {
     if (std::any_of(address.begin(), address.end(), isControl)) return false;
     const auto colon = address.find(':');

@@ -11,7 +11,8 @@ namespace korvel {
 /// line and never reaches the system. Main thread.
 class Links {
 public:
-    virtual ~Links() = default;
+    /// An installed opener uninstalls itself.
+    virtual ~Links();
 
     /// Hands the address on when it may be opened; returns whether it did.
     bool openUrl(std::string_view address);
@@ -20,7 +21,7 @@ public:
 
     /// The opener that the app installed; throws std::logic_error when there is none.
     static Links& current();
-    /// The app installs its opener (nullptr removes it); it must outlive its use.
+    /// The app installs its opener (nullptr removes it).
     static void install(Links* links);
 
 protected:

@@ -12,10 +12,6 @@ namespace {
 constexpr std::string_view kTypeNames[] = {"null",   "boolean", "int",    "long",    "float",
                                            "double", "String",  "Object", "String[]"};
 
-bool isReference(JavaType type) {
-    return type == JavaType::String || type == JavaType::Object || type == JavaType::StringArray;
-}
-
 } // namespace
 
 std::string_view javaTypeName(JavaType type) {
@@ -87,7 +83,7 @@ bool JavaArgs::fits(std::initializer_list<JavaType> signature) const {
     if (signature.size() != m_values.size()) return false;
     auto wanted = signature.begin();
     for (const auto& value : m_values) {
-        const bool fitsOne = value.type() == *wanted || (value.isNull() && isReference(*wanted));
+        const bool fitsOne = value.type() == *wanted || (value.isNull() && isJavaReference(*wanted));
         if (!fitsOne) return false;
         ++wanted;
     }

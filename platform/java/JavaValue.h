@@ -24,6 +24,10 @@ enum class JavaType { Null, Boolean, Int, Long, Float, Double, String, Object, S
 
 /// The Java name of a type ("int", "String", "String[]").
 [[nodiscard]] std::string_view javaTypeName(JavaType type);
+/// Whether values of the type are references, which null stands for.
+[[nodiscard]] constexpr bool isJavaReference(JavaType type) {
+    return type == JavaType::String || type == JavaType::Object || type == JavaType::StringArray;
+}
 
 template <class T>
 struct JavaConvert;

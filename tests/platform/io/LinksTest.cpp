@@ -64,8 +64,12 @@ TEST_F(LinkOpener, TheAppsOpenerIsReachedThroughCurrent) {
     EXPECT_THROW(Links::current(), std::logic_error);
     Links::install(&links);
     EXPECT_TRUE(Links::current().openUrl("market://details?id=a"));
-    Links::install(nullptr);
     EXPECT_EQ(links.opened().size(), 1u);
+    {
+        RecordingLinks shortLived;
+        Links::install(&shortLived);
+    }
+    EXPECT_THROW(Links::current(), std::logic_error); // an opener that goes uninstalls itself
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace korvel {
@@ -87,6 +88,13 @@ TEST_F(JavaCalls, EachCppTypeCrossesAsItsJavaTypeAndComesBack) {
               (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(util.callStatic<JavaObject>("echo", JavaRuntime::currentActivity()), JavaRuntime::currentActivity());
 }
+
+// A C++ type without a Java counterpart would slip in as another (unsigned as boolean, a pointer as boolean).
+static_assert(!std::is_constructible_v<JavaValue, unsigned>);
+static_assert(!std::is_constructible_v<JavaValue, std::size_t>);
+static_assert(!std::is_constructible_v<JavaValue, char>);
+static_assert(!std::is_constructible_v<JavaValue, const int*>);
+static_assert(std::is_constructible_v<JavaValue, std::string_view>);
 
 TEST_F(JavaCalls, NullReadsAsAnEmptyReferenceOfTheWantedKind) {
     const JavaClass util(kUtil);

@@ -4,6 +4,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SqlitePrefsBackend.h"
 #include "platform/io/Assets.h"
@@ -11,9 +12,12 @@
 #include "platform/io/Prefs.h"
 #include "platform/io/Services.h"
 #include "platform/io/Settings.h"
+#include "platform/java/JavaRuntime.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
+#include "platform/standins/AnswerQueue.h"
+#include "platform/standins/RecordingLinks.h"
 
 #include <random>
 
@@ -47,6 +51,12 @@ std::unique_ptr<korvel::DataFolder> openDataFolder(const Options& options) {
     }
 }
 
+// Without a window nothing leaves the app: links are only recorded.
+std::unique_ptr<korvel::Links> makeLinks(Display display) {
+    if (display == Display::Window) return std::make_unique<korvel::DesktopLinks>();
+    return std::make_unique<korvel::RecordingLinks>();
+}
+
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
     if (display == Display::Window)
         if (auto device = korvel::SdlAudio::open()) return device;
@@ -65,6 +75,11 @@ struct App::Parts {
     korvel::Prefs prefs;
     korvel::Engine engine;
     korvel::CurlHttpClient http;
+    korvel::JavaRuntime java;
+    // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
+    // with no window, so that a driven run is the same every time.
+    korvel::AnswerQueue pluginAnswers;
+    std::unique_ptr<korvel::Links> links;
     std::unique_ptr<korvel::AudioDevice> audio;
 
     Parts(const Options& options, korvel::Clock& clock, Display display)
@@ -72,8 +87,12 @@ struct App::Parts {
           dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
                                                    dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
           engine(clock, options.seed.value_or(std::random_device{}())), http(engine.dispatcher()),
-          audio(openAudio(display)) {
+          java(engine.dispatcher()),
+          pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
+                                                           : korvel::AnswerQueue::Where::MainThread),
+          links(makeLinks(display)), audio(openAudio(display)) {
         engine.addSystem(prefs);
+        korvel::Links::install(links.get());
         korvel::Audio::install(audio.get(), assets.root() / "sound");
         korvel::Services::install(
             {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &http});

@@ -71,7 +71,8 @@ void Tweens::animate() {
         }
         // A tween's time starts in the frame it was made, so one made during this frame's steps only gets going.
         const double seconds = tween->madeInFrame == frame ? 0.0 : (tween->unscaled ? real : scaled);
-        guarded("tween", [&] { advance(*tween, seconds, reached); });
+        // One that throws would throw again each frame: it ends here.
+        if (!guarded("tween", [&] { advance(*tween, seconds, reached); })) tween->finished = true;
     }
     m_inPass = false;
     std::erase_if(m_tweens, [](const auto& tween) { return tween->finished; });

@@ -239,6 +239,16 @@ TEST_F(Animating, FloatChannelsDriveAnyProperty) {
     EXPECT_FLOAT_EQ(panel.alpha, 0);
 }
 
+TEST_F(Animating, ShowingAgainStartsAfresh) {
+    animator->setBool("IsRun", true);
+    runFor(1);
+    model->setActive(false); // despawned into a pool, say
+    runFor(1);
+    model->setActive(true);
+    EXPECT_EQ(animator->currentState(0).name, "Idle_Texting");
+    EXPECT_FALSE(animator->getBool("IsRun"));
+}
+
 TEST_F(Animating, AListenerMayDestroyTheAnimator) {
     steps->onMessage("PlayWalk_1", [this](const std::string&) { Object::destroy(model); });
     animator->setBool("IsRun", true);

@@ -28,9 +28,8 @@ glm::vec3 turnTowards(glm::vec3 from, glm::vec3 towards, float maxDegrees) {
 
 } // namespace
 
-ShakeDriver::ShakeDriver(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
-                         Settings settings, Random& random)
-    : m_getter(std::move(getter)), m_setter(std::move(setter)), m_settings(settings), m_random(random) {}
+ShakeDriver::ShakeDriver(Getter getter, Setter setter, Settings settings, Random& random)
+    : VectorDriver(std::move(getter), std::move(setter)), m_settings(settings), m_random(random) {}
 
 void ShakeDriver::begin(bool) {
     m_start = m_getter();
@@ -53,9 +52,8 @@ void ShakeDriver::apply(float, float linear, std::vector<int>&) {
     m_setter(m_start + glm::mix(m_kicks[index], m_kicks[index + 1], at - float(index)));
 }
 
-PunchDriver::PunchDriver(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
-                         glm::vec3 punch, int vibrato, float elasticity)
-    : m_getter(std::move(getter)), m_setter(std::move(setter)), m_punch(punch), m_vibrato(std::max(1, vibrato)),
+PunchDriver::PunchDriver(Getter getter, Setter setter, glm::vec3 punch, int vibrato, float elasticity)
+    : VectorDriver(std::move(getter), std::move(setter)), m_punch(punch), m_vibrato(std::max(1, vibrato)),
       m_elasticity(std::clamp(elasticity, 0.0f, 1.0f)) {}
 
 void PunchDriver::begin(bool) {
@@ -70,9 +68,8 @@ void PunchDriver::apply(float, float linear, std::vector<int>&) {
     m_setter(m_start + m_punch * size);
 }
 
-JumpDriver::JumpDriver(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter, glm::vec3 to,
-                       float power, int jumps)
-    : m_getter(std::move(getter)), m_setter(std::move(setter)), m_to(to), m_power(power), m_jumps(std::max(1, jumps)) {}
+JumpDriver::JumpDriver(Getter getter, Setter setter, glm::vec3 to, float power, int jumps)
+    : VectorDriver(std::move(getter), std::move(setter)), m_to(to), m_power(power), m_jumps(std::max(1, jumps)) {}
 
 void JumpDriver::begin(bool relative) {
     m_start = m_getter();

@@ -10,8 +10,20 @@ namespace korvel {
 
 class Random;
 
+/// Base of the drivers below: a vector reached through a getter and a setter, and where it started.
+class VectorDriver : public TweenDriver {
+protected:
+    using Getter = std::function<glm::vec3()>;
+    using Setter = std::function<void(const glm::vec3&)>;
+    VectorDriver(Getter getter, Setter setter) : m_getter(std::move(getter)), m_setter(std::move(setter)) {}
+
+    Getter m_getter;
+    Setter m_setter;
+    glm::vec3 m_start{0};
+};
+
 /// Random kicks of up to `strength`, joined by straight lines, ending at the start.
-class ShakeDriver final : public TweenDriver {
+class ShakeDriver final : public VectorDriver {
 public:
     struct Settings {
         float seconds;
@@ -20,52 +32,40 @@ public:
         float randomness;
         bool fadeOut;
     };
-    ShakeDriver(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter, Settings settings,
-                Random& random);
+    ShakeDriver(Getter getter, Setter setter, Settings settings, Random& random);
     void begin(bool relative) override;
     void apply(float eased, float linear, std::vector<int>& reached) override;
 
 private:
-    std::function<glm::vec3()> m_getter;
-    std::function<void(const glm::vec3&)> m_setter;
     Settings m_settings;
     Random& m_random;
-    glm::vec3 m_start{0};
     std::vector<glm::vec3> m_kicks; // offsets at evenly spaced times; the first and the last are zero
 };
 
 /// A push by `punch` that swings back and forth `vibrato` times, dying away to the start.
-class PunchDriver final : public TweenDriver {
+class PunchDriver final : public VectorDriver {
 public:
-    PunchDriver(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter, glm::vec3 punch,
-                int vibrato, float elasticity);
+    PunchDriver(Getter getter, Setter setter, glm::vec3 punch, int vibrato, float elasticity);
     void begin(bool relative) override;
     void apply(float eased, float linear, std::vector<int>& reached) override;
 
 private:
-    std::function<glm::vec3()> m_getter;
-    std::function<void(const glm::vec3&)> m_setter;
     glm::vec3 m_punch;
     int m_vibrato;
     float m_elasticity;
-    glm::vec3 m_start{0};
 };
 
 /// Eased along the straight line to the end, while the height follows `jumps` even arcs in time.
-class JumpDriver final : public TweenDriver {
+class JumpDriver final : public VectorDriver {
 public:
-    JumpDriver(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter, glm::vec3 to,
-               float power, int jumps);
+    JumpDriver(Getter getter, Setter setter, glm::vec3 to, float power, int jumps);
     void begin(bool relative) override;
     void apply(float eased, float linear, std::vector<int>& reached) override;
 
 private:
-    std::function<glm::vec3()> m_getter;
-    std::function<void(const glm::vec3&)> m_setter;
     glm::vec3 m_to;
     float m_power;
     int m_jumps;
-    glm::vec3 m_start{0};
     glm::vec3 m_end{0};
 };
 

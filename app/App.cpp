@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "platform/animation/Animators.h"
+#include "platform/animation/Tweens.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
@@ -74,6 +76,8 @@ struct App::Parts {
     std::unique_ptr<korvel::DataFolder> dataFolder;
     korvel::Prefs prefs;
     korvel::Engine engine;
+    korvel::Tweens tweens; // before the animators: a frame moves tweens first
+    korvel::Animators animators;
     korvel::CurlHttpClient http;
     korvel::JavaRuntime java;
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
@@ -86,8 +90,8 @@ struct App::Parts {
         : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
           dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
                                                    dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
-          engine(clock, options.seed.value_or(std::random_device{}())), http(engine.dispatcher()),
-          java(engine.dispatcher()),
+          engine(clock, options.seed.value_or(std::random_device{}())), tweens(engine), animators(engine),
+          http(engine.dispatcher()), java(engine.dispatcher()),
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
           links(makeLinks(display)), audio(openAudio(display)) {

@@ -44,6 +44,9 @@ struct Pair {
     Handle<Collider> a;
     Handle<Collider> b;
     bool trigger;
+    /// When in the step it was first touched: swept touches in the order of the path, then resting ones.
+    double order = kResting;
+    static constexpr double kResting = 1e18;
 };
 
 enum class Contact { Exit, Enter, Stay };
@@ -103,6 +106,7 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;
     std::map<PairKey, Pair> touching;
     std::vector<Pair> swept;
+    double sweeps = 0; // sweeps since the last step
 };
 
 bool PhysicsWorld::pairs(const Impl& impl, const Collider& a, const Collider& b) {
@@ -236,13 +240,14 @@ void PhysicsWorld::sweepTriggers(CharacterController& controller, glm::vec3 from
     struct Touches final : btCollisionWorld::ConvexResultCallback {
         const Impl* impl = nullptr;
         const Collider* self = nullptr;
-        std::vector<Collider*> found;
+        std::vector<std::pair<float, Collider*>> found;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const Collider* other = colliderOf(proxy->m_clientObject);
             return other && other != self && other->isTrigger() && PhysicsWorld::pairs(*impl, *self, *other);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-            if (Collider* other = colliderOf(result.m_hitCollisionObject)) found.push_back(other);
+            if (Collider* other = colliderOf(result.m_hitCollisionObject))
+                found.emplace_back(result.m_hitFraction, other);
             return 1; // every trigger along the way, not only the first
         }
     } touches;
@@ -251,7 +256,9 @@ void PhysicsWorld::sweepTriggers(CharacterController& controller, glm::vec3 from
     const btTransform start(btQuaternion::getIdentity(), btVector3(from.x, from.y, from.z));
     const btTransform end(btQuaternion::getIdentity(), btVector3(to.x, to.y, to.z));
     m_impl->world.convexSweepTest(static_cast<const btConvexShape*>(controller.m_shape.get()), start, end, touches);
-    for (Collider* trigger : touches.found) m_impl->swept.push_back({controller, *trigger, true});
+    for (auto& [fraction, trigger] : touches.found)
+        m_impl->swept.push_back({controller, *trigger, true, m_impl->sweeps + fraction});
+    m_impl->sweeps += 1;
 }
 
 void PhysicsWorld::dispatchContacts() {
@@ -270,15 +277,22 @@ void PhysicsWorld::dispatchContacts() {
             touches = manifold->getContactPoint(p).getDistance() <= reach;
         if (touches) now.emplace(keyOf(*a, *b), Pair{a, b, trigger});
     }
-    for (const Pair& pair : m_impl->swept)
-        if (pair.a && pair.b) now.emplace(keyOf(*pair.a, *pair.b), pair);
+    for (const Pair& pair : m_impl->swept) {
+        if (!pair.a || !pair.b) continue;
+        auto [at, added] = now.emplace(keyOf(*pair.a, *pair.b), pair);
+        at->second.order = std::min(at->second.order, pair.order);
+    }
     m_impl->swept.clear();
+    m_impl->sweeps = 0;
 
     std::vector<ContactEvent> events;
     for (const auto& [key, pair] : m_impl->touching)
         if (!now.contains(key) && pair.a && pair.b) events.push_back({pair, Contact::Exit});
+    const std::size_t firstEnter = events.size();
     for (const auto& [key, pair] : now)
         if (!m_impl->touching.contains(key)) events.push_back({pair, Contact::Enter});
+    std::stable_sort(events.begin() + std::ptrdiff_t(firstEnter), events.end(),
+                     [](const ContactEvent& x, const ContactEvent& y) { return x.pair.order < y.pair.order; });
     for (const auto& [key, pair] : now)
         if (m_impl->touching.contains(key) && pair.trigger) events.push_back({pair, Contact::Stay});
     m_impl->touching = std::move(now);

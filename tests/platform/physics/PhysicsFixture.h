@@ -7,6 +7,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 

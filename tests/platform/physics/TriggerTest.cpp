@@ -1,3 +1,4 @@
+#include "platform/core/Time.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
@@ -129,6 +130,37 @@ TEST_F(Triggers, FreeBodiesTellBothOfCollisions) {
     for (int i = 0; i < 10; ++i) step();
     EXPECT_GT(ball->transform().position().y, 1.0f);
     EXPECT_EQ(ballLog.lines.back(), "part:ground");
+}
+
+} // namespace
+} // namespace korvel
+
+namespace korvel {
+namespace {
+
+/// Runs forward on every physics step, as the runner does.
+class Forward : public Component {
+public:
+    float speed = 15;
+
+protected:
+    void onPhysicsStep() override {
+        auto* controller = object().get<CharacterController>();
+        controller->move({0, 0, speed * Time::kPhysicsStep});
+        controller->move({0, -0.04f, 0});
+    }
+};
+
+TEST_F(Triggers, InTheFrameLoopStepsMoveTheRunnerAndTellOfEveryGate) {
+    box("ground", {0, -0.5f, 0}, {4, 1, 100});
+    for (int i = 0; i < 10; ++i) box("gate" + std::to_string(i), {0, 1, 5.0f + i * 3.3f}, {4, 2, 0.02f}, true);
+    auto& controller = runner({0, 0, 0}, 0.1f);
+    controller.object().add<Forward>();
+    auto& log = controller.object().add<ContactLog>();
+    runFor(3.0);
+    EXPECT_NEAR(controller.transform().position().z, 45, 0.5f);
+    EXPECT_TRUE(controller.isGrounded());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(log.count("enter:gate" + std::to_string(i)), 1) << i;
 }
 
 } // namespace

@@ -4,12 +4,17 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/physics/Vectors.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace korvel {
+using physics::toBt;
+using physics::toGlm;
+
 namespace {
 
 /// The gap kept between the capsule and what it rests on or leans against, so the next sweep starts clear.
@@ -17,12 +22,6 @@ constexpr float kSkin = 0.01f;
 constexpr float kShortest = 1e-5f;
 constexpr int kMaxSlides = 4;
 
-btVector3 toBt(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 toGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
 btTransform at(glm::vec3 position) {
     return btTransform(btQuaternion::getIdentity(), toBt(position));
 }

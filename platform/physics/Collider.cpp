@@ -4,17 +4,15 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/physics/Vectors.h"
+
 #include <btBulletDynamicsCommon.h>
 
 namespace korvel {
-namespace {
+using physics::toBt;
+using physics::toGlm;
 
-btVector3 toBt(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 toGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
+namespace {
 
 constexpr int kAllGroups = -1;
 

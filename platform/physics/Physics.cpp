@@ -3,19 +3,17 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/physics/Vectors.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 
 namespace korvel {
-namespace {
+using physics::toBt;
+using physics::toGlm;
 
-btVector3 toBt(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 toGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
+namespace {
 
 const Collider* colliderOf(const void* body) {
     return static_cast<const Collider*>(static_cast<const btCollisionObject*>(body)->getUserPointer());

@@ -4,14 +4,14 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/physics/Vectors.h"
+
 #include <btBulletDynamicsCommon.h>
 
 namespace korvel {
-namespace {
+using physics::toBt;
 
-btVector3 toBt(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
+namespace {
 
 /// A frame at the joint whose X axis (the twist axis of a cone-twist joint) runs along the bone.
 btTransform jointFrame(glm::vec3 pivot, glm::vec3 along) {

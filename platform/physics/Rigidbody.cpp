@@ -3,19 +3,13 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 
+#include "platform/physics/Vectors.h"
+
 #include <btBulletDynamicsCommon.h>
 
 namespace korvel {
-namespace {
-
-btVector3 toBt(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 toGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
-} // namespace
+using physics::toBt;
+using physics::toGlm;
 
 void Rigidbody::setMass(float mass) {
     if (mass == m_mass) return;

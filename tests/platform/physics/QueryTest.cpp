@@ -75,3 +75,30 @@ TEST_F(Queries, DisabledOrHiddenCollidersAreNotFound) {
 
 } // namespace
 } // namespace korvel
+
+namespace korvel {
+namespace {
+
+class LateWorld : public testing::EngineFixture {};
+
+TEST_F(LateWorld, TakesInTheCollidersThatAreAlreadyActive) {
+    auto wall = Object::create("wall");
+    wall->transform().setPosition({0, 0, 5});
+    wall->add<BoxCollider>();
+    auto hidden = Object::create("hidden");
+    hidden->transform().setPosition({0, 0, 3});
+    hidden->add<BoxCollider>();
+    hidden->setActive(false);
+    {
+        PhysicsWorld physics;
+        EXPECT_EQ(physics.colliderCount(), 1u);
+        const auto hit = Physics::raycast({0, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->object().name(), "wall");
+    }
+    EXPECT_FALSE(wall->get<BoxCollider>()->attached()) << "the world let go of it";
+    EXPECT_THROW(Physics::raycast({0, 0, 0}, {0, 0, 1}), std::logic_error);
+}
+
+} // namespace
+} // namespace korvel

@@ -146,12 +146,14 @@ void Collider::configure() {
         }
     }
     // Bodies that only follow their objects are moved by hand, so Bullet need not look at them each step.
-    if (m_kind & (kController | kKinematicBody))
+    if (m_kind & (kController | kKinematicBody)) {
         m_body->forceActivationState(DISABLE_DEACTIVATION);
-    else if (m_kind & kDynamicBody)
-        m_body->forceActivationState(ACTIVE_TAG), m_body->setDeactivationTime(0);
-    else
+    } else if (m_kind & kDynamicBody) {
+        m_body->forceActivationState(ACTIVE_TAG);
+        m_body->setDeactivationTime(0);
+    } else {
         m_body->forceActivationState(ISLAND_SLEEPING);
+    }
 
     auto& bullet = m_world->bullet();
     if (btRigidBody* body = rigidBody())

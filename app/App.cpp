@@ -15,6 +15,7 @@
 #include "platform/io/Services.h"
 #include "platform/io/Settings.h"
 #include "platform/java/JavaRuntime.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
@@ -78,6 +79,7 @@ struct App::Parts {
     korvel::Engine engine;
     korvel::Tweens tweens; // before the animators: a frame moves tweens first
     korvel::Animators animators;
+    korvel::PhysicsWorld physics;
     korvel::CurlHttpClient http;
     korvel::JavaRuntime java;
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
@@ -96,6 +98,7 @@ struct App::Parts {
                                                            : korvel::AnswerQueue::Where::MainThread),
           links(makeLinks(display)), audio(openAudio(display)) {
         engine.addSystem(prefs);
+        engine.addSystem(physics);
         korvel::Links::install(links.get());
         korvel::Audio::install(audio.get(), assets.root() / "sound");
         korvel::Services::install(

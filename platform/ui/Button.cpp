@@ -23,7 +23,9 @@ void Button::onPointerDown(const PointerEvent& event) {
     m_over = event.over;
 }
 
-void Button::onPointerMove(const PointerEvent& event) { m_over = event.over; }
+void Button::onPointerMove(const PointerEvent& event) {
+    m_over = event.over;
+}
 
 void Button::onPointerUp(const PointerEvent& event) {
     const bool clicked = m_pressed && event.over;
@@ -49,6 +51,8 @@ void PressArea::onPointerUp(const PointerEvent& event) {
     onUp.raise(event);
 }
 
-void PressArea::onDeactivate() { m_held = false; }
+void PressArea::onDeactivate() {
+    m_held = false;
+}
 
 } // namespace korvel

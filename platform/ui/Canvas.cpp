@@ -26,7 +26,9 @@ Canvas* canvasAbove(const Object& object) {
 
 } // namespace
 
-bool Canvas::isRoot() const { return canvasAbove(object()) == nullptr; }
+bool Canvas::isRoot() const {
+    return canvasAbove(object()) == nullptr;
+}
 
 Canvas& Canvas::rootCanvas() {
     Canvas* at = this;
@@ -42,7 +44,9 @@ UiRect Canvas::rootRect() const {
     return {-size * pivot, size};
 }
 
-UiRect Canvas::safeArea() { return UiScreen::current().safeAreaCanvas(); }
+UiRect Canvas::safeArea() {
+    return UiScreen::current().safeAreaCanvas();
+}
 
 void Canvas::onActivate() {
     m_shownAt = ++showCounter();

@@ -7,7 +7,9 @@
 
 namespace korvel {
 
-void Image::setFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) {
+    m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::setNativeSize() {
     if (!m_sprite) return;
@@ -41,9 +43,9 @@ void Image::paint(std::vector<UiQuad>& out, const PaintContext& context) {
     for (const auto& part : parts)
         for (const auto& region : regions)
             for (const auto& corners : shape::fan(shape::clip(part, region)))
-                out.push_back(mapped(context, {corners[0].position, corners[1].position, corners[2].position,
-                                               corners[3].position},
-                                     {corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv}, tint, texture));
+                out.push_back(mapped(
+                    context, {corners[0].position, corners[1].position, corners[2].position, corners[3].position},
+                    {corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv}, tint, texture));
 }
 
 } // namespace korvel

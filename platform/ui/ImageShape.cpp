@@ -10,7 +10,9 @@ namespace {
 constexpr int kSegmentsPerCorner = 8;
 constexpr float kPi = 3.14159265358979f;
 
-float side(const HalfPlane& plane, glm::vec2 point) { return glm::dot(plane.normal, point) - plane.offset; }
+float side(const HalfPlane& plane, glm::vec2 point) {
+    return glm::dot(plane.normal, point) - plane.offset;
+}
 
 /// The half-plane to the left of a ray from centre along direction (counter-clockwise of it).
 HalfPlane leftOf(glm::vec2 centre, glm::vec2 direction) {
@@ -18,7 +20,9 @@ HalfPlane leftOf(glm::vec2 centre, glm::vec2 direction) {
     return {normal, glm::dot(normal, centre)};
 }
 
-glm::vec2 direction(float degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)}; }
+glm::vec2 direction(float degrees) {
+    return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
+}
 
 } // namespace
 
@@ -29,7 +33,8 @@ glm::vec2 uvAt(const UiRect& rect, const UiRect& uv, glm::vec2 point) {
 
 Polygon rectangle(const UiRect& rect, const UiRect& uv) {
     Polygon polygon;
-    for (glm::vec2 corner : {rect.min, glm::vec2(rect.max().x, rect.min.y), rect.max(), glm::vec2(rect.min.x, rect.max().y)})
+    for (glm::vec2 corner :
+         {rect.min, glm::vec2(rect.max().x, rect.min.y), rect.max(), glm::vec2(rect.min.x, rect.max().y)})
         polygon.push_back({corner, uvAt(rect, uv, corner)});
     return polygon;
 }
@@ -37,7 +42,9 @@ Polygon rectangle(const UiRect& rect, const UiRect& uv) {
 Polygon rounded(const UiRect& rect, const UiRect& uv, float radius) {
     radius = std::min({radius, rect.size.x / 2, rect.size.y / 2});
     if (radius <= 0) return rectangle(rect, uv);
-    const glm::vec2 centres[] = {rect.min + radius, {rect.max().x - radius, rect.min.y + radius}, rect.max() - radius,
+    const glm::vec2 centres[] = {rect.min + radius,
+                                 {rect.max().x - radius, rect.min.y + radius},
+                                 rect.max() - radius,
                                  {rect.min.x + radius, rect.max().y - radius}};
     const float startAngles[] = {180, 270, 0, 90};
     Polygon polygon;

@@ -55,12 +55,24 @@ void setButton(int button, bool down) {
 
 } // namespace
 
-glm::vec2 Input::mousePosition() { return state().mouse; }
-bool Input::getMouseButton(int button) { return button >= 0 && button < kButtons && state().held[button]; }
-bool Input::getMouseButtonDown(int button) { return button >= 0 && button < kButtons && state().pressed[button]; }
-bool Input::getMouseButtonUp(int button) { return button >= 0 && button < kButtons && state().released[button]; }
-glm::vec2 Input::mouseScrollDelta() { return state().wheel; }
-float Input::pinchDelta() { return std::pow(1.0f + kPinchPerNotch, state().wheel.y) - 1.0f; }
+glm::vec2 Input::mousePosition() {
+    return state().mouse;
+}
+bool Input::getMouseButton(int button) {
+    return button >= 0 && button < kButtons && state().held[button];
+}
+bool Input::getMouseButtonDown(int button) {
+    return button >= 0 && button < kButtons && state().pressed[button];
+}
+bool Input::getMouseButtonUp(int button) {
+    return button >= 0 && button < kButtons && state().released[button];
+}
+glm::vec2 Input::mouseScrollDelta() {
+    return state().wheel;
+}
+float Input::pinchDelta() {
+    return std::pow(1.0f + kPinchPerNotch, state().wheel.y) - 1.0f;
+}
 
 int Input::touchCount() {
     const auto count = static_cast<int>(state().touches.size());
@@ -72,13 +84,27 @@ Touch Input::getTouch(int index) {
     return state().touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::multiTouchEnabled() { return state().multiTouch; }
-void Input::setMultiTouchEnabled(bool enabled) { state().multiTouch = enabled; }
-bool Input::simulateMouseWithTouches() { return state().simulateMouse; }
-void Input::setSimulateMouseWithTouches(bool simulate) { state().simulateMouse = simulate; }
-bool Input::getKey(Key key) { return key < Key::Count && state().keys[static_cast<int>(key)]; }
-bool Input::getKeyDown(Key key) { return key < Key::Count && state().keysDown[static_cast<int>(key)]; }
-const std::string& Input::inputString() { return state().typed; }
+bool Input::multiTouchEnabled() {
+    return state().multiTouch;
+}
+void Input::setMultiTouchEnabled(bool enabled) {
+    state().multiTouch = enabled;
+}
+bool Input::simulateMouseWithTouches() {
+    return state().simulateMouse;
+}
+void Input::setSimulateMouseWithTouches(bool simulate) {
+    state().simulateMouse = simulate;
+}
+bool Input::getKey(Key key) {
+    return key < Key::Count && state().keys[static_cast<int>(key)];
+}
+bool Input::getKeyDown(Key key) {
+    return key < Key::Count && state().keysDown[static_cast<int>(key)];
+}
+const std::string& Input::inputString() {
+    return state().typed;
+}
 
 void Input::beginFrame() {
     State& s = state();
@@ -87,7 +113,8 @@ void Input::beginFrame() {
     s.keysDown = {};
     s.wheel = glm::vec2(0);
     s.typed.clear();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& touch : s.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0);
@@ -113,7 +140,9 @@ void Input::mouseButton(int button, bool down, glm::vec2 position) {
     }
 }
 
-void Input::wheel(glm::vec2 notches) { state().wheel += notches; }
+void Input::wheel(glm::vec2 notches) {
+    state().wheel += notches;
+}
 
 void Input::touch(int fingerId, TouchPhase phase, glm::vec2 position) {
     State& s = state();
@@ -157,8 +186,12 @@ void Input::key(Key key, bool down) {
     s.keys[index] = down;
 }
 
-void Input::text(std::string_view utf8) { state().typed.append(utf8); }
+void Input::text(std::string_view utf8) {
+    state().typed.append(utf8);
+}
 
-void Input::reset() { state() = State{}; }
+void Input::reset() {
+    state() = State{};
+}
 
 } // namespace korvel

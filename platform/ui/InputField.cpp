@@ -16,7 +16,9 @@ Handle<InputField>& focusedField() {
 
 } // namespace
 
-InputField* InputField::focused() { return focusedField().tryGet(); }
+InputField* InputField::focused() {
+    return focusedField().tryGet();
+}
 
 void InputField::setText(std::string text) {
     if (m_characterLimit > 0 && utf8::length(text) > m_characterLimit) text = utf8::prefix(text, m_characterLimit);
@@ -27,7 +29,9 @@ void InputField::setText(std::string text) {
     if (different) onValueChanged.raise(m_text);
 }
 
-void InputField::setCaretPosition(std::size_t position) { m_caret = std::min(position, utf8::length(m_text)); }
+void InputField::setCaretPosition(std::size_t position) {
+    m_caret = std::min(position, utf8::length(m_text));
+}
 
 void InputField::setTextComponent(Handle<Text> text) {
     m_label = text;
@@ -60,7 +64,8 @@ void InputField::insert(std::string_view typed) {
     for (char32_t codePoint : utf8::decode(typed))
         if (codePoint != U'\n' && codePoint != U'\r') accepted += utf8::encode(codePoint);
     std::size_t room = accepted.empty() ? 0 : utf8::length(accepted);
-    if (m_characterLimit > 0) room = std::min(room, m_characterLimit - std::min(m_characterLimit, utf8::length(m_text)));
+    if (m_characterLimit > 0)
+        room = std::min(room, m_characterLimit - std::min(m_characterLimit, utf8::length(m_text)));
     if (room == 0) return;
     accepted = utf8::prefix(accepted, room);
     m_text = utf8::insert(m_text, m_caret, accepted);

@@ -10,7 +10,9 @@ float Joystick::snapped(float value, bool snap) const {
     return value > 0 ? 1.0f : -1.0f;
 }
 
-glm::vec2 Joystick::direction() const { return {snapped(m_raw.x, m_snapX), snapped(m_raw.y, m_snapY)}; }
+glm::vec2 Joystick::direction() const {
+    return {snapped(m_raw.x, m_snapX), snapped(m_raw.y, m_snapY)};
+}
 
 void Joystick::onPointerDown(const PointerEvent& event) {
     if (!isActiveAndEnabled()) return;
@@ -22,9 +24,13 @@ void Joystick::onPointerMove(const PointerEvent& event) {
     if (m_held) follow(event.position);
 }
 
-void Joystick::onPointerUp(const PointerEvent& /*event*/) { release(); }
+void Joystick::onPointerUp(const PointerEvent& /*event*/) {
+    release();
+}
 
-void Joystick::onDeactivate() { release(); }
+void Joystick::onDeactivate() {
+    release();
+}
 
 void Joystick::follow(glm::vec2 canvasPoint) {
     auto frame = RectTransform::frameOf(object());

@@ -41,8 +41,8 @@ void LayoutGroup::apply() {
         for (std::size_t i = 0; i < children.size(); ++i) {
             const auto column = static_cast<float>(static_cast<int>(i) % columns);
             const auto row = static_cast<float>(static_cast<int>(i) / columns);
-            slots.push_back({children[i], {column * (m_cellSize.x + m_spacing.x), row * (m_cellSize.y + m_spacing.y)},
-                             m_cellSize});
+            slots.push_back(
+                {children[i], {column * (m_cellSize.x + m_spacing.x), row * (m_cellSize.y + m_spacing.y)}, m_cellSize});
         }
         const auto count = static_cast<int>(children.size());
         const int usedColumns = std::min(count, columns);

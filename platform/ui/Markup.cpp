@@ -24,8 +24,10 @@ std::size_t readColor(std::string_view text, Color& color) {
 
 void append(std::vector<TextRun>& runs, std::string_view text, Color color) {
     if (text.empty()) return;
-    if (!runs.empty() && runs.back().color == color) runs.back().text += text;
-    else runs.push_back({std::string(text), color});
+    if (!runs.empty() && runs.back().color == color)
+        runs.back().text += text;
+    else
+        runs.push_back({std::string(text), color});
 }
 
 } // namespace

@@ -44,7 +44,9 @@ UiRect RectTransform::rect() const {
     return {-m_sizeDelta * m_pivot, m_sizeDelta};
 }
 
-std::optional<UiFrame> RectTransform::frame() const { return frameOf(object()); }
+std::optional<UiFrame> RectTransform::frame() const {
+    return frameOf(object());
+}
 
 UiRect RectTransform::canvasRect() const {
     auto found = frame();

@@ -99,7 +99,9 @@ void ScrollRect::onDrag(const PointerEvent& event) {
     if (!m_vertical) m_velocity.y = 0;
 }
 
-void ScrollRect::onEndDrag(const PointerEvent& /*event*/) { m_dragging = false; }
+void ScrollRect::onEndDrag(const PointerEvent& /*event*/) {
+    m_dragging = false;
+}
 
 glm::vec2 ScrollRect::normalizedPosition() const {
     UiRect content;

@@ -28,9 +28,13 @@ glm::vec2 placementOf(TextAnchor anchor) {
 
 } // namespace
 
-std::string Text::shownText() const { return markup::plain(m_text, m_richText); }
+std::string Text::shownText() const {
+    return markup::plain(m_text, m_richText);
+}
 
-std::size_t Text::characterCount() const { return utf8::length(shownText()); }
+std::size_t Text::characterCount() const {
+    return utf8::length(shownText());
+}
 
 TextRequest Text::request(float pixelsPerUnit, float wrapWidth) const {
     TextRequest request;

@@ -6,8 +6,8 @@ namespace korvel {
 
 std::string TextRequest::key() const {
     std::string key = fmt::format("{}|{},{},{},{}|{}|{}|{}", style.pixelSize, style.outlineColor.r,
-                                  style.outlineColor.g, style.outlineColor.b, style.outlineColor.a,
-                                  style.outlinePixels, static_cast<int>(style.align), style.wrapPixels);
+                                  style.outlineColor.g, style.outlineColor.b, style.outlineColor.a, style.outlinePixels,
+                                  static_cast<int>(style.align), style.wrapPixels);
     for (const auto& run : runs) {
         key += fmt::format("|{},{},{},{}:{}:", run.color.r, run.color.g, run.color.b, run.color.a, run.text.size());
         key += run.text;

@@ -33,9 +33,13 @@ constexpr Color kPressedTint{0.9f, 0.9f, 0.9f, 1};
 /// The caret blinks on and off in this many seconds.
 constexpr double kCaretBlinkSeconds = 1.0;
 
-glm::vec4 asClip(const UiRect& rect) { return {rect.min.x, rect.min.y, rect.size.x, rect.size.y}; }
+glm::vec4 asClip(const UiRect& rect) {
+    return {rect.min.x, rect.min.y, rect.size.x, rect.size.y};
+}
 
-bool within(const Object& object, const Object& ancestor) { return &object == &ancestor || object.isChildOf(ancestor); }
+bool within(const Object& object, const Object& ancestor) {
+    return &object == &ancestor || object.isChildOf(ancestor);
+}
 
 template <class Handler>
 Component* nearestHandler(Object* from) {
@@ -74,7 +78,9 @@ UiSystem::~UiSystem() {
     if (currentSystem() == this) currentSystem() = nullptr;
 }
 
-UiSystem* UiSystem::current() { return currentSystem(); }
+UiSystem* UiSystem::current() {
+    return currentSystem();
+}
 
 void UiSystem::setScreen(glm::vec2 pixels, UiRect safeArea) {
     UiScreen::current().pixels = glm::max(pixels, glm::vec2(1));
@@ -204,7 +210,9 @@ std::vector<std::string> UiSystem::visibleTexts() {
     return texts;
 }
 
-bool UiSystem::wantsTextInput() const { return InputField::focused() != nullptr; }
+bool UiSystem::wantsTextInput() const {
+    return InputField::focused() != nullptr;
+}
 
 PointerEvent UiSystem::eventFor(int id, const Pointer& pointer, glm::vec2 at, const Component* handler) {
     PointerEvent event{id, at, at - pointer.last, pointer.pressAt, false};
@@ -288,8 +296,10 @@ void UiSystem::readInput() {
         case TouchPhase::Began: pointerDown(touch.fingerId, at); break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (!known) pointerDown(touch.fingerId, at);
-            else pointerMove(touch.fingerId, at);
+            if (!known)
+                pointerDown(touch.fingerId, at);
+            else
+                pointerMove(touch.fingerId, at);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
@@ -345,8 +355,9 @@ void UiSystem::draw() {
             }
             out = &m_drawList.worldCanvases[static_cast<std::size_t>(node.worldCanvas)].quads;
         }
-        PaintContext context{node.rect, node.drawToCanvas, asClip(node.clip), node.alpha,
-                             node.worldCanvas >= 0 ? 1.0f : screen.scale(), node.tint};
+        PaintContext context{
+            node.rect, node.drawToCanvas, asClip(node.clip), node.alpha, node.worldCanvas >= 0 ? 1.0f : screen.scale(),
+            node.tint};
         const Button* button = node.object->get<Button>();
         for (Graphic* graphic : node.object->getAll<Graphic>()) {
             if (!graphic->enabled()) continue;
@@ -361,8 +372,9 @@ void UiSystem::draw() {
                 const auto* text = static_cast<const Text*>(graphic);
                 const UiRect caret = editing->caretRect();
                 UiQuad quad;
-                quad.corners = {apply(context.toCanvas, caret.min), apply(context.toCanvas, {caret.max().x, caret.min.y}),
-                                apply(context.toCanvas, caret.max()), apply(context.toCanvas, {caret.min.x, caret.max().y})};
+                quad.corners = {
+                    apply(context.toCanvas, caret.min), apply(context.toCanvas, {caret.max().x, caret.min.y}),
+                    apply(context.toCanvas, caret.max()), apply(context.toCanvas, {caret.min.x, caret.max().y})};
                 quad.tint = Color(text->color().r, text->color().g, text->color().b, text->color().a * node.alpha);
                 quad.clip = context.clip;
                 out->push_back(quad);

@@ -50,8 +50,7 @@ std::size_t length(std::string_view text) {
 
 std::size_t byteOffset(std::string_view text, std::size_t characterIndex) {
     std::size_t offset = 0;
-    for (std::size_t i = 0; i < characterIndex && offset < text.size(); ++i)
-        offset += next(text.substr(offset)).first;
+    for (std::size_t i = 0; i < characterIndex && offset < text.size(); ++i) offset += next(text.substr(offset)).first;
     return offset;
 }
 

@@ -97,7 +97,8 @@ TEST_F(ButtonPress, PressAreaReportsDownAndUpAndKeepsASlidingFinger) {
     area.object().add<Image>();
     std::vector<std::string> heard;
     area.onDown.subscribe(canvas.get(), [&](const PointerEvent&) { heard.push_back("down"); });
-    area.onUp.subscribe(canvas.get(), [&](const PointerEvent& event) { heard.push_back(event.over ? "up" : "up away"); });
+    area.onUp.subscribe(canvas.get(),
+                        [&](const PointerEvent& event) { heard.push_back(event.over ? "up" : "up away"); });
     press({500, 500});
     EXPECT_TRUE(area.isHeld());
     move({700, 700});

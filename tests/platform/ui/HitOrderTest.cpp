@@ -64,7 +64,10 @@ TEST_F(HitOrder, WhatLetsTapsThrough) {
     label.setRaycastTarget(false);
     EXPECT_EQ(topAt({50, 50}), "under");
 
-    panel("in a see-through group", canvas, {100, 100}, {100, 100}).object().add<CanvasGroup>().setBlocksRaycasts(false);
+    panel("in a see-through group", canvas, {100, 100}, {100, 100})
+        .object()
+        .add<CanvasGroup>()
+        .setBlocksRaycasts(false);
     EXPECT_EQ(topAt({150, 150}), "under");
 
     panel("hidden", canvas, {200, 200}, {100, 100}).object().setActive(false);

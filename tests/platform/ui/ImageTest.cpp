@@ -39,11 +39,14 @@ TEST_F(ImageShapes, FillsCoverTheirShareOfTheRectangle) {
         float amount;
         float area;
     } cases[] = {
-        {Image::FillMethod::Horizontal, 0, 0.5f, 10000}, {Image::FillMethod::Horizontal, 1, 0.25f, 5000},
+        {Image::FillMethod::Horizontal, 0, 0.5f, 10000},
+        {Image::FillMethod::Horizontal, 1, 0.25f, 5000},
         {Image::FillMethod::Vertical, 1, 0.7f, 14000},
         {Image::FillMethod::Radial360, 2, 0.125f, 1250}, // 45 degrees from the top meets the top edge 50 along
-        {Image::FillMethod::Radial360, 0, 0.5f, 10000},  {Image::FillMethod::Radial360, 3, 0.75f, 15000},
-        {Image::FillMethod::Radial360, 1, 1, 20000},     {Image::FillMethod::Horizontal, 0, 0, 0},
+        {Image::FillMethod::Radial360, 0, 0.5f, 10000},
+        {Image::FillMethod::Radial360, 3, 0.75f, 15000},
+        {Image::FillMethod::Radial360, 1, 1, 20000},
+        {Image::FillMethod::Horizontal, 0, 0, 0},
     };
     for (const auto& c : cases) {
         image->setFillMethod(c.method);

@@ -25,9 +25,9 @@ TEST_F(Stick, EachAxisSnapsOnItsOwn) {
         glm::vec2 push; // from the centre, in canvas units (the range is 100)
         glm::vec2 expected;
     } cases[] = {
-        {false, false, {50, 10}, {0.5f, 0.1f}},  {true, false, {50, 10}, {1, 0.1f}},
-        {false, true, {50, 10}, {0.5f, 0}},      {true, true, {-50, 30}, {-1, 1}},
-        {true, true, {10, -15}, {0, 0}},         {false, false, {300, 0}, {1, 0}}, // held at the rim
+        {false, false, {50, 10}, {0.5f, 0.1f}}, {true, false, {50, 10}, {1, 0.1f}},
+        {false, true, {50, 10}, {0.5f, 0}},     {true, true, {-50, 30}, {-1, 1}},
+        {true, true, {10, -15}, {0, 0}},        {false, false, {300, 0}, {1, 0}}, // held at the rim
     };
     for (const auto& c : cases) {
         stick->setSnapX(c.snapX);

@@ -65,7 +65,9 @@ TEST_F(RectLayout, ResizingTheWindowKeepsAnchoredWidgetsAligned) {
     const struct {
         glm::vec2 pixels;
         glm::vec2 canvasSize;
-    } screens[] = {{{720, 1280}, {720, 1280}}, {{540, 960}, {720, 1280}}, {{1000, 1280}, {1000, 1280}},
+    } screens[] = {{{720, 1280}, {720, 1280}},
+                   {{540, 960}, {720, 1280}},
+                   {{1000, 1280}, {1000, 1280}},
                    {{720, 1600}, {720, 1600}}};
     for (const auto& screen : screens) {
         ui.setScreen(screen.pixels);

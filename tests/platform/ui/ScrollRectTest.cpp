@@ -1,5 +1,5 @@
-#include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Button.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace korvel::testing {

@@ -1,5 +1,5 @@
-#include "platform/ui/Markup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Markup.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace korvel::testing {
@@ -78,7 +78,7 @@ TEST_F(TextCaching, HiddenTextsKeepTheirPixelsAndIdleEntriesGo) {
 }
 
 TEST_F(TextCaching, TextIsSharpAtTheScreensDensityAndShrinksToFit) {
-    ui.setScreen({1080, 1920}); // 1.5 pixels a unit
+    ui.setScreen({1080, 1920});        // 1.5 pixels a unit
     Text& title = label("ABCDEFGHIJ"); // 10 characters of 40 units: 200 x 40 in the fake
     frame();
     ASSERT_EQ(ui.drawList().quads.size(), 1u);

@@ -27,7 +27,7 @@ UiSystem*& currentSystem() {
 
 constexpr UiRect kNoClip{{-1e9f, -1e9f}, {2e9f, 2e9f}};
 /// How a button that cannot be used is tinted.
-constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.85f};
+constexpr Color kDisabledTint{0.65f, 0.65f, 0.65f, 1};
 /// How a held button's face darkens.
 constexpr Color kPressedTint{0.9f, 0.9f, 0.9f, 1};
 /// The caret blinks on and off in this many seconds.

@@ -18,6 +18,8 @@ protected:
         field->setTextComponent(label);
         field->onEndEdit.subscribe(canvas.get(), [this](const std::string& text) { ended.push_back(text); });
     }
+    // Hiding a focused field ends its edit, so the UI goes while the log of ended edits still exists.
+    void TearDown() override { Object::destroy(canvas); }
     void type(std::string_view text) {
         Input::text(text);
         step();

@@ -59,42 +59,36 @@ std::optional<double> oggSeconds(const std::filesystem::path& file) {
     return static_cast<double>(samples) / rate;
 }
 
-constexpr double kEffectMaxSeconds = 2;
-constexpr double kStepMaxSeconds = 0.15;
+// What each kind of clip may last: effects start and end at once, a footstep fits in one stride, and a win stinger
+// plays once before the win screen.
+struct ClipKind {
+    std::vector<std::string> names;
+    double minSeconds;
+    double maxSeconds;
+};
+
 constexpr int kMinLoopBars = 16;
 
-TEST(Clips, EveryEffectTheGameAsksForIsShortAndNotEmpty) {
-    const char* const effects[] = {
-        "Button",       "button_click",    "click",          "AppError",   "BuildSound",       "touch_building_item",
-        "ChangeHobo",   "ChangePoor",      "ChangeDecent",   "ChangeRich", "ChangeBillionare", "Clap",
-        "CoinsAdd",     "CompleteMission", "ConnectAllies",  "Explosion",  "MaleJump",         "FemaleJump",
-        "GirlSmile",    "uhhuhMale",       "huhMale",        "huhFemale",  "hitDamage",        "hitFemale",
-        "PickupItems",  "RemoveMoney",     "SlideSound",     "StrongWind", "Victory",          "WinJackpot",
-        "collect_coin", "impact_hard_01",  "money_pickup_1", "item_get",   "money_pickup_2",   "spinning"};
-    for (const std::string name : effects) {
-        const auto seconds = oggSeconds(soundFolder() / (name + ".ogg"));
-        ASSERT_TRUE(seconds) << name << ".ogg is missing or not a whole Ogg Vorbis stream";
-        EXPECT_GT(*seconds, 0.01) << name;
-        EXPECT_LT(*seconds, kEffectMaxSeconds) << name;
-    }
-}
-
-TEST(Clips, FootstepsAreShortEnoughForEveryStride) {
-    for (const std::string name : {"walk_1", "walk_2"}) {
-        const auto seconds = oggSeconds(soundFolder() / (name + ".ogg"));
-        ASSERT_TRUE(seconds) << name;
-        EXPECT_GT(*seconds, 0.01) << name;
-        EXPECT_LT(*seconds, kStepMaxSeconds) << name;
-    }
-}
-
-TEST(Clips, WinStingersPlayOnceAndEndSoon) {
-    for (const std::string name : {"XAXA", "RainCloudMusic"}) {
-        const auto seconds = oggSeconds(soundFolder() / (name + ".ogg"));
-        ASSERT_TRUE(seconds) << name;
-        EXPECT_GT(*seconds, 1.0) << name;
-        EXPECT_LT(*seconds, 8.0) << name;
-    }
+TEST(Clips, EveryClipTheGameAsksForIsBuiltAtAPlausibleLength) {
+    const ClipKind kinds[] = {
+        {{"Button",       "button_click",    "click",          "AppError",   "BuildSound",       "touch_building_item",
+          "ChangeHobo",   "ChangePoor",      "ChangeDecent",   "ChangeRich", "ChangeBillionare", "Clap",
+          "CoinsAdd",     "CompleteMission", "ConnectAllies",  "Explosion",  "MaleJump",         "FemaleJump",
+          "GirlSmile",    "uhhuhMale",       "huhMale",        "huhFemale",  "hitDamage",        "hitFemale",
+          "PickupItems",  "RemoveMoney",     "SlideSound",     "StrongWind", "Victory",          "WinJackpot",
+          "collect_coin", "impact_hard_01",  "money_pickup_1", "item_get",   "money_pickup_2",   "spinning"},
+         0.01,
+         2.0},
+        {{"walk_1", "walk_2"}, 0.01, 0.15},
+        {{"XAXA", "RainCloudMusic"}, 1.0, 8.0},
+    };
+    for (const auto& kind : kinds)
+        for (const auto& name : kind.names) {
+            const auto seconds = oggSeconds(soundFolder() / (name + ".ogg"));
+            ASSERT_TRUE(seconds) << name << ".ogg is missing or not a whole Ogg Vorbis stream";
+            EXPECT_GT(*seconds, kind.minSeconds) << name;
+            EXPECT_LT(*seconds, kind.maxSeconds) << name;
+        }
 }
 
 // A loop is exactly its bars long, so it turns without a gap or a stumble at the seam.

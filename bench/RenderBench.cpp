@@ -19,7 +19,7 @@
 namespace korvel {
 namespace {
 
-void drawFrames(benchmark::State& state, int objects, int antiAliasing) {
+void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool shadows = true) {
     std::string error;
     auto window = Window::open({.title = "bench", .offscreen = true, .swapInterval = 0}, error);
     if (!window) {
@@ -30,6 +30,7 @@ void drawFrames(benchmark::State& state, int objects, int antiAliasing) {
     auto engine = std::make_unique<Engine>(clock, 1);
     auto renderer = std::make_unique<GlesRenderer>(*window);
     QualitySettings::setAntiAliasing(antiAliasing);
+    QualitySettings::setShadows(shadows);
 
     auto camera = Object::create("Camera");
     camera->setTag("MainCamera");
@@ -41,7 +42,7 @@ void drawFrames(benchmark::State& state, int objects, int antiAliasing) {
     sun->add<Light>();
 
     MeshBuilder builder;
-    const MeshPtr box = builder.roundedBox({0.8f, 0.8f, 0.8f}, 0.1f, 2).build();
+    const MeshPtr box = builder.box({0.8f, 0.8f, 0.8f}).build();
     const MaterialPtr materials[] = {Material::make("a", rgb(0x3ECF5E)), Material::make("b", rgb(0xFFC933)),
                                      Material::make("c", rgb(0x3D9BFF))};
     for (int i = 0; i < objects; ++i) {
@@ -70,12 +71,16 @@ void BM_RenderEmptyFrame(benchmark::State& state) {
 void BM_Render600LitObjects(benchmark::State& state) {
     drawFrames(state, 600, 0);
 }
+void BM_Render600LitObjectsNoShadows(benchmark::State& state) {
+    drawFrames(state, 600, 0, false);
+}
 void BM_Render600LitObjects4xMsaa(benchmark::State& state) {
     drawFrames(state, 600, 4);
 }
 
 BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render600LitObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render600LitObjectsNoShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render600LitObjects4xMsaa)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -361,7 +361,8 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.renderer->receiveShadows() < b.renderer->receiveShadows();
+        if (a.renderer->receiveShadows() != b.renderer->receiveShadows()) return a.renderer->receiveShadows();
+        return a.distance < b.distance; // near first, so the depth test spares the shading of what lies behind
     });
     std::sort(translucent.begin(), translucent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });

@@ -72,7 +72,9 @@ out float v_height;
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
-    v_normal = normalize(transpose(inverse(mat3(model))) * a_normal);
+    // For a moved, turned and scaled (unsheared) matrix M = R S, the inverse transpose is M S^-2: no inverse needed.
+    mat3 turn = mat3(model);
+    v_normal = normalize(turn * (a_normal / vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]))));
     v_colour = a_colour;
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
     v_lightPosition = u_light * vec4(world.xyz + v_normal * u_normalBias, 1.0);

@@ -52,7 +52,10 @@ struct Window::Sdl {
 };
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
-    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // Input makes its own pointer from touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

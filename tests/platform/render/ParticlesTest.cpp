@@ -42,7 +42,7 @@ TEST_F(ParticlesTest, StopLetsParticlesLiveOutAndHidingClears) {
 
 TEST_F(ParticlesTest, StandStillAtTimeScaleZero) {
     auto object = Object::create("Fx");
-    Particles& fx = object->add<Particles>(ParticleSettings{.burst = 1, .lifetime = 0.5f});
+    Particles& fx = object->add<Particles>(ParticleSettings{.duration = 0.2f, .burst = 1, .lifetime = 0.5f});
     Time::setTimeScale(0);
     runFor(1);
     EXPECT_TRUE(fx.isPlaying());

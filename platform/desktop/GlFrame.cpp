@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace korvel::gl {
 namespace {
@@ -27,7 +29,6 @@ constexpr float kShadowCentre = 0.7f;
 constexpr float kSunShare = 0.55f;
 constexpr float kAmbientShare = 0.62f;
 constexpr int kCollectEveryFrames = 120;
-
 using Planes = std::array<glm::vec4, 6>;
 
 Planes frustumPlanes(const glm::mat4& m) {
@@ -89,6 +90,14 @@ GlFrame::GlFrame() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(OverlayVertex, colour)));
     glGenVertexArrays(1, &m_emptyArray);
+    glGenVertexArrays(1, &m_casterArray);
+    glGenBuffers(1, &m_casterVertices);
+    glGenBuffers(1, &m_casterIndices);
+    glBindVertexArray(m_casterArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_casterIndices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
     glBindVertexArray(0);
 
     glGenTextures(1, &m_shadowMap);
@@ -115,9 +124,10 @@ GlFrame::~GlFrame() {
         if (lit.program) glDeleteProgram(lit.program);
     for (GLuint program : {m_shadowProgram, m_skyProgram, m_particleProgram[0], m_particleProgram[1], m_overlayProgram})
         glDeleteProgram(program);
-    for (GLuint buffer : {m_instanceBuffer, m_particleBuffer, m_overlayVertices, m_overlayIndices})
+    for (GLuint buffer :
+         {m_instanceBuffer, m_particleBuffer, m_overlayVertices, m_overlayIndices, m_casterVertices, m_casterIndices})
         glDeleteBuffers(1, &buffer);
-    for (GLuint array : {m_particleArray, m_overlayArray, m_emptyArray}) glDeleteVertexArrays(1, &array);
+    for (GLuint array : {m_particleArray, m_overlayArray, m_emptyArray, m_casterArray}) glDeleteVertexArrays(1, &array);
     glDeleteTextures(1, &m_shadowMap);
     glDeleteFramebuffers(1, &m_shadowFramebuffer);
     for (Target* target : {&m_scene, &m_resolved}) {
@@ -178,7 +188,10 @@ void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool wi
 }
 
 Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay) {
-    if (++m_frames % kCollectEveryFrames == 0) m_resources.collect();
+    if (++m_frames % kCollectEveryFrames == 0) {
+        m_resources.collect();
+        std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });
+    }
     Renderer::Stats stats;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -276,10 +289,15 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
         if (std::abs(at.x - c.x) > radius + size || std::abs(at.y - c.y) > radius + size) continue;
         m_items.push_back({renderer, nullptr, renderer->mesh()->id(), 0});
     }
-    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
-    m_matrices.clear();
-    for (const Item& item : m_items) m_matrices.push_back(item.renderer->worldMatrix());
-    uploadInstances(m_matrices);
+    m_casterPositions.clear();
+    m_casterIndexData.clear();
+    for (const Item& item : m_items) {
+        const Welded& mesh = welded(item.renderer->mesh());
+        const glm::mat4& world = item.renderer->worldMatrix();
+        const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
+        for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(world * glm::vec4(p, 1));
+        for (std::uint32_t index : mesh.indices) m_casterIndexData.push_back(first + index);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -288,22 +306,39 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun: half the triangles, and the setup of each costs the software renderer most.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(m_shadowProgram);
     glUniformMatrix4fv(m_shadowLight, 1, GL_FALSE, glm::value_ptr(m_light));
-    for (std::size_t i = 0; i < m_items.size();) {
-        std::size_t end = i;
-        while (end < m_items.size() && m_items[end].mesh == m_items[i].mesh) ++end;
-        const GpuMesh& mesh = m_resources.mesh(m_items[i].renderer->mesh());
-        glBindVertexArray(mesh.vertexArray);
-        bindInstances(i);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
-        i = end;
+    if (!m_casterIndexData.empty()) {
+        glBindVertexArray(m_casterArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterPositions.size() * sizeof(glm::vec3)),
+                     m_casterPositions.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterIndexData.size() * sizeof(std::uint32_t)),
+                     m_casterIndexData.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_casterIndexData.size()), GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
+}
+
+const GlFrame::Welded& GlFrame::welded(const MeshPtr& mesh) {
+    auto found = m_welded.find(mesh->id());
+    if (found != m_welded.end()) return found->second;
+    Welded weld{mesh, {}, {}};
+    std::map<std::tuple<float, float, float>, std::uint32_t> seen;
+    for (std::uint32_t index : mesh->indices()) {
+        const glm::vec3 p = mesh->vertices()[index].position;
+        auto [at, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(weld.positions.size()));
+        if (added) weld.positions.push_back(p);
+        weld.indices.push_back(at->second);
+    }
+    return m_welded.emplace(mesh->id(), std::move(weld)).first->second;
 }
 
 void GlFrame::uploadInstances(const std::vector<glm::mat4>& matrices) {
@@ -444,11 +479,11 @@ void GlFrame::drawBatches(const std::vector<Item>& items, bool translucent, cons
             glUniform1f(lit.fill, material.getFloat(Material::kFill));
         }
         glBindTexture(GL_TEXTURE_2D, m_resources.texture(material.mainTexture()));
+        ++stats.drawCalls;
         const GpuMesh& mesh = m_resources.mesh(meshPtr);
         glBindVertexArray(mesh.vertexArray);
         bindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
-        ++stats.drawCalls;
         i = end;
     }
 }

@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
+#include <unordered_map>
 #include <vector>
 
 namespace korvel {
@@ -73,6 +74,17 @@ private:
     GLuint m_particleArray = 0;
     GLuint m_overlayArray = 0, m_overlayVertices = 0, m_overlayIndices = 0;
     GLuint m_emptyArray = 0;
+    /// Positions only, with the copies that flat shading needs welded together: what the shadow pass draws.
+    struct Welded {
+        std::weak_ptr<const Mesh> source;
+        std::vector<glm::vec3> positions;
+        std::vector<std::uint32_t> indices;
+    };
+    const Welded& welded(const MeshPtr& mesh);
+    std::unordered_map<std::uint64_t, Welded> m_welded;
+    GLuint m_casterArray = 0, m_casterVertices = 0, m_casterIndices = 0;
+    std::vector<glm::vec3> m_casterPositions;
+    std::vector<std::uint32_t> m_casterIndexData;
     GLuint m_shadowMap = 0, m_shadowFramebuffer = 0;
     bool m_shadowsOn = false;
     glm::mat4 m_light{1};

@@ -142,14 +142,10 @@ void main() {
 )";
 
 const char* const kShadowVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 4) in vec4 a_model0;
-layout(location = 5) in vec4 a_model1;
-layout(location = 6) in vec4 a_model2;
-layout(location = 7) in vec4 a_model3;
+layout(location = 0) in vec3 a_position; // already in world space
 uniform mat4 u_light;
 void main() {
-    gl_Position = u_light * (mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0));
+    gl_Position = u_light * vec4(a_position, 1.0);
 }
 )";
 

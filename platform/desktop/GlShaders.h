@@ -14,7 +14,7 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const 
 // Lit, shadowed, fogged surfaces; instanced by a per-instance matrix in attributes 4 to 7. Defines: TEXTURE, FILL.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
-// Depth from the sun into the shadow map, instanced the same way.
+// Depth from the sun into the shadow map, from casters already moved into world space and merged.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 // The sky's gradient behind everything, from one triangle that covers the view.

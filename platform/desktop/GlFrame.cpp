@@ -187,7 +187,9 @@ void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool wi
     }
 }
 
-Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay) {
+Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay,
+                                const std::deque<Renderer::WorldOverlay>& worldOverlays) {
+    m_worldOverlays = &worldOverlays;
     if (++m_frames % kCollectEveryFrames == 0) {
         m_resources.collect();
         std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });
@@ -413,6 +415,7 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    drawWorldOverlays(viewProjection);
     drawBatches(translucent, true, viewProjection, eye, stats);
     drawParticles(camera, viewProjection);
     glDepthMask(GL_TRUE);
@@ -547,28 +550,19 @@ void GlFrame::drawParticles(const Camera& camera, const glm::mat4& viewProjectio
     }
 }
 
-void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
-    const auto& quads = overlay.quads();
-    if (quads.empty()) return;
+void GlFrame::prepareOverlay(const OverlayList& overlay, const glm::mat4& transform) {
     std::vector<OverlayVertex> vertices;
     std::vector<std::uint32_t> indices;
-    vertices.reserve(quads.size() * 4);
-    indices.reserve(quads.size() * 6);
-    for (const OverlayQuad& quad : quads) {
+    vertices.reserve(overlay.quads().size() * 4);
+    indices.reserve(overlay.quads().size() * 6);
+    for (const OverlayQuad& quad : overlay.quads()) {
         const auto first = static_cast<std::uint32_t>(vertices.size());
         const glm::u8vec4 colour(glm::round(glm::clamp(quad.tint, 0.0f, 1.0f) * 255.0f));
         for (int k = 0; k < 4; ++k) vertices.push_back({quad.corners[k], quad.uvs[k], colour});
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
     glUseProgram(m_overlayProgram);
-    glUniform2f(glGetUniformLocation(m_overlayProgram, "u_canvas"), OverlayList::kCanvasSize.x,
-                OverlayList::kCanvasSize.y);
+    glUniformMatrix4fv(glGetUniformLocation(m_overlayProgram, "u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
     glUniform1i(glGetUniformLocation(m_overlayProgram, "u_texture"), 0);
     glBindVertexArray(m_overlayArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_overlayVertices);
@@ -577,6 +571,22 @@ void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_overlayIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STREAM_DRAW);
+}
+
+void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
+    const auto& quads = overlay.quads();
+    if (quads.empty()) return;
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    const glm::mat4 canvasToClip = glm::translate(glm::mat4(1), glm::vec3(-1, -1, 0)) *
+                                   glm::scale(glm::mat4(1), glm::vec3(2.0f / OverlayList::kCanvasSize, 1));
+    prepareOverlay(overlay, canvasToClip);
+    // On the screen the scissor clips, which spares the pixels outside; the shader's test stays open.
+    glUniform4f(glGetUniformLocation(m_overlayProgram, "u_clip"), -1e9f, -1e9f, 1e9f, 1e9f);
     const glm::vec2 pixelsPerUnit = glm::vec2(viewport.z, viewport.w) / OverlayList::kCanvasSize;
     for (std::size_t i = 0; i < quads.size();) {
         std::size_t end = i + 1;
@@ -596,6 +606,30 @@ void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlFrame::drawWorldOverlays(const glm::mat4& viewProjection) {
+    if (!m_worldOverlays) return;
+    glDisable(GL_CULL_FACE);
+    for (const Renderer::WorldOverlay& layer : *m_worldOverlays) {
+        const auto& quads = layer.list.quads();
+        if (quads.empty()) continue;
+        prepareOverlay(layer.list, viewProjection * layer.canvasToWorld);
+        for (std::size_t i = 0; i < quads.size();) {
+            std::size_t end = i + 1;
+            while (end < quads.size() && quads[end].texture == quads[i].texture && quads[end].clip == quads[i].clip)
+                ++end;
+            const glm::vec4 clip = quads[i].clip;
+            glUniform4f(glGetUniformLocation(m_overlayProgram, "u_clip"), clip.x, clip.y, clip.x + clip.z,
+                        clip.y + clip.w);
+            glBindTexture(GL_TEXTURE_2D, m_resources.texture(quads[i].texture));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
+            i = end;
+        }
+    }
+    glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
 }
 

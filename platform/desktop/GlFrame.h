@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
 
     /// Draws into `framebuffer` (0: the window) of that size; the game's view is `viewport` (x, y, w, h in pixels
     /// from the bottom left) and the rest is black.
-    Renderer::Stats render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay);
+    Renderer::Stats render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay,
+                           const std::deque<Renderer::WorldOverlay>& worldOverlays);
 
 private:
     struct Item {
@@ -57,6 +59,9 @@ private:
     void drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition);
     void drawParticles(const Camera& camera, const glm::mat4& viewProjection);
     void drawOverlay(const OverlayList& overlay, glm::ivec4 viewport);
+    void drawWorldOverlays(const glm::mat4& viewProjection);
+    /// Fills the overlay buffers and sets the overlay program up with the given canvas-to-clip matrix.
+    void prepareOverlay(const OverlayList& overlay, const glm::mat4& transform);
     LitProgram& litProgram(bool textured, bool fill);
     void ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth);
     void uploadInstances(const std::vector<glm::mat4>& matrices);
@@ -90,6 +95,7 @@ private:
     glm::mat4 m_light{1};
     float m_normalBias = 0;
     Target m_scene, m_resolved;
+    const std::deque<Renderer::WorldOverlay>* m_worldOverlays = nullptr;
     std::vector<glm::mat4> m_matrices;
     std::vector<Item> m_items;
     std::uint64_t m_frames = 0;

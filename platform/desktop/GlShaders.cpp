@@ -223,22 +223,27 @@ const char* const kOverlayVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
-uniform vec2 u_canvas;
+uniform mat4 u_transform;
 out vec2 v_uv;
 out vec4 v_colour;
+out vec2 v_canvas;
 void main() {
     v_uv = a_uv;
     v_colour = a_colour;
-    gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
+    v_canvas = a_position;
+    gl_Position = u_transform * vec4(a_position, 0.0, 1.0);
 }
 )";
 
 const char* const kOverlayFragment = R"(
 in vec2 v_uv;
 in vec4 v_colour;
+in vec2 v_canvas;
 uniform sampler2D u_texture;
+uniform vec4 u_clip; // x, y, right, top in canvas units
 out vec4 o_colour;
 void main() {
+    if (any(lessThan(v_canvas, u_clip.xy)) || any(greaterThan(v_canvas, u_clip.zw))) discard;
     o_colour = v_colour * texture(u_texture, v_uv);
 }
 )";

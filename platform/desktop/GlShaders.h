@@ -23,7 +23,7 @@ extern const char* const kSkyFragment;
 // Camera-facing particle squares, instanced by position, size and colour. Define: TEXTURE.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
-// The 2D overlay in canvas units.
+// The 2D overlays: canvas units through a matrix, clipped to a rectangle of the canvas.
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 

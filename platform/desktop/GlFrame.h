@@ -72,13 +72,13 @@ private:
     GLuint m_shadowProgram = 0;
     GLint m_shadowLight = -1;
     GLuint m_skyProgram = 0;
+    GLuint m_skyArray = 0, m_skyVertices = 0, m_skyIndices = 0;
     GLuint m_particleProgram[2] = {0, 0};
     GLuint m_overlayProgram = 0;
     GLuint m_instanceBuffer = 0;
     GLuint m_particleBuffer = 0;
     GLuint m_particleArray = 0;
     GLuint m_overlayArray = 0, m_overlayVertices = 0, m_overlayIndices = 0;
-    GLuint m_emptyArray = 0;
     /// Positions only, with the copies that flat shading needs welded together: what the shadow pass draws.
     struct Welded {
         std::weak_ptr<const Mesh> source;

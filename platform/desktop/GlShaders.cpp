@@ -154,28 +154,20 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(
-uniform mat4 u_inverseViewProjection;
-uniform vec3 u_cameraPosition;
-out vec3 v_direction;
+layout(location = 0) in vec2 a_position; // in clip space
+layout(location = 1) in vec4 a_colour;
+out vec4 v_colour;
 void main() {
-    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vec4 far = u_inverseViewProjection * vec4(corner, 1.0, 1.0);
-    // Undivided, so that it interpolates straight across the screen; normalised per pixel.
-    v_direction = far.xyz - u_cameraPosition * far.w;
-    gl_Position = vec4(corner, 1.0, 1.0);
+    v_colour = a_colour;
+    gl_Position = vec4(a_position, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec3 v_direction;
-uniform vec3 u_top;
-uniform vec3 u_horizon;
-uniform vec3 u_bottom;
+in vec4 v_colour;
 out vec4 o_colour;
 void main() {
-    float y = normalize(v_direction).y;
-    vec3 colour = y >= 0.0 ? mix(u_horizon, u_top, pow(y, 0.55)) : mix(u_horizon, u_bottom, pow(-y, 0.5));
-    o_colour = vec4(colour, 1.0);
+    o_colour = v_colour;
 }
 )";
 

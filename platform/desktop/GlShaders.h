@@ -17,7 +17,7 @@ extern const char* const kLitFragment;
 // Depth from the sun into the shadow map, from casters already moved into world space and merged.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-// The sky's gradient behind everything, from one triangle that covers the view.
+// The sky's gradient behind everything: a grid over the view, coloured per corner.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Camera-facing particle squares, instanced by position, size and colour. Define: TEXTURE.

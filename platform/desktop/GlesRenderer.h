@@ -13,13 +13,13 @@ namespace korvel {
 class GlesRenderer final : public Renderer {
 public:
     /// The window's context must stay current on this thread while the renderer lives.
-    explicit GlesRenderer(Window& window);
+    explicit GlesRenderer(Window& window, bool resetSettings = true);
     ~GlesRenderer() override;
 
     /// Draws a frame and shows it.
     void draw() override;
     [[nodiscard]] glm::ivec2 screenSize() const override;
-    Image capture(int width, int height) override;
+    PixelImage capture(int width, int height) override;
 
 private:
     struct Gl;

@@ -3,8 +3,8 @@
 // system: its animation pass advances the particles in game time, with or without a window; draw() does the rest.
 // Implementations: HeadlessRenderer (draws nothing) and the desktop's GLES renderer.
 
-#include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
+#include "platform/render/PixelImage.h"
 #include "platform/scene/Engine.h"
 
 #include <glm/glm.hpp>
@@ -15,8 +15,9 @@ namespace korvel {
 
 class Renderer : public FrameSystem {
 public:
-    /// Resets the render and quality settings, so each app starts from the defaults.
-    Renderer();
+    /// Resets the render and quality settings, so each app starts from the defaults, unless told to keep them (a
+    /// second renderer made for screenshots while the game runs).
+    explicit Renderer(bool resetSettings = true);
     ~Renderer() override;
 
     /// The one that lives, or null.
@@ -38,7 +39,7 @@ public:
     /// The size of the game's view in pixels (the letterboxed part of the window).
     [[nodiscard]] virtual glm::ivec2 screenSize() const = 0;
     /// Draws the current scene into an image of that size, without showing it. Empty when this renderer cannot draw.
-    virtual Image capture(int width, int height) = 0;
+    virtual PixelImage capture(int width, int height) = 0;
     /// How many instanced draw calls and objects the last frame took, for benchmarks and tests.
     struct Stats {
         int drawCalls = 0;
@@ -47,10 +48,10 @@ public:
     };
     [[nodiscard]] const Stats& stats() const { return m_stats; }
 
-protected:
-    /// Empties the frame's 2D layers once drawn.
+    /// Empties the frame's 2D layers; done after each drawn frame.
     void clearOverlays();
 
+protected:
     OverlayList m_overlay;
     std::deque<WorldOverlay> m_worldOverlays;
     Stats m_stats;
@@ -62,7 +63,7 @@ public:
     explicit HeadlessRenderer(glm::ivec2 screenSize = {540, 960}) : m_size(screenSize) {}
     void draw() override { clearOverlays(); }
     [[nodiscard]] glm::ivec2 screenSize() const override { return m_size; }
-    Image capture(int /*width*/, int /*height*/) override { return {}; }
+    PixelImage capture(int /*width*/, int /*height*/) override { return {}; }
 
 private:
     glm::ivec2 m_size;

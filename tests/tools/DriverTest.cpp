@@ -80,3 +80,28 @@ TEST_F(DrivenScreen, TypesIntoAFocusedField) {
 
 } // namespace
 } // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(DrivenScreen, ShotWritesTheFrameAsAPng) {
+    button("btnPlay", {0, 0});
+    RectTransform& label = makeUiObject("title", canvas, {600, 120});
+    label.setAnchoredPosition({0, 400});
+    label.object().add<Text>().setText("VELMORA");
+    testing::TempDir dir;
+    const auto file = (dir / "menu.png").string();
+    try {
+        app.run("wait 0.1\nshot " + file + "\n");
+    } catch (const velmora::DriveError& error) {
+        if (std::string(error.what()).find("display") != std::string::npos) GTEST_SKIP() << error.what();
+        throw;
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    if (const char* keep = std::getenv("VELMORA_KEEP_SHOT"))
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+} // namespace
+} // namespace korvel

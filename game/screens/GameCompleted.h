@@ -55,6 +55,8 @@ public:
     void ClickContinue();
     void BonusMoney();
     void getIt();
+    /// The tripling's rewarded ad paid out.
+    void onBonusAd();
 
 protected:
     void onCreate() override;
@@ -62,7 +64,6 @@ protected:
     void onDeactivate() override;
 
 private:
-    void onBonusAd();
     void payPendingBonus();
     /// Row k of the strip: the content's child k, else a new copy of the template; none without either.
     RankObject* row(int k);

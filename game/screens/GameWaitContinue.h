@@ -34,6 +34,8 @@ public:
     void ClickNo();
     /// Not called by anything: the state a showing starts from.
     void ResetData();
+    /// Each state of the continue's rewarded ad.
+    void onContinueAd(korvel::AD_State state);
 
 protected:
     void onCreate() override;
@@ -43,7 +45,6 @@ protected:
 
 private:
     korvel::Routine countDown();
-    void onContinueAd(korvel::AD_State state);
 
     korvel::RoutineHandle cor;
 };

@@ -44,8 +44,13 @@ void RankObject::Initialized(int index, std::string_view name, std::string_view 
         else if (!_isWinPopup)
             rank->setEnabled(false);
     }
-    if (auto* picture = flag.tryGet())
-        if (auto* game = GameManager::Instance.tryGet()) picture->setSprite(game->GetFlag(country));
+    if (auto* picture = flag.tryGet()) {
+        auto* game = GameManager::Instance.tryGet();
+        SpritePtr shown = game ? game->GetFlag(country) : nullptr;
+        picture->setSprite(shown);
+        // No flag at all reads better than a blank box.
+        picture->setEnabled(shown != nullptr);
+    }
     if (sprite)
         if (auto* background = bgImage.tryGet()) background->setSprite(sprite);
 

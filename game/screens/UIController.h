@@ -117,6 +117,8 @@ public:
     void TutorialClick();
     /// Not started by anything: shows the rating panel once.
     korvel::Routine ShowPanelRating();
+    /// Each state of the decent start's rewarded ad.
+    void onDecentAd(korvel::AD_State state);
 
 protected:
     void onCreate() override;
@@ -129,7 +131,6 @@ private:
     void refillFreeSpins();
     void placeBannerArea();
     void showSexIcons();
-    void onDecentAd(korvel::AD_State state);
     void grantDecent();
     void hideDecentCover();
     static void buttonSound();

@@ -15,7 +15,9 @@ using namespace korvel;
 namespace {
 
 constexpr glm::vec2 kRowSize{580, 66};
-constexpr float kViewportHeight = 3 * GameCompleted::kRowPitch;
+constexpr glm::vec2 kOwnRowSize{592, 74};
+// Three rows; the gap below the third is trimmed so the fourth never shows its edge.
+constexpr float kViewportHeight = 3 * GameCompleted::kRowPitch - 4;
 /// The top of the strip's viewport, in the strip's own space: the own row rests below it at -50 and rises over the
 /// podium rows at 169, 96 and 23.
 constexpr float kViewportTop = 206.5f;
@@ -23,15 +25,15 @@ constexpr Color kRowColor{0xF5 / 255.0f, 0xE9 / 255.0f, 0xD3 / 255.0f, 1};
 constexpr Color kOwnRowColor{0xFF / 255.0f, 0xE0 / 255.0f, 0x8A / 255.0f, 1};
 
 void header(GameCompleted& screen, Handle<Object> panel) {
-    iconImage("StarLeft", panel, "star", 104, {-140, 470});
-    iconImage("StarMiddle", panel, "star", 140, {0, 500});
-    iconImage("StarRight", panel, "star", 104, {140, 470});
-    label("Title", panel, "LEVEL CLEARED", 60, {640, 80}, {0, 380});
-    Text& status = label("m_Satus", panel, "RICH!", 84, {640, 100}, {0, 290});
+    iconImage("StarLeft", panel, "star", 104, {-140, 480});
+    iconImage("StarMiddle", panel, "star", 140, {0, 510});
+    iconImage("StarRight", panel, "star", 104, {140, 480});
+    label("Title", panel, "LEVEL CLEARED", 60, {640, 80}, {0, 390});
+    Text& status = label("m_Satus", panel, "RICH!", 84, {640, 100}, {0, 296});
     status.setColor(color::kGold);
     status.setOutlineWidth(6);
     screen.m_Satus = &status;
-    RectTransform& pill = place("Earning", panel, {330, 100}, {0.5f, 0.5f}, {0, 180});
+    RectTransform& pill = place("Earning", panel, {330, 96}, {0.5f, 0.5f}, {0, 190});
     shape(pill, color::kPill, 50).setRaycastTarget(false);
     iconImage("Coin", pill.object(), "coin", 92, {-110, 0});
     Text& earning = label("m_TextMoneyEarn", pill.object(), "+0", 64, {200, 90}, {40, 0});
@@ -39,9 +41,9 @@ void header(GameCompleted& screen, Handle<Object> panel) {
 }
 
 void rankingStrip(GameCompleted& screen, Handle<Object> panel) {
-    RectTransform& board = card("Ranking", panel, {630, 400}, {0, -50});
-    label("Title", board.object(), "WORLD RANKING", 36, {560, 50}, {0, 166}, Ink::OnCard);
-    RectTransform& strip = place("Strip", board.object(), {600, 10}, {0.5f, 0.5f}, {0, 130 - kViewportTop});
+    RectTransform& board = card("Ranking", panel, {630, 360}, {0, -40});
+    label("Title", board.object(), "WORLD RANKING", 36, {560, 50}, {0, 150}, Ink::OnCard);
+    RectTransform& strip = place("Strip", board.object(), {600, 10}, {0.5f, 0.5f}, {0, 122 - kViewportTop});
 
     RectTransform& viewport = place("Viewport", strip.object(), {kRowSize.x, kViewportHeight}, {0.5f, 0.5f},
                                     {0, kViewportTop - kViewportHeight / 2});
@@ -59,7 +61,15 @@ void rankingStrip(GameCompleted& screen, Handle<Object> panel) {
 
     Handle<Object> own = Templates::instantiate(kRankRowTemplate, strip.object());
     own->setName("user");
-    if (auto* rect = own->get<RectTransform>()) rect->setAnchoredPosition({0, -50});
+    // The own row is placed by its centre, and covers the row of its rank when it rises over it.
+    if (auto* rect = own->get<RectTransform>()) {
+        rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->setPivot({0.5f, 0.5f});
+        rect->setSizeDelta(kOwnRowSize);
+        rect->setAnchoredPosition({0, -50});
+        if (Handle<Object> body = own->findChild("Body"))
+            if (auto* bodyRect = body->get<RectTransform>()) bodyRect->setSizeDelta(kOwnRowSize);
+    }
     if (auto* row = own->get<RankObject>(); row && row->bgImage) row->bgImage->setColor(kOwnRowColor);
     screen.user = own->get<RankObject>();
 }
@@ -67,14 +77,14 @@ void rankingStrip(GameCompleted& screen, Handle<Object> panel) {
 void buttons(GameCompleted& screen, Handle<Object> panel) {
     RectTransform& group = stretched("listBnt", panel);
     screen.listBnt = group.object();
-    Button& bonus = fatButton("btnBonusMoney", group.object(), {480, 124}, {0.5f, 0.5f}, {0, -336}, color::kOffer,
+    Button& bonus = fatButton("btnBonusMoney", group.object(), {480, 124}, {0.5f, 0.5f}, {0, -312}, color::kOffer,
                               "coin", "CLAIM x3");
     videoBadge(bonus.object());
     screen.btnBonusMoney = &bonus;
     screen.btnGetIt =
-        &fatButton("btnGetIt", group.object(), {300, 92}, {0.5f, 0.5f}, {0, -470}, color::kCalm, "note", "TAKE");
+        &fatButton("btnGetIt", group.object(), {300, 92}, {0.5f, 0.5f}, {0, -442}, color::kCalm, "note", "TAKE");
     Button& next =
-        fatButton("btnContinue", panel, {480, 124}, {0.5f, 0.5f}, {0, -336}, color::kGo, "arrowright", "CONTINUE");
+        fatButton("btnContinue", panel, {480, 124}, {0.5f, 0.5f}, {0, -312}, color::kGo, "arrowright", "CONTINUE");
     next.object().setActive(false);
     screen.btnContinue = &next;
 }

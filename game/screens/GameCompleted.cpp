@@ -63,13 +63,14 @@ float ownRowTarget(int rank) {
     }
 }
 
-// The strip never scrolls past its last row, whatever rank it is asked to show.
+// The strip never scrolls past its last row, whatever rank it is asked to show: at most the last rows that fill
+// the viewport are in view.
 float clampScroll(const RectTransform& rect, float offset) {
     const auto* viewport = rect.object().parent().tryGet();
     const auto* viewRect = viewport ? viewport->get<RectTransform>() : nullptr;
-    const float viewHeight = viewRect ? viewRect->rect().height() : 0;
+    const float rowsInView = viewRect ? std::ceil(viewRect->rect().height() / GameCompleted::kRowPitch) : 0;
     const float rows = static_cast<float>(rect.object().childCount());
-    return std::clamp(offset, 0.0f, std::max(0.0f, rows * GameCompleted::kRowPitch - viewHeight));
+    return std::clamp(offset, 0.0f, std::max(0.0f, (rows - rowsInView) * GameCompleted::kRowPitch));
 }
 
 bool interstitialAt(std::string_view placement, int level) {
@@ -219,6 +220,7 @@ void GameCompleted::TruthRanking(const PlayerData& playerData) {
         }
     }
     const int rank = PlayerPrefsUtil::PlayerTopGlobal;
+    ownRowAtRest();
     if (auto* own = user.tryGet())
         own->Initialized(rank, std::string(PlayerPrefsUtil::PlayerName), countryCode(), gold(), normalLevel(), nullptr,
                          true);
@@ -252,6 +254,7 @@ void GameCompleted::FakeRanking(const PlayerData& playerData) {
                            entry.level, nullptr, true);
         }
     }
+    ownRowAtRest();
     if (auto* own = user.tryGet())
         own->Initialized(game->topFake, std::string(PlayerPrefsUtil::PlayerName), countryCode(), gold(), normalLevel(),
                          nullptr, true);
@@ -269,6 +272,12 @@ void GameCompleted::Scroll(RectTransform& _rect, int _index, bool _isFake) {
     m_scroll = tweenValue(_rect, clampScroll(_rect, from), clampScroll(_rect, to), kScrollSeconds, [rect](float y) {
                    if (auto* r = rect.tryGet()) r->setAnchoredPosition({0, y});
                }).setEase(Ease::OutCubic);
+}
+
+// A podium slide of an earlier showing must not leave the own row over another player's row.
+void GameCompleted::ownRowAtRest() {
+    if (auto* own = user.tryGet())
+        if (auto* rect = own->object().get<RectTransform>()) rect->setAnchoredPosition({0, kOwnRowRest});
 }
 
 Routine GameCompleted::ScrollRankYou(Handle<RectTransform> _rect, int _index) {

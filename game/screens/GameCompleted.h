@@ -65,6 +65,7 @@ protected:
 
 private:
     void payPendingBonus();
+    void ownRowAtRest();
     /// Row k of the strip: the content's child k, else a new copy of the template; none without either.
     RankObject* row(int k);
     korvel::Routine countRankDown(int from, int drop);

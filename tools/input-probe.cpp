@@ -34,7 +34,7 @@ std::string whereIs(const Object& object) {
            std::to_string(static_cast<int>(UiScreen::current().pixels.y - pixels.y));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -43,7 +43,7 @@ std::shared_ptr<Material> ChangeEnvoirments::ChangeBackGround() {
     if (id < SkyBoxMaterial.size())
         RenderSettings::setSky({SkyBoxMaterial[id].top, SkyBoxMaterial[id].horizon, SkyBoxMaterial[id].bottom});
 #endif
-    if (id >= m_IDsMarterial.size() || m_IDsMarterial[id].empty()) return nullptr;
+    if (m_MaterialGrounds.empty() || id >= m_IDsMarterial.size() || m_IDsMarterial[id].empty()) return nullptr;
     const auto& allowed = m_IDsMarterial[id];
     const int pick = allowed[static_cast<std::size_t>(randomInclusive(0, static_cast<int>(allowed.size()) - 1))];
     if (pick < 0 || static_cast<std::size_t>(pick) >= m_MaterialGrounds.size()) {

@@ -1,0 +1,104 @@
+#include "content/run/RunObjects.h"
+
+#include "game/run/AddMoney.h"
+#include "game/run/AudioManager.h"
+#include "game/run/ChangeEnvoirments.h"
+#include "game/run/GameManager.h"
+#include "game/run/LoadMap.h"
+#include "game/run/PlayerController.h"
+#include "game/screens/UIController.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/scene/PoolManager.h"
+#include "platform/scene/SpawnPool.h"
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+
+constexpr float kRunnerRadius = 0.35f;
+constexpr float kRunnerHeight = 1.72f;
+constexpr glm::vec3 kNoteAnchor{0, 1.25f, -0.25f};
+constexpr glm::vec3 kFeet{0, 0.05f, 0};
+constexpr glm::vec3 kRigOnRunner{-1.1f, 0, 0};
+
+// Every clip the run asks for by name; a missing file plays nothing.
+constexpr const char* kEffects[] = {
+    "AppError",   "Button",     "ChangeBillionare", "ChangeDecent",   "ChangeHobo", "ChangePoor", "ChangeRich",
+    "Clap",       "CoinsAdd",   "Explosion",        "FemaleJump",     "GirlSmile",  "MaleJump",   "RemoveMoney",
+    "SlideSound", "StrongWind", "Victory",          "WinJackpot",     "hitDamage",  "hitFemale",  "huhFemale",
+    "huhMale",    "item_get",   "money_pickup_1",   "money_pickup_2", "uhhuhMale",  "walk_1",     "walk_2"};
+constexpr const char* kMusic[] = {"NightOnTheTown", "JingleBells", "BgGarden2",     "BikeRidesBG",
+                                  "SpaceLady",      "XAXA",        "RainCloudMusic"};
+
+Handle<AddMoney> label(Object& parent, const char* name) {
+    Handle<Object> holder = Object::create(std::string(name) + "Holder", parent);
+    Handle<Object> text = Object::create(name, holder);
+    text->transform().setLocalPosition({0, 2.3f, 0});
+    text->setActive(false);
+    return &text->add<AddMoney>();
+}
+
+PlayerController& buildRunner(Object& character) {
+    Handle<Object> runner = Object::create("Player", character);
+    runner->setTag("Player");
+    auto& control = runner->add<CharacterController>();
+    control.setRadius(kRunnerRadius);
+    control.setHeight(kRunnerHeight);
+    control.setCenter({0, kRunnerHeight / 2, 0});
+    auto& player = runner->add<PlayerController>();
+    player.m_Control = &control;
+    player.m_GroundCheck = Object::create("GroundCheck", runner);
+    player.m_GroundCheck->transform().setLocalPosition(kFeet);
+    player.m_BoxMoney = Object::create("BoxMoney", runner);
+    player.m_BoxMoney->transform().setLocalPosition(kNoteAnchor);
+    player.m_AddMoney = label(*runner, "AddMoney");
+    player.m_SubMoney = label(*runner, "SubMoney");
+    player.m_FxXnSpeed = Object::create("FxXnSpeed", runner);
+    player.m_FxXnSpeed->setActive(false);
+    player.cam = Object::create("CameraRig", runner);
+    player.cam->transform().setLocalPosition(kRigOnRunner);
+    return player;
+}
+
+} // namespace
+
+RunObjects buildRunObjects() {
+    Handle<Object> game = Object::create("GameMng");
+    Handle<Object> sound = Object::create("AudioManager");
+    auto& audio = sound->add<AudioManager>();
+    for (const char* name : kEffects)
+        if (auto clip = Audio::clip(name)) audio.soundsFX.push_back(clip);
+    for (const char* name : kMusic)
+        if (auto clip = Audio::clip(name)) audio.musics.push_back(clip);
+
+    Handle<Object> builder = Object::create("LoadMap");
+    Handle<Object> pools = Object::create("PoolManager", builder);
+    auto& levelPool = Object::create("BoardNodePool", pools)->add<SpawnPool>();
+    auto& registry = pools->add<PoolManager>();
+    registry.ListPool.emplace_back(levelPool);
+    auto& map = builder->add<LoadMap>();
+    Handle<Object> background = Object::create("BackGround");
+    map.m_Bg = &background->add<ChangeEnvoirments>();
+
+    Handle<Object> character = Object::create("Character");
+    PlayerController& runner = buildRunner(*character);
+    auto& manager = Object::create("GameManager", game)->add<GameManager>();
+    manager.player = runner;
+
+    Handle<Object> screens = Object::create("UIController");
+    auto& ui = screens->add<UIController>();
+    for (auto* panel : {&ui.panelInGame, &ui.panelContinueDead, &ui.m_PanelWin, &ui.m_PanelLose}) {
+        *panel = Object::create("Panel", screens);
+        (*panel)->setActive(false);
+    }
+    ui.panelInGame->setName("panelInGame");
+    ui.panelContinueDead->setName("panelContinueDead");
+    ui.m_PanelWin->setName("m_PanelWin");
+    ui.m_PanelLose->setName("m_PanelLose");
+    return {runner};
+}
+
+} // namespace velmora

@@ -1,6 +1,7 @@
 #include "game/run/finish/FinishCube.h"
 
 #include "game/run/RunnerLooks.h"
+#include "platform/animation/Tweens.h"
 
 #include <array>
 
@@ -39,7 +40,10 @@ void FinishCube::onCreate() {
 }
 
 void FinishCube::onActivate() {
-    if (m_recorded) transform().setLocalPosition(m_OriginPos);
+    if (!m_recorded) return;
+    // A level may be rebuilt while this cube still sinks from the last landing; it must not sink on afterwards.
+    korvel::Tweens::current().killAll(korvel::Owner(object()));
+    transform().setLocalPosition(m_OriginPos);
 }
 
 void FinishCube::SetID() {

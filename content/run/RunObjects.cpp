@@ -3,6 +3,7 @@
 #include "game/run/AddMoney.h"
 #include "game/run/AudioManager.h"
 #include "game/run/ChangeEnvoirments.h"
+#include "game/run/ContinueWhenDead.h"
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
@@ -98,6 +99,7 @@ RunObjects buildRunObjects() {
     ui.panelContinueDead->setName("panelContinueDead");
     ui.m_PanelWin->setName("m_PanelWin");
     ui.m_PanelLose->setName("m_PanelLose");
+    ui.panelContinueDead->add<ContinueWhenDead>();
     return {runner};
 }
 

@@ -29,12 +29,18 @@ std::string singletonTypeName(const std::type_info& type);
 template <class T>
 class Singleton : public korvel::Component {
 public:
+    Singleton() { enlist(); }
     static korvel::Handle<T> Instance();
 
 protected:
     void onDestroy() override { applicationIsQuitting = true; }
 
 private:
+    static void enlist() {
+        if (enlisted) return;
+        enlisted = true;
+        Singletons::enlist(&Singleton<T>::reset);
+    }
     static void reset() {
         instance.reset();
         applicationIsQuitting = false;
@@ -50,10 +56,7 @@ template <class T>
 korvel::Handle<T> Singleton<T>::Instance() {
     using namespace korvel;
     const std::string typeName = singletonTypeName(typeid(T));
-    if (!enlisted) {
-        enlisted = true;
-        Singletons::enlist(&Singleton<T>::reset);
-    }
+    enlist();
     if (applicationIsQuitting) {
         Log::warning("[Singleton] Instance '" + typeName +
                      "' already destroyed on application quit. Won't create again - returning null.");

@@ -29,8 +29,11 @@ struct Placed {
     glm::vec3 scale{1};
 };
 
-/// The text of a map file with these objects (and, optionally, troll records).
-std::string mapText(const std::vector<Placed>& objects, const std::vector<std::string>& trollRecords = {});
+/// The text of a map file with these objects (and, optionally, troll and door records).
+std::string mapText(const std::vector<Placed>& objects, const std::vector<std::string>& trollRecords = {},
+                    const std::vector<std::string>& doorRecords = {});
+std::string trollRecord(const Placed& placed, bool isTroll, int trollType);
+std::string doorRecord(const Placed& placed, const std::string& label);
 
 class RunFixture : public korvel::testing::EngineFixture {
 protected:

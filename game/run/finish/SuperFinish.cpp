@@ -7,10 +7,7 @@
 
 #include <algorithm>
 
-#if __has_include("platform/render/MeshRenderer.h")
 #include "platform/render/MeshRenderer.h"
-#define VELMORA_HAS_RENDER 1
-#endif
 
 namespace velmora {
 
@@ -61,7 +58,8 @@ void SuperFinish::SetCharacter(bool isMan, bool /*isNoel*/) {
         if (kiss < m_ListCharacter.size())
             if (auto* partner = m_ListCharacter[kiss].tryGet(); partner && partner->childCount() > 2)
                 partner->child(2).setActive(false);
-    for (std::size_t i = 0; i < m_ListCharacter.size(); ++i) showAt(m_ListCharacter, i, (i >= kFirstManCharacter) == isMan);
+    for (std::size_t i = 0; i < m_ListCharacter.size(); ++i)
+        showAt(m_ListCharacter, i, (i >= kFirstManCharacter) == isMan);
     showAll(listCubeFinish, true);
     showAll(m_ListHouseLeft, true);
     showAll(m_ListHouse, false);
@@ -128,14 +126,12 @@ std::vector<glm::vec3> SuperFinish::GetPathChooseOpt(int numChooseOpt) const {
     return childPositions(m_ListPathOpt2, numChooseOpt);
 }
 
-void SuperFinish::paintGround([[maybe_unused]] std::size_t material) {
-#ifdef VELMORA_HAS_RENDER
+void SuperFinish::paintGround(std::size_t material) {
     if (material >= m_MatGround.size() || !m_MatGround[material]) return;
     auto* spot = m_Propose.tryGet();
     Object* ground = spot ? spot->parent().tryGet() : nullptr;
     if (auto* renderer = ground ? ground->get<MeshRenderer>() : nullptr)
         renderer->setSharedMaterial(m_MatGround[material]);
-#endif
 }
 
 } // namespace velmora

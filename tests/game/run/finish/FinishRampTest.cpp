@@ -5,6 +5,8 @@
 #include "game/run/finish/SuperFinish.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SpawnPool.h"
 #include "platform/scene/Templates.h"
 #include "tests/game/run/RunFixture.h"
@@ -61,7 +63,9 @@ void finishScene(Object& root) {
     finish.m_OtherCharactor = &Object::create("Partner", finish.m_FinishScenes)->add<OtherCharactor>();
     finish.m_Cubes = {Object::create("CubeStart", root), Object::create("ReviewStart", root)};
     for (int option = 0; option < 3; ++option) {
-        auto& path = option == 0 ? finish.m_PathsOption_1 : option == 1 ? finish.m_PathsOption_2 : finish.m_PathsOption_3;
+        auto& path = option == 0   ? finish.m_PathsOption_1
+                     : option == 1 ? finish.m_PathsOption_2
+                                   : finish.m_PathsOption_3;
         path.push_back(Object::create("Waypoint", root));
     }
 }
@@ -175,7 +179,7 @@ TEST_F(FinishRamp, CubeIndexTruncatesTowardZeroBeforeTheSign) {
         glm::vec3 forward;
         int cube;
     } cases[] = {{3.0597f, {0, 0, 1}, 1}, {3.0596f, {0, 0, 1}, 0}, {0, {0, 0, 1}, 0},
-                 {-10, {0, 0, -1}, 2},    {83.9f, {0, 0, 1}, 24},   {20, {1, 0, 0}, 5}};
+                 {-10, {0, 0, -1}, 2},    {83.9f, {0, 0, 1}, 24},  {20, {1, 0, 0}, 5}};
     for (const auto& c : cases) {
         runner().m_PosFlag = {0, 0};
         runner().m_Forward = c.forward;
@@ -235,6 +239,13 @@ TEST_F(FinishRamp, CubesShowTheirNumberColourAndStandAgainWhenReused) {
     EXPECT_EQ(FinishCube::colorOf(1), glm::vec4(0.2688679f, 0.7765183f, 1.0f, 1));
     EXPECT_EQ(FinishCube::colorOf(0), FinishCube::colorOf(20));
     EXPECT_EQ(FinishCube::colorOf(31), glm::vec4(0.5867038f, 0.3083837f, 0.8490566f, 1));
+    Handle<Object> loose = Object::create("Cube");
+    loose->setActive(false);
+    auto& renderer = loose->add<korvel::MeshRenderer>(nullptr, korvel::Material::make("Cube"));
+    loose->add<FinishCube>().id = 7;
+    loose->setActive(true);
+    EXPECT_EQ(renderer.material().color(), FinishCube::colorOf(7));
+
     rampLevel();
     Object& cube = *finish().listCubeFinish[12];
     const glm::vec3 rest = cube.transform().localPosition();

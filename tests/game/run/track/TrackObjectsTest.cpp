@@ -4,6 +4,8 @@
 #include "game/run/track/Slide.h"
 #include "game/run/track/SwitchRoad.h"
 #include "game/run/track/TiledWall.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SpawnPool.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/game/run/track/TrackTemplates.h"
@@ -159,12 +161,15 @@ TEST_F(TrackObjects, TiledWallRepeatsItsTexturePerScaleFactor) {
     setMap(1, {});
     startScene();
     Handle<Object> wall = Object::create("Wall");
+    auto& renderer = wall->add<korvel::MeshRenderer>(nullptr, korvel::Material::make("Bricks"));
     auto& tiled = wall->add<TiledWall>();
     tiled.scaleFactor = 3;
     wall->transform().setLocalScale({6, 3, 1});
-    EXPECT_EQ(tiled.tiling(), glm::vec2(2, 1));
+    frame();
+    EXPECT_EQ(renderer.material().textureScale(), glm::vec2(2, 1));
     wall->transform().setLocalScale({9, 6, 1});
-    EXPECT_EQ(tiled.tiling(), glm::vec2(3, 2)) << "a reused wall placed at another size";
+    frame();
+    EXPECT_EQ(renderer.material().textureScale(), glm::vec2(3, 2)) << "a reused wall placed at another size";
 }
 
 } // namespace

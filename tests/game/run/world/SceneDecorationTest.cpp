@@ -3,9 +3,14 @@
 #include "game/run/world/CameraScaleForSize.h"
 #include "game/run/world/Car.h"
 #include "game/run/world/CarController.h"
+#include "game/run/world/GradientMaterial.h"
 #include "game/run/world/GradientTextureMaker.h"
 #include "game/run/world/ScrollerTexture.h"
 #include "platform/animation/Tweens.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
 #include "tests/support/EngineFixture.h"
 
@@ -103,8 +108,11 @@ TEST_F(SceneDecoration, CarsHeadAlongTheirLegMeasuredFromTheLoopsRightAxis) {
     const struct {
         glm::vec3 a, b;
         float yaw;
-    } cases[] = {{{0, 0, 0}, {10, 0, 0}, 0}, {{0, 0, 0}, {0, 0, 10}, -90}, {{0, 0, 10}, {0, 0, 0}, 90},
-                 {{10, 0, 0}, {0, 0, 0}, 180}, {{3, 0, 3}, {3, 0, 3}, 0}};
+    } cases[] = {{{0, 0, 0}, {10, 0, 0}, 0},
+                 {{0, 0, 0}, {0, 0, 10}, -90},
+                 {{0, 0, 10}, {0, 0, 0}, 90},
+                 {{10, 0, 0}, {0, 0, 0}, 180},
+                 {{3, 0, 3}, {3, 0, 3}, 0}};
     for (const auto& c : cases) {
         const glm::vec3 angles = cars.CarRotation(*car, c.a, c.b);
         EXPECT_NEAR(angles.y, c.yaw, 1e-3f);
@@ -143,16 +151,25 @@ TEST_F(SceneDecoration, CameraFollowsItsTargetAtItsStartingOffset) {
 
 TEST_F(SceneDecoration, WideScreensWidenTheView) {
     Handle<Object> camera = Object::create("Camera");
+    auto& lens = camera->add<korvel::Camera>();
+    lens.setFieldOfView(50);
     auto& scale = camera->add<CameraScaleForSize>();
     scale.SetRatioCamera({1080, 1920});
-    EXPECT_NEAR(scale.ratio, (1920.0f / 720) / (1080.0f / 1280), 1e-4f);
+    EXPECT_EQ(lens.fieldOfView(), 50) << "a portrait screen keeps the camera as it is";
     scale.SetRatioCamera({2340, 1080});
     EXPECT_NEAR(scale.ratio, 0.8205f, 1e-4f);
-    EXPECT_NEAR(scale.ratio * scale.cameraPerspectiveFovdefault, 57.4f, 0.05f);
+    EXPECT_NEAR(lens.fieldOfView(), 57.4f, 0.05f);
+
+    lens.setOrthographic(true);
+    scale.typeCamera = CameraScaleForSize::TypeCamera::Orthograhics;
+    scale.SetRatioCamera({2340, 1080});
+    EXPECT_NEAR(lens.orthographicSize(), 0.8205f * 15, 1e-3f);
 }
 
 TEST_F(SceneDecoration, TexturesScrollAtTheirSpeed) {
     Handle<Object> water = Object::create("Water");
+    auto shared = korvel::Material::make("Water");
+    auto& renderer = water->add<korvel::MeshRenderer>(nullptr, shared);
     auto& animated = water->add<AnimatedTexture>();
     animated.SpeedX = 0.5f;
     animated.SpeedY = -1;
@@ -162,6 +179,8 @@ TEST_F(SceneDecoration, TexturesScrollAtTheirSpeed) {
     EXPECT_NEAR(animated.CurrX, 1, 0.02f);
     EXPECT_NEAR(animated.CurrY, -2, 0.04f);
     EXPECT_NEAR(belt.offset, 0.2f, 0.004f) << "a tenth of its speed a second";
+    EXPECT_NEAR(renderer.material().textureOffset().x, 0.2f, 0.004f) << "the later scroller writes last";
+    EXPECT_EQ(shared->textureOffset(), glm::vec2(0)) << "the shared material stays still";
 }
 
 TEST_F(SceneDecoration, GradientRunsEvenlyThroughAtMostEightColours) {
@@ -184,6 +203,29 @@ TEST_F(SceneDecoration, GradientRunsEvenlyThroughAtMostEightColours) {
     for (int i = 0; i < 10; ++i) ten.emplace_back(static_cast<float>(i) / 10, 0, 0, 1);
     const auto eight = GradientTextureMaker::pixels(ten);
     EXPECT_NEAR(eight[511].r, 0.7f, 0.01f) << "the last two colours are ignored";
+
+    auto texture = GradientTextureMaker::Create({red, blue}, TextureWrapMode::Clamp, FilterMode::Point, true, true);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 512);
+    EXPECT_EQ(texture->height(), 1);
+    EXPECT_EQ(texture->wrap(), korvel::Texture::Wrap::Clamp);
+    EXPECT_EQ(texture->filter(), korvel::Texture::Filter::Nearest);
+    EXPECT_EQ(texture->image().at(0, 0), 0xFF0000FFu);
+}
+
+TEST_F(SceneDecoration, GradientGroundIsDarkUnderTheMenu) {
+    Handle<Object> ground = Object::create("Ground");
+    auto shared = korvel::Material::make("Ground");
+    auto& renderer = ground->add<korvel::MeshRenderer>(nullptr, shared);
+    auto& gradient = ground->add<GradientMaterial>();
+    gradient.colors = {{0, 1, 0, 1}, {0, 0, 1, 1}};
+    gradient.CreateGradientBG(true);
+    EXPECT_EQ(renderer.material().color(), glm::vec4(0, 0, 0, 1));
+    const auto& texture = renderer.sharedMaterial()->mainTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 512);
+    gradient.SetColorAbedoGround(false);
+    EXPECT_EQ(renderer.material().color(), glm::vec4(1));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "game/run/track/Flag.h"
 
+#include "game/run/track/AdPause.h"
+
 #include "platform/animation/TransformTweens.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/GameRes.h"
-
-#include <memory>
 
 namespace velmora {
 
@@ -18,18 +18,6 @@ constexpr glm::vec3 kLyingDown{0, 0, 90};
 constexpr int kPlayingRuleDefault = 3;
 constexpr int kNoRuleImage = 2;
 constexpr int kShowOnPlaying = 2;
-
-/// An ended show resumes the game; so does a show whose own callbacks went missing, or the game would stay frozen.
-bool endsShow(AD_State state) {
-    switch (state) {
-    case AD_State::AD_SHOW_FAIL:
-    case AD_State::AD_CLOSE:
-    case AD_State::AD_SHOW_FAIL2:
-    case AD_State::AD_CLOSE2:
-    case AD_State::AD_SHOW_MISS_CB: return true;
-    default: return false;
-    }
-}
 
 } // namespace
 
@@ -52,18 +40,12 @@ Routine Flag::DelayShowAds() {
     if (!ads) co_return;
     const AdCfPlacement* rule = ads->getCfAdsPlacement("full_playing", kPlayingRuleDefault);
     const int typeShowImg = rule ? rule->flagShow - 1 : kNoRuleImage;
-    // The callback may outlive the flag's level; it only touches the time scale. A show that ends inside the call
-    // must not leave the game stopped.
-    auto ended = std::make_shared<bool>(false);
-    const bool shown = ads->showFull(
-        "full_playing", GameRes::LevelCommon(), 0, typeShowImg, kShowOnPlaying, true, false, true,
-        [ended](AD_State state) {
-            if (!endsShow(state)) return;
-            *ended = true;
-            Setup(false);
+    showHoldingTheRun(
+        [&](AdCallBack cb) {
+            return ads->showFull("full_playing", GameRes::LevelCommon(), 0, typeShowImg, kShowOnPlaying, true, false,
+                                 true, std::move(cb), true, true);
         },
-        true, true);
-    Setup(shown && !*ended);
+        &Setup);
 }
 
 void Flag::Setup(bool isStop) {

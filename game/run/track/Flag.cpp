@@ -22,12 +22,14 @@ constexpr int kShowOnPlaying = 2;
 } // namespace
 
 void Flag::onActivate() {
+    // A flag despawned while it rose must not finish rising when it is reused.
+    m_raise.kill();
     transform().setLocalEulerAngles(kLyingDown);
     m_isShow = false;
 }
 
 void Flag::ShowAds() {
-    tweenLocalRotate(object(), glm::vec3(0), kRaiseSeconds);
+    m_raise = tweenLocalRotate(object(), glm::vec3(0), kRaiseSeconds);
     if (m_isShow) return;
     m_isShow = true;
     auto* ads = AdsHelper::Instance.tryGet();

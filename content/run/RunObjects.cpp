@@ -147,7 +147,7 @@ RunObjects buildRunObjects() {
     ui.m_PanelWin->setName("m_PanelWin");
     ui.m_PanelLose->setName("m_PanelLose");
     ui.panelContinueDead->add<ContinueWhenDead>();
-    return {runner};
+    return {manager, runner};
 }
 
 } // namespace velmora

@@ -346,10 +346,10 @@ void PlayerController::turnAt(Object& corner, float degrees) {
 
 void PlayerController::pickSpeedBoost(Collider& other) {
     LoadMap::despawn(other.object());
-    start(speedBoost(kBoostSeconds));
+    start(PickXnSpeed(kBoostSeconds));
 }
 
-Routine PlayerController::speedBoost(float seconds) {
+Routine PlayerController::PickXnSpeed(float seconds) {
     AudioManager::playOneShot("StrongWind", 1);
     AudioManager::playOneShot("item_get", 1);
     m_IsNotDead = true;

@@ -200,12 +200,16 @@ void RunFixture::setMap(int level, const std::vector<Placed>& objects) {
 void RunFixture::startScene() {
     {
         World::BuildScope build;
-        auto sdk = Object::create("SDKManager");
-        sdk->add<SDKManager>().IndexSceneLoading = 0;
-        Object::create("FIRhelper")->add<FIRhelper>();
-        m_objects = buildRunObjects();
+        startSceneObjects();
     }
     frames(3);
+}
+
+void RunFixture::startSceneObjects() {
+    auto sdk = Object::create("SDKManager");
+    sdk->add<SDKManager>().IndexSceneLoading = 0;
+    Object::create("FIRhelper")->add<FIRhelper>();
+    m_objects = buildRunObjects();
 }
 
 std::vector<std::string> RunFixture::events() const {

@@ -7,9 +7,12 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopLinks.h"
+#include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlImages.h"
 #include "platform/desktop/SdlTextRasterizer.h"
 #include "platform/desktop/SqlitePrefsBackend.h"
+#include "platform/desktop/Window.h"
 #include "platform/io/Assets.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
@@ -17,11 +20,15 @@
 #include "platform/io/Settings.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/RecordingLinks.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiOverlay.h"
 #include "platform/ui/UiSystem.h"
 
 #include <random>
@@ -62,6 +69,13 @@ std::unique_ptr<korvel::Links> makeLinks(Display display) {
     return std::make_unique<korvel::RecordingLinks>();
 }
 
+std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
+    std::string error;
+    auto window = korvel::Window::open({.offscreen = offscreen}, error);
+    if (!window) throw StartupError(error, 1);
+    return window;
+}
+
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
     if (display == Display::Window)
         if (auto device = korvel::SdlAudio::open()) return device;
@@ -87,6 +101,13 @@ struct App::Parts {
     korvel::PhysicsWorld physics;
     korvel::SdlTextRasterizer fonts;
     korvel::UiSystem ui{&fonts};
+    korvel::SdlImageDecoder images;
+    std::unique_ptr<korvel::Window> window; // none with no display: nothing is drawn but screenshots
+    std::unique_ptr<korvel::Renderer> renderer;
+    std::unique_ptr<korvel::UiOverlay> uiOverlay;
+    // Made at the first screenshot of a run with no window, and drawn only for screenshots.
+    std::unique_ptr<korvel::Window> shotWindow;
+    std::unique_ptr<korvel::GlesRenderer> shotRenderer;
     korvel::CurlHttpClient http;
     korvel::JavaRuntime java;
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
@@ -104,10 +125,23 @@ struct App::Parts {
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
           links(makeLinks(display)), audio(openAudio(display)) {
+        korvel::Input::reset();
+        korvel::ImageDecoder::install(&images);
+        if (display == Display::Window) {
+            window = openWindow(false);
+            engine.addSystem(*window); // first: it pumps the input of the frame
+            renderer = std::make_unique<korvel::GlesRenderer>(*window);
+        } else {
+            renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));
+        }
+        korvel::QualitySettings::setAntiAliasing(settings.getBool("antialias") ? 4 : 1);
+        uiOverlay = std::make_unique<korvel::UiOverlay>(ui, *renderer);
         engine.addSystem(prefs);
         engine.addSystem(physics);
         engine.addSystem(ui);
-        ui.setScreen(kHeadlessView);
+        engine.addSystem(*uiOverlay); // after the UI has made its list, before the renderer draws it
+        engine.addSystem(*renderer);
+        ui.setScreen(glm::vec2(renderer->screenSize()));
         korvel::Links::install(links.get());
         korvel::Audio::install(audio.get(), assets.root() / "sound");
         korvel::Services::install(
@@ -118,6 +152,8 @@ struct App::Parts {
     ~Parts() {
         korvel::Services::uninstall();
         korvel::Audio::uninstall();
+        korvel::ImageDecoder::install(nullptr);
+        korvel::Input::reset();
     }
 };
 
@@ -148,6 +184,23 @@ int App::run() {
 
 korvel::Engine& App::engine() {
     return m_parts->engine;
+}
+
+korvel::PixelImage App::screenshot() {
+    auto& parts = *m_parts;
+    korvel::Renderer* target = parts.renderer.get();
+    if (!parts.window) {
+        if (!parts.shotRenderer) {
+            parts.shotWindow = openWindow(true);
+            parts.shotRenderer = std::make_unique<korvel::GlesRenderer>(*parts.shotWindow, false);
+        }
+        target = parts.shotRenderer.get();
+        parts.uiOverlay->fill(*target);
+    }
+    const glm::ivec2 size(kHeadlessView);
+    auto image = target->capture(size.x, size.y);
+    if (target == parts.shotRenderer.get()) target->clearOverlays();
+    return image;
 }
 
 bool App::quitRequested() const {

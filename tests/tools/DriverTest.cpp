@@ -5,6 +5,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/support/PinMesa.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,32 @@ TEST_F(DrivenScreen, TypesIntoAFocusedField) {
     auto& field = rect.object().add<InputField>();
     app.run("tap nameField\ntype ệЖ\n");
     EXPECT_EQ(field.text(), "ệЖ");
+}
+
+} // namespace
+} // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(DrivenScreen, ShotWritesTheFrameAsAPng) {
+    button("btnPlay", {0, 0});
+    RectTransform& label = makeUiObject("title", canvas, {600, 120});
+    label.setAnchoredPosition({0, 400});
+    label.object().add<Text>().setText("VELMORA");
+    testing::pinMesa();
+    testing::TempDir dir;
+    const auto file = (dir / "menu.png").string();
+    try {
+        app.run("wait 0.1\nshot " + file + "\n");
+    } catch (const velmora::DriveError& error) {
+        if (std::string(error.what()).find("display") != std::string::npos) GTEST_SKIP() << error.what();
+        throw;
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    if (const char* keep = std::getenv("VELMORA_KEEP_SHOT"))
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
 } // namespace

@@ -105,6 +105,7 @@ void registerTemplates() {
     Templates::add("TurnRight", gate("TurnRight"));
     Templates::add("TurnLeft", gate("TurnLeft"));
     Templates::add("IsWin", gate("IsWin"));
+    Templates::add("JumpPad", gate("Jump"));
     Templates::add("SUPERFINISH", [](Object& root) { root.add<SuperFinish>(); });
     Templates::add("TrollTrap", [](Object& root) {
         root.setTag("TrollItem");

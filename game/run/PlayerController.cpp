@@ -39,6 +39,7 @@ constexpr float kFinishWalkShare = 0.4f;
 constexpr float kTurnSeconds = 1;
 constexpr float kBoostSeconds = 2.5f;
 constexpr float kBoostSpeed = 15;
+constexpr float kSpeedAfterBoost = 5;
 constexpr float kPadJumpFactor = 5;
 constexpr float kSlideSeconds = 0.6f;
 constexpr float kSlideCrossFade = 0.4f;
@@ -356,8 +357,9 @@ Routine PlayerController::PickXnSpeed(float seconds) {
     m_SpeedMovement = kBoostSpeed;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(true);
     co_await korvel::seconds(seconds);
+    // A fixed speed, whatever the scene's: a second boost is ended by the first one's timer.
     m_IsNotDead = false;
-    m_SpeedMovement = m_baseSpeed;
+    m_SpeedMovement = kSpeedAfterBoost;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
+#include "game/run/Singleton.h"
 #include "game/screens/UIController.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/CharacterController.h"
@@ -114,6 +115,9 @@ PlayerController& buildRunner(Object& character) {
 } // namespace
 
 RunObjects buildRunObjects() {
+    // A singleton destroyed with an earlier game scene (or an earlier app in this process) must not keep this one's
+    // from being found.
+    Singletons::resetAll();
     Handle<Object> game = Object::create("GameMng");
     Handle<Object> sound = Object::create("AudioManager");
     auto& audio = sound->add<AudioManager>();
@@ -147,7 +151,7 @@ RunObjects buildRunObjects() {
     ui.m_PanelWin->setName("m_PanelWin");
     ui.m_PanelLose->setName("m_PanelLose");
     ui.panelContinueDead->add<ContinueWhenDead>();
-    return {runner};
+    return {manager, runner};
 }
 
 } // namespace velmora

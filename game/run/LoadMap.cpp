@@ -222,6 +222,8 @@ void LoadMap::LoadMapRandom(bool _isMan, bool _checkPassReview, bool _isTroll) {
 }
 
 void LoadMap::finishBuild() {
+    if (!m_SuperFinish) Log::error("map: the level has no finish scene");
+    if (m_ListPosRotate.empty()) Log::error("map: the level has no corner, so it has no length");
     for (const TurnCorner& turn : listTurn4AddAdmix) addAddMix(turn, true, turn.s);
     addAddMix({posSupperFinish.x, 0, posSupperFinish.z}, false, 0);
     if (auto* r = runner()) {
@@ -336,6 +338,8 @@ void LoadMap::ResetMap() {
     for (const auto& each : ListOb4Pool) despawn(each);
     ListOb4Pool.clear();
     m_ListPosRotate.clear();
+    // The last level's finish rests in the pool, where its handle still reads; no build may use it.
+    m_SuperFinish.reset();
 }
 
 float LoadMap::DistanceRequire() const {

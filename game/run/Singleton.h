@@ -71,8 +71,9 @@ korvel::Handle<T> Singleton<T>::Instance() {
     if (!found.empty()) instance = found.front();
 
     if (found.size() > 1) {
-        Log::error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                   "Reopening the scene might fix it.");
+        // clang-format off
+        Log::error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene might fix it.");
+        // clang-format on
     } else if (found.empty()) {
         Handle<Object> made = Object::create("(singleton) " + typeName);
         instance = &made->template add<T>();

@@ -7,7 +7,6 @@
 #include "platform/render/RenderSettings.h"
 #include "tests/support/EngineFixture.h"
 
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "tests/support/PinMesa.h"

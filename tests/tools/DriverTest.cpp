@@ -5,6 +5,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/support/PinMesa.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,7 @@ TEST_F(DrivenScreen, ShotWritesTheFrameAsAPng) {
     RectTransform& label = makeUiObject("title", canvas, {600, 120});
     label.setAnchoredPosition({0, 400});
     label.object().add<Text>().setText("VELMORA");
+    testing::pinMesa();
     testing::TempDir dir;
     const auto file = (dir / "menu.png").string();
     try {

@@ -8,6 +8,7 @@
 #include "game/run/track/ClothesObj.h"
 #include "game/run/track/HotBG.h"
 #include "game/run/track/ObjectItem.h"
+#include "game/run/track/SelectObject.h"
 #include "game/run/track/TrollItem.h"
 #include "game/screens/ListModel.h"
 #include "platform/animation/Animator.h"
@@ -40,7 +41,7 @@ BoxCollider& box(Object& object, glm::vec3 size, glm::vec3 center, bool trigger)
 Templates::Builder gate(std::string tag) {
     return [tag](Object& root) {
         root.setTag(tag);
-        box(root, {8, 2, 0.4f}, {0, 1, 0}, true);
+        box(root, {8, 6, 0.4f}, {0, 3, 0}, true);
     };
 }
 
@@ -104,12 +105,15 @@ void registerTemplates() {
     Templates::add("TurnRight", gate("TurnRight"));
     Templates::add("TurnLeft", gate("TurnLeft"));
     Templates::add("IsWin", gate("IsWin"));
+    Templates::add("JumpPad", gate("Jump"));
     Templates::add("SUPERFINISH", [](Object& root) { root.add<SuperFinish>(); });
     Templates::add("TrollTrap", [](Object& root) {
         root.setTag("TrollItem");
         box(root, {8, 2, 0.4f}, {0, 1, 0}, true);
         root.add<TrollItem>();
     });
+    Templates::add("Gate", [](Object& root) { Object::create("Label", root)->add<SelectObject>(); });
+    Templates::add("Stage", [](Object&) {});
     Templates::add("MoneyOnHand", [](Object&) {});
     Templates::add("Money_Dead", [](Object&) {});
     Templates::add("MoneyJump", [](Object& root) { root.add<MoneyJump>(); });
@@ -136,11 +140,26 @@ JsonValue record(const Placed& placed) {
 
 } // namespace
 
-std::string mapText(const std::vector<Placed>& objects, const std::vector<std::string>& trollRecords) {
+std::string trollRecord(const Placed& placed, bool isTroll, int trollType) {
+    JsonValue out = record(placed);
+    out.set("isTroll", isTroll);
+    out.set("trollType", trollType);
+    return out.dump();
+}
+
+std::string doorRecord(const Placed& placed, const std::string& label) {
+    JsonValue out = record(placed);
+    out.set("nameItem", label);
+    return out.dump();
+}
+
+std::string mapText(const std::vector<Placed>& objects, const std::vector<std::string>& trollRecords,
+                    const std::vector<std::string>& doorRecords) {
     JsonValue map = JsonValue::object();
     JsonValue& list = map.set("m_ListObjects", JsonValue::array());
     for (const auto& each : objects) list.push(record(each).dump());
-    map.set("m_ListDoor", JsonValue::array());
+    JsonValue& doors = map.set("m_ListDoor", JsonValue::array());
+    for (const auto& each : doorRecords) doors.push(each);
     JsonValue& trolls = map.set("m_ListTrollItem", JsonValue::array());
     for (const auto& each : trollRecords) trolls.push(each);
     return map.dump();
@@ -182,12 +201,16 @@ void RunFixture::setMap(int level, const std::vector<Placed>& objects) {
 void RunFixture::startScene() {
     {
         World::BuildScope build;
-        auto sdk = Object::create("SDKManager");
-        sdk->add<SDKManager>().IndexSceneLoading = 0;
-        Object::create("FIRhelper")->add<FIRhelper>();
-        m_objects = buildRunObjects();
+        startSceneObjects();
     }
     frames(3);
+}
+
+void RunFixture::startSceneObjects() {
+    auto sdk = Object::create("SDKManager");
+    sdk->add<SDKManager>().IndexSceneLoading = 0;
+    Object::create("FIRhelper")->add<FIRhelper>();
+    m_objects = buildRunObjects();
 }
 
 std::vector<std::string> RunFixture::events() const {

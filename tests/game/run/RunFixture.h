@@ -29,8 +29,11 @@ struct Placed {
     glm::vec3 scale{1};
 };
 
-/// The text of a map file with these objects (and, optionally, troll records).
-std::string mapText(const std::vector<Placed>& objects, const std::vector<std::string>& trollRecords = {});
+/// The text of a map file with these objects (and, optionally, troll and door records).
+std::string mapText(const std::vector<Placed>& objects, const std::vector<std::string>& trollRecords = {},
+                    const std::vector<std::string>& doorRecords = {});
+std::string trollRecord(const Placed& placed, bool isTroll, int trollType);
+std::string doorRecord(const Placed& placed, const std::string& label);
 
 class RunFixture : public korvel::testing::EngineFixture {
 protected:
@@ -39,10 +42,13 @@ protected:
 
     /// Builds the scene and runs its first frames. Set maps and prefs before.
     void startScene();
+    /// Makes the scene's objects inside the caller's build scope, so that the test can wire them first.
+    void startSceneObjects();
     /// A straight road from the origin with these objects on it, as level `level`'s fixed map.
     void setMap(int level, const std::vector<Placed>& objects);
 
     PlayerController& runner() { return *m_objects.runner; }
+    RunObjects& objects() { return m_objects; }
     GameManager& game() { return *GameManager::Instance; }
     LoadMap& map() { return *LoadMap::Instance; }
     [[nodiscard]] std::vector<std::string> events() const;

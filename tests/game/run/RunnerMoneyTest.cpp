@@ -1,5 +1,8 @@
 #include "tests/game/run/RunFixture.h"
 
+#include "game/run/AddMoney.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "sdk/core/PlayerPrefsUtil.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +51,24 @@ TEST_F(RunnerMoney, StatusAndBarFollowMoney) {
     runner().UpdateMoney(-100000);
     EXPECT_EQ(runner().m_MoneyEarn, 0) << "money never goes below 0";
     EXPECT_EQ(runner().m_PlayerStatus, Status::HOBO);
+}
+
+TEST_F(RunnerMoney, GainsWithinASecondAddUpOnOneLabel) {
+    setMap(1, {});
+    startScene();
+    AddMoney& label = *runner().m_AddMoney;
+    label.AddMoneyEarn(250);
+    runFor(0.5);
+    label.AddMoneyEarn(250);
+    EXPECT_EQ(label.m_FxAddMoney->text(), "+500$");
+    EXPECT_TRUE(label.object().activeSelf());
+    runFor(0.9);
+    EXPECT_TRUE(label.object().activeSelf());
+    runFor(0.2);
+    EXPECT_FALSE(label.object().activeSelf());
+    EXPECT_EQ(label.m_MoneyEarn, 0);
+    runner().m_SubMoney->AddMoneyEarn(-200);
+    EXPECT_EQ(runner().m_SubMoney->m_FxAddMoney->text(), "-200$");
 }
 
 TEST_F(RunnerMoney, StatusIsFrozenOnTheRamp) {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/SdlImageCodec.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/GameScene.h"
 #include "platform/audio/Audio.h"
@@ -95,6 +96,7 @@ struct App::Parts {
     korvel::JavaRuntime java;
     korvel::AnswerQueue answers;
     korvel::UtilPluginStandin utilPlugin;
+    SdlImageCodec images;
     korvel::SdkPlatform sdk;
 
     Parts(const Options& options, korvel::Clock& clock, Display display)
@@ -116,6 +118,7 @@ struct App::Parts {
         sdk.data = data.get();
         sdk.http = &http;
         sdk.assets = &assets;
+        sdk.images = &images;
         sdk.device = deviceFacts(settings);
         korvel::SdkPlatform::install(&sdk);
     }

@@ -243,7 +243,8 @@ void UtilPluginStandin::closeAppOpen(bool) {
         m_overlay = UtilOverlay::None;
         unit = m_appOpenUnit;
     }
-    Time::setHeld(false);
+    // Game time is the main thread's; the answer may come on the plugin's own thread.
+    m_engine.dispatcher().post(Owner(m_lifetime), [] { Time::setHeld(false); });
     JavaRuntime::sendMessageToObject(kBridgeObject, "onAppOpenAdDismiss", unit + ";Google AdMob");
 }
 

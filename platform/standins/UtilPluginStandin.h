@@ -99,6 +99,7 @@ private:
     std::vector<std::pair<int, int>> m_vibrations;
     int m_reviews = 0;
     std::vector<std::string> m_failing;
+    Tracked m_lifetime; // owns the work it hands to the main thread
 };
 
 } // namespace korvel

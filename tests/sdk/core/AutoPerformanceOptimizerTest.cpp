@@ -28,12 +28,15 @@ TEST(LowEndDevices, TheSettingsDeviceFactsReachEachTest) {
         {"little memory", R"({"deviceMemoryMB": 2900, "deviceProcessorCount": 4, "deviceProcessorMHz": 2000})", 2},
         {"four slow cores", R"({"deviceProcessorCount": 4, "deviceProcessorMHz": 1700})", 2},
         {"four fast cores", R"({"deviceMemoryMB": 4096, "deviceProcessorCount": 4, "deviceProcessorMHz": 2000,
-            "deviceGraphics": "Adreno (TM) 640"})", 0},
+            "deviceGraphics": "Adreno (TM) 640"})",
+         0},
         {"an old graphics chip", R"({"deviceGraphics": "PowerVR Rogue GE8320"})", 2},
         {"a low score", R"({"deviceMemoryMB": 3500, "deviceProcessorCount": 2, "deviceProcessorMHz": 2000,
-            "deviceGraphics": "Mali-G57 MC2"})", 3},
+            "deviceGraphics": "Mali-G57 MC2"})",
+         3},
         {"a middling score", R"({"deviceMemoryMB": 3500, "deviceProcessorCount": 2, "deviceProcessorMHz": 2000,
-            "deviceGraphics": "Mali-G76 MC4"})", 0},
+            "deviceGraphics": "Mali-G76 MC4"})",
+         0},
     };
     for (const auto& [what, settings, lowEndType] : cases) {
         testing::TempDir dir;

@@ -1,0 +1,23 @@
+#pragma once
+// Ends a canvas under the notch, once, when it starts.
+
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace korvel {
+
+class CanvasPropertyOverrider : public Component {
+public:
+    bool isSafeCanvas = true;
+    static inline int navigationBarHeight = 0;
+
+    void UpdateCanvasProperty();
+    /// (0, 0, 0, navigation bar height).
+    [[nodiscard]] static glm::vec4 offset() { return {0, 0, 0, navigationBarHeight}; }
+
+protected:
+    void onStart() override { UpdateCanvasProperty(); }
+};
+
+} // namespace korvel

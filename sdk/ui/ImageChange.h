@@ -1,0 +1,35 @@
+#pragma once
+// Swaps an image among its sprites, and blinks between the first two.
+
+#include "platform/scene/Component.h"
+#include "sdk/ui/UiRect.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace korvel {
+
+class ImageChange : public Component {
+public:
+    std::vector<std::string> listSprite;
+    std::function<void(int)> changeCallBack;
+    /// The sprite renderer of a world object: the sprite it shows.
+    std::string* mSpriteRenderer = nullptr;
+    Handle<UiImage> tmp;
+
+    /// Shows the sprite at index, the last one when too large; a negative index or no sprites changes nothing.
+    void ChangeImage(int index);
+    /// Shows sprite ind on the UI image; a missing sprite hides the image.
+    void ChangeImageUI(int ind, bool navetiveSize);
+    void ChangeAll(int index, bool UI);
+    void Fade() { FadeIn(); }
+    void FadeIn();
+    void FadeOut();
+    void StopFade() { cancelInvoke(); }
+
+protected:
+    void onCreate() override;
+};
+
+} // namespace korvel

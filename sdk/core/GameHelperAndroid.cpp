@@ -1,5 +1,6 @@
 #include "sdk/core/GameHelperAndroid.h"
 
+#include "platform/core/Log.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaRuntime.h"
 #include "sdk/ads/core/AdsHelper.h"
@@ -147,6 +148,28 @@ void GameHelperAndroid::sendFlagCheckMaxAdsErr() {
 
 void GameHelperAndroid::cfCheckAdErr(bool isCheck) {
     callUtil(kGameUtil, "cfCheckAdErr", isCheck);
+}
+
+void GameHelperAndroid::Share(const std::string& body, const std::string& subject, const std::string& url,
+                              const std::vector<std::string>&, const std::string& mimeType, bool chooser,
+                              const std::string& chooserText) {
+    Log::info("korvelsdk ShareAndroid 1");
+    const JavaClass intentClass("android.content.Intent");
+    JavaObject intent = intentClass.newObject();
+    intent.call("setAction", intentClass.getStatic<std::string>("ACTION_SEND"));
+    intent.call("setType", mimeType);
+    intent.call("putExtra", intentClass.getStatic<std::string>("EXTRA_SUBJECT"), subject);
+    intent.call("putExtra", intentClass.getStatic<std::string>("EXTRA_TEXT"), body);
+    Log::info("korvelsdk ShareAndroid 2");
+    if (!url.empty()) {
+        const JavaObject uri = JavaClass("android.net.Uri").callStatic<JavaObject>("parse", url);
+        intent.call("putExtra", intentClass.getStatic<std::string>("EXTRA_STREAM"), uri);
+    }
+    Log::info("korvelsdk ShareAndroid 3");
+    const JavaObject target =
+        chooser ? intentClass.callStatic<JavaObject>("createChooser", intent, chooserText) : intent;
+    JavaRuntime::currentActivity().call("startActivity", target);
+    Log::info("korvelsdk ShareAndroid 4");
 }
 
 } // namespace korvel

@@ -2,12 +2,15 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Http.h"
 #include "sdk/core/CacheFiles.h"
 #include "sdk/core/DownLoadUtil.h"
 #include "sdk/core/SdkPlatform.h"
 
 #include <fmt/core.h>
+
+#include <regex>
 
 namespace korvel {
 namespace {
@@ -65,7 +68,7 @@ void ImageLoader::_loadimageTexture(const std::string& url, int w, int h, onLoad
         startRequest(url, std::move(cb));
         return;
     }
-    listLoad.push_back({0, url, std::move(cb), w, h});
+    listLoad.push_back({.type = 0, .url = url, .cbTT = std::move(cb), .wImg = w, .hImg = h});
 }
 
 void ImageLoader::startRequest(const std::string& url, onLoadImageTexture cb) {
@@ -123,6 +126,44 @@ void ImageLoader::saveTextturetocache(const TexturePtr& texture, const std::stri
     } catch (const std::exception& error) {
         Log::error(fmt::format("korvelsdk: ImageLoader-saveTextturetocache err={}", error.what()));
     }
+}
+
+SpritePtr ImageLoader::CreateSprite(const TexturePtr& texture) {
+    if (!texture) return nullptr;
+    return std::make_shared<Sprite>(Sprite{texture, 0, 0, texture->width, texture->height, 0, 0});
+}
+
+void ImageLoader::SaveTexture(const TexturePtr& texture, const std::string& name) {
+    if (!texture) return;
+    try {
+        texture->filterMode = FilterMode::Point;
+        texture->wrapMode = WrapMode::Clamp;
+        const ImageCodec* images = codec();
+        const auto png = images ? images->encodePng(*texture) : std::nullopt;
+        if (!png) throw std::runtime_error("the texture cannot be encoded");
+        SdkPlatform::current().data->replace(name + ".png", *png);
+    } catch (const std::exception& error) {
+        Log::error(fmt::format("korvelsdk: ImageLoader-SaveTexture err={}", error.what()));
+    }
+}
+
+void ImageLoader::LoadSprite(const std::string& name, int, int, const std::function<void(SpritePtr)>& action) {
+    if (!SdkPlatform::exists() || !SdkPlatform::current().data) return;
+    try {
+        if (auto texture = decoded(SdkPlatform::current().data->read(name + ".png")))
+            if (action) action(CreateSprite(texture));
+    } catch (const std::invalid_argument&) {
+        // A name that is no file of the data folder has no picture.
+    }
+}
+
+void ImageLoader::loadImageFB(const std::string& fbId, std::function<void(SpritePtr)> s, int w, int h) {
+    static const std::regex kUserId("[0-9A-Za-z_.]+");
+    if (!std::regex_match(fbId, kUserId)) return; // an id is one path segment, never more
+    loadImageTexture(fmt::format("https://graph.facebook.com/{}/picture?width={}&height={}", fbId, w, h), w, h,
+                     [s = std::move(s)](TexturePtr texture) {
+                         if (s) s(CreateSprite(texture));
+                     });
 }
 
 void ImageLoader::loadTexttureFromCache(const std::string& name, int, int, std::function<void(TexturePtr)> cbLoad) {

@@ -22,6 +22,19 @@ struct Texture2D {
 
 using TexturePtr = std::shared_ptr<Texture2D>;
 
+/// A picture cut from a texture: its rectangle in pixels and its pivot as a fraction of that rectangle.
+struct Sprite {
+    TexturePtr texture;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    float pivotX = 0;
+    float pivotY = 0;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
 /// Turns image files into textures and back. The app installs the implementation.
 class ImageCodec {
 public:

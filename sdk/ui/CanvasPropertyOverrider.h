@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
+
 namespace korvel {
 
 class CanvasPropertyOverrider : public Component {
@@ -13,6 +15,10 @@ public:
     static inline int navigationBarHeight = 0;
 
     void UpdateCanvasProperty();
+    /// Reads the navigation bar's height from the host activity's resources; Java failures reach the caller.
+    static void GetNavigationBarHeight();
+    /// Hands work to the Android UI thread.
+    static void RunOnAndroidUiThread(std::function<void()> target);
     /// (0, 0, 0, navigation bar height).
     [[nodiscard]] static glm::vec4 offset() { return {0, 0, 0, navigationBarHeight}; }
 

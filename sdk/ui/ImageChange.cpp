@@ -11,12 +11,14 @@ constexpr float kBlinkSeconds = 0.3f;
 
 void ImageChange::onCreate() {
     if (!tmp) tmp = object().get<UiImage>();
+    if (!mSpriteRenderer) mSpriteRenderer = object().get<SpriteRenderer>();
 }
 
 void ImageChange::ChangeImage(int index) {
-    if (!mSpriteRenderer || index < 0 || listSprite.empty()) return;
+    auto* renderer = mSpriteRenderer.tryGet();
+    if (!renderer || index < 0 || listSprite.empty()) return;
     index = std::min(index, static_cast<int>(listSprite.size()) - 1);
-    *mSpriteRenderer = listSprite[static_cast<std::size_t>(index)];
+    renderer->sprite = listSprite[static_cast<std::size_t>(index)];
     if (changeCallBack) changeCallBack(index);
 }
 
@@ -44,6 +46,12 @@ void ImageChange::ChangeAll(int index, bool UI) {
     apply(*this);
     for (const Handle<Object>& child : object().children())
         if (auto* change = child->get<ImageChange>()) apply(*change);
+}
+
+void ImageChange::SetColorAll(glm::vec4 color) {
+    if (auto* renderer = mSpriteRenderer.tryGet()) renderer->color = color;
+    for (const Handle<Object>& child : object().children())
+        if (auto* renderer = child->get<SpriteRenderer>()) renderer->color = color;
 }
 
 void ImageChange::FadeIn() {

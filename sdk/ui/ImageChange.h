@@ -14,8 +14,7 @@ class ImageChange : public Component {
 public:
     std::vector<std::string> listSprite;
     std::function<void(int)> changeCallBack;
-    /// The sprite renderer of a world object: the sprite it shows.
-    std::string* mSpriteRenderer = nullptr;
+    Handle<SpriteRenderer> mSpriteRenderer;
     Handle<UiImage> tmp;
 
     /// Shows the sprite at index, the last one when too large; a negative index or no sprites changes nothing.
@@ -23,6 +22,9 @@ public:
     /// Shows sprite ind on the UI image; a missing sprite hides the image.
     void ChangeImageUI(int ind, bool navetiveSize);
     void ChangeAll(int index, bool UI);
+    /// White, or the colour, on its own sprite renderer and those of its direct children.
+    void SetDefautColor() { SetColorAll(glm::vec4(1)); }
+    void SetColorAll(glm::vec4 color);
     void Fade() { FadeIn(); }
     void FadeIn();
     void FadeOut();

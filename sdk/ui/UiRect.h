@@ -41,4 +41,11 @@ public:
     std::string sprite;
 };
 
+/// A sprite shown in the world, tinted.
+class SpriteRenderer : public Component {
+public:
+    std::string sprite;
+    glm::vec4 color{1};
+};
+
 } // namespace korvel

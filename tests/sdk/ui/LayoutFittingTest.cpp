@@ -47,9 +47,9 @@ TEST_F(LayoutFitting, SafeAreasMoveAndFitOnlyWhenTheyHaveASize) {
 TEST_F(LayoutFitting, ImageChangesStayWithinTheirSprites) {
     const Handle<Object> object = Object::create("Icon");
     object->add<UiImage>();
+    auto& renderer = object->add<SpriteRenderer>();
     auto& change = object->add<ImageChange>();
-    std::string shown = "start";
-    change.mSpriteRenderer = &shown;
+    const std::string& shown = renderer.sprite;
     const struct {
         std::vector<std::string> sprites;
         int index;

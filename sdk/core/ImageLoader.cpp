@@ -6,6 +6,7 @@
 #include "platform/io/Http.h"
 #include "sdk/core/CacheFiles.h"
 #include "sdk/core/DownLoadUtil.h"
+#include "sdk/core/ImageCodec.h"
 #include "sdk/core/SdkPlatform.h"
 
 #include <fmt/core.h>
@@ -22,8 +23,8 @@ const ImageCodec* codec() {
 TexturePtr decoded(const std::optional<std::string>& bytes) {
     const ImageCodec* images = codec();
     if (!bytes || !images) return nullptr;
-    auto texture = images->decode(*bytes);
-    return texture ? std::make_shared<Texture2D>(std::move(*texture)) : nullptr;
+    auto image = images->decode(*bytes);
+    return image && !image->empty() ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
 std::string defaultExtension(int typeData) {
@@ -115,10 +116,10 @@ void ImageLoader::saveTextturetocache(const TexturePtr& texture, const std::stri
     if (!texture) return;
     try {
         DownLoadUtil::checkDirecCache();
-        texture->filterMode = FilterMode::Point;
-        texture->wrapMode = WrapMode::Clamp;
+        texture->setFilter(Texture::Filter::Nearest);
+        texture->setWrap(Texture::Wrap::Clamp);
         const ImageCodec* images = codec();
-        const auto png = images ? images->encodePng(*texture) : std::nullopt;
+        const auto png = images ? images->encodePng(texture->image()) : std::nullopt;
         if (!png) throw std::runtime_error("the texture cannot be encoded");
         const auto entry = cache::entryOf(name);
         if (!entry) throw std::invalid_argument("not a file name in the cache folder: " + name);
@@ -130,16 +131,20 @@ void ImageLoader::saveTextturetocache(const TexturePtr& texture, const std::stri
 
 SpritePtr ImageLoader::CreateSprite(const TexturePtr& texture) {
     if (!texture) return nullptr;
-    return std::make_shared<Sprite>(Sprite{texture, 0, 0, texture->width, texture->height, 0, 0});
+    auto bitmap = std::make_shared<UiBitmap>(UiBitmap{texture->width(), texture->height(), texture->image().pixels});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture.bitmap = std::move(bitmap);
+    sprite->pixelSize = {texture->width(), texture->height()};
+    return sprite;
 }
 
 void ImageLoader::SaveTexture(const TexturePtr& texture, const std::string& name) {
     if (!texture) return;
     try {
-        texture->filterMode = FilterMode::Point;
-        texture->wrapMode = WrapMode::Clamp;
+        texture->setFilter(Texture::Filter::Nearest);
+        texture->setWrap(Texture::Wrap::Clamp);
         const ImageCodec* images = codec();
-        const auto png = images ? images->encodePng(*texture) : std::nullopt;
+        const auto png = images ? images->encodePng(texture->image()) : std::nullopt;
         if (!png) throw std::runtime_error("the texture cannot be encoded");
         SdkPlatform::current().data->replace(name + ".png", *png);
     } catch (const std::exception& error) {

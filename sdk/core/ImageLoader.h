@@ -1,8 +1,9 @@
 #pragma once
 // One-at-a-time image downloads with a disk cache whose file names come from the URLs.
 
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
-#include "sdk/core/Texture2D.h"
+#include "platform/ui/Sprite.h"
 
 #include <deque>
 #include <functional>
@@ -32,7 +33,7 @@ public:
     /// The cache name of a URL: Base64 of the text before its extension, "/" made "_", then the extension.
     [[nodiscard]] static std::string url2nameData(const std::string& url, int typeData);
 
-    /// A sprite of the whole texture with its pivot at the lower-left corner; null for no texture.
+    /// A sprite of the whole texture; null for no texture.
     [[nodiscard]] static SpritePtr CreateSprite(const TexturePtr& texture);
     /// Stores a texture as PNG in the data folder itself, as name + ".png".
     static void SaveTexture(const TexturePtr& texture, const std::string& name);

@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/GameHelper.h"
@@ -18,7 +19,6 @@
 #include "sdk/services/FIRhelper.h"
 #include "sdk/services/LogEventApi.h"
 #include "sdk/ui/SplashLoadingCtr.h"
-#include "sdk/ui/UiRect.h"
 
 #include <fmt/core.h>
 
@@ -238,7 +238,7 @@ void SDKManager::openFirstRunScreens() {
     Handle<Object> parent = PopupShowFirstAds ? PopupShowFirstAds->parent() : Handle<Object>();
     if (Templates::has(screen)) {
         const Handle<Object> opened = Templates::instantiate(screen, parent);
-        if (auto* rect = opened->get<UiRect>()) rect->stretch();
+        RectTransform::of(*opened).stretch();
         opened->transform().setLocalScale({1, 1, 1});
     } else {
         Log::error(fmt::format("korvelsdk: sdkmanager no first-run template {}", screen));

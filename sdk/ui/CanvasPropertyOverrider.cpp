@@ -3,18 +3,18 @@
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaRuntime.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/core/SdkPlatform.h"
 #include "sdk/ui/SafeAreaAdjust.h"
-#include "sdk/ui/UiRect.h"
 
 namespace korvel {
 
 void CanvasPropertyOverrider::UpdateCanvasProperty() {
     if (!isSafeCanvas) return;
-    auto* rect = object().get<UiRect>();
+    auto* rect = object().get<RectTransform>();
     const auto top = safeAreaTop();
     if (!rect || !top) return;
-    rect->anchorMax = {1, *top / static_cast<float>(SdkPlatform::current().device.screenHeight)};
+    rect->setAnchorMax({1, *top / static_cast<float>(SdkPlatform::current().device.screenHeight)});
 }
 
 void CanvasPropertyOverrider::GetNavigationBarHeight() {

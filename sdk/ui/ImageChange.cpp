@@ -10,7 +10,7 @@ constexpr float kBlinkSeconds = 0.3f;
 } // namespace
 
 void ImageChange::onCreate() {
-    if (!tmp) tmp = object().get<UiImage>();
+    if (!tmp) tmp = object().get<Image>();
     if (!mSpriteRenderer) mSpriteRenderer = object().get<SpriteRenderer>();
 }
 
@@ -22,18 +22,18 @@ void ImageChange::ChangeImage(int index) {
     if (changeCallBack) changeCallBack(index);
 }
 
-void ImageChange::ChangeImageUI(int ind, bool) {
-    if (!tmp) tmp = object().get<UiImage>();
+void ImageChange::ChangeImageUI(int ind, bool navetiveSize) {
+    if (!tmp) tmp = object().get<Image>();
     auto* image = tmp.tryGet();
     if (!image) return;
-    if (ind < 0 || static_cast<std::size_t>(ind) >= listSprite.size() ||
-        listSprite[static_cast<std::size_t>(ind)].empty()) {
-        image->shown = false;
+    if (ind < 0 || static_cast<std::size_t>(ind) >= listSprite.size() || !listSprite[static_cast<std::size_t>(ind)]) {
+        image->setEnabled(false);
         return;
     }
-    image->shown = true;
-    image->sprite = listSprite[static_cast<std::size_t>(ind)];
+    image->setEnabled(true);
+    image->setSprite(listSprite[static_cast<std::size_t>(ind)]);
     if (changeCallBack) changeCallBack(ind);
+    if (navetiveSize) image->setNativeSize();
 }
 
 void ImageChange::ChangeAll(int index, bool UI) {
@@ -48,7 +48,7 @@ void ImageChange::ChangeAll(int index, bool UI) {
         if (auto* change = child->get<ImageChange>()) apply(*change);
 }
 
-void ImageChange::SetColorAll(glm::vec4 color) {
+void ImageChange::SetColorAll(Color color) {
     if (auto* renderer = mSpriteRenderer.tryGet()) renderer->color = color;
     for (const Handle<Object>& child : object().children())
         if (auto* renderer = child->get<SpriteRenderer>()) renderer->color = color;

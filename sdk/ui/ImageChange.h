@@ -2,20 +2,20 @@
 // Swaps an image among its sprites, and blinks between the first two.
 
 #include "platform/scene/Component.h"
-#include "sdk/ui/UiRect.h"
+#include "platform/ui/Image.h"
+#include "sdk/ui/SpriteRenderer.h"
 
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace korvel {
 
 class ImageChange : public Component {
 public:
-    std::vector<std::string> listSprite;
+    std::vector<SpritePtr> listSprite;
     std::function<void(int)> changeCallBack;
     Handle<SpriteRenderer> mSpriteRenderer;
-    Handle<UiImage> tmp;
+    Handle<Image> tmp;
 
     /// Shows the sprite at index, the last one when too large; a negative index or no sprites changes nothing.
     void ChangeImage(int index);
@@ -24,7 +24,7 @@ public:
     void ChangeAll(int index, bool UI);
     /// White, or the colour, on its own sprite renderer and those of its direct children.
     void SetDefautColor() { SetColorAll(glm::vec4(1)); }
-    void SetColorAll(glm::vec4 color);
+    void SetColorAll(Color color);
     void Fade() { FadeIn(); }
     void FadeIn();
     void FadeOut();

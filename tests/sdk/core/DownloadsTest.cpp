@@ -38,7 +38,7 @@ TEST(CacheNames, ComeFromTheUrlAndKeepAShortExtension) {
 class Downloads : public testing::SdkFixture {
 protected:
     void SetUp() override {
-        Texture2D picture{2, 2, std::string(16, '\x7f')};
+        const PixelImage picture{2, 2, std::vector<std::uint8_t>(16, 0x7f)};
         const auto png = codec.encodePng(picture);
         ASSERT_TRUE(png);
         server.Get("/icon.png", [this, png = *png](const httplib::Request&, httplib::Response& res) {
@@ -160,7 +160,7 @@ TEST_F(Downloads, ImagesComeFromTheCacheOnceDownloadedAndBadOnesGiveNothing) {
     TexturePtr first;
     ImageLoader::loadImageTexture(base + "/icon.png", 64, 64, [&](TexturePtr t) { first = std::move(t); });
     ASSERT_TRUE(until([&] { return first != nullptr; }));
-    EXPECT_EQ(first->width, 2);
+    EXPECT_EQ(first->width(), 2);
     EXPECT_TRUE(cached(base + "/icon.png", 1));
     const int before = hits;
     TexturePtr second;

@@ -1,6 +1,7 @@
 #include "sdk/core/GameHelper.h"
 
 #include "platform/core/Time.h"
+#include "platform/standins/OverlayAnswer.h"
 #include "tests/sdk/core/DeviceServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,12 @@ TEST_F(DeviceServices, TheConsentFormShowsOnceAndItsAnswerReachesTheSubscribers)
     build();
     frame();
     EXPECT_TRUE(consent.empty()); // the plugin answers later
-    runFor(1.5);
+    frames(2);
+    ASSERT_EQ(plugin.overlay(), UtilOverlay::Consent);
+    ASSERT_TRUE(Object::find(kPatientAnswer));
+    plugin.pressConsent(true);
+    frames(2);
+    EXPECT_EQ(plugin.overlay(), UtilOverlay::None);
     ASSERT_EQ(consent.size(), 2u);
     EXPECT_EQ(consent[0].first, 0);
     EXPECT_EQ(consent[1], (std::pair<int, std::string>{1, UtilPluginStandin::kConsentString}));
@@ -103,7 +109,9 @@ TEST_F(DeviceServices, APluginThatThrowsEndsOnlyThatStep) {
 TEST_F(DeviceServices, AFirstOpenAppOpenAdLiftsTheBlockingOverlay) {
     build();
     GameHelper::Instance->loadAppOpenAd();
-    runFor(1.5); // the consent form has been answered
+    frames(2);
+    plugin.pressConsent(true);
+    runFor(1);
     GameHelper::Instance->isAlowShowAppOpenAd = true;
     overlay->setActive(true);
     Time::setTimeScale(0);
@@ -112,6 +120,9 @@ TEST_F(DeviceServices, AFirstOpenAppOpenAdLiftsTheBlockingOverlay) {
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_EQ(SDKManager::Instance->flagTimeScale, 1);
     runFor(UtilPluginStandin::kAppOpenWatchSeconds + 0.5);
+    ASSERT_TRUE(Object::find(kPatientAnswer)); // it may be closed once it has played
+    plugin.closeAd();
+    frames(2);
     EXPECT_EQ(plugin.overlay(), UtilOverlay::None);
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(SDKManager::Instance->flagTimeScale, 0);
@@ -122,7 +133,9 @@ TEST_F(DeviceServices, AShownLowerTierInterstitialIsTheFirstOpenAd) {
     auto& lower = spawn<ShowingAdapter>("Lower");
     AdsHelper::Instance->adsAdmobMyLower = &lower;
     GameHelper::Instance->loadAppOpenAd();
-    runFor(1.5);
+    frames(2);
+    plugin.pressConsent(true);
+    runFor(1);
     const auto appOpenShows = plugin.calls().count("showAppOpenAd");
     for (int flag : {1, 2}) {
         GameHelper::Instance->isAlowShowAppOpenAd = true;
@@ -153,6 +166,8 @@ TEST_F(DeviceServices, TheResumeAdFollowsTimeInTheBackground) {
     AdsHelper::Instance->currConfig.OpenAdShowtype = 0;
     GameHelper::Instance->configAppOpenAd(5);
     GameHelper::Instance->loadAppOpenAd();
+    frames(2);
+    plugin.pressConsent(false);
     runFor(1);
     const struct {
         double away;
@@ -169,8 +184,11 @@ TEST_F(DeviceServices, TheResumeAdFollowsTimeInTheBackground) {
         EXPECT_TRUE(GameHelper::Instance->isAlowShowAppOpenAd); // one veto refuses one resume
     }
     EXPECT_EQ(Time::timeScale(), 0);
-    runFor(UtilPluginStandin::kAppOpenWatchSeconds + 0.5);
+    EXPECT_TRUE(Time::held());
+    plugin.closeAd();
+    frames(2);
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(Time::held());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/ui/CameraPropertyOverrider.h"
 #include "sdk/ui/CanvasPropertyOverrider.h"
 #include "sdk/ui/ImageChange.h"
@@ -31,13 +33,13 @@ TEST_F(LayoutFitting, SafeAreasMoveAndFitOnlyWhenTheyHaveASize) {
         const Handle<Object> object = Object::create("Fitted");
         object->transform().setLocalPosition({0, 100, 0});
         object->add<SafeAreaAdjust>();
-        object->add<UiRect>();
+        object->add<RectTransform>();
         object->add<CanvasPropertyOverrider>();
         auto& camera = object->add<CameraPropertyOverrider>();
         camera.viewport = {0, 0, 1, 1};
         frame();
         EXPECT_FLOAT_EQ(object->transform().localPosition().y, 100 + movedBy) << what;
-        EXPECT_FLOAT_EQ(object->get<UiRect>()->anchorMax.y, canvasTop) << what;
+        EXPECT_FLOAT_EQ(object->get<RectTransform>()->anchorMax().y, canvasTop) << what;
         camera.UpdateCameraProperty({});
         EXPECT_TRUE(std::isfinite(camera.viewport.w)) << what;
         Object::destroy(object);
@@ -46,27 +48,23 @@ TEST_F(LayoutFitting, SafeAreasMoveAndFitOnlyWhenTheyHaveASize) {
 
 TEST_F(LayoutFitting, ImageChangesStayWithinTheirSprites) {
     const Handle<Object> object = Object::create("Icon");
-    object->add<UiImage>();
+    auto& image = object->add<Image>();
     auto& renderer = object->add<SpriteRenderer>();
     auto& change = object->add<ImageChange>();
-    const std::string& shown = renderer.sprite;
+    const SpritePtr a = Sprite::fromFile("a.png", {10, 10});
+    const SpritePtr b = Sprite::fromFile("b.png", {10, 10});
     const struct {
-        std::vector<std::string> sprites;
+        std::vector<SpritePtr> sprites;
         int index;
-        const char* world;
+        SpritePtr world;
         bool uiShown;
-    } cases[] = {
-        {{"a", "b"}, 1, "b", true},
-        {{"a", "b"}, 5, "b", false},
-        {{"a", "b"}, -1, "b", false},
-        {{}, 0, "b", false},
-    };
+    } cases[] = {{{a, b}, 1, b, true}, {{a, b}, 5, b, false}, {{a, b}, -1, b, false}, {{}, 0, b, false}};
     for (const auto& [sprites, index, world, uiShown] : cases) {
         change.listSprite = sprites;
         change.ChangeImage(index);
-        EXPECT_EQ(shown, world) << index;
+        EXPECT_EQ(renderer.sprite, world) << index;
         change.ChangeImageUI(index, false);
-        EXPECT_EQ(object->get<UiImage>()->shown, uiShown) << index;
+        EXPECT_EQ(image.enabled(), uiShown) << index;
     }
 }
 

@@ -28,6 +28,8 @@ Text& textIn(Handle<Object> parent, const char* name, const std::string& text, g
     label.setColor(color);
     label.setWrap(true);
     label.setAlignment(TextAnchor::MiddleCenter);
+    label.setOutlineWidth(color == kNavy ? 0.0f : 3.0f); // navy on the card, white with an outline on buttons
+    label.setOutlineColor(kNavy);
     return label;
 }
 

@@ -203,6 +203,7 @@ struct App::Parts {
 
 App::App(const Options& options, korvel::Clock& clock, Display display)
     : m_parts(std::make_unique<Parts>(options, clock, display)) {
+    m_parts->sdk.captureScreen = [this] { return screenshot(); };
     registerFirstScene();
     registerGameScene();
     korvel::Scenes::load(0);

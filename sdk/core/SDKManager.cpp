@@ -275,6 +275,23 @@ void SDKManager::OnLowMemory() {
         if (const auto& unload = SdkPlatform::current().unloadUnusedAssets) unload();
 }
 
+void SDKManager::Screenshot(TakeScreenShootCallback cb) {
+    Log::info("korvelsdk: sdkmanager Screenshot");
+    m_screenshotCallback = std::move(cb);
+    start(takeScreenshot());
+}
+
+Routine SDKManager::takeScreenshot() {
+    co_await endOfFrame();
+    const auto& capture = SdkPlatform::exists() ? SdkPlatform::current().captureScreen : nullptr;
+    if (!capture) co_return;
+    PixelImage image = capture();
+    // The copy is opaque, as a 24-bit one would be.
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 0xFF;
+    auto texture = std::make_shared<Texture>(std::move(image));
+    if (m_screenshotCallback) m_screenshotCallback(texture);
+}
+
 void SDKManager::onPause(bool paused) {
     Log::info(fmt::format("korvelsdk: sdkmanager OnApplicationPause={}", boolText(paused)));
     closeWaitShowFull();

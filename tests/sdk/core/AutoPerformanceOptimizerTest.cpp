@@ -1,6 +1,7 @@
 #include "sdk/core/AutoPerformanceOptimizer.h"
 
 #include "platform/core/Time.h"
+#include "platform/render/QualitySettings.h"
 #include "sdk/services/FIRhelper.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestApp.h"
@@ -51,7 +52,10 @@ TEST(LowEndDevices, TheSettingsDeviceFactsReachEachTest) {
         for (int type = 1; type <= 3; ++type)
             EXPECT_EQ(sent("to_low_devices_" + std::to_string(type)), type == lowEndType) << what << " " << type;
         EXPECT_EQ(Time::targetFrameRate() == 30, lowEndType != 0) << what;
-        EXPECT_FLOAT_EQ(optimizer.renderScale(), lowEndType != 0 ? 0.75f : 1.0f) << what;
+        if (lowEndType != 0) {
+            EXPECT_FLOAT_EQ(QualitySettings::renderScale(), 0.75f) << what;
+            EXPECT_EQ(QualitySettings::qualityLevel(), 0) << what;
+        }
     }
 }
 

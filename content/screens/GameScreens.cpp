@@ -1,5 +1,6 @@
 #include "content/screens/GameScreens.h"
 
+#include "content/screens/Flags.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/UIController.h"
 #include "platform/scene/Templates.h"
@@ -15,10 +16,11 @@ void registerScreenTemplates() {
     Templates::add(screens::kRankRowTemplate, screens::buildRankRow);
 }
 
-Handle<UIController> buildGameScreens() {
+Handle<UIController> buildGameScreens(GameManager& game) {
     if (!Templates::has(screens::kRankRowTemplate)) registerScreenTemplates();
     // Components start once the build ends, so the controller wires the buttons made after it.
     World::BuildScope build;
+    game.listFlags = emojiFlags();
     Handle<Object> holder = Object::create("UIController");
     Handle<Object> canvas = Object::create("CanvasMenu", holder);
     canvas->add<Canvas>();
@@ -26,6 +28,7 @@ Handle<UIController> buildGameScreens() {
     ui.cvAudio = canvas;
     ui.eventSystem = Object::create("EventSystem", holder);
     screens::buildHud(ui, canvas);
+    screens::buildContinuePanel(ui, canvas);
     screens::buildMenu(ui, canvas);
     screens::buildWinScreen(ui, canvas);
     screens::buildLoseScreen(ui, canvas);

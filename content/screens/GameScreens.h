@@ -6,11 +6,13 @@
 
 namespace velmora {
 
+class GameManager;
 class UIController;
 
 /// Registers the templates the screens copy (the ranking row); call once at start-up, before any build.
 void registerScreenTemplates();
-/// Builds every screen and wires UIController to them; the menu shows, the other panels start hidden.
-korvel::Handle<UIController> buildGameScreens();
+/// Builds every screen and wires UIController to them; the menu shows, the other panels start hidden. The game
+/// gets the country flags of the leaderboard rows.
+korvel::Handle<UIController> buildGameScreens(GameManager& game);
 
 } // namespace velmora

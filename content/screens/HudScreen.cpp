@@ -1,8 +1,12 @@
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenParts.h"
+#include "game/run/ContinueWhenDead.h"
 #include "game/run/GameManager.h"
 #include "game/run/PlayerController.h"
 #include "game/screens/UIController.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -13,6 +17,8 @@ using namespace korvel;
 namespace {
 
 constexpr glm::vec2 kTop{0.5f, 1};
+constexpr float kControlBackAt = 1.1f;
+constexpr float kCountInSeconds = 1.2f;
 
 PlayerController* runner() {
     auto* game = GameManager::Instance.tryGet();
@@ -71,7 +77,34 @@ void holdHint(UIController& ui, Handle<Object> panel) {
     ui.m_BtnHoldToMmoveUp = &button;
 }
 
+std::shared_ptr<const AnimatorController> countInController() {
+    auto clip = std::make_shared<AnimationClip>("CountIn", kCountInSeconds, false);
+    clip->scale("Ready", {{0, glm::vec3(0.4f)},
+                          {0.25f, glm::vec3(1.15f)},
+                          {0.4f, glm::vec3(1)},
+                          {1.0f, glm::vec3(1)},
+                          {kCountInSeconds, glm::vec3(0.2f)}})
+        .event(kControlBackAt, "TurnOnControl")
+        .event(kCountInSeconds, "Disable");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->layer("Base").state("CountIn", clip);
+    return controller;
+}
+
 } // namespace
+
+void buildContinuePanel(UIController& ui, Handle<Object> canvas) {
+    RectTransform& panel = stretched("panelContinueDead", canvas);
+    // Presses before the control is back would spend notes on the spot.
+    panel.object().add<Image>().setAlpha(0);
+    Text& ready = label("Ready", panel.object(), "GET READY!", 88, {640, 120}, {0, 160});
+    ready.setColor(color::kGold);
+    ready.setOutlineWidth(6);
+    panel.object().add<ContinueWhenDead>();
+    panel.object().add<Animator>(countInController());
+    panel.object().setActive(false);
+    ui.panelContinueDead = panel.object();
+}
 
 void buildHud(UIController& ui, Handle<Object> canvas) {
     RectTransform& panel = stretched("panelInGame", canvas);

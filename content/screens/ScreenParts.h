@@ -18,6 +18,8 @@ constexpr const char* kRankRowTemplate = "UI/RankRow";
 
 void buildMenu(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildHud(UIController& ui, korvel::Handle<korvel::Object> canvas);
+/// What shows while the runner is put back after a continue; its animation gives the control back.
+void buildContinuePanel(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildWinScreen(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildLoseScreen(UIController& ui, korvel::Handle<korvel::Object> canvas);
 /// The gold counter, over every panel: it is seen on the menu, the win screen and the other screens.

@@ -31,10 +31,6 @@ void ScreensFixture::startScreens() {
         sdk->add<SDKManager>().IndexSceneLoading = 0;
         Object::create("FIRhelper")->add<FIRhelper>();
         buildRunObjects();
-        // The run's objects bring a bare controller of their own; the real screens take its place.
-        for (const auto& root : engine.world().roots())
-            if (root->name() == "UIController") Object::destroy(root);
-        buildGameScreens();
     }
     frames(3);
 }

@@ -75,16 +75,11 @@ protected:
     korvel::testing::TestApp app;
     korvel::testing::TempDir dir;
 
+    /// The app runs to its game scene; a stretch of road goes behind the screens, as the levels are not here yet.
     void build() {
+        app.run("until m_TapToPlay\n");
         World::BuildScope scope;
         road();
-        buildRunObjects();
-        for (const auto& root : app.app().engine().world().roots())
-            if (root->name() == "UIController") Object::destroy(root);
-        for (const auto& root : app.app().engine().world().roots())
-            if (auto manager = root->findDescendant("GameManager"))
-                if (auto* game = manager->get<GameManager>()) game->listFlags = emojiFlags();
-        buildGameScreens();
     }
 
     /// Takes a screenshot; false (and the test skips) when nothing can be drawn here.

@@ -16,6 +16,7 @@
 #include "platform/scene/World.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
+#include "tests/support/PinMesa.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestApp.h"
 
@@ -74,6 +75,8 @@ class ScreensLook : public ::testing::Test {
 protected:
     korvel::testing::TestApp app;
     korvel::testing::TempDir dir;
+
+    ScreensLook() { korvel::testing::pinMesa(); }
 
     /// The app runs to its game scene; a stretch of road goes behind the screens, as the levels are not here yet.
     void build() {

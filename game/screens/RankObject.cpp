@@ -20,10 +20,6 @@ constexpr std::size_t kCutNameTo = 9;
 constexpr int kFirstPlainRank = 4;
 constexpr Color kRowTextColor{0x38 / 255.0f, 0x5E / 255.0f, 0x98 / 255.0f, 1};
 
-std::string rowColored(std::string_view text) {
-    return fmt::format("<color={}>{}</color>", RankObject::kRowColor, text);
-}
-
 std::string cutName(std::string_view name) {
     if (charCount(name) <= kLongestName) return std::string(name);
     return std::string(substring(name, 0, kCutNameTo)) + "...";
@@ -69,8 +65,9 @@ void RankObject::Initialized(int index, std::string_view name, std::string_view 
         if (auto* levelText = levelTxt.tryGet()) levelText->setText(fmt::format("LV: {}", level));
         if (auto* moneyText = moneyTxt.tryGet()) moneyText->setText(amount + " $");
     } else {
-        if (auto* moneyText = moneyTxt.tryGet()) moneyText->setText(rowColored(amount + " $"));
-        if (auto* levelText = levelTxt.tryGet()) levelText->setText(rowColored(fmt::format("LV: {}", level)));
+        if (auto* moneyText = moneyTxt.tryGet()) moneyText->setText("<color=#385E98>" + amount + " $</color>");
+        if (auto* levelText = levelTxt.tryGet())
+            levelText->setText(fmt::format("<color=#385E98>LV: {0}</color>", level));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One leaderboard row: rank, flag, name, money and level, in the win screen's strip or the leaderboard panel. The
-// first three ranks are shown plain (their background marks them); the rest in the row colour.
+// first three ranks are shown plain (their background marks them); the rest in the row colour, #385E98.
 
 #include "platform/scene/Component.h"
 #include "platform/ui/Sprite.h"
@@ -21,7 +21,6 @@ public:
     static constexpr int kNoRank = -1;
     /// What the win screen shows for a player without a rank.
     static constexpr std::string_view kUnrankedText = "#15423";
-    static constexpr std::string_view kRowColor = "#385E98";
 
     korvel::Handle<korvel::Image> bgImage;
     korvel::Handle<korvel::Text> nameTxt;

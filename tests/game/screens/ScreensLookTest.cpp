@@ -114,6 +114,14 @@ TEST_F(ScreensLook, MenuHudWinAndLose) {
 
     app.run("tap m_TapToPlay\nwait 0.5\n");
     shot("hud");
+    UIController::Instance->ShowHoldToMoveUp();
+    app.wait(0.2);
+    shot("hud-hint");
+    app.run("tap m_BtnHoldToMmoveUp\n");
+    UIController::Instance->panelContinueDead->setActive(true);
+    app.wait(0.4);
+    shot("continue");
+    app.wait(1);
 
     auto& game = *GameManager::Instance;
     game.rankGlobal = sampleRanking();

@@ -26,16 +26,36 @@ std::string_view fetchStatusName(FetchStatus status) {
     return "Failure";
 }
 
-RemoteConfigClient* RemoteConfigClient::current() { return g_remoteConfig; }
-void RemoteConfigClient::install(RemoteConfigClient* client) { g_remoteConfig = client; }
-AnalyticsClient* AnalyticsClient::current() { return g_analytics.load(); }
-void AnalyticsClient::install(AnalyticsClient* client) { g_analytics.store(client); }
-EngineAnalytics* EngineAnalytics::current() { return g_engineAnalytics.load(); }
-void EngineAnalytics::install(EngineAnalytics* sink) { g_engineAnalytics.store(sink); }
-MessagingClient* MessagingClient::current() { return g_messaging; }
-void MessagingClient::install(MessagingClient* client) { g_messaging = client; }
-AttributionClient* AttributionClient::current() { return g_attribution; }
-void AttributionClient::install(AttributionClient* client) { g_attribution = client; }
+RemoteConfigClient* RemoteConfigClient::current() {
+    return g_remoteConfig;
+}
+void RemoteConfigClient::install(RemoteConfigClient* client) {
+    g_remoteConfig = client;
+}
+AnalyticsClient* AnalyticsClient::current() {
+    return g_analytics.load();
+}
+void AnalyticsClient::install(AnalyticsClient* client) {
+    g_analytics.store(client);
+}
+EngineAnalytics* EngineAnalytics::current() {
+    return g_engineAnalytics.load();
+}
+void EngineAnalytics::install(EngineAnalytics* sink) {
+    g_engineAnalytics.store(sink);
+}
+MessagingClient* MessagingClient::current() {
+    return g_messaging;
+}
+void MessagingClient::install(MessagingClient* client) {
+    g_messaging = client;
+}
+AttributionClient* AttributionClient::current() {
+    return g_attribution;
+}
+void AttributionClient::install(AttributionClient* client) {
+    g_attribution = client;
+}
 
 } // namespace korvel
 
@@ -46,7 +66,11 @@ namespace {
 std::atomic<NetworkReachability> g_reachability{NetworkReachability::ViaLocalAreaNetwork};
 } // namespace
 
-NetworkReachability Reachability::current() { return g_reachability.load(); }
-void Reachability::set(NetworkReachability reachability) { g_reachability.store(reachability); }
+NetworkReachability Reachability::current() {
+    return g_reachability.load();
+}
+void Reachability::set(NetworkReachability reachability) {
+    g_reachability.store(reachability);
+}
 
 } // namespace korvel

@@ -16,17 +16,16 @@ StandinRemoteConfig::FailAt StandinRemoteConfig::failAtFromName(std::string_view
 
 void StandinRemoteConfig::checkDependencies(Owner owner, std::function<void(bool, std::string)> done) {
     const bool available = m_failAt != FailAt::Dependencies;
-    m_dispatcher.post(owner, [done = std::move(done), available] {
-        done(available, available ? "Available" : "UnavailableOther");
-    });
+    m_dispatcher.post(
+        owner, [done = std::move(done), available] { done(available, available ? "Available" : "UnavailableOther"); });
 }
 
 void StandinRemoteConfig::fetch(double, Owner owner, std::function<void(bool)> done) {
     ++m_fetches;
     const bool completed = m_failAt != FailAt::Fetch;
     m_status = m_failAt == FailAt::FetchStatus ? FetchStatus::Failure
-               : completed                      ? FetchStatus::Success
-                                                : FetchStatus::Pending;
+               : completed                     ? FetchStatus::Success
+                                               : FetchStatus::Pending;
     m_dispatcher.post(owner, [done = std::move(done), completed] { done(completed); });
 }
 

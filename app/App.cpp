@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/ServicesStandins.h"
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
@@ -75,6 +76,7 @@ struct App::Parts {
     korvel::Prefs prefs;
     korvel::Engine engine;
     korvel::CurlHttpClient http;
+    ServicesStandins services;
     korvel::JavaRuntime java;
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
     // with no window, so that a driven run is the same every time.
@@ -87,7 +89,7 @@ struct App::Parts {
           dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
                                                    dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
           engine(clock, options.seed.value_or(std::random_device{}())), http(engine.dispatcher()),
-          java(engine.dispatcher()),
+          services(engine, settings, http), java(engine.dispatcher()),
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
           links(makeLinks(display)), audio(openAudio(display)) {
@@ -95,7 +97,7 @@ struct App::Parts {
         korvel::Links::install(links.get());
         korvel::Audio::install(audio.get(), assets.root() / "sound");
         korvel::Services::install(
-            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &http});
+            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &services.http()});
         korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
     }
 

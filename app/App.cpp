@@ -1,6 +1,9 @@
 #include "app/App.h"
-#include "app/ServicesStandins.h"
 
+#include "app/SdlImageCodec.h"
+#include "app/ServicesStandins.h"
+#include "content/scenes/FirstScene.h"
+#include "content/scenes/GameScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
@@ -11,7 +14,6 @@
 #include "platform/io/Assets.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
-#include "platform/io/Services.h"
 #include "platform/io/Settings.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/scene/Engine.h"
@@ -19,43 +21,21 @@
 #include "platform/scene/Templates.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/RecordingLinks.h"
+#include "platform/standins/StandinScript.h"
+#include "platform/standins/UtilPluginStandin.h"
+#include "sdk/core/SdkPlatform.h"
 
+#include <filesystem>
 #include <random>
 
 namespace velmora {
 namespace {
 
 // The programs sit in build/PRESET/bin and their assets in build/PRESET/assets, whatever the working directory.
-std::filesystem::path findAssets() {
-    try {
-        return korvel::Assets::findRoot({"../assets"});
-    } catch (const std::runtime_error& error) {
-        throw StartupError(error.what(), 1);
-    }
-}
-
-korvel::Settings loadSettings(const korvel::Assets& assets, const Options& options) {
-    try {
-        return korvel::Settings::load(assets.root() / "settings.json", options.settingsFile);
-    } catch (const korvel::SettingsError& error) {
-        throw StartupError(error.what(), 2);
-    }
-}
-
-std::unique_ptr<korvel::DataFolder> openDataFolder(const Options& options) {
-    try {
-        return std::make_unique<korvel::DataFolder>(options.dataDir);
-    } catch (const korvel::DataFolderBusy& error) {
-        throw StartupError(error.what(), 1);
-    } catch (const std::exception& error) {
-        throw StartupError("cannot use the data folder " + options.dataDir.string() + ": " + error.what(), 1);
-    }
-}
-
-// Without a window nothing leaves the app: links are only recorded.
-std::unique_ptr<korvel::Links> makeLinks(Display display) {
-    if (display == Display::Window) return std::make_unique<korvel::DesktopLinks>();
-    return std::make_unique<korvel::RecordingLinks>();
+std::filesystem::path assetsRoot() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("assets") : program.parent_path().parent_path() / "assets";
 }
 
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
@@ -64,51 +44,101 @@ std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
     return std::make_unique<korvel::SilentAudio>();
 }
 
+korvel::Settings loadSettings(const Options& options) {
+    try {
+        return korvel::Settings::load(assetsRoot() / "settings.json", options.settingsFile);
+    } catch (const korvel::SettingsError& error) {
+        throw StartupError(error.what(), 2);
+    }
+}
+
+std::unique_ptr<korvel::DataFolder> openDataFolder(const Options& options) {
+    try {
+        return std::make_unique<korvel::DataFolder>(options.dataDir.empty() ? korvel::DataFolder::defaultPath("velmora")
+                                                                            : options.dataDir);
+    } catch (const korvel::DataFolderBusy& error) {
+        throw StartupError(error.what(), 1);
+    }
+}
+
+korvel::DeviceFacts deviceFacts(const korvel::Settings& settings) {
+    korvel::DeviceFacts facts;
+    facts.model = settings.getString("deviceModel");
+    facts.memoryMB = settings.getInt("deviceMemoryMB");
+    facts.processorCount = settings.getInt("deviceProcessorCount");
+    facts.processorMHz = settings.getInt("deviceProcessorMHz");
+    facts.graphicsDevice = settings.getString("deviceGraphics");
+    facts.screenWidth = settings.getInt("deviceScreenWidth");
+    facts.screenHeight = settings.getInt("deviceScreenHeight");
+    facts.dpi = static_cast<float>(settings.getDouble("deviceDpi"));
+    return facts;
+}
+
+korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
+    korvel::UtilPluginFacts facts;
+    facts.country = settings.getString("deviceCountry");
+    facts.language = settings.getString("deviceLanguage");
+    facts.inVietnam = settings.getInt("deviceInVietnam");
+    facts.appOpenAdFill = settings.getBool("adFill");
+    return facts;
+}
+
 } // namespace
 
-// Members are made in this order and torn down in the reverse: the engine goes before the preferences, so that what
-// the scene writes while it is destroyed still commits.
 struct App::Parts {
     korvel::Clock& clock;
-    korvel::Assets assets;
-    korvel::Settings settings;
-    std::unique_ptr<korvel::DataFolder> dataFolder;
-    korvel::Prefs prefs;
     korvel::Engine engine;
+    std::unique_ptr<korvel::AudioDevice> audio;
+    korvel::Settings settings;
+    std::unique_ptr<korvel::DataFolder> data;
+    korvel::Prefs prefs;
+    korvel::Assets assets;
     korvel::CurlHttpClient http;
     ServicesStandins services;
-    korvel::JavaRuntime java;
-    // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
-    // with no window, so that a driven run is the same every time.
-    korvel::AnswerQueue pluginAnswers;
     std::unique_ptr<korvel::Links> links;
-    std::unique_ptr<korvel::AudioDevice> audio;
+    korvel::JavaRuntime java;
+    korvel::AnswerQueue answers;
+    korvel::UtilPluginStandin utilPlugin;
+    SdlImageCodec images;
+    korvel::SdkPlatform sdk;
 
     Parts(const Options& options, korvel::Clock& clock, Display display)
-        : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
-          dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
-                                                   dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
-          engine(clock, options.seed.value_or(std::random_device{}())), http(engine.dispatcher()),
-          services(engine, settings, http), java(engine.dispatcher()),
-          pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
-                                                           : korvel::AnswerQueue::Where::MainThread),
-          links(makeLinks(display)), audio(openAudio(display)) {
+        : clock(clock), engine(clock, options.seed.value_or(std::random_device{}())), settings(loadSettings(options)),
+          data(openDataFolder(options)),
+          prefs(std::make_unique<korvel::SqlitePrefsBackend>(data->pathOf(korvel::SqlitePrefsBackend::kFileName))),
+          assets(assetsRoot()), http(engine.dispatcher()), services(engine, settings, http),
+          links(display == Display::Window ? std::unique_ptr<korvel::Links>(std::make_unique<korvel::DesktopLinks>())
+                                           : std::make_unique<korvel::RecordingLinks>()),
+          java(engine.dispatcher()),
+          answers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
+                                                     : korvel::AnswerQueue::Where::MainThread),
+          utilPlugin(engine, java, answers, pluginFacts(settings)) {
         engine.addSystem(prefs);
         korvel::Links::install(links.get());
-        korvel::Audio::install(audio.get(), assets.root() / "sound");
-        korvel::Services::install(
-            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &services.http()});
-        korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
+        if (auto consent = korvel::parseStandinOutcome(settings.getString("consentAnswer")))
+            utilPlugin.consent().setDefault(*consent);
+        sdk.clock = &clock;
+        sdk.data = data.get();
+        sdk.http = &services.http();
+        sdk.assets = &assets;
+        sdk.images = &images;
+        sdk.device = deviceFacts(settings);
+        korvel::SdkPlatform::install(&sdk);
     }
-
     ~Parts() {
-        korvel::Services::uninstall();
         korvel::Audio::uninstall();
+        korvel::SdkPlatform::install(nullptr);
     }
 };
 
-App::App(const Options& options, korvel::Clock& clock, Display display)
-    : m_parts(std::make_unique<Parts>(options, clock, display)) {}
+App::App(const Options& options, korvel::Clock& clock, Display display) {
+    m_parts = std::make_unique<Parts>(options, clock, display);
+    m_parts->audio = openAudio(display);
+    korvel::Audio::install(m_parts->audio.get(), assetsRoot() / "sound");
+    registerFirstScene();
+    registerGameScene();
+    korvel::Scenes::load(0);
+}
 
 App::~App() {
     // Static registries live as long as the app, so a test can start it again on the same data folder.
@@ -134,6 +164,14 @@ int App::run() {
 
 korvel::Engine& App::engine() {
     return m_parts->engine;
+}
+
+korvel::UtilPluginStandin& App::utilPlugin() {
+    return m_parts->utilPlugin;
+}
+
+korvel::Links& App::links() {
+    return *m_parts->links;
 }
 
 bool App::quitRequested() const {

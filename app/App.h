@@ -12,7 +12,9 @@
 
 namespace korvel {
 class Engine;
-}
+class Links;
+class UtilPluginStandin;
+} // namespace korvel
 
 namespace velmora {
 
@@ -45,6 +47,9 @@ public:
     int run();
 
     korvel::Engine& engine();
+    /// The stand-in of the Java utility plugin, for tests and the driver to script and read.
+    korvel::UtilPluginStandin& utilPlugin();
+    korvel::Links& links();
     [[nodiscard]] bool quitRequested() const;
 
 private:

@@ -46,6 +46,8 @@ ServicesStandins::ServicesStandins(korvel::Engine& engine, const korvel::Setting
     if (settings.getString("reachabilityUrl").empty())
         m_http.route(std::string(ServerAddresses::kReachability),
                      [](const korvel::ServerRequest&) { return korvel::ServerReply{.status = 200, .body = "ok"}; });
+    ServerAddresses::configure(settings.getString("gameServerUrl"), settings.getString("eventLogUrl"),
+                               settings.getString("timeUrl"), settings.getString("reachabilityUrl"));
     korvel::RemoteConfigClient::install(&m_remoteConfig);
     korvel::AnalyticsClient::install(&m_analytics);
     korvel::EngineAnalytics::install(&m_analytics);

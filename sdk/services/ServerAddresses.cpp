@@ -1,35 +1,47 @@
 #include "sdk/services/ServerAddresses.h"
 
-#include "platform/io/Services.h"
-#include "platform/io/Settings.h"
-
 namespace korvel {
 namespace {
-std::string setting(std::string_view key, std::string_view builtIn) {
-    if (Services::installed() && Services::settings().has(key)) {
-        auto value = Services::settings().getString(key);
-        if (!value.empty()) return value;
-    }
-    return std::string(builtIn);
+
+struct Configured {
+    std::string gameServer;
+    std::string eventLog;
+    std::string time;
+    std::string reachability;
+};
+
+Configured& configured() {
+    static Configured addresses;
+    return addresses;
 }
+
+std::string orBuiltIn(const std::string& value, std::string_view builtIn) {
+    return value.empty() ? std::string(builtIn) : value;
+}
+
 } // namespace
 
+void ServerAddresses::configure(std::string gameServer, std::string eventLog, std::string time,
+                                std::string reachability) {
+    configured() = {std::move(gameServer), std::move(eventLog), std::move(time), std::move(reachability)};
+}
+
 std::string ServerAddresses::gameServer() {
-    auto base = setting("gameServerUrl", kGameServer);
+    auto base = orBuiltIn(configured().gameServer, kGameServer);
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base;
 }
 
 std::string ServerAddresses::eventLog() {
-    return setting("eventLogUrl", kEventLog);
+    return orBuiltIn(configured().eventLog, kEventLog);
 }
 
 std::string ServerAddresses::time() {
-    return setting("timeUrl", kTime);
+    return orBuiltIn(configured().time, kTime);
 }
 
 std::string ServerAddresses::reachability() {
-    return setting("reachabilityUrl", kReachability);
+    return orBuiltIn(configured().reachability, kReachability);
 }
 
 } // namespace korvel

@@ -13,6 +13,10 @@ struct ServerAddresses {
     static constexpr std::string_view kTime = "http://time.velmora.invalid/";
     static constexpr std::string_view kReachability = "https://reach.velmora.invalid/";
 
+    /// The build's addresses; an empty one keeps the built-in. The app sets them from its settings at start.
+    static void configure(std::string gameServer, std::string eventLog, std::string time, std::string reachability);
+    static void reset() { configure({}, {}, {}, {}); }
+
     /// The game server's base address, without a trailing "/".
     [[nodiscard]] static std::string gameServer();
     /// The default of the stored event-log base "mem_url_log".

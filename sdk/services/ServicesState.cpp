@@ -6,6 +6,7 @@
 #include "sdk/services/GetPlayerInfo.h"
 #include "sdk/services/LogEventApi.h"
 #include "sdk/services/LogEventManager.h"
+#include "sdk/services/ServerAddresses.h"
 
 namespace korvel {
 
@@ -17,6 +18,7 @@ void resetServicesState() {
     GetPlayerInfo::resetInstance();
     PushPlayerInfo::resetInstance();
     ApiManager::Instance.reset();
+    ServerAddresses::reset();
 }
 
 } // namespace korvel

@@ -29,7 +29,7 @@ ServicesStandins::ServicesStandins(korvel::Engine& engine, const korvel::Setting
     : m_http(engine.dispatcher(), &outside),
       m_remoteConfig(engine.dispatcher(), remoteValues(settings),
                      korvel::StandinRemoteConfig::failAtFromName(settings.getString("remoteConfigFailAt"))),
-      m_attribution(engine.dispatcher()) {
+      m_attribution(engine.dispatcher(), settings.getString("attributionConversion")) {
     using korvel::ServerAddresses;
     // Only the addresses the settings leave empty are answered here; the others go out.
     if (settings.getString("gameServerUrl").empty())

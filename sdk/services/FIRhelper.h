@@ -95,6 +95,8 @@ public:
     void parserConfig();
     void SetActivePushNotificationsForUser(bool active);
     void requestPermissionNoti();
+    /// Seconds between two permission requests after `count` of them: 1 day, then 2, then 5.
+    [[nodiscard]] static int permissionWaitSeconds(int count);
     [[nodiscard]] static int AndroidVersion();
     void checkand() {}
     void checkcounty();

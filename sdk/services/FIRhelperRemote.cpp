@@ -185,11 +185,14 @@ void FIRhelper::requestPermissionNoti() {
     const int last = prefs.getInt("mem_t_req_noti", 0);
     const int count = prefs.getInt("mem_count_req_noti", 0);
     const auto now = static_cast<int>(ServiceLinks::unixMillis() / 1000);
-    const int wait = count == 2 || count == 3 ? 172800 : count >= 4 ? 432000 : 86400;
-    if (static_cast<std::int64_t>(now) - last < wait) return;
+    if (static_cast<std::int64_t>(now) - last < permissionWaitSeconds(count)) return;
     prefs.setInt("mem_t_req_noti", now);
     prefs.setInt("mem_count_req_noti", count + 1);
     messaging->requestPermission(kNotificationPermission);
+}
+
+int FIRhelper::permissionWaitSeconds(int count) {
+    return count == 2 || count == 3 ? 172800 : count >= 4 ? 432000 : 86400;
 }
 
 void FIRhelper::checkcounty() {

@@ -50,9 +50,13 @@ std::string ServiceLinks::languageCode() {
 }
 
 std::int64_t ServiceLinks::realTimeMillis() {
-    // Until the plugin reports its real time the system clock stands in for it.
-    const std::int64_t real = GameHelper::CurrentTimeMilisReal();
-    return real > 0 ? real : SdkUtil::CurrentTimeMilis();
+    // Without the plugin's answer the system clock stands in for its real time.
+    try {
+        const std::int64_t real = GameHelper::CurrentTimeMilisReal();
+        if (real > 0) return real;
+    } catch (const std::exception&) {
+    }
+    return SdkUtil::CurrentTimeMilis();
 }
 
 std::int64_t ServiceLinks::unixMillis() {
@@ -67,7 +71,12 @@ int ServiceLinks::utcOffsetSeconds(std::int64_t unixMillis) {
 }
 
 int ServiceLinks::androidApiLevel() {
-    return SdkUtil::getAndroidBuildVersion();
+    // A level that cannot be read counts as 0: no run-time permissions to ask for.
+    try {
+        return SdkUtil::getAndroidBuildVersion();
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 namespace {
@@ -112,7 +121,12 @@ void ServiceLinks::showUpdate(int verup, int status, const std::string& gameid, 
 }
 
 void ServiceLinks::cfCheckAdErr(bool on) {
-    GameHelper::cfCheckAdErr(on);
+    // Without the plugin the setting waits in its stored copy; the parse goes on.
+    try {
+        GameHelper::cfCheckAdErr(on);
+    } catch (const std::exception& error) {
+        Log::info(std::string("korvelsdk: fir cfCheckAdErr ex=") + error.what());
+    }
 }
 
 void ServiceLinks::parserPromo(const std::string&) {}

@@ -23,9 +23,9 @@ TEST_F(ObjectAdsCfTest, StepTextsFillTheRotationAndFallbackLists) {
         std::vector<int> fallback;
     } cases[] = {
         {"cir:3,8#re:0", {3, 8}, {0}},
-        {"#cir:5,x,6#", {5, 6}, {99}},       // the fallback keeps what it held
+        {"#cir:5,x,6#", {5, 6}, {99}},            // the fallback keeps what it held
         {"cir:1#cir:2#re: 4 , -5", {2}, {4, -5}}, // a second cir: replaces, blanks and signs read
-        {"", {77}, {99}},                    // empty changes nothing
+        {"", {77}, {99}},                         // empty changes nothing
     };
     for (const auto& c : cases) {
         ObjectAdsCf config;
@@ -125,7 +125,8 @@ TEST_F(ObjectAdsCfTest, AMalformedActiveDayOrSpecialValueFailsAfterWhatCameBefor
 
 TEST_F(ObjectAdsCfTest, SpecialConditionsWriteEscapedTextsThatReadBack) {
     ObjectAdsCf config;
-    const auto special = parseJson(R"({"data":[{"start":1,"end":9,"delta":2,"full":"cir:\"3\"#re:0","gift":"abc"},null]})");
+    const auto special =
+        parseJson(R"({"data":[{"start":1,"end":9,"delta":2,"full":"cir:\"3\"#re:0","gift":"abc"},null]})");
     config.parSerSpecial(&*special);
     ASSERT_EQ(config.listSpecialShow.size(), 2u);
     EXPECT_EQ(config.specialData,

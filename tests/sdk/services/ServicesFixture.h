@@ -7,6 +7,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/MemoryPrefsBackend.h"
 #include "platform/io/Prefs.h"
+#include "platform/java/JavaRuntime.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/standins/InProcessHttpClient.h"
@@ -69,7 +70,8 @@ protected:
 
     /// Makes the services' objects; remote values must be set before, as the fetch runs in the first frames.
     void startServices(bool withAds = true) {
-        if (withAds) root->add<AdsHelper>();
+        // The ads controller registers itself once the mediation is built; until then the test does it.
+        if (withAds) AdsHelper::Instance = &root->add<AdsHelper>();
         root->add<ApiManager>();
         root->add<LogEventManager>();
         root->add<FIRhelper>();
@@ -91,6 +93,7 @@ protected:
     VirtualClock clock{kStartUnixMillis};
     Engine engine{clock, 1};
     std::unique_ptr<DataFolder> data = std::make_unique<DataFolder>(folder / "data");
+    JavaRuntime java{engine.dispatcher()};
 
 private:
     Prefs m_prefs{std::make_unique<MemoryPrefsBackend>()};

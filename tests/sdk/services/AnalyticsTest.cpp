@@ -20,10 +20,10 @@ TEST_F(AnalyticsTest, EventsWaitForTheClientAndFollowItsLoginInOrder) {
     FIRhelper::setUserProperty("tier", "");
     EXPECT_EQ(FIRhelper::waitingEntries().size(), 3u);
     runFor(0.5);
-    EXPECT_THAT(analytics.serviceNames(),
-                ElementsAre("fir_init_1", "login", "waiting_bare", "waiting_params", "tier"));
+    EXPECT_THAT(analytics.serviceNames(), ElementsAre("fir_init_1", "login", "waiting_bare", "waiting_params", "tier"));
     const auto sent = analytics.sent();
-    const auto params = std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.name == "waiting_params"; });
+    const auto params =
+        std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.name == "waiting_params"; });
     ASSERT_NE(params, sent.end());
     EXPECT_EQ(params->params, (AnalyticsParams{{"level", std::int64_t{3}}}));
     // An empty property value is still a property, not an event.
@@ -38,7 +38,8 @@ TEST_F(AnalyticsTest, EventsWaitForTheClientAndFollowItsLoginInOrder) {
 }
 
 TEST_F(AnalyticsTest, ParametersAreTypedByTheirExactKind) {
-    const FIRhelper::Params params = {{"f64", 0.1}, {"f32", 0.1f}, {"i32", 7}, {"i64", std::int64_t{1} << 40},
+    const FIRhelper::Params params = {{"f64", 0.1},   {"f32", 0.1f},
+                                      {"i32", 7},     {"i64", std::int64_t{1} << 40},
                                       {"flag", true}, {"text", std::string("x")}};
     const AnalyticsParams expected = {{"f64", 0.1},
                                       {"f32", static_cast<double>(0.1f)},
@@ -51,8 +52,8 @@ TEST_F(AnalyticsTest, ParametersAreTypedByTheirExactKind) {
 }
 
 TEST_F(AnalyticsTest, TimingEventsFallIntoOneSecondBuckets) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {-5, "_1"}, {1000, "_1"}, {1001, "_2"}, {9000, "_9"}, {9001, "_10"}, {100000, "_10"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{-5, "_1"},   {1000, "_1"},  {1001, "_2"},
+                                                          {9000, "_9"}, {9001, "_10"}, {100000, "_10"}};
     for (const auto& [dt, bucket] : cases) EXPECT_EQ(FIRhelper::timeBucket(dt), bucket) << dt;
 }
 

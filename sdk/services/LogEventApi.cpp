@@ -173,12 +173,15 @@ void LogEventApi::LogEvent(MyEventLog eventLog, std::string jsonData, bool) {
     const auto url = getbaseParam(eventLog);
     if (Prefs::current().getInt("mem_flag_log", 1) != 1) return;
     jsonData = guardBody(std::move(jsonData));
-    auto done = [this, url, jsonData](bool ok, const std::string& text) {
+    auto done = [self = std::weak_ptr(m_self), url, jsonData](bool ok, const std::string& text) {
+        const auto alive = self.lock();
+        if (!alive) return;
+        auto& api = **alive;
         if (eventLogAccepted(ok, text)) {
-            pushMemLog();
+            api.pushMemLog();
             return;
         }
-        listQueueLog.push_back(saveLog(url, jsonData));
+        api.listQueueLog.push_back(api.saveLog(url, jsonData));
     };
     if (auto* api = ApiManager::Instance.tryGet())
         api->postRequest(url, jsonData, std::move(done), kNoTimeout, false, false);
@@ -201,11 +204,14 @@ void LogEventApi::pushMemLog() {
 
 void LogEventApi::LogEvent(const Myapi::ObjectLog& oblog) {
     m_inFlight = true;
-    auto done = [this, oblog](bool ok, const std::string& text) {
-        m_inFlight = false;
+    auto done = [self = std::weak_ptr(m_self), oblog](bool ok, const std::string& text) {
+        const auto alive = self.lock();
+        if (!alive) return;
+        auto& api = **alive;
+        api.m_inFlight = false;
         if (!eventLogAccepted(ok, text)) return;
-        removeLogwhenLogOkOrOvertime(oblog);
-        pushMemLog();
+        api.removeLogwhenLogOkOrOvertime(oblog);
+        api.pushMemLog();
     };
     if (auto* api = ApiManager::Instance.tryGet())
         api->postRequest(oblog.url, oblog.jsonData, std::move(done), kNoTimeout, false, false);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,8 @@ public:
 private:
     LogEventApi() = default;
 
+    /// Replies hold it weakly: one that arrives after the instance was reset does nothing.
+    std::shared_ptr<LogEventApi*> m_self = std::make_shared<LogEventApi*>(this);
     bool m_inFlight = false;
     /// After a load that failed, the file holds lines not in memory: it is only appended to, never rewritten.
     bool m_keepFile = false;

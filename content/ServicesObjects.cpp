@@ -1,6 +1,7 @@
 #include "content/ServicesObjects.h"
 
 #include "platform/scene/Object.h"
+#include "sdk/services/AdjustHelper.h"
 #include "sdk/services/ApiManager.h"
 #include "sdk/services/LogEventManager.h"
 
@@ -9,6 +10,7 @@ namespace velmora {
 void addServicesObjects(korvel::Handle<korvel::Object> sdk) {
     korvel::Object::create("ApiManager", sdk)->add<korvel::ApiManager>();
     korvel::Object::create("LogEventManager", sdk)->add<korvel::LogEventManager>();
+    korvel::Object::create("AdjustHelper", sdk)->add<korvel::AdjustHelper>();
 }
 
 } // namespace velmora

@@ -22,6 +22,9 @@ public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     static Handle<ApiManager> Instance;
+    /// Another game server's base and its gift-code path; nothing reads them.
+    static constexpr const char* baseAppUrl = "https://app.velmora.invalid/";
+    static constexpr const char* API_GIFT_CODE = "checkgiftcode?";
 
     bool isLoading = false;
     std::vector<BaseApi*> listApi;
@@ -40,6 +43,18 @@ public:
                      int timeout, bool isgetCache, bool isCache);
     /// The Date header of a reply, as local wall-clock milliseconds; (false, -1) when there is none to read.
     void getTimeOnline(TimeResult result);
+
+    /// The first registered endpoint of that class, or null.
+    template <class T>
+    [[nodiscard]] T* checkApi() const {
+        for (auto* api : listApi)
+            if (auto* found = dynamic_cast<T*>(api)) return found;
+        return nullptr;
+    }
+    template <class T, class V>
+    [[nodiscard]] static bool isOfType(V* va) {
+        return dynamic_cast<T*>(va) != nullptr;
+    }
 
     [[nodiscard]] std::string getCache(const std::string& url) const;
     void saveCache(const std::string& url, const std::string& dataurl) const;

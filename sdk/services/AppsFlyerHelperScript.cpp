@@ -224,6 +224,17 @@ void AppsFlyerHelperScript::OnDeepLink(const DeepLinkResult& result) {
     isGetData = true;
 }
 
+Routine AppsFlyerHelperScript::test4Editor() {
+    co_await seconds(0.04f);
+    ServiceLinks::setAttribution(AttributionField::MediaSource, "applovin_int");
+    ServiceLinks::setAttribution(AttributionField::MediaCampain, "iap_any_apl_D7_abc_xyzmn");
+    Prefs::current().setString("mem_af_media_source", "applovin_int");
+    Prefs::current().setString("mem_af_media_campain", "iap_any_apl_D7_abc_xyzmn");
+    isGetData = true;
+    ServiceLinks::checkCampain(true);
+    Log::info("korvelsdk: AF testttttttttttttt eeeeeeeeeeeeeeeeeditorrrrrr");
+}
+
 void AppsFlyerHelperScript::logEvent(const std::string& name, const std::optional<Texts>& params) {
     if (auto* client = AttributionClient::current()) client->logEvent(name, params.value_or(Texts{}));
 }

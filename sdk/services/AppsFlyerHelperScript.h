@@ -76,6 +76,9 @@ public:
     void onAppOpenAttribution(const std::string& data) override;
     void onAppOpenAttributionFailure(const std::string& error) override;
 
+    /// Plays a campaign arriving, as on a device; nothing starts it in the game.
+    Routine test4Editor();
+
     static void resetStatics();
 
 protected:

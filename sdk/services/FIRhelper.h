@@ -147,8 +147,8 @@ protected:
 
 private:
     void flushWaitQueue();
-    void onTokenReceived(const std::string& token);
-    void onMessageReceived(const PushMessage& message);
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const PushMessage& message);
     [[nodiscard]] std::string remoteText(std::string_view key) const;
 
     static std::mutex& queueLock();

@@ -67,10 +67,10 @@ void FIRhelper::InitializeFirebase() {
         Dispatcher* dispatcher = &Engine::current().dispatcher();
         const Owner owner(*this);
         messaging->setTokenHandler([this, dispatcher, owner](std::string token) {
-            dispatcher->post(owner, [this, token = std::move(token)] { onTokenReceived(token); });
+            dispatcher->post(owner, [this, token = std::move(token)] { OnTokenReceived(token); });
         });
         messaging->setMessageHandler([this, dispatcher, owner](PushMessage message) {
-            dispatcher->post(owner, [this, message = std::move(message)] { onMessageReceived(message); });
+            dispatcher->post(owner, [this, message = std::move(message)] { OnMessageReceived(message); });
         });
     }
     SetActivePushNotificationsForUser(Prefs::current().getInt("is_enable_push_notification", 1) == 1);
@@ -160,7 +160,7 @@ void FIRhelper::SetActivePushNotificationsForUser(bool active) {
         messaging->unsubscribe(kTopic, [] { Log::info("Unsubscribed from notifications"); });
 }
 
-void FIRhelper::onTokenReceived(const std::string& token) {
+void FIRhelper::OnTokenReceived(const std::string& token) {
     // The token identifies the device to the messaging service: it never goes to the log.
     Log::info("korvelsdk: fir Token: ");
     if (token.empty()) return;
@@ -168,7 +168,7 @@ void FIRhelper::onTokenReceived(const std::string& token) {
     Prefs::current().setString("get_gcm_id", token);
 }
 
-void FIRhelper::onMessageReceived(const PushMessage& message) {
+void FIRhelper::OnMessageReceived(const PushMessage& message) {
     SdkUtil::logd("fir OnMessageReceived a new message");
     if (!message.from.empty()) SdkUtil::logd("fir OnMessageReceived " + message.rawData);
     for (const auto& [key, value] : message.data) SdkUtil::logd("fir OnMessageReceived " + key + ": " + value);

@@ -27,15 +27,12 @@ struct SourceRule {
 
 // The first rule whose word the lower-cased source contains decides.
 constexpr SourceRule kSourceRules[] = {
-    {"pangle", "pangle", true},         {"applovin", "applovin", true},
-    {"chartboost", "chartboost", true}, {"facebook", "facebook", true},
-    {"fyber", "fyber", true},           {"dt exchange", "fyber", false},
-    {"mytarget", "mytarget", true},     {"vk ad network", "mytarget", false},
-    {"unity", "unity", true},           {"vungle", "vungle", true},
-    {"liftoff", "vungle", false},       {"ironsource", "ironsource", true},
-    {"mintegral", "mintegral", true},   {"google ad manager", "gam", true},
-    {"admob", "admob", true},           {"bigo", "bigo", false},
-    {"b\xc4\xb1go", "bigo", false},
+    {"pangle", "pangle", true},         {"applovin", "applovin", true},   {"applovin_exchange", "applovin", false},
+    {"chartboost", "chartboost", true}, {"facebook", "facebook", true},   {"fyber", "fyber", true},
+    {"dt exchange", "fyber", false},    {"mytarget", "mytarget", true},   {"vk ad network", "mytarget", false},
+    {"unity", "unity", true},           {"vungle", "vungle", true},       {"liftoff", "vungle", false},
+    {"ironsource", "ironsource", true}, {"mintegral", "mintegral", true}, {"google ad manager", "gam", true},
+    {"admob", "admob", true},           {"bigo", "bigo", false},          {"bıgo", "bigo", false},
 };
 
 std::string adSource(const std::optional<std::string>& source, bool admob) {

@@ -35,8 +35,9 @@ int utcDate(std::int64_t millis) {
     return dateNumber(civilTime(millis));
 }
 
-/// The serializer's rules for envelopes: nulls, defaults, empty texts and doubles of exactly -1 are left out.
-JsonValue bucketForm(const JsonValue& value) {
+} // namespace
+
+JsonValue LogEventManager::IgnoreEmptyStringResolver::apply(const JsonValue& value) {
     if (const auto* members = value.asObject()) {
         auto out = JsonValue::object();
         for (const auto& member : *members) {
@@ -46,19 +47,17 @@ JsonValue bucketForm(const JsonValue& value) {
             if (v.kind() == JsonValue::Kind::Int && *v.asInt64() == 0) continue;
             if (v.kind() == JsonValue::Kind::Double && (*v.asDouble() == 0 || *v.asDouble() == -1)) continue;
             if (const auto* text = v.asString(); text && text->empty()) continue;
-            out.set(member.key, bucketForm(v));
+            out.set(member.key, apply(v));
         }
         return out;
     }
     if (const auto* elements = value.asArray()) {
         auto out = JsonValue::array();
-        for (const auto& element : *elements) out.push(bucketForm(element));
+        for (const auto& element : *elements) out.push(apply(element));
         return out;
     }
     return value;
 }
-
-} // namespace
 
 LogEventManager* LogEventManager::Instance() {
     return g_instance.tryGet();
@@ -304,7 +303,7 @@ void LogEventManager::CheckInternetConnection(std::function<void(bool)> callback
 }
 
 std::string LogEventManager::ToDataBucket(const ObjectLog& objectLog) {
-    return bucketForm(objectLog.log).dump();
+    return IgnoreEmptyStringResolver::apply(objectLog.log).dump();
 }
 
 std::string LogEventManager::GetMD5Hash(std::string_view input) {
@@ -312,7 +311,7 @@ std::string LogEventManager::GetMD5Hash(std::string_view input) {
 }
 
 std::string LogEventManager::GetHash(const ObjectLog& log) {
-    auto form = bucketForm(log.log);
+    auto form = IgnoreEmptyStringResolver::apply(log.log);
     for (const auto* key : {"sequenceId", "_ts", "balance_hearttime"}) form.erase(key);
     return GetMD5Hash(form.dump());
 }

@@ -74,6 +74,19 @@ public:
     [[nodiscard]] static std::string GetMD5Hash(std::string_view input);
     [[nodiscard]] static std::string ToDataBucket(const ObjectLog& objectLog);
 
+    /// Serializer rules for envelopes: nulls, defaults, empty texts and doubles of exactly -1 are left out.
+    struct IgnoreEmptyStringResolver {
+        [[nodiscard]] static JsonValue apply(const JsonValue& value);
+    };
+
+    // Level and session events of the envelope; nothing calls them in this build.
+    void LogLevelPlay(int, const std::string&, int, const std::string&) {}
+    void LogLevelEnd(int, float, const std::string&, int, const std::string&, const std::string&) {}
+    void LogLevelSecondChance(int, const std::string&, int) {}
+    void LogEvent(const std::string&, const JsonValue*) {}
+    void FirstOpen() {}
+    void SessionStart() {}
+
     // Called by the ad tracking hub; they do nothing in this build.
     void LogAdsShow(const std::string&, const std::string&, const std::string&, const std::string&, bool,
                     const std::string&, float) {}
@@ -84,6 +97,8 @@ public:
     std::set<std::string> recentLogHashes;
     std::deque<std::string> hashQueue;
     bool isReady = false;
+    /// Whether the new-day timer runs.
+    [[nodiscard]] bool checkDayRunTime() const { return isInvoking("CheckNewDay"); }
     std::int64_t sessionStartTime = 0;
     std::vector<ILogEvent*> logEvents;
 

@@ -88,38 +88,34 @@ const IntField kIntFields[] = {
     {"cf_special_type", 0, &C::specialType, Group::Gift},
 };
 
-std::string entry(const char* placement, const std::string& ids) {
-    return std::string(placement) + ",-1," + ids;
-}
-
 const TextField kTextFields[] = {
     {"cf_clNumover", "", &C::clIntervalnumover, Group::Banner},
     {"cf_step_banner", "cir:3#re:0", &C::stepShowBanner, Group::Banner},
-    {"cf_placement_openad", entry("openad_default", kAdmobOpen), &C::adCfPlacementOpen, Group::Banner},
-    {"cf_placement_banner", entry("bn_default", kAdmobBanner), &C::adCfPlacementBanner, Group::Banner},
+    {"cf_placement_openad", std::string("openad_default,-1,") + kAdmobOpen, &C::adCfPlacementOpen, Group::Banner},
+    {"cf_placement_banner", std::string("bn_default,-1,") + kAdmobBanner, &C::adCfPlacementBanner, Group::Banner},
     {"cf_placement_collapse", "cl_default,-1,", &C::adCfPlacementCollapse, Group::Banner},
     {"cf_placement_rect", "rect_splash,-1,", &C::adCfPlacementRect, Group::Banner},
     {"cf_placement_bnnt", "bn_default,-1,", &C::adCfPlacementBnNt, Group::Banner},
-    {"cf_placement_ntcl", entry("cl_default", kAdmobCollapse) + "#" + entry("cl_win_lose2", kAdmobCollapse),
+    {"cf_placement_ntcl", std::string("cl_default,-1,") + kAdmobCollapse + "#cl_win_lose2,-1," + kAdmobCollapse,
      &C::adCfPlacementNattiveCl, Group::Banner},
-    {"cf_placement_rectnt", entry("rectnt_default", kAdmobNative), &C::adCfPlacementRectNt, Group::Banner},
-    {"cf_placement_native", entry("nt_default", kAdmobNative), &C::adCfPlacementNative, Group::Banner},
+    {"cf_placement_rectnt", std::string("rectnt_default,-1,") + kAdmobNative, &C::adCfPlacementRectNt, Group::Banner},
+    {"cf_placement_native", std::string("nt_default,-1,") + kAdmobNative, &C::adCfPlacementNative, Group::Banner},
     {"cf_fullNumover", "", &C::fullIntervalnumover, Group::Full},
     {"cf_fullsteplevel", "", &C::fullStepLevel, Group::Full},
     {"cf_step_full", "cir:3#re:0,10,20", &C::stepShowFull, Group::Full},
     {"cf_full_excluse_run", "", &C::excluseFullrunning, Group::Full},
     {"cf_fullrw", "-1,2,5,90,90,240", &C::cfFullRw, Group::Full},
-    {"cf_placement_full", entry("full_default", kAdmobFull) + "#" + entry("full_splash", kAdmobFull),
+    {"cf_placement_full", std::string("full_default,-1,") + kAdmobFull + "#full_splash,-1," + kAdmobFull,
      &C::adCfPlacementFull, Group::Full},
-    {"cf_placement_ntfull", entry("full_default", kAdmobNative), &C::adCfPlacementNtFull, Group::Full},
-    {"cf_placement_nticfull", entry("full_default", kAdmobNative), &C::adCfPlacementNtIcFull, Group::Full},
+    {"cf_placement_ntfull", std::string("full_default,-1,") + kAdmobNative, &C::adCfPlacementNtFull, Group::Full},
+    {"cf_placement_nticfull", std::string("full_default,-1,") + kAdmobNative, &C::adCfPlacementNtIcFull, Group::Full},
     {"cf_full2StepShow", "cir:20#re:60,61,21,10", &C::full2StepShow, Group::Full2},
-    {"cf_placement_fullrwinter", entry("full_default", std::string(kAdmobRwInter) + ";" + kAdmobRwInter2),
+    {"cf_placement_fullrwinter", std::string("full_default,-1,") + kAdmobRwInter + ";" + kAdmobRwInter2,
      &C::adCfPlacementFullRwInter, Group::Full2},
-    {"cf_placement_fullrwrw", entry("full_default", std::string(kAdmobRwInter) + ";" + kAdmobRwInter2),
+    {"cf_placement_fullrwrw", std::string("full_default,-1,") + kAdmobRwInter + ";" + kAdmobRwInter2,
      &C::adCfPlacementFullRwRw, Group::Full2},
     {"cf_step_gift", "cir:3#re:0", &C::stepShowGift, Group::Gift},
-    {"cf_placement_gift", entry("gift_default", kAdmobGift), &C::adCfPlacementGift, Group::Gift},
+    {"cf_placement_gift", std::string("gift_default,-1,") + kAdmobGift, &C::adCfPlacementGift, Group::Gift},
     {"mytarget_banner_floor_ecpm", "1038201;1038202;1038203", &C::mytargetStepFloorECPMBanner, Group::Banner},
     {"mytarget_full_floor_ecpm", "1038211;1038212;1038213", &C::mytargetStepFloorECPMFull, Group::Full},
     {"mytarget_gift_floor_ecpm", "1038221;1038222;1038223", &C::mytargetStepFloorECPMGift, Group::Gift},
@@ -323,21 +319,21 @@ void ObjectAdsCf::parseStep(std::string_view logName, const Text& step, bool rew
                             std::vector<int>& fallback) {
     if (!step || step->empty()) return;
     const std::string text = rewrite ? rewriteStep(*step) : *step;
-    Log::info(fmt::format("korvelsdk: {}={}", logName, text));
+    Log::info(std::string(logName) + text);
     parseStepText(text, circle, fallback);
 }
 
 void ObjectAdsCf::parSerStepBN(const Text& step) {
-    parseStep("parSerStepBN", step, true, bnStepShowCircle, bnStepShowRe);
+    parseStep("korvelsdk: parSerStepBN=", step, true, bnStepShowCircle, bnStepShowRe);
 }
 void ObjectAdsCf::parSerStepFull(const Text& step) {
-    parseStep("parSerStepFull", step, true, fullStepShowCircle, fullStepShowRe);
+    parseStep("korvelsdk: parSerStepFull=", step, true, fullStepShowCircle, fullStepShowRe);
 }
 void ObjectAdsCf::parSerStepFull2(const Text& step) {
-    parseStep("parSerStepFull2", step, false, full2StepShowCircle, full2StepShowRe);
+    parseStep("korvelsdk: parSerStepFull2=", step, false, full2StepShowCircle, full2StepShowRe);
 }
 void ObjectAdsCf::parSerStepGift(const Text& step) {
-    parseStep("parSerStepGift", step, true, giftStepShowCircle, giftStepShowRe);
+    parseStep("korvelsdk: parSerStepGift=", step, true, giftStepShowCircle, giftStepShowRe);
 }
 
 namespace {

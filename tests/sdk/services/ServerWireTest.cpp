@@ -86,14 +86,20 @@ TEST(ServerWire, TheAppSendsItsEventsAndSavesAsTheServersReadThem) {
          R"("valueAfter":25,"dictionaryDetail":"win \"x\""})"},
         {"logAd", R"({"level":1,"typeAd":"Interstitial","where":"full_win","count":1})"},
     };
+    // Requests go out side by side, so they may arrive in any order.
+    auto find = [&](const std::string& prefix) {
+        const auto at = std::find_if(arrived.begin(), arrived.end(),
+                                     [&](const auto& got) { return got.target.starts_with(prefix); });
+        return at == arrived.end() ? LoopbackServer::Arrived{} : *at;
+    };
     for (std::size_t i = 0; i < std::size(events); ++i) {
-        const auto& got = arrived[i];
+        const auto got = find("/api/" + events[i].kind + "?");
         EXPECT_EQ(got.method, "POST") << events[i].kind;
         EXPECT_TRUE(std::regex_match(got.target, std::regex(eventQuery(events[i].kind)))) << got.target;
         EXPECT_EQ(got.contentType, form) << events[i].kind;
         EXPECT_EQ(got.body, percentEncodeForm(events[i].body)) << events[i].kind;
     }
-    const auto& save = arrived[4];
+    const auto save = find("/api/velmora/savedata?");
     EXPECT_EQ(save.method, "POST");
     EXPECT_EQ(save.target, "/api/velmora/savedata?userid=" + percentEncodeComponent(id) +
                                "&name=Ann%20%26%20Bo&level=3&platform=android&country=us&money=25");

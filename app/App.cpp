@@ -4,18 +4,29 @@
 #include "app/ServicesStandins.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/GameScene.h"
+
+#include "platform/animation/Animators.h"
+#include "platform/animation/Tweens.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopLinks.h"
+#include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlImages.h"
+#include "platform/desktop/SdlTextRasterizer.h"
 #include "platform/desktop/SqlitePrefsBackend.h"
+#include "platform/desktop/Window.h"
 #include "platform/io/Assets.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
+#include "platform/io/Services.h"
 #include "platform/io/Settings.h"
 #include "platform/java/JavaRuntime.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
@@ -23,30 +34,28 @@
 #include "platform/standins/RecordingLinks.h"
 #include "platform/standins/StandinScript.h"
 #include "platform/standins/UtilPluginStandin.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiOverlay.h"
+#include "platform/ui/UiSystem.h"
 #include "sdk/core/SdkPlatform.h"
 
-#include <filesystem>
 #include <random>
 
 namespace velmora {
 namespace {
 
 // The programs sit in build/PRESET/bin and their assets in build/PRESET/assets, whatever the working directory.
-std::filesystem::path assetsRoot() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("assets") : program.parent_path().parent_path() / "assets";
-}
-
-std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
-    if (display == Display::Window)
-        if (auto device = korvel::SdlAudio::open()) return device;
-    return std::make_unique<korvel::SilentAudio>();
-}
-
-korvel::Settings loadSettings(const Options& options) {
+std::filesystem::path findAssets() {
     try {
-        return korvel::Settings::load(assetsRoot() / "settings.json", options.settingsFile);
+        return korvel::Assets::findRoot({"../assets"});
+    } catch (const std::runtime_error& error) {
+        throw StartupError(error.what(), 1);
+    }
+}
+
+korvel::Settings loadSettings(const korvel::Assets& assets, const Options& options) {
+    try {
+        return korvel::Settings::load(assets.root() / "settings.json", options.settingsFile);
     } catch (const korvel::SettingsError& error) {
         throw StartupError(error.what(), 2);
     }
@@ -54,11 +63,25 @@ korvel::Settings loadSettings(const Options& options) {
 
 std::unique_ptr<korvel::DataFolder> openDataFolder(const Options& options) {
     try {
-        return std::make_unique<korvel::DataFolder>(options.dataDir.empty() ? korvel::DataFolder::defaultPath("velmora")
-                                                                            : options.dataDir);
+        return std::make_unique<korvel::DataFolder>(options.dataDir);
     } catch (const korvel::DataFolderBusy& error) {
         throw StartupError(error.what(), 1);
+    } catch (const std::exception& error) {
+        throw StartupError("cannot use the data folder " + options.dataDir.string() + ": " + error.what(), 1);
     }
+}
+
+// Without a window nothing leaves the app: links are only recorded.
+std::unique_ptr<korvel::Links> makeLinks(Display display) {
+    if (display == Display::Window) return std::make_unique<korvel::DesktopLinks>();
+    return std::make_unique<korvel::RecordingLinks>();
+}
+
+std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
+    std::string error;
+    auto window = korvel::Window::open({.offscreen = offscreen}, error);
+    if (!window) throw StartupError(error, 1);
+    return window;
 }
 
 korvel::DeviceFacts deviceFacts(const korvel::Settings& settings) {
@@ -83,58 +106,106 @@ korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
     return facts;
 }
 
+std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
+    if (display == Display::Window)
+        if (auto device = korvel::SdlAudio::open()) return device;
+    return std::make_unique<korvel::SilentAudio>();
+}
+
 } // namespace
 
+// The view of a run with no window, in pixels: what `shot` writes.
+constexpr glm::vec2 kHeadlessView{540, 960};
+
+// Members are made in this order and torn down in the reverse: the engine goes before the preferences, so that what
+// the scene writes while it is destroyed still commits.
 struct App::Parts {
     korvel::Clock& clock;
-    korvel::Engine engine;
-    std::unique_ptr<korvel::AudioDevice> audio;
-    korvel::Settings settings;
-    std::unique_ptr<korvel::DataFolder> data;
-    korvel::Prefs prefs;
     korvel::Assets assets;
+    korvel::Settings settings;
+    std::unique_ptr<korvel::DataFolder> dataFolder;
+    korvel::Prefs prefs;
+    korvel::Engine engine;
+    korvel::Tweens tweens; // before the animators: a frame moves tweens first
+    korvel::Animators animators;
+    korvel::PhysicsWorld physics;
+    korvel::SdlTextRasterizer fonts;
+    korvel::UiSystem ui{&fonts};
+    korvel::SdlImageDecoder images;
+    std::unique_ptr<korvel::Window> window; // none with no display: nothing is drawn but screenshots
+    std::unique_ptr<korvel::Renderer> renderer;
+    std::unique_ptr<korvel::UiOverlay> uiOverlay;
+    // Made at the first screenshot of a run with no window, and drawn only for screenshots.
+    std::unique_ptr<korvel::Window> shotWindow;
+    std::unique_ptr<korvel::GlesRenderer> shotRenderer;
     korvel::CurlHttpClient http;
     ServicesStandins services;
-    std::unique_ptr<korvel::Links> links;
     korvel::JavaRuntime java;
-    korvel::AnswerQueue answers;
+    // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
+    // with no window, so that a driven run is the same every time.
+    korvel::AnswerQueue pluginAnswers;
+    std::unique_ptr<korvel::Links> links;
+    std::unique_ptr<korvel::AudioDevice> audio;
     korvel::UtilPluginStandin utilPlugin;
-    SdlImageCodec images;
+    SdlImageCodec imageCodec;
     korvel::SdkPlatform sdk;
 
     Parts(const Options& options, korvel::Clock& clock, Display display)
-        : clock(clock), engine(clock, options.seed.value_or(std::random_device{}())), settings(loadSettings(options)),
-          data(openDataFolder(options)),
-          prefs(std::make_unique<korvel::SqlitePrefsBackend>(data->pathOf(korvel::SqlitePrefsBackend::kFileName))),
-          assets(assetsRoot()), http(engine.dispatcher()), services(engine, settings, http),
-          links(display == Display::Window ? std::unique_ptr<korvel::Links>(std::make_unique<korvel::DesktopLinks>())
-                                           : std::make_unique<korvel::RecordingLinks>()),
-          java(engine.dispatcher()),
-          answers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
-                                                     : korvel::AnswerQueue::Where::MainThread),
-          utilPlugin(engine, java, answers, pluginFacts(settings)) {
+        : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
+          dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
+                                                   dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
+          engine(clock, options.seed.value_or(std::random_device{}())), tweens(engine), animators(engine),
+          http(engine.dispatcher()), services(engine, settings, http), java(engine.dispatcher()),
+          pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
+                                                           : korvel::AnswerQueue::Where::MainThread),
+          links(makeLinks(display)), audio(openAudio(display)),
+          utilPlugin(engine, java, pluginAnswers, pluginFacts(settings)) {
+        korvel::Input::reset();
+        korvel::ImageDecoder::install(&images);
+        if (display == Display::Window) {
+            window = openWindow(false);
+            engine.addSystem(*window); // first: it pumps the input of the frame
+            renderer = std::make_unique<korvel::GlesRenderer>(*window);
+        } else {
+            renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));
+        }
+        korvel::QualitySettings::setAntiAliasing(settings.getBool("antialias") ? 4 : 1);
+        uiOverlay = std::make_unique<korvel::UiOverlay>(ui, *renderer);
         engine.addSystem(prefs);
+        engine.addSystem(physics);
+        engine.addSystem(ui);
+        engine.addSystem(*uiOverlay); // after the UI has made its list, before the renderer draws it
+        engine.addSystem(*renderer);
+        ui.setScreen(glm::vec2(renderer->screenSize()));
         korvel::Links::install(links.get());
+        korvel::Audio::install(audio.get(), assets.root() / "sound");
+        korvel::Services::install(
+            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &services.http()});
+        korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
         if (auto consent = korvel::parseStandinOutcome(settings.getString("consentAnswer")))
             utilPlugin.consent().setDefault(*consent);
         sdk.clock = &clock;
-        sdk.data = data.get();
+        sdk.data = dataFolder.get();
         sdk.http = &services.http();
         sdk.assets = &assets;
-        sdk.images = &images;
+        sdk.images = &imageCodec;
         sdk.device = deviceFacts(settings);
+        sdk.primaryPointerHeld = [] { return korvel::Input::getMouseButton(0); };
         korvel::SdkPlatform::install(&sdk);
     }
+
     ~Parts() {
-        korvel::Audio::uninstall();
         korvel::SdkPlatform::install(nullptr);
+        korvel::Services::uninstall();
+        korvel::Audio::uninstall();
+        korvel::ImageDecoder::install(nullptr);
+        korvel::Input::reset();
     }
 };
 
-App::App(const Options& options, korvel::Clock& clock, Display display) {
-    m_parts = std::make_unique<Parts>(options, clock, display);
-    m_parts->audio = openAudio(display);
-    korvel::Audio::install(m_parts->audio.get(), assetsRoot() / "sound");
+App::App(const Options& options, korvel::Clock& clock, Display display)
+    : m_parts(std::make_unique<Parts>(options, clock, display)) {
+    m_parts->sdk.captureScreen = [this] { return screenshot(); };
     registerFirstScene();
     registerGameScene();
     korvel::Scenes::load(0);
@@ -164,6 +235,23 @@ int App::run() {
 
 korvel::Engine& App::engine() {
     return m_parts->engine;
+}
+
+korvel::PixelImage App::screenshot() {
+    auto& parts = *m_parts;
+    korvel::Renderer* target = parts.renderer.get();
+    if (!parts.window) {
+        if (!parts.shotRenderer) {
+            parts.shotWindow = openWindow(true);
+            parts.shotRenderer = std::make_unique<korvel::GlesRenderer>(*parts.shotWindow, false);
+        }
+        target = parts.shotRenderer.get();
+        parts.uiOverlay->fill(*target);
+    }
+    const glm::ivec2 size(kHeadlessView);
+    auto image = target->capture(size.x, size.y);
+    if (target == parts.shotRenderer.get()) target->clearOverlays();
+    return image;
 }
 
 korvel::UtilPluginStandin& App::utilPlugin() {

@@ -32,7 +32,7 @@ int closeWriter(SDL_RWops* context) {
 
 } // namespace
 
-std::optional<korvel::Texture2D> SdlImageCodec::decode(std::string_view bytes) const {
+std::optional<korvel::PixelImage> SdlImageCodec::decode(std::string_view bytes) const {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return std::nullopt;
@@ -40,22 +40,22 @@ std::optional<korvel::Texture2D> SdlImageCodec::decode(std::string_view bytes) c
     if (!loaded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
-    korvel::Texture2D texture;
+    korvel::PixelImage texture;
     texture.width = rgba->w;
     texture.height = rgba->h;
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    texture.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
+    texture.pixels.resize(rowBytes * static_cast<std::size_t>(rgba->h));
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(texture.rgba.data() + rowBytes * static_cast<std::size_t>(y),
+        std::memcpy(texture.pixels.data() + rowBytes * static_cast<std::size_t>(y),
                     static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->pitch) * y, rowBytes);
     return texture;
 }
 
-std::optional<std::string> SdlImageCodec::encodePng(const korvel::Texture2D& texture) const {
+std::optional<std::string> SdlImageCodec::encodePng(const korvel::PixelImage& texture) const {
     const auto expected = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
-    if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected) return std::nullopt;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(texture.rgba.data()), texture.width,
-                                                             texture.height, 32, texture.width * 4,
+    if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() != expected) return std::nullopt;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.pixels.data()),
+                                                             texture.width, texture.height, 32, texture.width * 4,
                                                              SDL_PIXELFORMAT_RGBA32));
     if (!surface) return std::nullopt;
     std::string out;

@@ -2,8 +2,12 @@
 
 #include "content/ServicesObjects.h"
 #include "content/templates/SplashTemplate.h"
+#include "platform/render/Color.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
@@ -14,13 +18,29 @@
 #include "sdk/core/SDKManager.h"
 #include "sdk/services/AppsFlyerHelperScript.h"
 #include "sdk/services/FIRhelper.h"
-#include "sdk/ui/UiRect.h"
 
 namespace velmora {
 namespace {
 
 using korvel::Handle;
 using korvel::Object;
+
+constexpr int kSdkCanvasOrder = 100;
+
+Handle<Object> stretched(const char* name, Handle<Object> parent) {
+    korvel::RectTransform& rect = korvel::makeUiObject(name, parent);
+    rect.stretch();
+    return Handle<Object>(&rect.object());
+}
+
+/// A hidden full-screen panel that takes every tap while it shows.
+Handle<Object> blockingPanel(const char* name, Handle<Object> parent) {
+    const Handle<Object> panel = stretched(name, parent);
+    panel->add<korvel::Image>().setColor(
+        korvel::Color(korvel::rgb(0x1E2850).r, korvel::rgb(0x1E2850).g, korvel::rgb(0x1E2850).b, 0.55f));
+    panel->setActive(false);
+    return panel;
+}
 
 template <class T>
 T& single(const char* name, Handle<Object> parent) {
@@ -34,9 +54,10 @@ void buildFirstScene() {
     korvel::keepAcrossScenes(*sdk);
     single<korvel::AdsProcessCB>("AdsProcessCB", sdk);
     auto& ads = single<korvel::AdsHelper>("AdsHelper", sdk);
-    const Handle<Object> waitAd = Object::create("WaitAd", Handle<Object>(&ads.object()));
-    waitAd->add<korvel::UiRect>().stretch();
-    waitAd->setActive(false);
+    // Over everything else of the game's: the SDK's own screens and overlays.
+    const Handle<Object> canvas = Object::create("CanvasSDK", sdk);
+    canvas->add<korvel::Canvas>().setSortingOrder(kSdkCanvasOrder);
+    const Handle<Object> waitAd = blockingPanel("WaitAd", canvas);
     ads.obWaitAd = waitAd;
     single<korvel::FIRhelper>("FIRhelper", sdk);
     single<korvel::AppsFlyerHelperScript>("AppsFlyerHelperScript", sdk);
@@ -47,15 +68,9 @@ void buildFirstScene() {
     single<korvel::ImageLoader>("ImageLoader", sdk);
     single<korvel::AutoPerformanceOptimizer>("AutoPerformanceOptimizer", sdk);
 
-    const Handle<Object> canvas = Object::create("CanvasSDK", sdk);
-    canvas->add<korvel::UiRect>().stretch();
-    const Handle<Object> loading = Object::create("CanvasLoading", canvas);
-    loading->add<korvel::UiRect>().stretch();
-    const Handle<Object> update = Object::create("CanvasUpdate", canvas);
-    update->add<korvel::UiRect>().stretch();
-    const Handle<Object> firstAds = Object::create("PopupShowFirstAds", canvas);
-    firstAds->add<korvel::UiRect>().stretch();
-    firstAds->setActive(false);
+    const Handle<Object> loading = stretched("CanvasLoading", canvas);
+    const Handle<Object> update = stretched("CanvasUpdate", canvas);
+    const Handle<Object> firstAds = blockingPanel("PopupShowFirstAds", canvas);
 
     auto& manager = single<korvel::SDKManager>("SDKManager", sdk);
     manager.CanvasLoading = loading;

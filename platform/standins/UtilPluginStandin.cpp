@@ -154,10 +154,13 @@ JavaValue UtilPluginStandin::dispatch(const std::string& method, const JavaArgs&
             m_appOpenLoaded = false;
             m_overlay = UtilOverlay::AppOpenAd;
             unit = m_appOpenUnit;
-            const double watch = outcome == StandinOutcome::Skip ? 0 : kAppOpenWatchSeconds;
-            if (outcome != StandinOutcome::Silence) m_answers.post([this] { closeAppOpen(true); }, watch);
+            if (outcome == StandinOutcome::Skip)
+                m_answers.post([this] { onMain([this] { closeAppOpen(); }); });
+            else if (outcome != StandinOutcome::Silence)
+                m_answers.post([this] { onMain([this] { m_overlays.showAdClose(); }); }, kAppOpenWatchSeconds);
         }
         Time::setHeld(true);
+        m_overlays.showAd("admob", "app open", [this] { closeAppOpen(); });
         send(kBridgeObject, "onAppOpenAdImpression", unit);
         send(kBridgeObject, "onAppOpenAdPaidEvent", unit + ";Google AdMob;1;USD;2500");
         return true;
@@ -170,7 +173,7 @@ JavaValue UtilPluginStandin::dispatch(const std::string& method, const JavaArgs&
     }
     if (method == "ShowconsentCMP") {
         args.require(method, {T::Object, T::Boolean});
-        m_answers.post([this] { showConsent(); });
+        m_answers.post([this] { onMain([this] { showConsent(); }); });
         return {};
     }
     if (method == "getFreeMem") {
@@ -212,6 +215,10 @@ JavaValue UtilPluginStandin::dispatch(const std::string& method, const JavaArgs&
     return {};
 }
 
+void UtilPluginStandin::onMain(std::function<void()> work) {
+    m_engine.dispatcher().post(Owner(m_lifetime), std::move(work));
+}
+
 void UtilPluginStandin::showConsent() {
     {
         const std::lock_guard lock(m_mutex);
@@ -222,20 +229,30 @@ void UtilPluginStandin::showConsent() {
     }
     JavaRuntime::sendMessageToObject(kBridgeObject, "AndroidCBOnShowCMP", "consent form shown");
     const StandinOutcome outcome = m_consent.next();
-    if (outcome == StandinOutcome::Silence) return;
-    const std::string answer = outcome == StandinOutcome::Refusal ? std::string() : std::string(kConsentString);
-    m_answers.post(
-        [this, answer] {
-            {
-                const std::lock_guard lock(m_mutex);
-                if (m_overlay == UtilOverlay::Consent) m_overlay = UtilOverlay::None;
-            }
-            JavaRuntime::sendMessageToObject(kBridgeObject, "AndroidCBCMP", answer);
-        },
-        kConsentAnswerSeconds);
+    m_overlays.showConsent(outcome != StandinOutcome::Silence, [this](bool accept) { answerConsent(accept); });
+    if (outcome == StandinOutcome::Refusal)
+        m_answers.post([this] { onMain([this] { answerConsent(false); }); }, kConsentAnswerSeconds);
 }
 
-void UtilPluginStandin::closeAppOpen(bool) {
+void UtilPluginStandin::answerConsent(bool accept) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_overlay != UtilOverlay::Consent) return;
+        m_overlay = UtilOverlay::None;
+    }
+    m_overlays.hide();
+    JavaRuntime::sendMessageToObject(kBridgeObject, "AndroidCBCMP", accept ? std::string(kConsentString) : "");
+}
+
+void UtilPluginStandin::pressConsent(bool accept) {
+    answerConsent(accept);
+}
+
+void UtilPluginStandin::closeAd() {
+    closeAppOpen();
+}
+
+void UtilPluginStandin::closeAppOpen() {
     std::string unit;
     {
         const std::lock_guard lock(m_mutex);
@@ -243,8 +260,8 @@ void UtilPluginStandin::closeAppOpen(bool) {
         m_overlay = UtilOverlay::None;
         unit = m_appOpenUnit;
     }
-    // Game time is the main thread's; the answer may come on the plugin's own thread.
-    m_engine.dispatcher().post(Owner(m_lifetime), [] { Time::setHeld(false); });
+    m_overlays.hide();
+    Time::setHeld(false);
     JavaRuntime::sendMessageToObject(kBridgeObject, "onAppOpenAdDismiss", unit + ";Google AdMob");
 }
 
@@ -275,7 +292,7 @@ std::string UtilPluginStandin::overlayText() const {
     const std::lock_guard lock(m_mutex);
     switch (m_overlay) {
     case UtilOverlay::Consent: return "We care about your privacy";
-    case UtilOverlay::AppOpenAd: return "Test ad\nadmob\nfull_splash";
+    case UtilOverlay::AppOpenAd: return "Test ad\nadmob\napp open";
     case UtilOverlay::None: return "";
     }
     return "";

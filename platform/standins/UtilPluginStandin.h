@@ -11,6 +11,7 @@
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
 #include "platform/standins/StandinScript.h"
+#include "platform/standins/UtilPluginOverlays.h"
 
 #include <cstdint>
 #include <mutex>
@@ -54,9 +55,11 @@ public:
     UtilPluginStandin(const UtilPluginStandin&) = delete;
     UtilPluginStandin& operator=(const UtilPluginStandin&) = delete;
 
-    /// Fill accepts the consent form, Refusal refuses it (an empty consent string), Silence never answers.
+    /// Fill and Click wait for the player's choice on the form, Refusal refuses by itself (an empty consent string)
+    /// after a moment, Silence shows a form that is never answered.
     StandinScript& consent() { return m_consent; }
-    /// Fill shows the app-open ad when asked and closes it after a watch; Skip closes it at once; Failure fails.
+    /// Fill shows the app-open ad when asked, with its close button once it has played; Skip closes it by itself at
+    /// once; Silence never offers to close; Failure does not show.
     StandinScript& appOpen() { return m_appOpen; }
     CallLog& calls() { return m_log; }
 
@@ -69,6 +72,10 @@ public:
     [[nodiscard]] std::vector<std::pair<int, int>> vibrations() const;
     [[nodiscard]] int reviewRequests() const;
 
+    /// What a tap on the form's Accept or Refuse does, and on the ad's close button.
+    void pressConsent(bool accept);
+    void closeAd();
+
     /// A stand-in that fails: every call of that method throws, as a broken plugin would.
     void failMethod(std::string method);
 
@@ -78,7 +85,10 @@ private:
     JavaValue dispatch(const std::string& method, const JavaArgs& args);
     void send(const char* object, const char* method, std::string text);
     void showConsent();
-    void closeAppOpen(bool watched);
+    void answerConsent(bool accept);
+    void closeAppOpen();
+    /// Runs work on the main thread at the next drain, while the stand-in lives.
+    void onMain(std::function<void()> work);
 
     Engine& m_engine;
     JavaRuntime& m_runtime;
@@ -99,7 +109,8 @@ private:
     std::vector<std::pair<int, int>> m_vibrations;
     int m_reviews = 0;
     std::vector<std::string> m_failing;
-    Tracked m_lifetime; // owns the work it hands to the main thread
+    Tracked m_lifetime;            // owns the work it hands to the main thread
+    UtilPluginOverlays m_overlays; // main thread only
 };
 
 } // namespace korvel

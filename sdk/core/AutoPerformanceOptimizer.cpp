@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/java/JavaClass.h"
+#include "platform/render/QualitySettings.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/SdkPlatform.h"
 #include "sdk/services/FIRhelper.h"
@@ -124,15 +125,17 @@ void AutoPerformanceOptimizer::ApplyLowEndSettings(int type) {
     FIRhelper::logEvent(fmt::format("to_low_devices_{}", type));
     if (auto* ads = AdsHelper::Instance.tryGet()) ads->hideBanner(0, false);
     m_devicesIsLowEnd = true;
+    QualitySettings::setQualityLevel(0);
     Time::setTargetFrameRate(lowEndTargetFPS);
-    m_renderScale = lowEndRenderScale;
+    QualitySettings::setRenderScale(lowEndRenderScale);
     start(PeriodicMemoryCleanup());
 }
 
 void AutoPerformanceOptimizer::ApplyHighEndSettings() {
     Log::info("[AutoPerformanceOptimizer] ApplyHighEndSettings");
+    QualitySettings::setQualityLevel(QualitySettings::kLevels - 1);
     Time::setTargetFrameRate(highEndTargetFPS);
-    m_renderScale = highEndRenderScale;
+    QualitySettings::setRenderScale(highEndRenderScale);
 }
 
 int AutoPerformanceOptimizer::GetAndroidAPILevel() {

@@ -2,12 +2,16 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Http.h"
 #include "sdk/core/CacheFiles.h"
 #include "sdk/core/DownLoadUtil.h"
+#include "sdk/core/ImageCodec.h"
 #include "sdk/core/SdkPlatform.h"
 
 #include <fmt/core.h>
+
+#include <regex>
 
 namespace korvel {
 namespace {
@@ -19,8 +23,8 @@ const ImageCodec* codec() {
 TexturePtr decoded(const std::optional<std::string>& bytes) {
     const ImageCodec* images = codec();
     if (!bytes || !images) return nullptr;
-    auto texture = images->decode(*bytes);
-    return texture ? std::make_shared<Texture2D>(std::move(*texture)) : nullptr;
+    auto image = images->decode(*bytes);
+    return image && !image->empty() ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
 std::string defaultExtension(int typeData) {
@@ -65,7 +69,7 @@ void ImageLoader::_loadimageTexture(const std::string& url, int w, int h, onLoad
         startRequest(url, std::move(cb));
         return;
     }
-    listLoad.push_back({0, url, std::move(cb), w, h});
+    listLoad.push_back({.type = 0, .url = url, .cbTT = std::move(cb), .wImg = w, .hImg = h});
 }
 
 void ImageLoader::startRequest(const std::string& url, onLoadImageTexture cb) {
@@ -112,10 +116,10 @@ void ImageLoader::saveTextturetocache(const TexturePtr& texture, const std::stri
     if (!texture) return;
     try {
         DownLoadUtil::checkDirecCache();
-        texture->filterMode = FilterMode::Point;
-        texture->wrapMode = WrapMode::Clamp;
+        texture->setFilter(Texture::Filter::Nearest);
+        texture->setWrap(Texture::Wrap::Clamp);
         const ImageCodec* images = codec();
-        const auto png = images ? images->encodePng(*texture) : std::nullopt;
+        const auto png = images ? images->encodePng(texture->image()) : std::nullopt;
         if (!png) throw std::runtime_error("the texture cannot be encoded");
         const auto entry = cache::entryOf(name);
         if (!entry) throw std::invalid_argument("not a file name in the cache folder: " + name);
@@ -123,6 +127,48 @@ void ImageLoader::saveTextturetocache(const TexturePtr& texture, const std::stri
     } catch (const std::exception& error) {
         Log::error(fmt::format("korvelsdk: ImageLoader-saveTextturetocache err={}", error.what()));
     }
+}
+
+SpritePtr ImageLoader::CreateSprite(const TexturePtr& texture) {
+    if (!texture) return nullptr;
+    auto bitmap = std::make_shared<UiBitmap>(UiBitmap{texture->width(), texture->height(), texture->image().pixels});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture.bitmap = std::move(bitmap);
+    sprite->pixelSize = {texture->width(), texture->height()};
+    return sprite;
+}
+
+void ImageLoader::SaveTexture(const TexturePtr& texture, const std::string& name) {
+    if (!texture) return;
+    try {
+        texture->setFilter(Texture::Filter::Nearest);
+        texture->setWrap(Texture::Wrap::Clamp);
+        const ImageCodec* images = codec();
+        const auto png = images ? images->encodePng(texture->image()) : std::nullopt;
+        if (!png) throw std::runtime_error("the texture cannot be encoded");
+        SdkPlatform::current().data->replace(name + ".png", *png);
+    } catch (const std::exception& error) {
+        Log::error(fmt::format("korvelsdk: ImageLoader-SaveTexture err={}", error.what()));
+    }
+}
+
+void ImageLoader::LoadSprite(const std::string& name, int, int, const std::function<void(SpritePtr)>& action) {
+    if (!SdkPlatform::exists() || !SdkPlatform::current().data) return;
+    try {
+        if (auto texture = decoded(SdkPlatform::current().data->read(name + ".png")))
+            if (action) action(CreateSprite(texture));
+    } catch (const std::invalid_argument&) {
+        // A name that is no file of the data folder has no picture.
+    }
+}
+
+void ImageLoader::loadImageFB(const std::string& fbId, std::function<void(SpritePtr)> s, int w, int h) {
+    static const std::regex kUserId("[0-9A-Za-z_.]+");
+    if (!std::regex_match(fbId, kUserId)) return; // an id is one path segment, never more
+    loadImageTexture(fmt::format("https://graph.facebook.com/{}/picture?width={}&height={}", fbId, w, h), w, h,
+                     [s = std::move(s)](TexturePtr texture) {
+                         if (s) s(CreateSprite(texture));
+                     });
 }
 
 void ImageLoader::loadTexttureFromCache(const std::string& name, int, int, std::function<void(TexturePtr)> cbLoad) {

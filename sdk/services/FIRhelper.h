@@ -87,6 +87,13 @@ public:
     static void parThresholdTop(std::string_view text);
     /// A copy of the waiting entries, for tests and diagnostics. Any thread.
     [[nodiscard]] static std::vector<QueueLogFir> waitingEntries();
+    /// The names of the latest events logged since this object was made, sent or waiting, oldest first; for tests
+    /// and diagnostics. Any thread.
+    struct LoggedEvent {
+        std::string name;
+    };
+    static constexpr std::size_t kRecentEvents = 512;
+    [[nodiscard]] std::vector<LoggedEvent> queuedEvents() const;
 
     // Remote configuration (remote.cpp).
     void InitializeFirebase();
@@ -155,6 +162,8 @@ private:
     static std::vector<QueueLogFir>& listWaitLog();
     /// Whether events go straight to the service; changed only under the queue's lock.
     static inline bool s_ready = false;
+    /// Guarded by the queue's lock.
+    static std::vector<LoggedEvent>& recentEvents();
 };
 
 } // namespace korvel

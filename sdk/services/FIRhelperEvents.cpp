@@ -27,6 +27,16 @@ std::vector<QueueLogFir>& FIRhelper::listWaitLog() {
     return queue;
 }
 
+std::vector<FIRhelper::LoggedEvent>& FIRhelper::recentEvents() {
+    static std::vector<LoggedEvent> events;
+    return events;
+}
+
+std::vector<FIRhelper::LoggedEvent> FIRhelper::queuedEvents() const {
+    std::lock_guard lock(queueLock());
+    return recentEvents();
+}
+
 std::vector<QueueLogFir> FIRhelper::waitingEntries() {
     std::lock_guard lock(queueLock());
     return listWaitLog();
@@ -36,6 +46,7 @@ void FIRhelper::resetStatics() {
     {
         std::lock_guard lock(queueLock());
         listWaitLog().clear();
+        recentEvents().clear();
         s_ready = false;
     }
     Instance.reset();
@@ -74,6 +85,7 @@ void FIRhelper::onCreate() {
         // Entries from before the object existed are dropped: create it early.
         std::lock_guard lock(queueLock());
         listWaitLog().clear();
+        recentEvents().clear();
     }
     t4tLoadrm = ServiceLinks::unixMillis();
 }
@@ -114,6 +126,9 @@ void FIRhelper::_logEvent(std::string_view eventName, const std::optional<Params
     {
         // The readiness test and the append share the lock with the flush, so nothing lands in an emptied queue.
         std::lock_guard lock(queueLock());
+        auto& recent = recentEvents();
+        if (recent.size() >= kRecentEvents) recent.erase(recent.begin());
+        recent.push_back({name});
         if (!s_ready) {
             listWaitLog().push_back({.eventName = name, .memParams = params});
             Log::info("korvelsdk: fir memlog=" + name);

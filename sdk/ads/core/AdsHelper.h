@@ -86,6 +86,10 @@ public:
     /// The adapter registered under that key, or null when there is none.
     AdsBase* getAdapter(int /*key*/) { return nullptr; }
 
+protected:
+    /// The current configuration is the one the last run stored.
+    void onCreate() override { currConfig.loadFromPlayerPrefs(); }
+
 private:
     std::map<std::string, std::unique_ptr<AdCfPlacement>> m_placements;
 };

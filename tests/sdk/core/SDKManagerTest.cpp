@@ -110,7 +110,7 @@ TEST(SDKManagerSplash, TheBarRunsLoadsTheGameSceneAndHandsOverOnce) {
     const double shownAt = app.clock().monotonicSeconds();
     for (const auto& [at, percent] : bar) {
         app.wait(at - (app.clock().monotonicSeconds() - shownAt));
-        const int shown = std::stoi(splash.txtFill->text);
+        const int shown = std::stoi(splash.txtFill->text());
         EXPECT_NEAR(shown, percent, 1) << at;
         EXPECT_EQ(splash.isLoadNext, shown >= 20) << at;
     }

@@ -4,8 +4,8 @@
 #include "game/run/LoadMap.h"
 #include "game/run/MoneyFx.h"
 #include "game/run/PlayerController.h"
-#include "game/screens/EndBanner.h"
 #include "game/screens/RankObject.h"
+#include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "platform/animation/ValueTweens.h"
 #include "platform/core/Time.h"
@@ -14,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/GameHelper.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
@@ -73,18 +72,6 @@ float clampScroll(const RectTransform& rect, float offset) {
     return std::clamp(offset, 0.0f, std::max(0.0f, (rows - rowsInView) * GameCompleted::kRowPitch));
 }
 
-bool interstitialAt(std::string_view placement, int level) {
-    auto* ads = AdsHelper::Instance.tryGet();
-    if (!ads) return false;
-    constexpr bool kWaitAd = false;
-    constexpr bool kHideClose = false;
-    constexpr bool kCheckInterval = true;
-    constexpr bool kCheckDeltaTime = true;
-    constexpr bool kAllowSecond = true;
-    return ads->showFull(std::string(placement), level, 0, 0, 0, kWaitAd, kHideClose, kCheckInterval, nullptr,
-                         kCheckDeltaTime, kAllowSecond);
-}
-
 } // namespace
 
 void GameCompleted::onCreate() {
@@ -99,7 +86,7 @@ void GameCompleted::onActivate() {
     auto* map = LoadMap::Instance.tryGet();
     SetStatus(map ? map->idFinishCube : 0);
     CheckRank();
-    const bool shown = interstitialAt("full_win", GameRes::LevelCommon() - 1);
+    const bool shown = showInterstitial("full_win", GameRes::LevelCommon() - 1);
     showEndBanner(shown);
     if (auto* ui = UIController::Instance.tryGet()) ui->ShowAdNativeEnd(false);
 }
@@ -124,19 +111,10 @@ void GameCompleted::getIt() {
 }
 
 void GameCompleted::BonusMoney() {
-    auto* ads = AdsHelper::Instance.tryGet();
-    if (!ads) return;
     Handle<GameCompleted> self = this;
-    constexpr bool kShowWait = false;
-    constexpr bool kHideClose = false;
-    constexpr bool kAllowSecond = true;
-    constexpr bool kAutoCloseNative = true;
-    ads->showGift(
-        "gift_default", GameRes::LevelCommon(), kShowWait,
-        [self](AD_State state) {
-            if (auto* screen = self.tryGet(); screen && state == AD_State::AD_REWARD_OK) screen->onBonusAd();
-        },
-        kHideClose, kAllowSecond, kAutoCloseNative);
+    showRewardedAd([self](AD_State state) {
+        if (auto* screen = self.tryGet(); screen && state == AD_State::AD_REWARD_OK) screen->onBonusAd();
+    });
 }
 
 void GameCompleted::onBonusAd() {

@@ -1,7 +1,7 @@
 #include "game/screens/GameWaitContinue.h"
 
 #include "game/run/GameManager.h"
-#include "game/screens/EndBanner.h"
+#include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -48,17 +48,8 @@ void GameWaitContinue::onActivate() {
     if (auto* text = txtLevel.tryGet()) text->setText(fmt::format("LEVEL {}", level));
     if (auto* text = txtStatus.tryGet()) text->setText("FAILED");
     if (auto* sdk = SDKManager::Instance.tryGet()) sdk->onChangePlacement("lose");
-    bool shown = false;
-    if (auto* ads = AdsHelper::Instance.tryGet()) {
-        constexpr bool kWaitAd = false;
-        constexpr bool kHideClose = false;
-        constexpr bool kCheckInterval = true;
-        constexpr bool kCheckDeltaTime = true;
-        constexpr bool kAllowSecond = true;
-        shown = ads->showFull("full_lose", GameRes::LevelCommon(), 0, 0, 0, kWaitAd, kHideClose, kCheckInterval,
-                              nullptr, kCheckDeltaTime, kAllowSecond);
-        ads->hideBannerCollapse(false);
-    }
+    const bool shown = showInterstitial("full_lose", GameRes::LevelCommon());
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->hideBannerCollapse(false);
     showEndBanner(shown);
     if (auto* ui = UIController::Instance.tryGet()) ui->ShowAdNativeEnd(false);
     Input::setSimulateMouseWithTouches(false);
@@ -87,19 +78,10 @@ Routine GameWaitContinue::countDown() {
 
 void GameWaitContinue::ClickWathAdsContinue() {
     if (!canClickAds) return;
-    auto* ads = AdsHelper::Instance.tryGet();
     Handle<GameWaitContinue> self = this;
-    constexpr bool kShowWait = false;
-    constexpr bool kHideClose = false;
-    constexpr bool kAllowSecond = true;
-    constexpr bool kAutoCloseNative = true;
-    const int result = ads ? ads->showGift(
-                                 "gift_default", GameRes::LevelCommon(), kShowWait,
-                                 [self](AD_State state) {
-                                     if (auto* screen = self.tryGet()) screen->onContinueAd(state);
-                                 },
-                                 kHideClose, kAllowSecond, kAutoCloseNative)
-                           : -1;
+    const int result = showRewardedAd([self](AD_State state) {
+        if (auto* screen = self.tryGet()) screen->onContinueAd(state);
+    });
     if (result != 0) {
         isShowAds = false;
         FIRhelper::logEvent("wait_continue_no_ads");

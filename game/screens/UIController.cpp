@@ -5,6 +5,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
 #include "game/screens/MoneyForms.h"
+#include "game/screens/ScreenAds.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -83,17 +84,6 @@ void setText(const Handle<Text>& label, std::string text) {
 
 void banner(std::string_view placement, int flagCollapse, int flagShow) {
     if (auto* game = GameManager::Instance.tryGet()) game->ShowBanner(placement, flagCollapse, flagShow);
-}
-
-int giftFor(AdCallBack callback) {
-    auto* ads = AdsHelper::Instance.tryGet();
-    if (!ads) return -1;
-    constexpr bool kShowWait = false;
-    constexpr bool kHideClose = false;
-    constexpr bool kAllowSecond = true;
-    constexpr bool kAutoCloseNative = true;
-    return ads->showGift("gift_default", GameRes::LevelCommon(), kShowWait, std::move(callback), kHideClose,
-                         kAllowSecond, kAutoCloseNative);
 }
 
 /// The audio ad anchored on the HUD. No audio-ad manager is in this build, and without one nothing plays; this is
@@ -283,7 +273,7 @@ void UIController::ChooseDecent() {
         return;
     }
     Handle<UIController> self = this;
-    const int shown = giftFor([self](AD_State state) {
+    const int shown = showRewardedAd([self](AD_State state) {
         if (auto* controller = self.tryGet()) controller->onDecentAd(state);
     });
     if (shown != 0) return;
@@ -342,7 +332,7 @@ void UIController::SwitchSex() {
 
 void UIController::onclickGetSkin() {
     Handle<Object> shop = m_ShopPanel;
-    giftFor([shop](AD_State state) {
+    showRewardedAd([shop](AD_State state) {
         if (state != AD_State::AD_REWARD_OK) return;
         if (auto* panel = shop.tryGet()) panel->sendMessage("unlockRandomcha", "");
     });

@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Templates.h"
+#include "sdk/core/GameRes.h"
 #include "tests/platform/io/LogCapture.h"
 #include "tests/support/TestApp.h"
 
@@ -99,6 +100,8 @@ TEST_F(Autoplay, AnswersTheHoldHintAndReachesTheWin) {
     int resumed = 0; // the hint stops the game until it is tapped
     for (const auto& line : log.lines()) resumed += line.text.starts_with("korvelsdk: timescale13=");
     EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 2);
+    EXPECT_EQ(GameRes::getRes(RES_type::GOLD, 0), 2 + 1); // the new level plus the first cube's square
 }
 
 } // namespace

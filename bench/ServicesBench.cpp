@@ -2,6 +2,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/MemoryPrefsBackend.h"
 #include "platform/io/Prefs.h"
+#include "platform/io/Services.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/standins/StandinRemoteConfig.h"
@@ -113,8 +114,8 @@ void RetryFileLoad10000(benchmark::State& state) {
         DataFolder data(folder);
         SdkPlatform platform;
         platform.clock = &clock;
-        platform.data = &data;
         SdkPlatform::install(&platform);
+        Services::install({.dataFolder = &data});
         std::string file;
         for (int i = 0; i < 10000; ++i)
             file +=
@@ -130,6 +131,7 @@ void RetryFileLoad10000(benchmark::State& state) {
         }
         LogEventApi::resetInstance();
         SdkPlatform::install(nullptr);
+        Services::uninstall();
     }
     std::filesystem::remove_all(folder);
 }

@@ -134,13 +134,11 @@ void ServiceLinks::parserMoregame(const std::string&) {}
 void ServiceLinks::checkOvertimePromoClick() {}
 
 HttpClient* ServiceLinks::http() {
-    if (SdkPlatform::exists() && SdkPlatform::current().http) return SdkPlatform::current().http;
-    return Services::installed() ? &Services::http() : nullptr;
+    return Services::current().http;
 }
 
 DataFolder* ServiceLinks::dataFolder() {
-    if (SdkPlatform::exists() && SdkPlatform::current().data) return SdkPlatform::current().data;
-    return Services::installed() ? &Services::dataFolder() : nullptr;
+    return Services::current().dataFolder;
 }
 
 std::string ServiceLinks::cacheFileName(const std::string& url, int typeData) {

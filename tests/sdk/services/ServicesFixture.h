@@ -7,6 +7,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/MemoryPrefsBackend.h"
 #include "platform/io/Prefs.h"
+#include "platform/io/Services.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -42,9 +43,8 @@ protected:
 
     ServicesFixture() {
         m_platform.clock = &clock;
-        m_platform.data = data.get();
-        m_platform.http = &http;
         SdkPlatform::install(&m_platform);
+        Services::install({.dataFolder = data.get(), .http = &http});
         http.route(std::string(ServerAddresses::kGameServer),
                    [this](const ServerRequest& request) { return gameServer.handle(request); });
         http.route(std::string(ServerAddresses::kEventLog),
@@ -66,6 +66,7 @@ protected:
         MessagingClient::install(nullptr);
         AttributionClient::install(nullptr);
         SdkPlatform::install(nullptr);
+        Services::uninstall();
     }
 
     /// Makes the services' objects; remote values must be set before, as the fetch runs in the first frames.

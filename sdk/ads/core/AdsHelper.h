@@ -1,10 +1,20 @@
 #pragma once
-// The ad mediation object: every ad request goes through it, by placement name.
+// The ad mediation object: every ad request of the game goes through it, by placement name. It is a facade: the
+// registry and gates live here, the rules, lists and each kind's flow in the small classes it owns.
 
+#include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
 #include "sdk/ads/core/AdsBase.h"
+#include "sdk/ads/core/AdsLists.h"
+#include "sdk/ads/core/BannerFlow.h"
+#include "sdk/ads/core/InterstitialFlow.h"
+#include "sdk/ads/core/PlacementRules.h"
+#include "sdk/ads/core/RewardedFlow.h"
+#include "sdk/ads/core/SecondUnitFlow.h"
+#include "sdk/ads/core/ShowingGate.h"
+#include "sdk/ads/core/TrackingHub.h"
 #include "sdk/services/ObjectAdsCf.h"
 
 #include <cstdint>
@@ -16,21 +26,73 @@ namespace korvel {
 
 class AdsHelper : public Component {
 public:
+    /// Adapter ids of the registry, in registering order.
+    static constexpr int kAdmobMy = 0, kFb = 1, kIron = 3, kApplovinMax = 6, kMyTarget = 8, kMyYandex = 9,
+                         kAdmobMyLower = 10, kApplovinMaxLow = 11, kToponMe = 12, kApplovinMaxMy = 60;
+    static constexpr float kReadySeconds = 7.0f;
+    static constexpr float kIdfaWaitSeconds = 10.0f;
+
     static Handle<AdsHelper> Instance;
+    static inline int countTotalShowAds = 0;
+    static Event<int>& CBShowFullGift();
+    static Event<std::string, AD_State>& CB4BnCl();
 
-    ObjectAdsCf currConfig;
-    int count4AdShowing = 0;
-    bool isShowFulled = false;
+    // Scene settings.
+    Handle<AdsBase> adsAdmob, adsAdmobMy, adsAdmobMyLower, adsFb, adsIron, adsApplovinMax, adsApplovinMaxMy,
+        adsApplovinMaxLow, adsMyTarget, adsMyYandex, adsToponMe;
     std::string OpenAdIdAndroid = "ca-app-pub-3940256099942544/9257395921";
-    Handle<AdsBase> adsAdmobMyLower;
-    float FbntFullECPMdefault = 0.8f;
-    int isApplyLogicSkip = 3;
-    bool isQcThu = false;
-    int isNewlogFirtOpen = 24;
+    bool isFullLoadStart = false, isGiftLoadStart = false;
+    bool isFullLoadWhenClose = false, isGiftLoadWhenClose = false;
+    int LowPoint4LogVipAds = 15;
+    int StepPoint4LogVipAds = 5;
+    Handle<Object> ImgBgBanner;
+    Handle<Object> bgFullGift;
     Handle<Object> obWaitAd;
-    int statuschekAdsFullCloseErr = 0;
-    int statuschekAdsGiftErr = 0;
 
+    // Registry and configuration.
+    std::map<int, Handle<AdsBase>> listAds; // ordered by key, as the lists expect (0, 1, 3, 6, 8, ...)
+    std::vector<int> listAdsOrder;          // registering order
+    ObjectAdsCf currConfig;
+
+    // Initialisation and gates.
+    bool isinitCall = false;
+    bool isInitSuc = false;
+    bool isCheckLoadFullStart = false;
+    ShowingGate showing;
+    std::int64_t tShowAdsCheckContinue = 0;
+    bool isShowFulled = false;
+    int countFullShowOfDay = 0, countGiftShowOfDay = 0;
+    int isNewlogFirtOpen = 24;
+    int specialTypeCurr = 0, specialStartCurr = 0, specialEndCurr = 0;
+    int fullDeltalTimeCurr = 30000;
+    bool isApplySpec = false;
+    int statusLogicIron = 0;
+    int isApplyLogicSkip = 3;
+    int islogttttttt = 0;
+    bool isQcThu = false;
+    int useNativeCollapse = 1;
+    int isNtclCloseWhenClick = 0;
+    int statuschekAdsFullCloseErr = 0, statuschekAdsFullOpenErr = 0, statuschekAdsGiftErr = 0;
+    int statuschekAdsFull2OpenErr = 0, statuschekAdsFull2CloseErr = 0;
+    bool isFullCallMissCB = true, isGiftCallMissCB = true;
+    int typeFullGift = 0;
+    std::string nameShowFullGift;
+    float FbntFullECPMdefault = 0.8f;
+    int FbntFullECPMCurr = 0;
+    float FbntFullECPMAverage = 0;
+    int FbntFullECPMCountAverage = 0;
+    int isNtfullNewId = 0;
+    std::map<std::string, ObjectAdsCf> dicRegionWait4Campain;
+
+    /// The callbacks of the interstitial and rewarded request in progress.
+    AdCallBack _cbFullShow, _cbGiftShow;
+
+    [[nodiscard]] int count4AdShowing() const { return showing.count(); }
+    [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
+    [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
+    [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }
+
+    // Interstitials.
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
                   bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime,
                   bool isAllowShow2);
@@ -41,22 +103,54 @@ public:
     /// The placement's rule; with dfValue >= 0 one is made when missing, else null.
     AdCfPlacement* getCfAdsPlacement(const std::string& pl, int dfValue);
     void waitStatusAdsCloseErr();
+    void waitCheckCbGiftErr();
+
+    // Rewarded ads.
     int showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose, bool isAllowShow2,
                  bool isautoClosentfullwhenClick);
     void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
+
+    // Banners and natives.
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse, int width,
                     int maxH, float dxCenter, int dfFlagShow, int lvShow);
     void hideBanner(int type, bool isOnlyBn);
     void hideBannerRect();
     void hideBannerCollapse(bool isDestroy);
     void hideRectNt();
+    /// The flag is accepted and ignored.
     void loadNative(std::string placement, bool flag);
     void loadNativeCl4NextShow(std::string placement);
+    void onBannerLoadOk(int adsType);
+    void onBannerLoadFail(int adsType);
+    void hideOtherBanner(int typeAdsShow);
+
+    // Open ads and set-up.
     /// 0 when open ads are not due; else 1 for a resume and the first-open mode for the first open.
     int isShowOpenAds(bool isShowFirst);
     void configWithRegion(bool iSFromFir);
     void checkChangeSpecialCon();
+    bool checkSpecialCon(bool isForceNew);
     void initAds();
+    void wrapperInitAds();
+    void onAdsInitSuc();
+    void checkCampain(bool isCheck);
+    void setEcpmNtFull4Fb(std::int64_t microValue);
+
+    // Gates and counters.
+    [[nodiscard]] AdsBase* getAdsFromId(int type) const;
+    void setIsAdsShowing(bool isshow);
+    [[nodiscard]] bool isDisableAds(int flag) const;
+    [[nodiscard]] bool isNoAdsTime() const { return false; }
+    [[nodiscard]] bool isRemoveAdsInterval() const { return false; }
+    void checkTotalShowGiftFull();
+    void subCountShowFull();
+    void subCountShowGift();
+    void checkLogVipAds();
+    void showTransFullGift();
+    void onCloseFullGift(bool /*isFull*/) {}
+    [[nodiscard]] bool isPrimary() const { return m_isPrimary; }
+    /// The real-time clock of the ad intervals, in ms.
+    [[nodiscard]] static std::int64_t nowReal();
 
     // The tracking hub.
     static void onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
@@ -74,8 +168,32 @@ public:
                                 const std::string& mediation, const std::string& adNetwork, float revalue,
                                 std::int64_t originMicro);
 
+    /// Runs `action` after a real-time delay, only while this controller lives.
+    void later(float seconds, std::function<void(AdsHelper&)> action);
+
+    // The parts of the facade.
+    PlacementRules rules;
+    AdsLists lists{*this};
+    InterstitialFlow full{*this};
+    SecondUnitFlow full2{*this};
+    RewardedFlow gift{*this};
+    BannerFlow banner{*this};
+    TrackingHub hub;
+
+    void onPause(bool paused) override;
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
 private:
-    std::map<std::string, std::unique_ptr<AdCfPlacement>> m_placements;
+    void registerAdapters();
+    void readStoredSettings();
+    Routine stagedPreloads();
+
+    bool m_isPrimary = false;
 };
 
 } // namespace korvel

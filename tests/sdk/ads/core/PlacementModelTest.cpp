@@ -112,8 +112,8 @@ TEST_F(PlacementModel, ClosesPreloadAgainTwoSecondsLater) {
     runFor(1.9);
     EXPECT_TRUE(admob->calls.empty());
     runFor(0.3);
-    EXPECT_EQ(admob->count("loadNativeIcFull full_default"), 1) << "a splash close preloads the default";
-    EXPECT_EQ(admob->count("loadNativeIcFull full_win"), 1);
+    EXPECT_EQ(admob->count("loadFull full_default"), 1) << "a splash close preloads the default";
+    EXPECT_EQ(admob->count("loadFull full_win"), 1);
     EXPECT_EQ(admob->count("loadGift gift_default"), 0) << "rewarded reloads are off";
 }
 

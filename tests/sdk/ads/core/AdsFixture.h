@@ -8,6 +8,7 @@
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SdkPlatform.h"
+#include "sdk/services/FIRhelper.h"
 #include "tests/sdk/ads/core/ScriptedAdapter.h"
 #include "tests/support/EngineFixture.h"
 
@@ -36,6 +37,7 @@ protected:
         World::BuildScope scope;
         auto root = Object::create("AdsRoot");
         root->add<AdsProcessCB>();
+        analytics = &root->add<FIRhelper>();
         auto& helper = root->add<AdsHelper>();
         const auto adapter = [&](const char* name, int type) -> ScriptedAdapter* {
             auto object = Object::create(name, root);
@@ -57,6 +59,13 @@ protected:
     }
 
     AdsHelper& ads() { return *m_helper; }
+
+    /// How often the analytics event was logged.
+    [[nodiscard]] int events(std::string_view name) const {
+        int n = 0;
+        for (const auto& event : analytics->queuedEvents()) n += event.name == name;
+        return n;
+    }
 
     /// A callback that records what it receives.
     struct Recorder {
@@ -82,6 +91,7 @@ protected:
 
     Prefs prefs{std::make_unique<MemoryPrefsBackend>()};
     SdkPlatform platform;
+    FIRhelper* analytics = nullptr;
     ScriptedAdapter* admob = nullptr;
     ScriptedAdapter* iron = nullptr;
     ScriptedAdapter* lower = nullptr;

@@ -75,7 +75,7 @@ void AdsHelper::onCreate() {
     m_isPrimary = true;
     registerAdapters();
     readStoredSettings();
-    currConfig = ObjectAdsCf{};
+    // currConfig is made with the object; the configuration parser fills it from the stored settings.
     showing.reset();
     setIsAdsShowing(false);
     isShowFulled = false;

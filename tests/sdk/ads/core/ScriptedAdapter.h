@@ -118,11 +118,13 @@ public:
     void hideNtCl() override { calls.push_back("hideNtCl"); }
     void hideCollapseBanner() override { calls.push_back("hideCollapseBanner"); }
 
-    /// Ends the oldest open show with the network's states, in order.
+    /// Reports the network's states for the oldest open show, in order; a closing state ends that show.
     void finish(std::initializer_list<AD_State> states) {
         if (shows.empty()) return;
         auto show = shows.front();
-        shows.erase(shows.begin());
+        bool closed = false;
+        for (const auto state : states) closed = closed || isClosingState(state);
+        if (closed) shows.erase(shows.begin());
         for (const auto state : states) callBack(show.cb, state);
     }
 

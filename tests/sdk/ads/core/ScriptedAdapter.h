@@ -24,6 +24,7 @@ public:
     };
 
     struct OpenShow {
+        int id = 0; // unique over the test run
         Slot slot;
         std::string placement;
         AdCallBack cb;
@@ -119,13 +120,18 @@ public:
     void hideCollapseBanner() override { calls.push_back("hideCollapseBanner"); }
 
     /// Reports the network's states for the oldest open show, in order; a closing state ends that show.
-    void finish(std::initializer_list<AD_State> states) {
+    void finish(const std::vector<AD_State>& states) {
         if (shows.empty()) return;
         auto show = shows.front();
         bool closed = false;
         for (const auto state : states) closed = closed || isClosingState(state);
         if (closed) shows.erase(shows.begin());
         for (const auto state : states) callBack(show.cb, state);
+    }
+
+    static int& nextShowId() {
+        static int id = 0;
+        return id;
     }
 
 private:
@@ -147,7 +153,7 @@ private:
         if (script.loaded <= 0 || script.refuseShow) return false;
         calls.push_back(call);
         script.loaded = 0;
-        shows.push_back({slot, call, cb});
+        shows.push_back({++nextShowId(), slot, call, cb});
         return true;
     }
 

@@ -1,3 +1,4 @@
+#include "platform/io/Assets.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
@@ -42,6 +43,19 @@ TEST_F(Configuration, TheStoredRulesTextComesFirst) {
     start();
     ASSERT_NE(ads().rules.find("bn_shop"), nullptr);
     EXPECT_EQ(ads().rules.find("bn_shop")->flagShow, 0);
+}
+
+TEST_F(Configuration, TheShippedRulesAssetServesWhenNothingIsStored) {
+    const Assets assets(Assets::findRoot({"../../../assets"}));
+    platform.assets = &assets;
+    start();
+    for (const char* name : {"full_win", "gift_default", "bn_menu", "cl_win_lose1", "nt_main"}) {
+        const auto* rule = ads().rules.find(name);
+        ASSERT_NE(rule, nullptr) << name;
+        EXPECT_GT(rule->flagShow, 0) << name;
+    }
+    EXPECT_EQ(ads().rules.find("full_win")->flagShow, 1) << "interstitials keep the configured walk";
+    platform.assets = nullptr;
 }
 
 TEST_F(Configuration, ListsKeepEnabledAdaptersAndTheirVariants) {

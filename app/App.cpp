@@ -1,35 +1,79 @@
 #include "app/App.h"
 
+#include "platform/animation/Animators.h"
+#include "platform/animation/Tweens.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/DesktopLinks.h"
+#include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlImages.h"
+#include "platform/desktop/SdlTextRasterizer.h"
+#include "platform/desktop/SqlitePrefsBackend.h"
+#include "platform/desktop/Window.h"
+#include "platform/io/Assets.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/Services.h"
+#include "platform/io/Settings.h"
+#include "platform/java/JavaRuntime.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
+#include "platform/standins/AnswerQueue.h"
+#include "platform/standins/RecordingLinks.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiOverlay.h"
+#include "platform/ui/UiSystem.h"
 
-#include <filesystem>
 #include <random>
 
 namespace velmora {
-
-struct App::Parts {
-    korvel::Clock& clock;
-    korvel::Engine engine;
-    std::unique_ptr<korvel::AudioDevice> audio;
-
-    Parts(const Options& options, korvel::Clock& clock)
-        : clock(clock), engine(clock, options.seed.value_or(std::random_device{}())) {}
-    ~Parts() { korvel::Audio::uninstall(); }
-};
-
 namespace {
 
 // The programs sit in build/PRESET/bin and their assets in build/PRESET/assets, whatever the working directory.
-std::filesystem::path assetsRoot() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("assets") : program.parent_path().parent_path() / "assets";
+std::filesystem::path findAssets() {
+    try {
+        return korvel::Assets::findRoot({"../assets"});
+    } catch (const std::runtime_error& error) {
+        throw StartupError(error.what(), 1);
+    }
+}
+
+korvel::Settings loadSettings(const korvel::Assets& assets, const Options& options) {
+    try {
+        return korvel::Settings::load(assets.root() / "settings.json", options.settingsFile);
+    } catch (const korvel::SettingsError& error) {
+        throw StartupError(error.what(), 2);
+    }
+}
+
+std::unique_ptr<korvel::DataFolder> openDataFolder(const Options& options) {
+    try {
+        return std::make_unique<korvel::DataFolder>(options.dataDir);
+    } catch (const korvel::DataFolderBusy& error) {
+        throw StartupError(error.what(), 1);
+    } catch (const std::exception& error) {
+        throw StartupError("cannot use the data folder " + options.dataDir.string() + ": " + error.what(), 1);
+    }
+}
+
+// Without a window nothing leaves the app: links are only recorded.
+std::unique_ptr<korvel::Links> makeLinks(Display display) {
+    if (display == Display::Window) return std::make_unique<korvel::DesktopLinks>();
+    return std::make_unique<korvel::RecordingLinks>();
+}
+
+std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
+    std::string error;
+    auto window = korvel::Window::open({.offscreen = offscreen}, error);
+    if (!window) throw StartupError(error, 1);
+    return window;
 }
 
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
@@ -40,11 +84,81 @@ std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
 
 } // namespace
 
-App::App(const Options& options, korvel::Clock& clock, Display display) {
-    m_parts = std::make_unique<Parts>(options, clock);
-    m_parts->audio = openAudio(display);
-    korvel::Audio::install(m_parts->audio.get(), assetsRoot() / "sound");
-}
+// The view of a run with no window, in pixels: what `shot` writes.
+constexpr glm::vec2 kHeadlessView{540, 960};
+
+// Members are made in this order and torn down in the reverse: the engine goes before the preferences, so that what
+// the scene writes while it is destroyed still commits.
+struct App::Parts {
+    korvel::Clock& clock;
+    korvel::Assets assets;
+    korvel::Settings settings;
+    std::unique_ptr<korvel::DataFolder> dataFolder;
+    korvel::Prefs prefs;
+    korvel::Engine engine;
+    korvel::Tweens tweens; // before the animators: a frame moves tweens first
+    korvel::Animators animators;
+    korvel::PhysicsWorld physics;
+    korvel::SdlTextRasterizer fonts;
+    korvel::UiSystem ui{&fonts};
+    korvel::SdlImageDecoder images;
+    std::unique_ptr<korvel::Window> window; // none with no display: nothing is drawn but screenshots
+    std::unique_ptr<korvel::Renderer> renderer;
+    std::unique_ptr<korvel::UiOverlay> uiOverlay;
+    // Made at the first screenshot of a run with no window, and drawn only for screenshots.
+    std::unique_ptr<korvel::Window> shotWindow;
+    std::unique_ptr<korvel::GlesRenderer> shotRenderer;
+    korvel::CurlHttpClient http;
+    korvel::JavaRuntime java;
+    // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
+    // with no window, so that a driven run is the same every time.
+    korvel::AnswerQueue pluginAnswers;
+    std::unique_ptr<korvel::Links> links;
+    std::unique_ptr<korvel::AudioDevice> audio;
+
+    Parts(const Options& options, korvel::Clock& clock, Display display)
+        : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
+          dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
+                                                   dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
+          engine(clock, options.seed.value_or(std::random_device{}())), tweens(engine), animators(engine),
+          http(engine.dispatcher()), java(engine.dispatcher()),
+          pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
+                                                           : korvel::AnswerQueue::Where::MainThread),
+          links(makeLinks(display)), audio(openAudio(display)) {
+        korvel::Input::reset();
+        korvel::ImageDecoder::install(&images);
+        if (display == Display::Window) {
+            window = openWindow(false);
+            engine.addSystem(*window); // first: it pumps the input of the frame
+            renderer = std::make_unique<korvel::GlesRenderer>(*window);
+        } else {
+            renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));
+        }
+        korvel::QualitySettings::setAntiAliasing(settings.getBool("antialias") ? 4 : 1);
+        uiOverlay = std::make_unique<korvel::UiOverlay>(ui, *renderer);
+        engine.addSystem(prefs);
+        engine.addSystem(physics);
+        engine.addSystem(ui);
+        engine.addSystem(*uiOverlay); // after the UI has made its list, before the renderer draws it
+        engine.addSystem(*renderer);
+        ui.setScreen(glm::vec2(renderer->screenSize()));
+        korvel::Links::install(links.get());
+        korvel::Audio::install(audio.get(), assets.root() / "sound");
+        korvel::Services::install(
+            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &http});
+        korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
+    }
+
+    ~Parts() {
+        korvel::Services::uninstall();
+        korvel::Audio::uninstall();
+        korvel::ImageDecoder::install(nullptr);
+        korvel::Input::reset();
+    }
+};
+
+App::App(const Options& options, korvel::Clock& clock, Display display)
+    : m_parts(std::make_unique<Parts>(options, clock, display)) {}
 
 App::~App() {
     // Static registries live as long as the app, so a test can start it again on the same data folder.
@@ -70,6 +184,23 @@ int App::run() {
 
 korvel::Engine& App::engine() {
     return m_parts->engine;
+}
+
+korvel::PixelImage App::screenshot() {
+    auto& parts = *m_parts;
+    korvel::Renderer* target = parts.renderer.get();
+    if (!parts.window) {
+        if (!parts.shotRenderer) {
+            parts.shotWindow = openWindow(true);
+            parts.shotRenderer = std::make_unique<korvel::GlesRenderer>(*parts.shotWindow, false);
+        }
+        target = parts.shotRenderer.get();
+        parts.uiOverlay->fill(*target);
+    }
+    const glm::ivec2 size(kHeadlessView);
+    auto image = target->capture(size.x, size.y);
+    if (target == parts.shotRenderer.get()) target->clearOverlays();
+    return image;
 }
 
 bool App::quitRequested() const {

@@ -12,7 +12,8 @@
 
 namespace korvel {
 class Engine;
-}
+struct PixelImage;
+} // namespace korvel
 
 namespace velmora {
 
@@ -45,6 +46,8 @@ public:
     int run();
 
     korvel::Engine& engine();
+    /// The frame as the player sees it, 540 x 960; with no window it is drawn just for this.
+    korvel::PixelImage screenshot();
     [[nodiscard]] bool quitRequested() const;
 
 private:

@@ -2,15 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
+#include "platform/io/DataFolder.h"
 
 namespace velmora {
-
-std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "velmora";
-}
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments, bool driver) {
     const std::string program = driver ? "velmora-drive" : "velmora";
@@ -39,7 +33,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, bool drive
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, 2, program + ": " + error.what()};
     }
-    options.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
+    options.dataDir = dataDir.empty() ? korvel::DataFolder::defaultPath("velmora") : std::filesystem::path(dataDir);
     if (!settings.empty()) options.settingsFile = settings;
     if (driver && cli.count("--seed")) options.seed = seed;
     if (driver && cli.count("--clock")) options.clockUnixSeconds = clock;

@@ -26,7 +26,4 @@ struct ParsedOptions {
 /// Parses the arguments of `velmora`, or of `velmora-drive` when driver is true (it adds --seed and --clock).
 ParsedOptions parseOptions(const std::vector<std::string>& arguments, bool driver);
 
-/// $XDG_DATA_HOME/velmora, or ~/.local/share/velmora.
-std::filesystem::path defaultDataDir();
-
 } // namespace velmora

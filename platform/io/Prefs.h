@@ -6,8 +6,9 @@
 // fails (a full or read-only disk) that is logged once, the writes stay pending, and they are tried again until they
 // are saved; what was saved before is never touched by a failed commit.
 //
-// The running store is reached through Prefs::current(): the app makes one, adds it to the engine as a frame system,
-// and everything else calls Prefs::current().getInt(...).
+// The running store is reached through Prefs::current(): the app makes one before the engine (so that writes made while
+// the engine tears the world down are still saved when the store goes), adds it to the engine as a frame system, and
+// everything else calls Prefs::current().getInt(...).
 
 #include "platform/io/PrefsBackend.h"
 #include "platform/scene/Engine.h"
@@ -19,6 +20,7 @@
 
 namespace korvel {
 
+/// The preferences of the running app: every read from memory, every frame's writes committed as one transaction.
 class Prefs final : public FrameSystem {
 public:
     /// While commits fail, they are tried again every this many frames.

@@ -2,9 +2,11 @@
 // Where the preferences live between runs. The store reads everything once and then hands over one batch a frame.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 
@@ -13,6 +15,7 @@ namespace korvel {
 /// A stored value: the kind it was written as is part of it.
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
+/// Hashes std::string and std::string_view alike, so that a look-up needs no string of its own.
 struct PrefKeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
@@ -40,13 +43,11 @@ struct PrefsCommit {
 class PrefsBackend {
 public:
     virtual ~PrefsBackend() = default;
-    /// Everything stored. A store it cannot read is the backend's to deal with; it then answers what it could save.
+    /// Everything stored. A store that cannot be read is the backend's to deal with (and log); it then answers what
+    /// it could read, perhaps nothing.
     virtual PrefMap loadAll() = 0;
     /// Applies the batch as one transaction: all of it is kept, or none of it.
     virtual PrefsCommit commit(const PrefsBatch& batch) = 0;
 };
-
-/// Applies a batch to a map of values; the memory backend and the store's own view share this rule.
-void applyBatch(PrefMap& values, const PrefsBatch& batch);
 
 } // namespace korvel

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace korvel {
 namespace {
 
@@ -48,6 +50,59 @@ TEST(App, OptionsTable) {
         EXPECT_EQ(parsed.exitCode, c.exitCode) << ::testing::PrintToString(c.arguments);
         EXPECT_EQ(parsed.options.has_value(), c.runs) << ::testing::PrintToString(c.arguments);
     }
+}
+
+} // namespace
+} // namespace korvel
+
+namespace korvel {
+namespace {
+
+int startupExitCode(const std::filesystem::path& dataDir, const std::string& settingsText, std::string& message) {
+    testing::TempDir files;
+    velmora::Options options;
+    options.dataDir = dataDir;
+    if (settingsText != "<none>") {
+        options.settingsFile = files / "settings.json";
+        if (settingsText != "<missing>") std::ofstream(*options.settingsFile) << settingsText;
+    }
+    VirtualClock clock(1'798'502'400'000);
+    try {
+        velmora::App app(options, clock, velmora::Display::Headless);
+    } catch (const velmora::StartupError& error) {
+        message = error.what();
+        return error.exitCode();
+    }
+    return 0;
+}
+
+TEST(App, BadSettingsEndTheStartWithOneLineAndCodeTwo) {
+    const struct {
+        std::string settings;
+        std::string named;
+    } cases[] = {
+        {"<missing>", "settings.json"},       {"{ not json", "settings.json"}, {R"({"frameCap": "fast"})", "frameCap"},
+        {R"({"noSuchKey": 1})", "noSuchKey"}, {"[1, 2]", "settings.json"},
+    };
+    testing::TempDir dir;
+    for (const auto& c : cases) {
+        std::string message;
+        EXPECT_EQ(startupExitCode(dir / "data", c.settings, message), 2) << c.settings;
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    std::string message;
+    EXPECT_EQ(startupExitCode(dir / "data", R"({"frameCap": 30, "adFill": false})", message), 0) << message;
+}
+
+TEST(App, ASecondCopyOnTheSameDataFolderIsRefused) {
+    testing::TempDir dir;
+    testing::TestApp first(dir / "data");
+    std::string message;
+    EXPECT_EQ(startupExitCode(dir / "data", "<none>", message), 1);
+    EXPECT_NE(message.find((dir / "data").string()), std::string::npos) << message;
+    EXPECT_EQ(std::filesystem::status(dir / "data").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 } // namespace

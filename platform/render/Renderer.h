@@ -1,0 +1,72 @@
+#pragma once
+// Draws every active camera's view of the active mesh renderers, then the particles and the 2D overlay. A frame
+// system: its animation pass advances the particles in game time, with or without a window; draw() does the rest.
+// Implementations: HeadlessRenderer (draws nothing) and the desktop's GLES renderer.
+
+#include "platform/render/Overlay.h"
+#include "platform/render/PixelImage.h"
+#include "platform/scene/Engine.h"
+
+#include <glm/glm.hpp>
+
+#include <deque>
+
+namespace korvel {
+
+class Renderer : public FrameSystem {
+public:
+    /// Resets the render and quality settings, so each app starts from the defaults, unless told to keep them (a
+    /// second renderer made for screenshots while the game runs).
+    explicit Renderer(bool resetSettings = true);
+    ~Renderer() override;
+
+    /// The one that lives, or null.
+    static Renderer* current();
+
+    void animate() override;
+
+    /// The 2D layer of the frame being made.
+    OverlayList& overlay() { return m_overlay; }
+    /// A 2D layer placed in the world for this frame (a name tag, a billboard): canvas units go through
+    /// `canvasToWorld`. Every camera draws it after solid surfaces, which hide it, from both sides. Clip rectangles
+    /// apply. The reference stays valid until the frame's draw.
+    OverlayList& worldOverlay(const glm::mat4& canvasToWorld);
+    struct WorldOverlay {
+        glm::mat4 canvasToWorld;
+        OverlayList list;
+    };
+    [[nodiscard]] const std::deque<WorldOverlay>& worldOverlays() const { return m_worldOverlays; }
+    /// The size of the game's view in pixels (the letterboxed part of the window).
+    [[nodiscard]] virtual glm::ivec2 screenSize() const = 0;
+    /// Draws the current scene into an image of that size, without showing it. Empty when this renderer cannot draw.
+    virtual PixelImage capture(int width, int height) = 0;
+    /// How many instanced draw calls and objects the last frame took, for benchmarks and tests.
+    struct Stats {
+        int drawCalls = 0;
+        int objects = 0;
+        int culled = 0;
+    };
+    [[nodiscard]] const Stats& stats() const { return m_stats; }
+
+    /// Empties the frame's 2D layers; done after each drawn frame.
+    void clearOverlays();
+
+protected:
+    OverlayList m_overlay;
+    std::deque<WorldOverlay> m_worldOverlays;
+    Stats m_stats;
+};
+
+/// Draws nothing; keeps the particles and the overlay's life cycle going for tests and the driver.
+class HeadlessRenderer final : public Renderer {
+public:
+    explicit HeadlessRenderer(glm::ivec2 screenSize = {540, 960}) : m_size(screenSize) {}
+    void draw() override { clearOverlays(); }
+    [[nodiscard]] glm::ivec2 screenSize() const override { return m_size; }
+    PixelImage capture(int /*width*/, int /*height*/) override { return {}; }
+
+private:
+    glm::ivec2 m_size;
+};
+
+} // namespace korvel

@@ -6,7 +6,7 @@ namespace {
 using Slot = ScriptedAdapter::Slot;
 using enum AD_State;
 
-class Banner : public AdsFixture {
+class AdsBanner : public AdsFixture {
 protected:
     void SetUp() override {
         build({true, true, false}, [](AdsHelper& helper) {
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(Banner, WaitsForTheNetworksThenWalksRotationAndFallback) {
+TEST_F(AdsBanner, WaitsForTheNetworksThenWalksRotationAndFallback) {
     runFor(1.0);
     iron->script(Slot::Banner).fill = false;
     admob->script(Slot::Banner).fill = false;
@@ -37,7 +37,7 @@ TEST_F(Banner, WaitsForTheNetworksThenWalksRotationAndFallback) {
     EXPECT_EQ(iron->count("showBanner bn_menu"), 2) << "rotation [iron, admob] wraps back to iron";
 }
 
-TEST_F(Banner, AShownBannerMovesTheNextRequestOn) {
+TEST_F(AdsBanner, AShownBannerMovesTheNextRequestOn) {
     runFor(8.0);
     request("cl_menu");
     runFor(0.5);
@@ -48,7 +48,7 @@ TEST_F(Banner, AShownBannerMovesTheNextRequestOn) {
     EXPECT_EQ(iron->count("showBanner bn_menu"), 1);
 }
 
-TEST_F(Banner, ARuleOfFlagZeroStopsOnlyItsPlacement) {
+TEST_F(AdsBanner, ARuleOfFlagZeroStopsOnlyItsPlacement) {
     runFor(8.0);
     ads().rules.parserConfigAdsPlacement(R"({"bn_shop":{"flag":0}})");
     request("shop");
@@ -59,7 +59,7 @@ TEST_F(Banner, ARuleOfFlagZeroStopsOnlyItsPlacement) {
     EXPECT_TRUE(ads().isShowBanner());
 }
 
-TEST_F(Banner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
+TEST_F(AdsBanner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
     runFor(8.0);
     ads().useNativeCollapse = 0;
     ads().rules.parserConfigAdsPlacement(R"({"cl_win":{"num":1,"del_time":5}})");
@@ -76,7 +76,7 @@ TEST_F(Banner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
     EXPECT_EQ(admob->count("showCollapseBanner cl_win"), 2);
 }
 
-TEST_F(Banner, AFailedCollapsibleLeavesThePlainBannerUp) {
+TEST_F(AdsBanner, AFailedCollapsibleLeavesThePlainBannerUp) {
     runFor(8.0);
     ads().useNativeCollapse = 0;
     admob->script(Slot::Collapse).fill = false;
@@ -89,7 +89,7 @@ TEST_F(Banner, AFailedCollapsibleLeavesThePlainBannerUp) {
     EXPECT_EQ(iron->count("hideBanner"), hides);
 }
 
-TEST_F(Banner, TheNativeCollapsibleHandsThePlaceBack) {
+TEST_F(AdsBanner, TheNativeCollapsibleHandsThePlaceBack) {
     runFor(8.0);
     request("menu");
     runFor(0.5);
@@ -105,7 +105,7 @@ TEST_F(Banner, TheNativeCollapsibleHandsThePlaceBack) {
     EXPECT_EQ(flow.ntclCountShowing, 0);
 }
 
-TEST_F(Banner, StepsTheRotationBackWhenTheNativeCollapsibleCloses) {
+TEST_F(AdsBanner, StepsTheRotationBackWhenTheNativeCollapsibleCloses) {
     runFor(8.0);
     auto& flow = ads().banner;
     flow.isPreBannerWhenCloseNtCl = true;
@@ -116,7 +116,7 @@ TEST_F(Banner, StepsTheRotationBackWhenTheNativeCollapsibleCloses) {
     EXPECT_EQ(flow.idxBNShowCircle, 1) << "only once per hand-over";
 }
 
-TEST_F(Banner, TheWatchdogRequestsAFirstBannerThatKeepsFailingAgain) {
+TEST_F(AdsBanner, TheWatchdogRequestsAFirstBannerThatKeepsFailingAgain) {
     runFor(8.0);
     iron->script(Slot::Banner).fill = false;
     admob->script(Slot::Banner).fill = false;

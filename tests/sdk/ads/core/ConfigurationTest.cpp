@@ -5,9 +5,9 @@
 namespace korvel::testing {
 namespace {
 
-class Configuration : public AdsFixture {};
+class AdsConfiguration : public AdsFixture {};
 
-TEST_F(Configuration, RulesTextFilesEveryNameAndUpdatesOnlyTheFirst) {
+TEST_F(AdsConfiguration, RulesTextFilesEveryNameAndUpdatesOnlyTheFirst) {
     build();
     auto& rules = ads().rules;
     rules.parserConfigAdsPlacement(R"({"full_a,full_b":{"flag":0,"num":3.5,"type_ad":"2"},",,":{"flag":9}})");
@@ -24,7 +24,7 @@ TEST_F(Configuration, RulesTextFilesEveryNameAndUpdatesOnlyTheFirst) {
     EXPECT_EQ(rules.find("full_a")->countshow, 5) << "parsing keeps the counters";
 }
 
-TEST_F(Configuration, ABadRulesValueStopsTheParseThere) {
+TEST_F(AdsConfiguration, ABadRulesValueStopsTheParseThere) {
     build();
     auto& rules = ads().rules;
     rules.parserConfigAdsPlacement(R"({"a_1":{"flag":1},"a_2":{"flag":4294967296},"a_3":{"flag":1}})");
@@ -38,14 +38,14 @@ TEST_F(Configuration, ABadRulesValueStopsTheParseThere) {
     EXPECT_EQ(rules.getCfAdsPlacement("a_5", 3)->flagShow, 3);
 }
 
-TEST_F(Configuration, TheStoredRulesTextComesFirst) {
+TEST_F(AdsConfiguration, TheStoredRulesTextComesFirst) {
     PlayerPrefsBase::Instance().setString("cf_ads_placement", R"({"bn_shop":{"flag":0}})");
     start();
     ASSERT_NE(ads().rules.find("bn_shop"), nullptr);
     EXPECT_EQ(ads().rules.find("bn_shop")->flagShow, 0);
 }
 
-TEST_F(Configuration, TheShippedRulesAssetServesWhenNothingIsStored) {
+TEST_F(AdsConfiguration, TheShippedRulesAssetServesWhenNothingIsStored) {
     const Assets assets(Assets::findRoot({"../../../assets"}));
     platform.assets = &assets;
     start();
@@ -58,7 +58,7 @@ TEST_F(Configuration, TheShippedRulesAssetServesWhenNothingIsStored) {
     platform.assets = nullptr;
 }
 
-TEST_F(Configuration, ListsKeepEnabledAdaptersAndTheirVariants) {
+TEST_F(AdsConfiguration, ListsKeepEnabledAdaptersAndTheirVariants) {
     const struct {
         std::vector<int> circle;
         bool admobEnabled;
@@ -76,7 +76,7 @@ TEST_F(Configuration, ListsKeepEnabledAdaptersAndTheirVariants) {
     }
 }
 
-TEST_F(Configuration, RewardedAndSecondUnitListsFilterByTheirOwnRules) {
+TEST_F(AdsConfiguration, RewardedAndSecondUnitListsFilterByTheirOwnRules) {
     build({true, true, false});
     auto& config = ads().currConfig;
     config.giftStepShowCircle = {20, 30, 8};
@@ -87,7 +87,7 @@ TEST_F(Configuration, RewardedAndSecondUnitListsFilterByTheirOwnRules) {
     EXPECT_EQ(config.full2StepShowCircle, (std::vector{20, 21}));
 }
 
-TEST_F(Configuration, ABannerListWithOnlyTheDisabledAdMobAdapterUsesIt) {
+TEST_F(AdsConfiguration, ABannerListWithOnlyTheDisabledAdMobAdapterUsesIt) {
     build({false, false, false});
     auto object = Object::create("legacy");
     auto& legacy = object->add<ScriptedAdapter>("legacy", 0);
@@ -99,7 +99,7 @@ TEST_F(Configuration, ABannerListWithOnlyTheDisabledAdMobAdapterUsesIt) {
     EXPECT_EQ(ads().lists.listStepShowBNCircle[0].tryGet(), &legacy);
 }
 
-TEST_F(Configuration, TheHubTimesLoadsAndSendsTheSplashEvents) {
+TEST_F(AdsConfiguration, TheHubTimesLoadsAndSendsTheSplashEvents) {
     build();
     AdsHelper::onAdLoad("full_splash", "native_full", "", "admob");
     clock.advance(1.0);

@@ -4,9 +4,9 @@
 namespace korvel::testing {
 namespace {
 
-class Controller : public AdsFixture {};
+class AdsController : public AdsFixture {};
 
-TEST_F(Controller, StepIdsMapToAdaptersOrNone) {
+TEST_F(AdsController, StepIdsMapToAdaptersOrNone) {
     start({true, true, false});
     const struct {
         int step;
@@ -17,7 +17,7 @@ TEST_F(Controller, StepIdsMapToAdaptersOrNone) {
     EXPECT_EQ(ads().getAdsFromId(21), nullptr) << "a disabled adapter serves no step";
 }
 
-TEST_F(Controller, KindMaskAndOpenAdGate) {
+TEST_F(AdsController, KindMaskAndOpenAdGate) {
     start();
     ads().currConfig.maskAdsStatus = 13;
     EXPECT_TRUE(ads().isDisableAds(1));
@@ -34,7 +34,7 @@ TEST_F(Controller, KindMaskAndOpenAdGate) {
     }
 }
 
-TEST_F(Controller, TheShowingCountFallsAfterTheDeferredRelease) {
+TEST_F(AdsController, TheShowingCountFallsAfterTheDeferredRelease) {
     start();
     ads().setIsAdsShowing(true);
     ads().setIsAdsShowing(true);
@@ -49,7 +49,7 @@ TEST_F(Controller, TheShowingCountFallsAfterTheDeferredRelease) {
     EXPECT_EQ(ads().count4AdShowing(), 0) << "never below 0";
 }
 
-TEST_F(Controller, ValuablePlayerEventsByLevelOfPoints) {
+TEST_F(AdsController, ValuablePlayerEventsByLevelOfPoints) {
     start();
     auto& prefs = PlayerPrefsBase::Instance();
     const struct {
@@ -66,7 +66,7 @@ TEST_F(Controller, ValuablePlayerEventsByLevelOfPoints) {
     }
 }
 
-TEST_F(Controller, SpecialConditionsReplaceTheStepListsOnceAndRestoreThem) {
+TEST_F(AdsController, SpecialConditionsReplaceTheStepListsOnceAndRestoreThem) {
     start();
     auto& config = ads().currConfig;
     config.listSpecialShow = {{3, 10, 45000, "cir:0#re:3", ""}};
@@ -75,7 +75,7 @@ TEST_F(Controller, SpecialConditionsReplaceTheStepListsOnceAndRestoreThem) {
     EXPECT_EQ(ads().fullDeltalTimeCurr, 30000);
 }
 
-TEST_F(Controller, ASecondControllerStaysIdle) {
+TEST_F(AdsController, ASecondControllerStaysIdle) {
     build();
     auto extra = Object::create("SecondAds");
     auto& second = extra->add<AdsHelper>();
@@ -86,7 +86,7 @@ TEST_F(Controller, ASecondControllerStaysIdle) {
     EXPECT_EQ(admob->count("InitAds"), 1);
 }
 
-TEST_F(Controller, AnAdapterThatFailsToStartDoesNotStopTheOthers) {
+TEST_F(AdsController, AnAdapterThatFailsToStartDoesNotStopTheOthers) {
     build({true, true, false});
     admob->throwOnInit = true;
     runFor(9.0);
@@ -95,7 +95,7 @@ TEST_F(Controller, AnAdapterThatFailsToStartDoesNotStopTheOthers) {
     EXPECT_GE(admob->count("loadNativeIcFull full_splash"), 1) << "and so do the preloads";
 }
 
-TEST_F(Controller, WithoutAdaptersEveryRequestFailsAndCallsNothingBack) {
+TEST_F(AdsController, WithoutAdaptersEveryRequestFailsAndCallsNothingBack) {
     start({false, false, false});
     Recorder full, gift, load;
     EXPECT_FALSE(showFull("win", full.cb()));
@@ -110,7 +110,7 @@ TEST_F(Controller, WithoutAdaptersEveryRequestFailsAndCallsNothingBack) {
     EXPECT_EQ(ads().count4AdShowing(), 0);
 }
 
-TEST_F(Controller, StagedPreloadsFollowTheSettings) {
+TEST_F(AdsController, StagedPreloadsFollowTheSettings) {
     build({true, true, false}, [](AdsHelper& helper) {
         helper.isFullLoadStart = true;
         helper.isGiftLoadStart = true;

@@ -7,7 +7,7 @@ namespace {
 using Slot = ScriptedAdapter::Slot;
 using enum AD_State;
 
-class Interstitial : public AdsFixture {
+class AdsInterstitial : public AdsFixture {
 protected:
     void startWith(Networks networks = {}) {
         start(networks, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
@@ -36,7 +36,7 @@ const Gate kGates[] = {
     {"DuringPlay", [](AdsHelper& a) { a.full.levelCurr4Full = -7; }, false},
 };
 
-class InterstitialGate : public Interstitial, public ::testing::WithParamInterface<Gate> {};
+class InterstitialGate : public AdsInterstitial, public ::testing::WithParamInterface<Gate> {};
 
 TEST_P(InterstitialGate, RefusesWithoutCallingBack) {
     startWith();
@@ -55,7 +55,7 @@ TEST_P(InterstitialGate, RefusesWithoutCallingBack) {
 INSTANTIATE_TEST_SUITE_P(Gates, InterstitialGate, ::testing::ValuesIn(kGates),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Interstitial, ShowsThenClosesOnceAndFreesTheScreen) {
+TEST_F(AdsInterstitial, ShowsThenClosesOnceAndFreesTheScreen) {
     startWith();
     iron->load(Slot::Full);
     Recorder recorder;
@@ -75,7 +75,7 @@ TEST_F(Interstitial, ShowsThenClosesOnceAndFreesTheScreen) {
     EXPECT_TRUE(showFull("win", nullptr));
 }
 
-TEST_F(Interstitial, TheIntervalCounterCountsRefusedRequests) {
+TEST_F(AdsInterstitial, TheIntervalCounterCountsRefusedRequests) {
     startWith();
     ads().currConfig.fullDefaultNumover = 3;
     iron->load(Slot::Full);
@@ -87,7 +87,7 @@ TEST_F(Interstitial, TheIntervalCounterCountsRefusedRequests) {
     EXPECT_TRUE(showFull("win", nullptr));
 }
 
-TEST_F(Interstitial, RotationAdvancesAndFallbackFollows) {
+TEST_F(AdsInterstitial, RotationAdvancesAndFallbackFollows) {
     startWith();
     auto& config = ads().currConfig;
     config.fullStepShowCircle = {3, 0};
@@ -105,7 +105,7 @@ TEST_F(Interstitial, RotationAdvancesAndFallbackFollows) {
     EXPECT_EQ(admob->count("showFull full_win"), 2) << "the fallback list after the rotation";
 }
 
-TEST_F(Interstitial, APreloadWalksUntilOneNetworkFills) {
+TEST_F(AdsInterstitial, APreloadWalksUntilOneNetworkFills) {
     startWith();
     iron->script(Slot::Full).fill = false;
     Recorder recorder;
@@ -122,7 +122,7 @@ TEST_F(Interstitial, APreloadWalksUntilOneNetworkFills) {
     EXPECT_EQ(failed.states, std::vector{AD_LOAD_FAIL});
 }
 
-TEST_F(Interstitial, TheSplashNeedsOnlyFiveSecondsSinceTheLastOne) {
+TEST_F(AdsInterstitial, TheSplashNeedsOnlyFiveSecondsSinceTheLastOne) {
     startWith();
     iron->load(Slot::Full);
     ads().full.tFullShow = AdsHelper::nowReal() - 4'000;
@@ -133,7 +133,7 @@ TEST_F(Interstitial, TheSplashNeedsOnlyFiveSecondsSinceTheLastOne) {
     EXPECT_EQ(events("show_ads_full_resume"), 1);
 }
 
-TEST_F(Interstitial, ARuleFlagPicksAnImageList) {
+TEST_F(AdsInterstitial, ARuleFlagPicksAnImageList) {
     startWith({true, true, true});
     ads().rules.parserConfigAdsPlacement(R"({"full_win":{"flag":3}})");
     iron->load(Slot::Full);
@@ -143,7 +143,7 @@ TEST_F(Interstitial, ARuleFlagPicksAnImageList) {
     EXPECT_TRUE(iron->shows.empty());
 }
 
-TEST_F(Interstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
+TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     startWith();
     auto& config = ads().currConfig;
     config.fullRwType = 0;
@@ -160,7 +160,7 @@ TEST_F(Interstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     EXPECT_EQ(events("show_ads_full_rwinter0"), 1);
 }
 
-TEST_F(Interstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
+TEST_F(AdsInterstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
     startWith();
     ads().isQcThu = true;
     admob->load(Slot::NativeIcFull);
@@ -175,7 +175,7 @@ TEST_F(Interstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
     EXPECT_EQ(admob->count("showNativeIcFull full_win"), 1) << "from then on 20 leads while the index is not 0";
 }
 
-TEST_F(Interstitial, TheReturnWatchdogClosesOnceAndFreesTheScreen) {
+TEST_F(AdsInterstitial, TheReturnWatchdogClosesOnceAndFreesTheScreen) {
     startWith();
     iron->load(Slot::Full);
     Recorder recorder;
@@ -192,7 +192,7 @@ TEST_F(Interstitial, TheReturnWatchdogClosesOnceAndFreesTheScreen) {
     EXPECT_EQ(ads().statuschekAdsFullCloseErr, 0);
 }
 
-TEST_F(Interstitial, SameNetworkFamilies) {
+TEST_F(AdsInterstitial, SameNetworkFamilies) {
     const struct {
         const char *a, *b;
         bool same;
@@ -201,7 +201,7 @@ TEST_F(Interstitial, SameNetworkFamilies) {
     for (const auto& c : cases) EXPECT_EQ(InterstitialFlow::checkAdShowIsSame(c.a, c.b), c.same) << c.a << c.b;
 }
 
-class SecondUnit : public AdsFixture {
+class AdsSecondUnit : public AdsFixture {
 protected:
     void startWith(int typeShow) {
         start({true, true, true}, [typeShow](AdsHelper& helper) {
@@ -215,7 +215,7 @@ protected:
     }
 };
 
-TEST_F(SecondUnit, StackedDeliversOnlyTheLaterClose) {
+TEST_F(AdsSecondUnit, StackedDeliversOnlyTheLaterClose) {
     startWith(1);
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
@@ -230,7 +230,7 @@ TEST_F(SecondUnit, StackedDeliversOnlyTheLaterClose) {
     EXPECT_EQ(events("show_ads_full2_10"), 1);
 }
 
-TEST_F(SecondUnit, AfterCloseReplacesThePrimaryClose) {
+TEST_F(AdsSecondUnit, AfterCloseReplacesThePrimaryClose) {
     startWith(4);
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
@@ -245,7 +245,7 @@ TEST_F(SecondUnit, AfterCloseReplacesThePrimaryClose) {
     EXPECT_EQ(ads().count4AdShowing(), 0);
 }
 
-TEST_F(SecondUnit, ASecondUnitThatDoesNotStartLeavesThePrimaryAlone) {
+TEST_F(AdsSecondUnit, ASecondUnitThatDoesNotStartLeavesThePrimaryAlone) {
     startWith(4);
     lower->load(Slot::Full, 0);
     Recorder recorder;
@@ -256,7 +256,7 @@ TEST_F(SecondUnit, ASecondUnitThatDoesNotStartLeavesThePrimaryAlone) {
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_CLOSE}));
 }
 
-TEST_F(SecondUnit, NamesAndPermission) {
+TEST_F(AdsSecondUnit, NamesAndPermission) {
     const struct {
         const char *in, *out;
     } names[] = {{"gift_default", "full_2_default"}, {"full_2_win", "full_2_win"}, {"full_win", "full_2_win"},

@@ -21,7 +21,7 @@ struct Request {
     bool networkRewarded = false;
 };
 
-class MediationFuzz : public AdsFixture, public ::testing::WithParamInterface<unsigned> {
+class AdsMediationFuzz : public AdsFixture, public ::testing::WithParamInterface<unsigned> {
 protected:
     std::vector<ScriptedAdapter*> networks() { return {admob, iron, lower}; }
 
@@ -125,7 +125,7 @@ protected:
     int m_lastSeen = 0;
 };
 
-TEST_P(MediationFuzz, EveryRequestEndsAtMostOnceAndAdsShowAgain) {
+TEST_P(AdsMediationFuzz, EveryRequestEndsAtMostOnceAndAdsShowAgain) {
     std::mt19937 random(GetParam());
     start({true, true, true}, [&](AdsHelper& helper) {
         auto& config = helper.currConfig;
@@ -184,7 +184,7 @@ TEST_P(MediationFuzz, EveryRequestEndsAtMostOnceAndAdsShowAgain) {
     EXPECT_TRUE(showFull("win", nullptr, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MediationFuzz, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AdsMediationFuzz, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
 
 } // namespace
 } // namespace korvel::testing

@@ -3,15 +3,15 @@
 namespace korvel::testing {
 namespace {
 
-class PlacementModel : public AdsFixture {
+class AdsPlacementModel : public AdsFixture {
 protected:
-    PlacementModel() { build({true, false, false}); }
+    AdsPlacementModel() { build({true, false, false}); }
     void file(PlacementTable<AdPlacementFull>& table, std::initializer_list<const char*> names) {
         for (const char* name : names) table.add(name);
     }
 };
 
-TEST_F(PlacementModel, LookupsFollowEachKindsRule) {
+TEST_F(AdsPlacementModel, LookupsFollowEachKindsRule) {
     ScriptedAdapter& a = *admob;
     file(a.dicPLOpenAd, {"openad_resume", "openad_default", "openad_x"});
     file(a.dicPLFull, {"full_default", "full_2_default", "win"});
@@ -42,7 +42,7 @@ TEST_F(PlacementModel, LookupsFollowEachKindsRule) {
     EXPECT_EQ(a.getPlFull("full_2_lose", false), nullptr);
 }
 
-TEST_F(PlacementModel, AShowLookupAnswersTheLastLoadedRecordInFilingOrder) {
+TEST_F(AdsPlacementModel, AShowLookupAnswersTheLastLoadedRecordInFilingOrder) {
     auto& table = admob->dicPLFull;
     file(table, {"full_a", "full_default", "full_b", "full_c"});
     EXPECT_EQ(admob->getPlFull("full_none", true)->placement, "full_default") << "nothing loaded: the first answer";
@@ -54,7 +54,7 @@ TEST_F(PlacementModel, AShowLookupAnswersTheLastLoadedRecordInFilingOrder) {
     EXPECT_EQ(admob->AdsBase::getFullLoaded("full_none"), 1);
 }
 
-TEST_F(PlacementModel, EntriesAreReadWholeBeforeAnyRecordIsFiled) {
+TEST_F(AdsPlacementModel, EntriesAreReadWholeBeforeAnyRecordIsFiled) {
     auto& table = admob->dicPLFull;
     const char* ignored[] = {"full_a,-1", "full_a,-1,id1234;x,extra", "full_a,-1,12345", ";;,0,id123456"};
     for (const char* entry : ignored) addAdPlacement(table, entry, false);
@@ -70,7 +70,7 @@ TEST_F(PlacementModel, EntriesAreReadWholeBeforeAnyRecordIsFiled) {
     EXPECT_EQ(ids.list[1].adsId, "id-two");
 }
 
-TEST_F(PlacementModel, ReplacingIdsKeepsTheStateOfKeptIdsAndPutsDroppedOnesLast) {
+TEST_F(AdsPlacementModel, ReplacingIdsKeepsTheStateOfKeptIdsAndPutsDroppedOnesLast) {
     auto& table = admob->dicPLFull;
     addAdPlacement(table, "full_a,-1,id-one;id-two", false);
     auto& record = *table.find("full_a");
@@ -91,7 +91,7 @@ TEST_F(PlacementModel, ReplacingIdsKeepsTheStateOfKeptIdsAndPutsDroppedOnesLast)
     EXPECT_EQ(record.adECPM.idxHighPriority, 1);
 }
 
-TEST_F(PlacementModel, TheShowingMarkExpiresAfterElevenSeconds) {
+TEST_F(AdsPlacementModel, TheShowingMarkExpiresAfterElevenSeconds) {
     AdPlacementFull record;
     record.setShowing(true);
     clock.advance(10.999);
@@ -101,7 +101,7 @@ TEST_F(PlacementModel, TheShowingMarkExpiresAfterElevenSeconds) {
     EXPECT_FALSE(record.isShowing);
 }
 
-TEST_F(PlacementModel, ClosesPreloadAgainTwoSecondsLater) {
+TEST_F(AdsPlacementModel, ClosesPreloadAgainTwoSecondsLater) {
     runFor(9.0);
     ads().isFullLoadWhenClose = true;
     ads().full.levelCurr4Full = 3; // read when the preload runs

@@ -6,14 +6,14 @@ namespace {
 using Slot = ScriptedAdapter::Slot;
 using enum AD_State;
 
-class Rewarded : public AdsFixture {
+class AdsRewarded : public AdsFixture {
 protected:
     void SetUp() override {
         start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
     }
 };
 
-TEST_F(Rewarded, ShowsRewardsClosesAndKeepsItsInterval) {
+TEST_F(AdsRewarded, ShowsRewardsClosesAndKeepsItsInterval) {
     iron->load(Slot::Gift);
     Recorder recorder;
     ASSERT_EQ(showGift(recorder.cb()), 0);
@@ -31,7 +31,7 @@ TEST_F(Rewarded, ShowsRewardsClosesAndKeepsItsInterval) {
     EXPECT_EQ(showGift(nullptr), 0);
 }
 
-TEST_F(Rewarded, RefusalsAnswerNegativeAndNeverCallBack) {
+TEST_F(AdsRewarded, RefusalsAnswerNegativeAndNeverCallBack) {
     Recorder recorder;
     ads().currConfig.maskAdsStatus = 11;
     EXPECT_EQ(showGift(recorder.cb()), -4);
@@ -48,7 +48,7 @@ TEST_F(Rewarded, RefusalsAnswerNegativeAndNeverCallBack) {
     EXPECT_TRUE(recorder.states.empty());
 }
 
-TEST_F(Rewarded, AMissingEndIsReportedOnceAfterThreeSecondsWithoutClosing) {
+TEST_F(AdsRewarded, AMissingEndIsReportedOnceAfterThreeSecondsWithoutClosing) {
     iron->load(Slot::Gift);
     Recorder recorder;
     ASSERT_EQ(showGift(recorder.cb()), 0);
@@ -61,7 +61,7 @@ TEST_F(Rewarded, AMissingEndIsReportedOnceAfterThreeSecondsWithoutClosing) {
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_SHOW_MISS_CB, AD_REWARD_FAIL, AD_CLOSE}));
 }
 
-TEST_F(Rewarded, NoRewardWithoutTheNetworksAndNoneAfterTheClose) {
+TEST_F(AdsRewarded, NoRewardWithoutTheNetworksAndNoneAfterTheClose) {
     iron->load(Slot::Gift);
     Recorder recorder;
     ASSERT_EQ(showGift(recorder.cb()), 0);
@@ -70,7 +70,7 @@ TEST_F(Rewarded, NoRewardWithoutTheNetworksAndNoneAfterTheClose) {
     EXPECT_EQ(recorder.states, std::vector{AD_SHOW_FAIL}) << "a failed show closes before the watch runs";
 }
 
-TEST_F(Rewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterstitial) {
+TEST_F(AdsRewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterstitial) {
     ads().statusLogicIron = 1;
     ads().currConfig.fullDeltaTime4Gift = 60'000;
     iron->load(Slot::Gift);
@@ -86,7 +86,7 @@ TEST_F(Rewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterstiti
     EXPECT_EQ(ads().full.checkShowFull("full_win", false, 5, true), 1);
 }
 
-TEST_F(Rewarded, TheRotationIndexMovesOncePerRotationAttempt) {
+TEST_F(AdsRewarded, TheRotationIndexMovesOncePerRotationAttempt) {
     auto& config = ads().currConfig;
     config.giftStepShowCircle = {3, 0};
     config.giftStepShowRe = {};
@@ -100,7 +100,7 @@ TEST_F(Rewarded, TheRotationIndexMovesOncePerRotationAttempt) {
     EXPECT_EQ(ads().gift.idxGiftShowCircle, 1);
 }
 
-TEST_F(Rewarded, TheFirstUnfilledRequestStopsAskingAdMobDirectly) {
+TEST_F(AdsRewarded, TheFirstUnfilledRequestStopsAskingAdMobDirectly) {
     EXPECT_EQ(showGift(nullptr), -2);
     EXPECT_FALSE(ads().gift.isFirstShowGift);
     EXPECT_EQ(events("show_ads_reward_first_notok"), 1);
@@ -111,7 +111,7 @@ TEST_F(Rewarded, TheFirstUnfilledRequestStopsAskingAdMobDirectly) {
     EXPECT_EQ(admob->count("loadGift gift_default"), 1) << "only its own turn of the walk";
 }
 
-TEST_F(Rewarded, APreloadTriesEachNetworkOnce) {
+TEST_F(AdsRewarded, APreloadTriesEachNetworkOnce) {
     iron->script(Slot::Gift).fill = false;
     admob->script(Slot::Gift).fill = false;
     Recorder recorder;

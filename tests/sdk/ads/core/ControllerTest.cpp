@@ -1,3 +1,4 @@
+#include "sdk/ads/core/AdsSceneObject.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
@@ -126,6 +127,31 @@ TEST_F(AdsController, StagedPreloadsFollowTheSettings) {
     runFor(1.0);
     EXPECT_EQ(iron->count("loadGift gift_default"), 1);
     EXPECT_EQ(admob->count("loadGift gift_default"), 1) << "the first rewarded preloads ask AdMob directly too";
+}
+
+} // namespace
+} // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdsController, TheSceneObjectPlaysOnWithoutNetworks) {
+    {
+        World::BuildScope scope;
+        auto root = Object::create("Sdk");
+        root->add<AdsProcessCB>();
+        addAdsHelper(root);
+    }
+    runFor(10.0);
+    auto& helper = *AdsHelper::Instance;
+    EXPECT_TRUE(helper.isinitCall);
+    EXPECT_TRUE(helper.isInitSuc);
+    EXPECT_FALSE(helper.showFull("full_win", 3, 0, 0, 0, false, false, true, nullptr, true, true));
+    EXPECT_EQ(helper.showGift("gift_default", 3, false, nullptr, false, true, true), -2);
+    helper.showBanner("menu", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 1, -2, -2, 0, 1, -1);
+    runFor(1.0);
+    EXPECT_FALSE(helper.bgFullGift->activeSelf());
+    EXPECT_EQ(helper.count4AdShowing(), 0);
 }
 
 } // namespace

@@ -149,6 +149,12 @@ public:
     // 62-63: set-up.
     virtual void InitAds() {}
     virtual void AdsAwake() {}
+    /// Refreshes the floor tables from the ads configuration's placement strings (AdMob).
+    virtual void checkFloorInitRemote() {}
+    /// Rebuild the default placements from the configuration's floor lists (myTarget, Yandex).
+    virtual void initBanner() {}
+    virtual void initFull() {}
+    virtual void initGift() {}
     // 64-70: loaded queries, 0 nothing, 1 loaded, 2 loaded from the high-priority head.
     [[nodiscard]] virtual int getOpenAdLoaded(const std::string& placement) { return loaded(getPlOpenAd(placement)); }
     [[nodiscard]] virtual int getNativeFullLoaded(const std::string& placement) {
@@ -213,8 +219,10 @@ T* AdsBase::lookup(const PlacementTable<T>& table, AdKind kind, std::string_view
     const AdKindRow& row = adKindRow(kind);
     std::string name(placement);
     if (row.rule == LookupRule::OpenAdRewrite) {
-        if (name.starts_with("full_")) name = replaceAll(name, "full_", "openad_");
-        else if (!name.starts_with("openad_")) name = "openad_" + name;
+        if (name.starts_with("full_"))
+            name = replaceAll(name, "full_", "openad_");
+        else if (!name.starts_with("openad_"))
+            name = "openad_" + name;
     } else if (row.rule == LookupRule::FullPrefixed) {
         name = withPrefix(name, "full_");
     }

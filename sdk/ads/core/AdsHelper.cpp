@@ -43,11 +43,16 @@ void AdsHelper::later(float seconds, std::function<void(AdsHelper&)> action) {
 }
 
 void AdsHelper::registerAdapters() {
-    const std::pair<int, Handle<AdsBase>*> slots[] = {
-        {kAdmobMy, &adsAdmobMy},         {kFb, &adsFb},           {kAdmobMyLower, &adsAdmobMyLower},
-        {kIron, &adsIron},               {kApplovinMax, &adsApplovinMax}, {kApplovinMaxMy, &adsApplovinMaxMy},
-        {kApplovinMaxLow, &adsApplovinMaxLow}, {kMyTarget, &adsMyTarget}, {kMyYandex, &adsMyYandex},
-        {kToponMe, &adsToponMe}};
+    const std::pair<int, Handle<AdsBase>*> slots[] = {{kAdmobMy, &adsAdmobMy},
+                                                      {kFb, &adsFb},
+                                                      {kAdmobMyLower, &adsAdmobMyLower},
+                                                      {kIron, &adsIron},
+                                                      {kApplovinMax, &adsApplovinMax},
+                                                      {kApplovinMaxMy, &adsApplovinMaxMy},
+                                                      {kApplovinMaxLow, &adsApplovinMaxLow},
+                                                      {kMyTarget, &adsMyTarget},
+                                                      {kMyYandex, &adsMyYandex},
+                                                      {kToponMe, &adsToponMe}};
     for (const auto& [key, slot] : slots) {
         if (!slot->valid()) continue;
         listAds[key] = *slot;
@@ -106,7 +111,10 @@ void AdsHelper::onStart() {
     checkTotalShowGiftFull();
     checkSpecialCon(true);
     lists.initAll();
-    statusLogicIron = 0; // the attribution source is never ironSource's in this build
+    // Only users whom ironSource brought keep the stored logic. The attribution client's source test is not
+    // reachable from here, so no user counts as ironSource's.
+    const bool fromIron = false;
+    statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
     wrapperInitAds();
     Handle<AdsHelper> self(this);
     invoke("onAdsInitSuc", kReadySeconds, [self] {
@@ -116,8 +124,7 @@ void AdsHelper::onStart() {
     FIRhelper::logEvent("splash_session");
     const auto* sdk = SDKManager::Instance.tryGet();
     const float played = sdk ? sdk->timeEnterGame() : 0;
-    isCheckLoadFullStart =
-        currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
+    isCheckLoadFullStart = currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
     if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(currConfig.OpenAdTimeBg);
 }
 
@@ -137,8 +144,10 @@ void AdsHelper::onUpdate() {
 
 void AdsHelper::onPause(bool paused) {
     if (!m_isPrimary) return;
-    if (paused && statuschekAdsFullCloseErr == 1) statuschekAdsFullCloseErr = 2;
-    else if (!paused && statuschekAdsFullCloseErr == 2) statuschekAdsFullCloseErr = 0;
+    if (paused && statuschekAdsFullCloseErr == 1)
+        statuschekAdsFullCloseErr = 2;
+    else if (!paused && statuschekAdsFullCloseErr == 2)
+        statuschekAdsFullCloseErr = 0;
 }
 
 void AdsHelper::wrapperInitAds() {
@@ -201,7 +210,7 @@ AdsBase* AdsHelper::getAdsFromId(int type) const {
         return adapter && adapter->isEnable() ? adapter : nullptr;
     };
     if (listAds.contains(type)) return usable(type);
-    static const std::pair<int, int> kFallbacks[] = {{20, 0}, {21, 0}, {24, 0}, {25, 0}, {30, 3},
+    static const std::pair<int, int> kFallbacks[] = {{20, 0},  {21, 0}, {24, 0}, {25, 0}, {30, 3},
                                                      {61, 60}, {62, 6}, {70, 1}, {71, 1}};
     for (const auto& [step, key] : kFallbacks)
         if (step == type) return usable(key);
@@ -221,8 +230,10 @@ int AdsHelper::isShowOpenAds(bool isShowFirst) {
 }
 
 void AdsHelper::setIsAdsShowing(bool isshow) {
-    if (isshow) showing.take();
-    else showing.release();
+    if (isshow)
+        showing.take();
+    else
+        showing.release();
 }
 
 bool AdsHelper::isDisableAds(int flag) const {
@@ -345,19 +356,17 @@ void AdsHelper::waitCheckCbGiftErr() {
 void AdsHelper::configWithRegion(bool iSFromFir) {
     checkSpecialCon(true);
     lists.initAll();
+    initECPMFloorAdMobMy(iSFromFir);
+    initECPMFloorMytarget();
     if (isDisableAds(0)) hideBanner(0, false);
     const auto* sdk = SDKManager::Instance.tryGet();
     const float played = sdk ? sdk->timeEnterGame() : 0;
     if (currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30))
         isCheckLoadFullStart = true;
-    if (iSFromFir) later(1.0f, [](AdsHelper& ads) {
+    if (iSFromFir)
+        later(1.0f, [](AdsHelper& ads) {
             if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(ads.currConfig.OpenAdTimeBg);
         });
-}
-
-void AdsHelper::checkCampain(bool isCheck) {
-    if (!isCheck) Log::info("korvelsdk: ads full helper checkCampain not check");
-    dicRegionWait4Campain.clear();
 }
 
 void AdsHelper::setEcpmNtFull4Fb(std::int64_t microValue) {
@@ -452,9 +461,9 @@ void AdsHelper::onAdClick(const std::string& placement, const std::string& adFor
                           const std::string& adNetwork, const std::string& adUnitId) {
     TrackingHub::onAdClick(placement, adFormat, mediation, adNetwork, adUnitId);
 }
-void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId,
-                                const std::string& adFormat, const std::string& mediation,
-                                const std::string& adNetwork, float revalue, std::int64_t originMicro) {
+void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
+                                const std::string& mediation, const std::string& adNetwork, float revalue,
+                                std::int64_t originMicro) {
     TrackingHub::onAdImpresstion(placement, adUnitId, adFormat, mediation, adNetwork, revalue, originMicro);
 }
 

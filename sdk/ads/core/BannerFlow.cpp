@@ -41,8 +41,7 @@ bool BannerFlow::thresholdsMet() const {
     const auto* sdk = SDKManager::Instance.tryGet();
     const int sessions = sdk ? sdk->counSessionGame() : 1;
     const float played = sdk ? sdk->timeEnterGame() : 0;
-    return sessions >= m_ads.currConfig.bnSessionShow &&
-           played >= static_cast<float>(m_ads.currConfig.bnTimeStartShow);
+    return sessions >= m_ads.currConfig.bnSessionShow && played >= static_cast<float>(m_ads.currConfig.bnTimeStartShow);
 }
 
 void BannerFlow::hidePanel() const {
@@ -63,8 +62,8 @@ void BannerFlow::beginWalk() {
     walk.idx = 0;
 }
 
-void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
-                            int flagCollapse, int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
+                            int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
     if (flagCollapse > 0 && m_ads.useNativeCollapse == 0) {
         showBannerCollapse(placement, location, orien, width, maxH, dxCenter, dfFlagShow, lvShow);
         return;
@@ -93,8 +92,10 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
     if (flagCollapse >= 1) {
         const auto* rule = m_ads.getCfAdsPlacement(collapseName(placement), dfFlagShow);
         if (level < 0) level = normalLevel();
-        if (rule && (rule->flagShow < 1 || level < rule->lvStart)) flagCollapse = 0;
-        else if (!(m_ads.currConfig.fullFlagFor2vscl & kCollapseBit)) flagCollapse = 0;
+        if (rule && (rule->flagShow < 1 || level < rule->lvStart))
+            flagCollapse = 0;
+        else if (!(m_ads.currConfig.fullFlagFor2vscl & kCollapseBit))
+            flagCollapse = 0;
     }
     if (SdkUtil::getAndroidBuildVersion() < PlayerPrefsBase::Instance().getInt("android_build_ver_show_bn", 0))
         return hidePanel();
@@ -148,6 +149,14 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
         }
         startWatchdog();
         if (!adapter) continue;
+        if (m_ads.isShowBNAdsMob && adapter->adsType != 0) {
+            // The AdMob-only switch: other networks are hidden and the walk moves on a moment later.
+            adapter->hideBanner();
+            m_ads.later(0.001f, [placement, maxH](AdsHelper& ads) {
+                if (ads.banner.isShowBanner) ads.banner.showBNCircle(placement, maxH);
+            });
+            return;
+        }
         Handle<AdsHelper> self(&m_ads);
         AdCallBack cb = [self, placement, maxH](AD_State state) {
             auto* ads = self.tryGet();
@@ -157,8 +166,10 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
                 flow.isBannerLoading = false;
                 if (flow.bnIsCl) flow.hideBanner(0, false);
             } else if (state == AD_State::AD_LOAD_FAIL) {
-                if (flow.isShowBanner) flow.showBNCircle(placement, maxH);
-                else flow.isBannerLoading = false;
+                if (flow.isShowBanner)
+                    flow.showBNCircle(placement, maxH);
+                else
+                    flow.isBannerLoading = false;
             }
         };
         if (adapter->adsType == kNativeBannerAdapter) {
@@ -174,10 +185,11 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
     }
 }
 
-void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width,
-                            float dxCenter, int dfFlagShow, int lvShow) {
+void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter,
+                            int dfFlagShow, int lvShow) {
     if (!thresholdsMet()) return;
-    if (isCollapse && m_ads.useNativeCollapse == 0) return;
+    if (isCollapse && m_ads.useNativeCollapse == 0)
+        return loadBannerCollapse(placement, orien, width, dxCenter, dfFlagShow, lvShow);
     placement = bannerName(placement);
     if (gateClosed()) return hidePanel();
     m_ads.getCfAdsPlacement(placement, dfFlagShow);
@@ -202,6 +214,11 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
         }
         AdsBase* adapter = entry->tryGet();
         if (!adapter) continue;
+        if (m_ads.isShowBNAdsMob && adapter->adsType != 0) {
+            adapter->hideBanner();
+            m_ads.later(0.001f, [placement](AdsHelper& ads) { ads.banner.loadBnCircle(placement); });
+            return;
+        }
         Handle<AdsHelper> self(&m_ads);
         AdCallBack cb = [self, placement](AD_State state) {
             if (auto* ads = self.tryGet(); ads && state == AD_State::AD_LOAD_FAIL) ads->banner.loadBnCircle(placement);
@@ -217,8 +234,8 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
     }
 }
 
-bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
-                                    int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
+                                    int maxH, float dxCenter, int dfFlagShow, int lvShow) {
     const std::string name = collapseName(placement);
     if (gateClosed()) {
         hidePanel();
@@ -275,22 +292,25 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     }
     auto failed = std::make_shared<bool>(false);
     Handle<AdsHelper> self(&m_ads);
-    const bool shown = admob->showCollapseBanner(
-        name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
-        [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
-            auto* ads = self.tryGet();
-            if (!ads) return;
-            auto& flow = ads->banner;
-            if (state == AD_State::AD_LOAD_OK) {
-                if (flow.bnIsCl) flow.hideBanner(0, false);
-                else flow.hideBannerCollapse(false);
-            } else if (state == AD_State::AD_LOAD_FAIL && !*failed) {
-                *failed = true;
-                // The plain fallback stays: a banner that loads later must not be hidden for a failed collapsible.
-                flow.showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1);
-                flow.bnIsCl = false;
-            }
-        });
+    const bool shown =
+        admob->showCollapseBanner(name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
+                                  [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
+                                      auto* ads = self.tryGet();
+                                      if (!ads) return;
+                                      auto& flow = ads->banner;
+                                      if (state == AD_State::AD_LOAD_OK) {
+                                          if (flow.bnIsCl)
+                                              flow.hideBanner(0, false);
+                                          else
+                                              flow.hideBannerCollapse(false);
+                                      } else if (state == AD_State::AD_LOAD_FAIL && !*failed) {
+                                          *failed = true;
+                                          // The plain fallback stays: a banner that loads later must not be hidden for
+                                          // a failed collapsible.
+                                          flow.showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1);
+                                          flow.bnIsCl = false;
+                                      }
+                                  });
     deltaloverCountCl = 0;
     rule->timeShow = SdkUtil::CurrentTimeMilis() / 1000;
     ++rule->countshow;
@@ -303,8 +323,23 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     return true;
 }
 
-void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH,
-                                float dxCenter, float dyVertical, int dfFlagShow) {
+void BannerFlow::loadBannerCollapse(std::string placement, App_Open_ad_Orien /*orien*/, int /*width*/,
+                                    float /*dxCenter*/, int dfFlagShow, int lvShow) {
+    placement = withPrefix(placement, "cl_");
+    if (gateClosed()) return;
+    const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || !m_ads.isInitSuc || rule->flagShow < 1) return;
+    const int level = normalLevel();
+    if (level < rule->lvStart) return;
+    const int counted = lvShow == -1 ? level : lvShow;
+    if (counted == rule->lv4countShow && rule->countshow > rule->maxShow) return;
+    auto* admob = m_ads.adsAdmobMy.tryGet();
+    if (rule->typeAd != 0 || !admob) return;
+    admob->loadCollapseBanner(placement, nullptr);
+}
+
+void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
+                                float dyVertical, int dfFlagShow) {
     placement = withPrefix(placement, "rect_");
     if (gateClosed()) return;
     const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow);
@@ -354,8 +389,10 @@ void BannerFlow::hideOtherBanner(int typeAdsShow) {
 void BannerFlow::hideBannerCollapse(bool isDestroy) {
     auto* admob = m_ads.adsAdmobMy.tryGet();
     if (!admob) return;
-    if (isDestroy) admob->destroyCollapseBanner();
-    else admob->hideCollapseBanner();
+    if (isDestroy)
+        admob->destroyCollapseBanner();
+    else
+        admob->hideCollapseBanner();
 }
 
 void BannerFlow::hideBannerRect() {
@@ -422,7 +459,15 @@ void BannerFlow::onNtClShown(const std::string& placement, bool firstCount) {
         statusShowBannerAfterCloseNtCl = 1;
         hideBanner(0, true);
     }
-    AdsHelper::CB4BnCl().raise(placement, AD_State::AD_SHOW);
+    onBnClCb(placement, AD_State::AD_SHOW);
+}
+
+void BannerFlow::onNtClShowFailed(const std::string& placement) {
+    onBnClCb(placement, AD_State::AD_SHOW_FAIL);
+}
+
+void BannerFlow::onBnClCb(const std::string& placement, AD_State sate) {
+    AdsHelper::CB4BnCl().raise(placement, sate);
 }
 
 void BannerFlow::onNtClClosed(const std::string& placement, int width, float dxCenter) {
@@ -433,15 +478,17 @@ void BannerFlow::onNtClClosed(const std::string& placement, int width, float dxC
         prebannerwhenCloseNtCl();
         showBanner(memPlacementBn, bnPos, bnOrien, 0, width, bnMaxH, dxCenter, 1, -1);
     }
-    AdsHelper::CB4BnCl().raise(placement, AD_State::AD_CLOSE);
+    onBnClCb(placement, AD_State::AD_CLOSE);
 }
 
 void BannerFlow::prebannerwhenCloseNtCl() {
     if (!isPreBannerWhenCloseNtCl) return;
     isPreBannerWhenCloseNtCl = false;
     const int size = static_cast<int>(m_ads.lists.listStepShowBNCircle.size());
-    if (size == 0) idxBNShowCircle = 0;
-    else idxBNShowCircle = idxBNShowCircle == 0 ? size - 1 : idxBNShowCircle - 1;
+    if (size == 0)
+        idxBNShowCircle = 0;
+    else
+        idxBNShowCircle = idxBNShowCircle == 0 ? size - 1 : idxBNShowCircle - 1;
 }
 
 void BannerFlow::loadNativeCl4NextShow(std::string placement) {
@@ -460,8 +507,7 @@ void BannerFlow::loadRectNt(std::string placement) {
     if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->loadRectNt(placement, nullptr);
 }
 
-void BannerFlow::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx,
-                            float dy) {
+void BannerFlow::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy) {
     placement = withPrefix(placement, "rectnt_");
     if (m_ads.isNoAdsTime() || m_ads.isDisableAds(3)) return;
     if (m_ads.getCfAdsPlacement(placement, 1)->flagShow == 0) return;
@@ -483,6 +529,10 @@ void BannerFlow::showNative(std::string placement, AdsNativeObject* obAds, bool 
         return;
     }
     (void)obAds; // the slot hides its own view when the rule shows nothing
+}
+
+void BannerFlow::loadNative4NextShow(std::string placement) {
+    loadNative(placement + "_more");
 }
 
 void BannerFlow::loadNative(std::string placement) {

@@ -35,9 +35,9 @@ const std::vector<int>* imageList(int typeShowImg) {
 std::string primaryShowEvent(int typeShow) {
     if (typeShow >= 1) return "show_ads_full_" + std::to_string(typeShow);
     static const std::pair<int, std::string_view> kEvents[] = {
-        {-20, "show_ads_full_nt"},     {-21, "show_ads_full_open"},   {-24, "show_ads_full_rwinter0"},
-        {-25, "show_ads_full_rwrw0"},  {-30, "show_ads_full_rwrw3"},  {-60, "show_ads_full_nt6"},
-        {-61, "show_ads_full_open6"},  {-62, "show_ads_full_rwrw6"},  {-70, "show_ads_full_nt1"},
+        {-20, "show_ads_full_nt"},    {-21, "show_ads_full_open"},  {-24, "show_ads_full_rwinter0"},
+        {-25, "show_ads_full_rwrw0"}, {-30, "show_ads_full_rwrw3"}, {-60, "show_ads_full_nt6"},
+        {-61, "show_ads_full_open6"}, {-62, "show_ads_full_rwrw6"}, {-70, "show_ads_full_nt1"},
         {-71, "show_ads_full_nt1"}};
     for (const auto& [type, name] : kEvents)
         if (type == typeShow) return std::string(name);
@@ -45,9 +45,10 @@ std::string primaryShowEvent(int typeShow) {
 }
 
 std::string secondShowEvent(int typeShow) {
-    static const std::pair<int, std::string_view> kEvents[] = {
-        {10, "show_ads_full2_10"}, {20, "show_ads_full2_nt"},   {21, "show_ads_full2_open"}, {60, "show_ads_full2_nt6"},
-        {61, "show_ads_full2_open6"}, {70, "show_ads_full2_nt1"}, {71, "show_ads_full2_nt1"}};
+    static const std::pair<int, std::string_view> kEvents[] = {{10, "show_ads_full2_10"},    {20, "show_ads_full2_nt"},
+                                                               {21, "show_ads_full2_open"},  {60, "show_ads_full2_nt6"},
+                                                               {61, "show_ads_full2_open6"}, {70, "show_ads_full2_nt1"},
+                                                               {71, "show_ads_full2_nt1"}};
     for (const auto& [type, name] : kEvents)
         if (type == typeShow) return std::string(name);
     return {};
@@ -79,8 +80,10 @@ bool InterstitialFlow::testAdVariant() const {
 
 void InterstitialFlow::preloadNative(const std::string& placement) const {
     if (auto* admob = m_ads.adsAdmobMy.tryGet()) {
-        if (m_ads.currConfig.fullNtIsIc == 1) admob->loadNativeIcFull(placement, nullptr);
-        else admob->loadNativeFull(placement, nullptr);
+        if (m_ads.currConfig.fullNtIsIc == 1)
+            admob->loadNativeIcFull(placement, nullptr);
+        else
+            admob->loadNativeFull(placement, nullptr);
     }
 }
 
@@ -103,14 +106,14 @@ void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, i
     const float played = sdk ? sdk->timeEnterGame() : 0;
     if (!isSplash && (sessions < config.fullSessionStart || level < config.fullLevelStart ||
                       played + 30 < static_cast<float>(config.fullTimeStart))) {
-        logd(fmt::format("ads full {} helper loadFull4ThisTurn lvstart: curr={} lvs={} dtstart={} dtcf={} ss={} cfss={}",
-                         placement, level, config.fullLevelStart, played + 30, config.fullTimeStart, sessions,
-                         config.fullSessionStart));
+        logd(fmt::format(
+            "ads full {} helper loadFull4ThisTurn lvstart: curr={} lvs={} dtstart={} dtcf={} ss={} cfss={}", placement,
+            level, config.fullLevelStart, played + 30, config.fullTimeStart, sessions, config.fullSessionStart));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
     if (m_ads.countFullShowOfDay <= 0) {
-        logd("ads full " + placement + " helper loadFull4ThisTurn over num show of day, to=" +
-             std::to_string(config.fullTotalOfday));
+        logd("ads full " + placement +
+             " helper loadFull4ThisTurn over num show of day, to=" + std::to_string(config.fullTotalOfday));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
     logd("ads full " + placement + " helper loadFull4ThisTurn load");
@@ -155,6 +158,13 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
         const bool levelLists = slvf && !slvf->fullStepShowCircle.empty();
         const auto& rotation = levelLists ? slvf->fullStepShowCircle : config.fullStepShowCircle;
         const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
+        if (levelLists && SdkUtil::isLog()) {
+            std::string steps = fmt::format("lv{}-{}:", slvf->startlevel, slvf->endLevel);
+            for (const int step : rotation) steps += std::to_string(step) + ",";
+            steps += "_";
+            for (const int step : fallback) steps += std::to_string(step) + ",";
+            logd("ads full " + placement + " helper loadFullCircle step=" + steps);
+        }
         const auto id = load.next(rotation, fallback);
         if (!id) {
             auto cb = std::move(_cbFullLoad);
@@ -175,8 +185,10 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
         };
         switch (*id) {
         case 20:
-            if (config.fullNtIsIc == 1) adapter->loadNativeIcFull(placement, next);
-            else adapter->loadNativeFull(placement, next);
+            if (config.fullNtIsIc == 1)
+                adapter->loadNativeIcFull(placement, next);
+            else
+                adapter->loadNativeFull(placement, next);
             break;
         case 60:
         case 70:
@@ -192,20 +204,22 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
 bool InterstitialFlow::isFull4Show(std::string placement, bool isAll) {
     placement = withPrefix(placement, "full_");
     const auto& config = m_ads.currConfig;
-    const auto scan = [&](const std::vector<int>& list, std::string_view where) {
+    const auto scan = [&](const std::vector<int>& list, bool main) {
         for (const int id : list) {
             AdsBase* adapter = m_ads.getAdsFromId(id);
-            if (adapter && loadedFor(*adapter, id, placement, config.fullNtIsIc)) {
-                logd("ads full " + placement + " helper isFull4Show " + std::string(where) +
-                     " true = " + std::to_string(id));
-                return true;
-            }
+            if (!adapter || !loadedFor(*adapter, id, placement, config.fullNtIsIc)) continue;
+            const bool icon = id == 20 && config.fullNtIsIc == 1;
+            const char* where = !isNativeReadyId(id) ? (main ? "main" : "re")
+                                : icon               ? (main ? "ntic main" : "ntic re")
+                                                     : (main ? "nt main" : "nt re");
+            logd("ads full " + placement + " helper isFull4Show " + where + " true = " + std::to_string(id));
+            return true;
         }
         return false;
     };
-    if (scan(config.fullStepShowCircle, "main")) return true;
+    if (scan(config.fullStepShowCircle, true)) return true;
     if (!config.fullStepShowCircle.empty() && !isAll) return false;
-    return scan(config.fullStepShowRe, "re");
+    return scan(config.fullStepShowRe, false);
 }
 
 int InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime) {
@@ -223,8 +237,8 @@ int InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash,
         return 0;
     }
     if (m_ads.countFullShowOfDay <= 0) {
-        logd("ads full " + placement + " helper checkShowFull over num show of day, to=" +
-             std::to_string(config.fullTotalOfday));
+        logd("ads full " + placement +
+             " helper checkShowFull over num show of day, to=" + std::to_string(config.fullTotalOfday));
         return -1;
     }
     if (!isCheckDeltaTime) return 1;
@@ -262,6 +276,13 @@ bool InterstitialFlow::checkFullWillShow(std::string placement, bool isSplash, i
     }
     if (ischecknumover && !isSplash) {
         const int threshold = intervalThreshold(level);
+        for (const auto& entry : m_ads.currConfig.fullListIntervalShow)
+            if (entry.startlevel <= level && level <= entry.endLevel) {
+                logd("ads full " + placement +
+                     " helper checkFullWillShow cf interval start= " + std::to_string(entry.startlevel) +
+                     "; end = " + std::to_string(entry.endLevel) + ", num=" + std::to_string(entry.deltal4Show));
+                break;
+            }
         logd(fmt::format("ads full {} helper checkFullWillShow count4ShowFull={}; numOverShowFull={}", placement,
                          deltaloverCountFull + 1, threshold));
         if (deltaloverCountFull + 1 < threshold) return false;
@@ -290,9 +311,9 @@ std::string InterstitialFlow::fullWillShow(const std::string& placement, const S
     return "";
 }
 
-bool InterstitialFlow::showFull(std::string placement, int level, int countLose, int typeShowImg,
-                                int typeShowOnPlaying, bool isWaitAd, bool isHideBtClose, bool ischecknumover,
-                                AdCallBack cb, bool isCheckDeltaTime, bool isAllowShow2) {
+bool InterstitialFlow::showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                                bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
+                                bool isCheckDeltaTime, bool isAllowShow2) {
     placement = withPrefix(placement, "full_");
     auto& config = m_ads.currConfig;
     if (m_ads.isNoAdsTime() || m_ads.isRemoveAdsInterval() || m_ads.isDisableAds(1)) {
@@ -318,6 +339,7 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         ++deltaloverCountFull;
         int threshold = 0;
         if (const auto* day = config.getDayImpact(); day && day->deltaCall >= 1) {
+            // A call interval of a million or more keeps interstitials off while the condition holds.
             logd(fmt::format("ads full {} helper showfull apply day active cf dtcall={}", placement, day->deltaCall));
             threshold = day->deltaCall;
             if (threshold >= 1'000'000) return false;
@@ -392,6 +414,7 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
     if (!releasedAtGate) m_ads.setIsAdsShowing(false);
     const bool started = showFullCircle(request, typeShowImg, slvf, !s2.empty());
     if (!started) {
+        if (!AdsHelper::hasNetwork()) FIRhelper::logEvent("show_ads_full_fail_not_con");
         m_ads._cbFullShow = nullptr;
         loadFull4ThisTurn(placement == kSplash ? "full_default" : placement, isSplash, level, 0, ischecknumover,
                           nullptr);
@@ -412,6 +435,8 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
                                   ischecknumover, 2.0f, m_ads.nameShowFullGift, -1, true, cb, request))
             ++request->statusAds2;
     } else {
+        SdkUtil::logd(fmt::format("diagnostic check_full_2_f0{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
+                                  config.fullFlagFor2vscl));
         logd(fmt::format("ads full {} helper showFull2 isAllowShow2={} type2={}", placement, boolText(isAllowShow2),
                          config.full2TypeShow));
     }
@@ -425,6 +450,10 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
 bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeShowImg, const StepLevelShowfull* slvf,
                                       bool isDelayShow) {
     const auto& config = m_ads.currConfig;
+    logd(fmt::format("ads full {} helper showFullCircle idxFullShowCircle={}, typeShowImg={} isAllowShow2={} "
+                     "isReplaceimgtime={}, isDelayShow={} isHideBtClose={}",
+                     request->placement, idxFullShowCircle, typeShowImg, boolText(request->isAllowShow2),
+                     boolText(request->isReplaceimgtime), boolText(isDelayShow), boolText(request->isHideBtClose)));
     std::vector<int> list;
     int span = -1;
     if (const auto* images = imageList(typeShowImg)) {
@@ -453,6 +482,11 @@ bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeSho
         }
         list = showOrder(rotation, idxFullShowCircle, fallback);
         span = static_cast<int>(rotation.size());
+        if (levelLists && SdkUtil::isLog()) {
+            std::string steps = fmt::format("lv{}-{}:", slvf->startlevel, slvf->endLevel);
+            for (const int step : list) steps += std::to_string(step) + ",";
+            logd("ads full " + request->placement + " helper showFullCircle step=" + steps);
+        }
     }
     std::vector<int> front;
     switch (typeShowImg) {
@@ -503,11 +537,10 @@ bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float time
         const int timeClose = placement == kSplash ? 3 : PlayerPrefsBase::Instance().getInt("cf_time_close_ntfull", 5);
         m_ads.nameShowFullGift = adapter->getFullNetName();
         auto cb = attemptCallback(request, id, false);
-        const bool started =
-            nativeIc ? adapter->showNativeIcFull(placement, ntDelay, timeNtDl, request->isHideBtClose, false,
-                                                 timeClose, true, cb)
-                     : adapter->showNativeFull(placement, ntDelay, timeNtDl, request->isHideBtClose, false, timeClose,
-                                               true, cb);
+        const bool started = nativeIc ? adapter->showNativeIcFull(placement, ntDelay, timeNtDl, request->isHideBtClose,
+                                                                  false, timeClose, true, cb)
+                                      : adapter->showNativeFull(placement, ntDelay, timeNtDl, request->isHideBtClose,
+                                                                false, timeClose, true, cb);
         if (!started) return false;
         m_ads.subCountShowFull();
         whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
@@ -558,8 +591,13 @@ AdCallBack InterstitialFlow::attemptCallback(const ShowRequestPtr& request, int 
 
 void InterstitialFlow::onAttemptState(const ShowRequestPtr& request, int id, bool closeWatch, AD_State state) {
     const auto& config = m_ads.currConfig;
-    logd("ads full " + request->placement + " helper showFullCircle callback ads=" + std::to_string(id) +
-         ", state=" + std::string(stateName(state)));
+    const bool native = id == 20 || id == 60 || id == 70 || id == 71;
+    if (native)
+        logd("ads full nt " + request->placement +
+             " helper showFullCircle callback state=" + std::string(stateName(state)));
+    else
+        logd("ads full " + request->placement + " helper showFullCircle callback ads=" + std::to_string(id) +
+             ", state=" + std::string(stateName(state)));
     if (state == AD_State::AD_SHOW) {
         if (auto* backdrop = m_ads.bgFullGift.tryGet()) backdrop->setActive(false);
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
@@ -580,7 +618,9 @@ void InterstitialFlow::onAttemptState(const ShowRequestPtr& request, int id, boo
                                   true, request->cb, request))
             ++request->statusAds2;
     }
-    request->closeOne(m_ads, state, request->cb);
+    if (request->closeOne(m_ads, state, request->cb))
+        logd(std::string(native ? "ads full nt " : "ads full ") + request->placement +
+             " helper showFullCircle callback call close = " + std::string(stateName(state)));
 }
 
 void InterstitialFlow::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull,
@@ -641,6 +681,30 @@ void InterstitialFlow::onclickCloseFullGift(bool isCallCb, bool isFull, bool isF
     }
 }
 
+bool InterstitialFlow::hasFullLoaded(const std::string& placement, bool incluseImg) {
+    const auto& config = m_ads.currConfig;
+    for (const auto* list : {&config.fullStepShowCircle, &config.fullStepShowRe}) {
+        for (const int id : *list) {
+            if (id == 10 && !incluseImg) continue;
+            AdsBase* adapter = m_ads.getAdsFromId(id);
+            if (adapter && loadedFor(*adapter, id, placement, config.fullNtIsIc)) return true;
+        }
+    }
+    return false;
+}
+
+void InterstitialFlow::setTimeShowFull() {
+    tFullShow = tFullImgShow = AdsHelper::nowReal();
+}
+
+void InterstitialFlow::waitCheckCbFullErr() {
+    logd("ads full helper waitCheckCbFullErr 0");
+    if (m_ads.isFullCallMissCB) return;
+    logd("ads full helper waitCheckCbFullErr: AD_SHOW_MISS_CB");
+    m_ads.isFullCallMissCB = true;
+    callBack(m_ads._cbFullShow, AD_State::AD_SHOW_MISS_CB);
+}
+
 void InterstitialFlow::logCountTotal() {
     ++AdsHelper::countTotalShowAds;
     PlayerPrefsBase::Instance().setInt("mem_count_to_show", AdsHelper::countTotalShowAds);
@@ -652,8 +716,8 @@ bool InterstitialFlow::checkAdShowIsSame(const std::string& namefg1, const std::
     const std::string name = toLower(namefg1);
     const std::string net = toLower(fullgiftadnet);
     static const std::vector<std::vector<std::string_view>> kFamilies = {
-        {"google", "admob", "admanager"}, {"applovin", "max"}, {"fb", "facebook", "meta"},
-        {"mintegral"},                     {"pangle", "bytedance"}, {"vungle", "liftoff"}};
+        {"google", "admob", "admanager"}, {"applovin", "max"},  {"fb", "facebook", "meta"}, {"mintegral"},
+        {"pangle", "bytedance"},          {"vungle", "liftoff"}};
     for (const auto& family : kFamilies) {
         bool selected = false;
         for (const auto word : family) selected = selected || contains(net, word);

@@ -1,5 +1,7 @@
 #include "sdk/ads/core/RewardedFlow.h"
 
+#include "platform/core/Text.h"
+
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
@@ -27,8 +29,8 @@ void RewardedFlow::loadGift4ThisTurn(std::string placement, int lv, AdCallBack c
     if (m_ads.isDisableAds(2)) return logd("ads gift " + placement + " helper loadGift4ThisTurn is dis");
     _cbGiftLoad = nullptr;
     if (m_ads.countGiftShowOfDay <= 0)
-        return logd("ads gift " + placement + " helper loadGift4ThisTurn over num show of day, to=" +
-                    std::to_string(config.giftTotalOfday));
+        return logd("ads gift " + placement +
+                    " helper loadGift4ThisTurn over num show of day, to=" + std::to_string(config.giftTotalOfday));
     logd("ads gift " + placement + " helper loadGift4ThisTurn load");
     _cbGiftLoad = std::move(cb);
     if (config.giftStepShowCircle.empty() && config.giftStepShowRe.empty()) m_ads.lists.initListGift();
@@ -75,7 +77,8 @@ int RewardedFlow::checkShowGift() {
     }
     const std::int64_t elapsed = AdsHelper::nowReal() - tGiftShow;
     if (elapsed >= config.giftDeltatime) return 1;
-    logd("ads gift helper checkShowGift + d:" + std::to_string(config.giftDeltatime) + " dt:" + std::to_string(elapsed));
+    logd("ads gift helper checkShowGift + d:" + std::to_string(config.giftDeltatime) +
+         " dt:" + std::to_string(elapsed));
     return 2;
 }
 
@@ -130,11 +133,13 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     request->isautoClosentfullwhenClick = isautoClosentfullwhenClick;
     m_ads._cbGiftShow = cb;
     m_ads.nameShowFullGift = giftWillShow(placement);
-    const bool same = InterstitialFlow::checkAdShowIsSame(m_ads.full2.full2WillShow(placement, lv),
-                                                          m_ads.nameShowFullGift);
+    const bool same =
+        InterstitialFlow::checkAdShowIsSame(m_ads.full2.full2WillShow(placement, lv), m_ads.nameShowFullGift);
     if (!releasedAtGate) m_ads.setIsAdsShowing(false);
     if (!showGiftCircle(request, isShowWait, same ? 0.1f : 0.0f)) {
-        if (isFirstShowGift) {
+        if (!AdsHelper::hasNetwork()) {
+            FIRhelper::logEvent("show_ads_reward_fail_not_con");
+        } else if (isFirstShowGift) {
             isFirstShowGift = false;
             FIRhelper::logEvent("show_ads_reward_first_notok");
         }
@@ -159,6 +164,9 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
         if (m_ads.full2.showFull2(placement, levelCurr4Gift, isHideBtClose, false, 0, true, false, 2.0f,
                                   m_ads.nameShowFullGift, 1, isautoClosentfullwhenClick, cb, request))
             ++request->statusAds2;
+    } else {
+        logd(fmt::format("diagnostic check_full_2_f9{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
+                         config.fullFlagFor2vscl));
     }
     AdsHelper::CBShowFullGift().raise(2);
     return 0;
@@ -238,9 +246,8 @@ void RewardedFlow::onAttemptState(const ShowRequestPtr& request, int adsType, bo
     m_ads.full.onclickCloseFullGift(false, false, false, false, false);
     if (request->isAllowShow2 && !request->closed && (config.full2TypeShow == 5 || config.full2TypeShow == 6) &&
         (config.fullFlagFor2vscl & 2)) {
-        if (m_ads.full2.showFull2(request->placement, m_ads.full.levelCurr4Full, request->isHideBtClose, false, 0,
-                                  true, false, 0.0f, "", 0, request->isautoClosentfullwhenClick, request->cb,
-                                  request))
+        if (m_ads.full2.showFull2(request->placement, m_ads.full.levelCurr4Full, request->isHideBtClose, false, 0, true,
+                                  false, 0.0f, "", 0, request->isautoClosentfullwhenClick, request->cb, request))
             ++request->statusAds2;
     }
     request->closeOne(m_ads, state, request->cb);
@@ -250,6 +257,23 @@ void RewardedFlow::onAttemptState(const ShowRequestPtr& request, int adsType, bo
     const std::int64_t now = AdsHelper::nowReal();
     auto& tFullShow = m_ads.full.tFullShow;
     if (now + config.fullDeltaTime4Gift - tFullShow > interval) tFullShow = now + config.fullDeltaTime4Gift - interval;
+}
+
+bool RewardedFlow::isGift4Show(std::string placement, bool isAll) {
+    placement = withPrefix(placement, "gift_");
+    if (m_ads.isDisableAds(2)) {
+        logd("ads gift " + placement + " helper isGift4Show is dis");
+        return false;
+    }
+    const auto& config = m_ads.currConfig;
+    const auto loaded = [&](const std::vector<int>& list) {
+        for (const int id : list)
+            if (auto* adapter = m_ads.getAdsFromId(id); adapter && adapter->getGiftLoaded(placement) > 0) return true;
+        return false;
+    };
+    if (loaded(config.giftStepShowCircle)) return true;
+    if (!config.giftStepShowCircle.empty() && !isAll) return false;
+    return loaded(config.giftStepShowRe);
 }
 
 void RewardedFlow::waitCheckCbGiftErr() {

@@ -50,6 +50,12 @@ void AdsNativeObject::getControl() {
     applyClicks();
 }
 
+void AdsNativeObject::initAd() {
+    adType = kNetwork;
+    isEnableClick = true;
+    getControl();
+}
+
 void AdsNativeObject::applyClicks() {
     const bool promo = adType != kNetwork;
     if (auto* area = boxCollider.tryGet()) area->setEnabled(!promo && isEnableClick);

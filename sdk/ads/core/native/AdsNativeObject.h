@@ -34,6 +34,8 @@ public:
     TexturePtr ttIcon, ttContent, ttAdChoise;
 
     void getControl();
+    /// The creation set-up again; nothing calls it.
+    void initAd();
     void setEnableClick(bool isEnable);
     void switchAdType(int type);
     [[nodiscard]] bool isActiveIcon() const;

@@ -84,6 +84,9 @@ public:
     void checkAddLayer();
     void checkRemoveLayer(bool isDestroy);
     void checkShowStart();
+    // Nothing calls these two: they ask the mediation to prepare the slot's placement.
+    void loadAd();
+    void tryLoadNative();
     /// What a fresh process starts with.
     static void resetLayers();
 

@@ -37,7 +37,7 @@ void AdsHelper::later(float seconds, std::function<void(AdsHelper&)> action) {
     Handle<AdsHelper> self(this);
     AdsProcessCB::Enqueue(
         [self, action = std::move(action)] {
-            if (auto* live = self.tryGet()) action(*live);
+            if (auto* live = alive(self)) action(*live);
         },
         seconds);
 }
@@ -118,7 +118,7 @@ void AdsHelper::onStart() {
     wrapperInitAds();
     Handle<AdsHelper> self(this);
     invoke("onAdsInitSuc", kReadySeconds, [self] {
-        if (auto* live = self.tryGet()) live->onAdsInitSuc();
+        if (auto* live = alive(self)) live->onAdsInitSuc();
     });
     GameHelper::cfCheckAdErr(PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1);
     FIRhelper::logEvent("splash_session");
@@ -155,7 +155,7 @@ void AdsHelper::wrapperInitAds() {
         GameHelper::requestIDFA();
         Handle<AdsHelper> self(this);
         invoke("initAds", kIdfaWaitSeconds, [self] {
-            if (auto* live = self.tryGet()) live->initAds();
+            if (auto* live = alive(self)) live->initAds();
         });
     } else {
         initAds();

@@ -219,6 +219,12 @@ public:
                                 const std::string& mediation, const std::string& adNetwork, float revalue,
                                 std::int64_t originMicro);
 
+    /// The controller behind a handle while it lives and is still the registered one; deferred work and network
+    /// answers of a controller that is gone or locked out (its Instance cleared) do nothing.
+    [[nodiscard]] static AdsHelper* alive(const Handle<AdsHelper>& handle) {
+        auto* live = handle.tryGet();
+        return live && Instance.tryGet() == live ? live : nullptr;
+    }
     /// Runs `action` after a real-time delay, only while this controller lives.
     void later(float seconds, std::function<void(AdsHelper&)> action);
 

@@ -129,7 +129,7 @@ void AdsHelper::checkRemoveAdsInterval() {
     if (++countTryCheckRemoveInterval >= kOnlineTimeTries) return;
     Handle<AdsHelper> self(this);
     invoke("checkRemoveAdsInterval", 60.0f, [self] {
-        if (auto* live = self.tryGet()) live->checkRemoveAdsInterval();
+        if (auto* live = alive(self)) live->checkRemoveAdsInterval();
     });
 }
 

@@ -133,7 +133,7 @@ void BannerFlow::startWatchdog() {
     tbnLoadOk = tbnLoadFail = AdsHelper::nowReal();
     Handle<AdsHelper> self(&m_ads);
     m_ads.invokeRepeating("reloadBanner", kWatchdogSeconds, kWatchdogSeconds, [self] {
-        if (auto* ads = self.tryGet()) ads->banner.reloadBanner();
+        if (auto* ads = AdsHelper::alive(self)) ads->banner.reloadBanner();
     });
 }
 
@@ -159,7 +159,7 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
         }
         Handle<AdsHelper> self(&m_ads);
         AdCallBack cb = [self, placement, maxH](AD_State state) {
-            auto* ads = self.tryGet();
+            auto* ads = AdsHelper::alive(self);
             if (!ads) return;
             auto& flow = ads->banner;
             if (state == AD_State::AD_LOAD_OK) {
@@ -221,7 +221,8 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
         }
         Handle<AdsHelper> self(&m_ads);
         AdCallBack cb = [self, placement](AD_State state) {
-            if (auto* ads = self.tryGet(); ads && state == AD_State::AD_LOAD_FAIL) ads->banner.loadBnCircle(placement);
+            if (auto* ads = AdsHelper::alive(self); ads && state == AD_State::AD_LOAD_FAIL)
+                ads->banner.loadBnCircle(placement);
         };
         if (adapter->adsType == kNativeBannerAdapter) {
             auto* admob = m_ads.adsAdmobMy.tryGet();
@@ -295,7 +296,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     const bool shown =
         admob->showCollapseBanner(name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
                                   [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
-                                      auto* ads = self.tryGet();
+                                      auto* ads = AdsHelper::alive(self);
                                       if (!ads) return;
                                       auto& flow = ads->banner;
                                       if (state == AD_State::AD_LOAD_OK) {

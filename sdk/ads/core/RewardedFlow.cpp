@@ -57,7 +57,7 @@ void RewardedFlow::loadGiftCircle(const std::string& placement, int lv) {
         AdsBase* adapter = m_ads.getAdsFromId(*id);
         if (!adapter) continue;
         adapter->loadGift(placement, [self, placement, lv](AD_State state) {
-            auto* ads = self.tryGet();
+            auto* ads = AdsHelper::alive(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_FAIL || state == AD_State::AD_LOAD_OK_WAIT)
                 return ads->gift.loadGiftCircle(placement, lv);
@@ -155,7 +155,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     std::weak_ptr<ShowRequest> watched = request;
     Handle<AdsHelper> self(&m_ads);
     m_ads.invoke("waitCheckCbGiftErr", kMissedCallbackSeconds, [self, watched] {
-        auto* ads = self.tryGet();
+        auto* ads = AdsHelper::alive(self);
         auto live = watched.lock();
         if (ads && live && live == ads->gift.current) ads->gift.waitCheckCbGiftErr();
     });
@@ -221,7 +221,7 @@ bool RewardedFlow::showGiftCircle(const ShowRequestPtr& request, bool isShowWait
 AdCallBack RewardedFlow::attemptCallback(const ShowRequestPtr& request, int adsType, bool high) {
     Handle<AdsHelper> self(&m_ads);
     return [self, request, adsType, high](AD_State state) {
-        if (auto* ads = self.tryGet()) ads->gift.onAttemptState(request, adsType, high, state);
+        if (auto* ads = AdsHelper::alive(self)) ads->gift.onAttemptState(request, adsType, high, state);
     };
 }
 

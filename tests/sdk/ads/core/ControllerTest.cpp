@@ -157,3 +157,24 @@ TEST_F(AdsController, TheSceneObjectPlaysOnWithoutNetworks) {
 
 } // namespace
 } // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdsController, WorkOfALockedOutOrGoneControllerDoesNothing) {
+    start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+    iron->load(ScriptedAdapter::Slot::Full);
+    Recorder recorder;
+    ASSERT_TRUE(showFull("win", recorder.cb()));
+    iron->onFullClose("full_win");
+    AdsHelper::Instance.reset();
+    iron->finish({AD_State::AD_SHOW, AD_State::AD_CLOSE});
+    runFor(3.0);
+    EXPECT_TRUE(recorder.states.empty());
+    EXPECT_EQ(iron->count("loadFull full_win"), 0) << "the reload after the close is dropped";
+    Object::destroy(Object::find("AdsRoot"));
+    runFor(10.0);
+}
+
+} // namespace
+} // namespace korvel::testing

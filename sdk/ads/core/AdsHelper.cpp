@@ -1,4 +1,5 @@
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -122,8 +123,7 @@ void AdsHelper::onStart() {
     });
     GameHelper::cfCheckAdErr(PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1);
     FIRhelper::logEvent("splash_session");
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const float played = PlayTime::now().total;
     isCheckLoadFullStart = currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
     if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(currConfig.OpenAdTimeBg);
 }
@@ -131,8 +131,7 @@ void AdsHelper::onStart() {
 void AdsHelper::onUpdate() {
     if (!m_isPrimary) return;
     if (isCheckLoadFullStart) {
-        const auto* sdk = SDKManager::Instance.tryGet();
-        const float played = sdk ? sdk->timeEnterGame() : 0;
+        const float played = PlayTime::now().total;
         if (played >= static_cast<float>(currConfig.fullTimeStart - 30)) {
             isCheckLoadFullStart = false;
             Log::info(fmt::format("korvelsdk: ads helper load full when fullTimeStart={}", currConfig.fullTimeStart));
@@ -218,9 +217,7 @@ AdsBase* AdsHelper::getAdsFromId(int type) const {
 }
 
 int AdsHelper::isShowOpenAds(bool isShowFirst) {
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     const int showat = currConfig.OpenAdShowat;
     if (showat <= 0 || sessions < showat || played < static_cast<float>(currConfig.OpenAdTimeShowStart) ||
         GameRes::LevelCommon() < currConfig.OpenadLvshow)
@@ -359,8 +356,7 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
     initECPMFloorAdMobMy(iSFromFir);
     initECPMFloorMytarget();
     if (isDisableAds(0)) hideBanner(0, false);
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const float played = PlayTime::now().total;
     if (currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30))
         isCheckLoadFullStart = true;
     if (iSFromFir)

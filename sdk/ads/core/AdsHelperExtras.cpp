@@ -50,8 +50,8 @@ void AdsHelper::checkWaitCampain(std::vector<std::pair<std::string, ObjectAdsCf>
         };
         const auto campaignParts = split(campaign, '_');
         for (const auto& [key, waiting] : dic) {
-            for (const auto& specification : split(toLower(key), ',', SplitMode::DropEmpty)) {
-                const auto parts = split(specification, '_');
+            for (const auto& code : split(toLower(key), ',', SplitMode::DropEmpty)) {
+                const auto parts = split(code, '_');
                 std::string match = parts[0];
                 if (parts.size() > 1 && !parts[1].empty() && parts[1] != "any") match += "_" + parts[1];
                 if (!campaign.starts_with(match + "_") && match != "cany") continue;

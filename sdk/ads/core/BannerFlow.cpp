@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsBase.h"
@@ -38,9 +39,7 @@ bool BannerFlow::gateClosed() const {
 }
 
 bool BannerFlow::thresholdsMet() const {
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     return sessions >= m_ads.currConfig.bnSessionShow && played >= static_cast<float>(m_ads.currConfig.bnTimeStartShow);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
@@ -101,9 +102,7 @@ void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, i
         logd("ads full " + placement + " helper loadFull4ThisTurn 2 check delta count full");
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (!isSplash && (sessions < config.fullSessionStart || level < config.fullLevelStart ||
                       played + 30 < static_cast<float>(config.fullTimeStart))) {
         logd(fmt::format(
@@ -167,9 +166,7 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
         }
         const auto id = load.next(rotation, fallback);
         if (!id) {
-            auto cb = std::move(_cbFullLoad);
-            _cbFullLoad = nullptr;
-            return callBack(cb, AD_State::AD_LOAD_FAIL);
+            return callOnce(_cbFullLoad, AD_State::AD_LOAD_FAIL);
         }
         AdsBase* adapter = m_ads.getAdsFromId(*id);
         if (!adapter) continue;
@@ -177,9 +174,7 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
             auto* ads = AdsHelper::alive(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_OK) {
-                auto cb = std::move(ads->full._cbFullLoad);
-                ads->full._cbFullLoad = nullptr;
-                return callBack(cb, AD_State::AD_LOAD_OK);
+                return callOnce(ads->full._cbFullLoad, AD_State::AD_LOAD_OK);
             }
             ads->full.loadFullCircle(placement, isSplash, lv);
         };
@@ -226,9 +221,7 @@ int InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash,
     const std::int64_t now = AdsHelper::nowReal();
     const auto& config = m_ads.currConfig;
     if (isSplash) return now - tFullShow > kSplashGapMillis ? 1 : 0;
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (sessions < config.fullSessionStart || level < config.fullLevelStart ||
         played < static_cast<float>(config.fullTimeStart)) {
         logd(fmt::format("ads full {} helper checkShowFull lvstart: curr={} lvs={} dtstart={} dtcf={} ss={} cfss={}",

@@ -50,9 +50,7 @@ void RewardedFlow::loadGiftCircle(const std::string& placement, int lv) {
         logd("ads gift " + placement + " helper loadGiftCircle idx=" + std::to_string(load.idx));
         const auto id = load.next(config.giftStepShowCircle, config.giftStepShowRe);
         if (!id) {
-            auto cb = std::move(_cbGiftLoad);
-            _cbGiftLoad = nullptr;
-            return callBack(cb, AD_State::AD_LOAD_FAIL);
+            return callOnce(_cbGiftLoad, AD_State::AD_LOAD_FAIL);
         }
         AdsBase* adapter = m_ads.getAdsFromId(*id);
         if (!adapter) continue;
@@ -61,9 +59,7 @@ void RewardedFlow::loadGiftCircle(const std::string& placement, int lv) {
             if (!ads) return;
             if (state == AD_State::AD_LOAD_FAIL || state == AD_State::AD_LOAD_OK_WAIT)
                 return ads->gift.loadGiftCircle(placement, lv);
-            auto cb = std::move(ads->gift._cbGiftLoad);
-            ads->gift._cbGiftLoad = nullptr;
-            callBack(cb, AD_State::AD_LOAD_OK);
+            callOnce(ads->gift._cbGiftLoad, AD_State::AD_LOAD_OK);
         });
         return;
     }

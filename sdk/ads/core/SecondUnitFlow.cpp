@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
@@ -63,9 +64,7 @@ int SecondUnitFlow::checkShowFull2(const std::string& placement, int level, bool
         diagnostic(fmt::format("check_full_2_f34_{}_{}", count, config.full2CountFull));
         return 0;
     }
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
-    const float session = sdk ? sdk->timeEnterSession() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (played < static_cast<float>(config.full2Starttime) || session < static_cast<float>(config.full2Sessiontime)) {
         logd(fmt::format("ads full {} helper checkShowFull2 not meet start time or session time: cfssart={}, sst={}",
                          placement, config.full2Starttime, config.full2Sessiontime));
@@ -317,9 +316,7 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
 void SecondUnitFlow::checkLoadLogicFullRw(const std::string& placement) {
     const auto& config = m_ads.currConfig;
     const auto& full = m_ads.full;
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
-    const float session = sdk ? sdk->timeEnterSession() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
         full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart - 30) ||
         session < static_cast<float>(config.fullRwTimeSession - 30) ||
@@ -378,8 +375,7 @@ void SecondUnitFlow::loadFullRw4ThisTurn(std::string placement, int level, AdCal
         logd("ads full " + placement + " helper loadFullRw4ThisTurn is removee ads");
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
+    const int sessions = PlayTime::now().sessions;
     if (sessions < config.fullSessionStart || level < config.fullLevelStart) {
         logd("ads full " + placement + " helper loadFullRw4ThisTurn lvstart: curr=" + std::to_string(level) +
              ", lvs=" + std::to_string(config.fullLevelStart) + "ss=" + std::to_string(sessions) +
@@ -397,9 +393,7 @@ void SecondUnitFlow::loadFullRw4ThisTurn(std::string placement, int level, AdCal
 bool SecondUnitFlow::checkShowLogicFullRw(const std::string& /*placement*/) const {
     const auto& config = m_ads.currConfig;
     const auto& full = m_ads.full;
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
-    const float session = sdk ? sdk->timeEnterSession() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
         full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart) ||
         session < static_cast<float>(config.fullRwTimeSession))

@@ -82,7 +82,7 @@ void AdsHelper::onCreate() {
     registerAdapters();
     readStoredSettings();
     // currConfig is made with the object; the configuration parser fills it from the stored settings.
-    showing.reset();
+    count4AdShowing = 0;
     setIsAdsShowing(false);
     isShowFulled = false;
     isInitSuc = false;

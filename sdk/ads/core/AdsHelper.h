@@ -65,7 +65,9 @@ public:
     bool isinitCall = false;
     bool isInitSuc = false;
     bool isCheckLoadFullStart = false;
-    ShowingGate showing;
+    int count4AdShowing = 0;
+    bool isWaitSetAdShowing = false;
+    ShowingGate showing{*this};
     std::int64_t tShowAdsCheckContinue = 0;
     bool isShowFulled = false;
     int countFullShowOfDay = 0, countGiftShowOfDay = 0;
@@ -112,7 +114,6 @@ public:
     /// The callbacks of the interstitial and rewarded request in progress.
     AdCallBack _cbFullShow, _cbGiftShow;
 
-    [[nodiscard]] int count4AdShowing() const { return showing.count(); }
     [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
     [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
     [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }

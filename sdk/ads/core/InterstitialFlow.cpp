@@ -258,7 +258,7 @@ bool InterstitialFlow::checkFullWillShow(std::string placement, bool isSplash, i
         logd("ads full " + placement + " helper checkFullWillShow return when not allow show on playing");
         return false;
     }
-    if (m_ads.count4AdShowing() > 0) {
+    if (m_ads.count4AdShowing > 0) {
         if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
             logd("ads full " + placement + " helper checkFullWillShow is ads showing");
             return false;
@@ -318,7 +318,7 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         return false;
     }
     bool releasedAtGate = false;
-    if (m_ads.count4AdShowing() > 0) {
+    if (m_ads.count4AdShowing > 0) {
         if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
             logd("ads full " + placement + " helper showFull is ads showing");
             return false;

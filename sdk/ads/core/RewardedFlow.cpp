@@ -102,7 +102,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
         return -4;
     }
     bool releasedAtGate = false;
-    if (m_ads.count4AdShowing() > 0) {
+    if (m_ads.count4AdShowing > 0) {
         if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
             logd("ads gift " + placement + " helper showGift is ads showing");
             return -3;

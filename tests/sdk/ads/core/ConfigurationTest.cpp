@@ -117,3 +117,24 @@ TEST_F(AdsConfiguration, TheHubTimesLoadsAndSendsTheSplashEvents) {
 
 } // namespace
 } // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdsConfiguration, ANewConfigurationChangesThePacingAtOnce) {
+    start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+    iron->load(ScriptedAdapter::Slot::Full);
+    ASSERT_TRUE(showFull("win", nullptr));
+    iron->finish({AD_State::AD_CLOSE});
+    runFor(11.0);
+    iron->load(ScriptedAdapter::Slot::Full);
+    EXPECT_FALSE(showFull("win", nullptr)) << "30 s by default";
+    ads().currConfig.fullDeltatime = 10'000;
+    ads().currConfig.maskAdsStatus = 14;
+    ads().configWithRegion(true);
+    EXPECT_TRUE(showFull("win", nullptr));
+    EXPECT_EQ(admob->count("hideBanner"), 1) << "banners switched off go at once";
+}
+
+} // namespace
+} // namespace korvel::testing

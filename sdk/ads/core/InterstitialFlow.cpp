@@ -397,13 +397,12 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
     request->isHideBtClose = isHideBtClose;
     request->isWaitAd = isWaitAd;
     request->ischecknumover = ischecknumover;
-    // The walk takes the showing state itself; a request that released it at the gate does not release again.
-    request->closed = false;
     m_ads._cbFullShow = cb;
     levelCurr4Full = level;
     const StepLevelShowfull* slvf = config.GetStepLevelShowfull(level);
     m_ads.nameShowFullGift = fullWillShow(placement, slvf);
     const std::string s2 = m_ads.full2.full2WillShow(placement, level);
+    // The walk gives up the showing state before it starts an ad, unless the gate just did so.
     if (!releasedAtGate) m_ads.setIsAdsShowing(false);
     const bool started = showFullCircle(request, typeShowImg, slvf, !s2.empty());
     if (!started) {

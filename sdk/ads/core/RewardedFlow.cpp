@@ -131,6 +131,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     m_ads.nameShowFullGift = giftWillShow(placement);
     const bool same =
         InterstitialFlow::checkAdShowIsSame(m_ads.full2.full2WillShow(placement, lv), m_ads.nameShowFullGift);
+    // The walk gives up the showing state before it starts an ad, unless the gate just did so.
     if (!releasedAtGate) m_ads.setIsAdsShowing(false);
     if (!showGiftCircle(request, isShowWait, same ? 0.1f : 0.0f)) {
         if (!AdsHelper::hasNetwork()) {

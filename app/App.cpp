@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include "app/SdlImageCodec.h"
+#include "content/scenes/FirstScene.h"
+#include "content/scenes/GameScene.h"
+
 #include "platform/animation/Animators.h"
 #include "platform/animation/Tweens.h"
 #include "platform/audio/Audio.h"
@@ -27,9 +31,12 @@
 #include "platform/scene/Templates.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/RecordingLinks.h"
+#include "platform/standins/StandinScript.h"
+#include "platform/standins/UtilPluginStandin.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiOverlay.h"
 #include "platform/ui/UiSystem.h"
+#include "sdk/core/SdkPlatform.h"
 
 #include <random>
 
@@ -76,6 +83,28 @@ std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
     return window;
 }
 
+korvel::DeviceFacts deviceFacts(const korvel::Settings& settings) {
+    korvel::DeviceFacts facts;
+    facts.model = settings.getString("deviceModel");
+    facts.memoryMB = settings.getInt("deviceMemoryMB");
+    facts.processorCount = settings.getInt("deviceProcessorCount");
+    facts.processorMHz = settings.getInt("deviceProcessorMHz");
+    facts.graphicsDevice = settings.getString("deviceGraphics");
+    facts.screenWidth = settings.getInt("deviceScreenWidth");
+    facts.screenHeight = settings.getInt("deviceScreenHeight");
+    facts.dpi = static_cast<float>(settings.getDouble("deviceDpi"));
+    return facts;
+}
+
+korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
+    korvel::UtilPluginFacts facts;
+    facts.country = settings.getString("deviceCountry");
+    facts.language = settings.getString("deviceLanguage");
+    facts.inVietnam = settings.getInt("deviceInVietnam");
+    facts.appOpenAdFill = settings.getBool("adFill");
+    return facts;
+}
+
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
     if (display == Display::Window)
         if (auto device = korvel::SdlAudio::open()) return device;
@@ -115,6 +144,9 @@ struct App::Parts {
     korvel::AnswerQueue pluginAnswers;
     std::unique_ptr<korvel::Links> links;
     std::unique_ptr<korvel::AudioDevice> audio;
+    korvel::UtilPluginStandin utilPlugin;
+    SdlImageCodec imageCodec;
+    korvel::SdkPlatform sdk;
 
     Parts(const Options& options, korvel::Clock& clock, Display display)
         : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
@@ -124,7 +156,8 @@ struct App::Parts {
           http(engine.dispatcher()), java(engine.dispatcher()),
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
-          links(makeLinks(display)), audio(openAudio(display)) {
+          links(makeLinks(display)), audio(openAudio(display)),
+          utilPlugin(engine, java, pluginAnswers, pluginFacts(settings)) {
         korvel::Input::reset();
         korvel::ImageDecoder::install(&images);
         if (display == Display::Window) {
@@ -147,9 +180,17 @@ struct App::Parts {
         korvel::Services::install(
             {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &http});
         korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
+        if (auto consent = korvel::parseStandinOutcome(settings.getString("consentAnswer")))
+            utilPlugin.consent().setDefault(*consent);
+        sdk.clock = &clock;
+        sdk.images = &imageCodec;
+        sdk.device = deviceFacts(settings);
+        sdk.primaryPointerHeld = [] { return korvel::Input::getMouseButton(0); };
+        korvel::SdkPlatform::install(&sdk);
     }
 
     ~Parts() {
+        korvel::SdkPlatform::install(nullptr);
         korvel::Services::uninstall();
         korvel::Audio::uninstall();
         korvel::ImageDecoder::install(nullptr);
@@ -158,7 +199,12 @@ struct App::Parts {
 };
 
 App::App(const Options& options, korvel::Clock& clock, Display display)
-    : m_parts(std::make_unique<Parts>(options, clock, display)) {}
+    : m_parts(std::make_unique<Parts>(options, clock, display)) {
+    m_parts->sdk.captureScreen = [this] { return screenshot(); };
+    registerFirstScene();
+    registerGameScene();
+    korvel::Scenes::load(0);
+}
 
 App::~App() {
     // Static registries live as long as the app, so a test can start it again on the same data folder.
@@ -201,6 +247,14 @@ korvel::PixelImage App::screenshot() {
     auto image = target->capture(size.x, size.y);
     if (target == parts.shotRenderer.get()) target->clearOverlays();
     return image;
+}
+
+korvel::UtilPluginStandin& App::utilPlugin() {
+    return m_parts->utilPlugin;
+}
+
+korvel::Links& App::links() {
+    return *m_parts->links;
 }
 
 bool App::quitRequested() const {

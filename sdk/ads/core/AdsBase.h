@@ -60,7 +60,7 @@ public:
     void adsFullSubType(int value) { m_adsFullSubType = value; }
 
     // 1-4: app-open.
-    [[nodiscard]] virtual std::string getname() const = 0;
+    [[nodiscard]] virtual std::string getname() const { return ""; }
     virtual void tryLoadOpenAd(AdPlacementFull& /*adpl*/) {}
     virtual void loadOpenAd(const std::string& placement, AdCallBack cb);
     virtual bool showOpenAd(const std::string&, float /*timeDelay*/, bool /*isShow2*/, bool /*isDelay*/, AdCallBack) {

@@ -27,9 +27,27 @@ Event<std::string, AD_State>& AdsHelper::CB4BnCl() {
     return event;
 }
 
+namespace {
+
+/// Runs a call into the platform plugin; a plugin that is missing or fails costs only that call.
+void platformCall(std::string_view what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::error(fmt::format("korvelsdk: ads helper {} ex={}", what, error.what()));
+    }
+}
+
+} // namespace
+
 std::int64_t AdsHelper::nowReal() {
-    // The plugin's clock answers 0 until it is up; the SDK clock stands in for it then.
-    const std::int64_t real = GameHelper::CurrentTimeMilisReal();
+    // Without the plugin's clock (not up yet, or missing) the SDK clock stands in for it.
+    std::int64_t real = 0;
+    try {
+        real = GameHelper::CurrentTimeMilisReal();
+    } catch (const std::exception&) {
+        real = 0;
+    }
     return real > 0 ? real : SdkUtil::CurrentTimeMilis();
 }
 
@@ -121,11 +139,13 @@ void AdsHelper::onStart() {
     invoke("onAdsInitSuc", kReadySeconds, [self] {
         if (auto* live = alive(self)) live->onAdsInitSuc();
     });
-    GameHelper::cfCheckAdErr(PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1);
+    const bool checkAdErr = PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1;
+    platformCall("cfCheckAdErr", [checkAdErr] { GameHelper::cfCheckAdErr(checkAdErr); });
     FIRhelper::logEvent("splash_session");
     const float played = PlayTime::now().total;
     isCheckLoadFullStart = currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
-    if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(currConfig.OpenAdTimeBg);
+    if (auto* helper = GameHelper::Instance.tryGet())
+        platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(currConfig.OpenAdTimeBg); });
 }
 
 void AdsHelper::onUpdate() {
@@ -186,7 +206,8 @@ Routine AdsHelper::stagedPreloads() {
     if (isShowOpenAds(true) > 0) {
         loadFull4ThisTurn("full_splash", true, GameRes::GetLevel(Level_type::Common), 0, false, nullptr);
         if (currConfig.OpenAdShowtype == 0 || currConfig.OpenAdShowtype == 2 || currConfig.OpenAdShowtype == 3)
-            if (auto* helper = GameHelper::Instance.tryGet()) helper->loadAppOpenAd();
+            if (auto* helper = GameHelper::Instance.tryGet())
+                platformCall("loadAppOpenAd", [helper] { helper->loadAppOpenAd(); });
     }
     co_await seconds(2.1f);
     if (isFullLoadStart)
@@ -361,7 +382,8 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
         isCheckLoadFullStart = true;
     if (iSFromFir)
         later(1.0f, [](AdsHelper& ads) {
-            if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(ads.currConfig.OpenAdTimeBg);
+            if (auto* helper = GameHelper::Instance.tryGet())
+                platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(ads.currConfig.OpenAdTimeBg); });
         });
 }
 

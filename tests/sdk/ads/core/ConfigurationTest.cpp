@@ -1,4 +1,5 @@
 #include "platform/io/Assets.h"
+#include "platform/io/Services.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
@@ -46,8 +47,8 @@ TEST_F(AdsConfiguration, TheStoredRulesTextComesFirst) {
 }
 
 TEST_F(AdsConfiguration, TheShippedRulesAssetServesWhenNothingIsStored) {
-    const Assets assets(Assets::findRoot({"../../../assets"}));
-    platform.assets = &assets;
+    Assets shipped(Assets::findRoot({"../../../assets"}));
+    Services::install({.settings = &settings, .assets = &shipped, .dataFolder = &data, .http = http});
     start();
     for (const char* name : {"full_win", "gift_default", "bn_menu", "cl_win_lose1", "nt_main"}) {
         const auto* rule = ads().rules.find(name);
@@ -55,7 +56,7 @@ TEST_F(AdsConfiguration, TheShippedRulesAssetServesWhenNothingIsStored) {
         EXPECT_GT(rule->flagShow, 0) << name;
     }
     EXPECT_EQ(ads().rules.find("full_win")->flagShow, 1) << "interstitials keep the configured walk";
-    platform.assets = nullptr;
+    installServices();
 }
 
 TEST_F(AdsConfiguration, ListsKeepEnabledAdaptersAndTheirVariants) {

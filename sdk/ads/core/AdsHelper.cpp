@@ -9,6 +9,7 @@
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/AppsFlyerHelperScript.h"
 #include "sdk/services/FIRhelper.h"
 
 #include <fmt/format.h>
@@ -56,7 +57,7 @@ void AdsHelper::later(float seconds, std::function<void(AdsHelper&)> action) {
     Handle<AdsHelper> self(this);
     AdsProcessCB::Enqueue(
         [self, action = std::move(action)] {
-            if (auto* live = alive(self)) action(*live);
+            if (auto* live = stillCurrent(self)) action(*live);
         },
         seconds);
 }
@@ -94,12 +95,14 @@ void AdsHelper::readStoredSettings() {
 }
 
 void AdsHelper::onCreate() {
-    if (Instance.valid()) return;
+    // A controller that was registered before it woke is still the first one.
+    if (Instance.valid() && Instance.tryGet() != this) return;
     Instance = this;
     m_isPrimary = true;
     registerAdapters();
     readStoredSettings();
-    // currConfig is made with the object; the configuration parser fills it from the stored settings.
+    currConfig = ObjectAdsCf("default", "default");
+    currConfig.loadFromPlayerPrefs();
     count4AdShowing = 0;
     setIsAdsShowing(false);
     isShowFulled = false;
@@ -130,14 +133,13 @@ void AdsHelper::onStart() {
     checkTotalShowGiftFull();
     checkSpecialCon(true);
     lists.initAll();
-    // Only users whom ironSource brought keep the stored logic. The attribution client's source test is not
-    // reachable from here, so no user counts as ironSource's.
-    const bool fromIron = false;
+    // Only users whom ironSource brought keep the stored logic.
+    const bool fromIron = AppsFlyerHelperScript::sourceMatches("ir");
     statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
     wrapperInitAds();
     Handle<AdsHelper> self(this);
     invoke("onAdsInitSuc", kReadySeconds, [self] {
-        if (auto* live = alive(self)) live->onAdsInitSuc();
+        if (auto* live = stillCurrent(self)) live->onAdsInitSuc();
     });
     const bool checkAdErr = PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1;
     platformCall("cfCheckAdErr", [checkAdErr] { GameHelper::cfCheckAdErr(checkAdErr); });
@@ -174,7 +176,7 @@ void AdsHelper::wrapperInitAds() {
         GameHelper::requestIDFA();
         Handle<AdsHelper> self(this);
         invoke("initAds", kIdfaWaitSeconds, [self] {
-            if (auto* live = alive(self)) live->initAds();
+            if (auto* live = stillCurrent(self)) live->initAds();
         });
     } else {
         initAds();
@@ -300,14 +302,14 @@ bool AdsHelper::checkSpecialCon(bool isForceNew) {
             specialStartCurr = condition.startCon;
             specialEndCurr = condition.endCon;
             if (condition.deltal4Show >= 2) fullDeltalTimeCurr = condition.deltal4Show;
-            if (charCount(condition.stepFull) >= 4) {
+            if (condition.stepFull && charCount(*condition.stepFull) >= 4) {
                 isApplySpec = true;
                 if (isNew) {
                     currConfig.parSerStepFull(condition.stepFull);
                     changed = true;
                 }
             }
-            if (charCount(condition.stepGift) >= 4) {
+            if (condition.stepGift && charCount(*condition.stepGift) >= 4) {
                 isApplySpec = true;
                 if (isNew) {
                     currConfig.parSerStepGift(condition.stepGift);
@@ -372,6 +374,7 @@ void AdsHelper::waitCheckCbGiftErr() {
 }
 
 void AdsHelper::configWithRegion(bool iSFromFir) {
+    currConfig.saveAllConfig();
     checkSpecialCon(true);
     lists.initAll();
     initECPMFloorAdMobMy(iSFromFir);

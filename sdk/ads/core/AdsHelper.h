@@ -16,11 +16,13 @@
 #include "sdk/ads/core/ShowingGate.h"
 #include "sdk/ads/core/TrackingHub.h"
 #include "sdk/services/ObjectAdsCf.h"
+#include "sdk/services/RegionWait.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace korvel {
@@ -92,7 +94,7 @@ public:
     int FbntFullECPMCountAverage = 0;
     int isNtfullNewId = 0;
     /// Campaign configurations waiting for attribution data, in the order the region parser filed them.
-    std::vector<std::pair<std::string, ObjectAdsCf>> dicRegionWait4Campain;
+    std::optional<RegionWaitList> dicRegionWait4Campain;
     int cfStatusRemoveAdsInterval = 1;
     int countTryCheckRemoveInterval = 0;
     int level4ApplovinFull = 0, level4ApplovinGift = 0;
@@ -160,7 +162,10 @@ public:
     void wrapperInitAds();
     void onAdsInitSuc();
     void checkCampain(bool isCheck);
-    void checkWaitCampain(std::vector<std::pair<std::string, ObjectAdsCf>>& dic);
+    void checkWaitCampain(RegionWaitList& dic);
+    void parserConfigAdsPlacement(const std::string& text) { rules.parserConfigAdsPlacement(text); }
+    /// The adapter registered under that key, or null when there is none.
+    [[nodiscard]] AdsBase* getAdapter(int key) const;
     void initECPMFloorAdMobMy(bool iSFromFir);
     void initECPMFloorMytarget();
     void setEcpmNtFull4Fb(std::int64_t microValue);
@@ -222,7 +227,7 @@ public:
 
     /// The controller behind a handle while it lives and is still the registered one; deferred work and network
     /// answers of a controller that is gone or locked out (its Instance cleared) do nothing.
-    [[nodiscard]] static AdsHelper* alive(const Handle<AdsHelper>& handle) {
+    [[nodiscard]] static AdsHelper* stillCurrent(const Handle<AdsHelper>& handle) {
         auto* live = handle.tryGet();
         return live && Instance.tryGet() == live ? live : nullptr;
     }

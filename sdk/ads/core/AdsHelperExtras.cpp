@@ -6,6 +6,7 @@
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/AppsFlyerHelperScript.h"
 
 #include <fmt/format.h>
 
@@ -30,44 +31,50 @@ Event<int, std::array<float, 4>>& AdsHelper::CBGetHighBanner() {
 void AdsHelper::checkCampain(bool isCheck) {
     if (!isCheck) {
         Log::info("korvelsdk: ads full helper checkCampain not check");
-        dicRegionWait4Campain.clear();
+        if (dicRegionWait4Campain) dicRegionWait4Campain->clear();
+        dicRegionWait4Campain.reset();
     }
-    checkWaitCampain(dicRegionWait4Campain);
-    dicRegionWait4Campain.clear();
+    if (dicRegionWait4Campain) checkWaitCampain(*dicRegionWait4Campain);
+    dicRegionWait4Campain.reset();
 }
 
-void AdsHelper::checkWaitCampain(std::vector<std::pair<std::string, ObjectAdsCf>>& dic) {
+void AdsHelper::checkWaitCampain(RegionWaitList& dic) {
     if (dic.empty()) return;
     const auto* sdk = SDKManager::Instance.tryGet();
     const std::string campaign = sdk ? toLower(sdk->mediaCampain) : std::string();
     if (charCount(campaign) >= 4) {
-        const auto apply = [&](const ObjectAdsCf& waiting) {
-            Log::info("korvelsdk: ads helper checkWaitCampain match campain=" + campaign);
-            currConfig = waiting;
+        const auto apply = [&](const RegionWaitEntry& entry) {
+            Log::info("korvelsdk: ads helper checkWaitCampain match key=" + entry.key + " campain=" + campaign);
+            currConfig.mediaCampain = campaign;
+            currConfig.coppyFromOther(entry.config(&currConfig));
+            currConfig.saveAllConfig();
             lists.initListBN();
             lists.initListFull();
             lists.initListGift();
         };
         const auto campaignParts = split(campaign, '_');
-        for (const auto& [key, waiting] : dic) {
-            for (const auto& code : split(toLower(key), ',', SplitMode::DropEmpty)) {
+        for (const auto& entry : dic) {
+            for (const auto& code : split(toLower(entry.key), ',', SplitMode::DropEmpty)) {
                 const auto parts = split(code, '_');
                 std::string match = parts[0];
                 if (parts.size() > 1 && !parts[1].empty() && parts[1] != "any") match += "_" + parts[1];
                 if (!campaign.starts_with(match + "_") && match != "cany") continue;
                 const std::string source = parts.size() > 2 ? parts[2] : std::string();
-                // The attribution client's own source test is not reachable here, so only the campaign's third
-                // part can name the source.
-                if (charCount(source) < 2) {
-                    apply(waiting);
+                if (charCount(source) < 2 || AppsFlyerHelperScript::sourceMatches(source)) {
+                    apply(entry);
                     break;
                 }
                 if (campaignParts.size() >= 3 && charCount(campaignParts[2]) >= 2 && campaignParts[2] == source)
-                    apply(waiting);
+                    apply(entry);
             }
         }
     }
     dic.clear();
+}
+
+AdsBase* AdsHelper::getAdapter(int key) const {
+    const auto it = listAds.find(key);
+    return it == listAds.end() ? nullptr : it->second.tryGet();
 }
 
 void AdsHelper::initECPMFloorAdMobMy(bool iSFromFir) {
@@ -129,7 +136,7 @@ void AdsHelper::checkRemoveAdsInterval() {
     if (++countTryCheckRemoveInterval >= kOnlineTimeTries) return;
     Handle<AdsHelper> self(this);
     invoke("checkRemoveAdsInterval", 60.0f, [self] {
-        if (auto* live = alive(self)) live->checkRemoveAdsInterval();
+        if (auto* live = stillCurrent(self)) live->checkRemoveAdsInterval();
     });
 }
 

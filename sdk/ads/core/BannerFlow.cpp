@@ -132,7 +132,7 @@ void BannerFlow::startWatchdog() {
     tbnLoadOk = tbnLoadFail = AdsHelper::nowReal();
     Handle<AdsHelper> self(&m_ads);
     m_ads.invokeRepeating("reloadBanner", kWatchdogSeconds, kWatchdogSeconds, [self] {
-        if (auto* ads = AdsHelper::alive(self)) ads->banner.reloadBanner();
+        if (auto* ads = AdsHelper::stillCurrent(self)) ads->banner.reloadBanner();
     });
 }
 
@@ -158,7 +158,7 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
         }
         Handle<AdsHelper> self(&m_ads);
         AdCallBack cb = [self, placement, maxH](AD_State state) {
-            auto* ads = AdsHelper::alive(self);
+            auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             auto& flow = ads->banner;
             if (state == AD_State::AD_LOAD_OK) {
@@ -220,7 +220,7 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
         }
         Handle<AdsHelper> self(&m_ads);
         AdCallBack cb = [self, placement](AD_State state) {
-            if (auto* ads = AdsHelper::alive(self); ads && state == AD_State::AD_LOAD_FAIL)
+            if (auto* ads = AdsHelper::stillCurrent(self); ads && state == AD_State::AD_LOAD_FAIL)
                 ads->banner.loadBnCircle(placement);
         };
         if (adapter->adsType == kNativeBannerAdapter) {
@@ -295,7 +295,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     const bool shown =
         admob->showCollapseBanner(name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
                                   [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
-                                      auto* ads = AdsHelper::alive(self);
+                                      auto* ads = AdsHelper::stillCurrent(self);
                                       if (!ads) return;
                                       auto& flow = ads->banner;
                                       if (state == AD_State::AD_LOAD_OK) {

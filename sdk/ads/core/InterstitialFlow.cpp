@@ -171,7 +171,7 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
         AdsBase* adapter = m_ads.getAdsFromId(*id);
         if (!adapter) continue;
         AdCallBack next = [self, placement, isSplash, lv](AD_State state) {
-            auto* ads = AdsHelper::alive(self);
+            auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_OK) {
                 return callOnce(ads->full._cbFullLoad, AD_State::AD_LOAD_OK);
@@ -575,7 +575,7 @@ bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float time
 AdCallBack InterstitialFlow::attemptCallback(const ShowRequestPtr& request, int id, bool closeWatch) {
     Handle<AdsHelper> self(&m_ads);
     return [self, request, id, closeWatch](AD_State state) {
-        auto* ads = AdsHelper::alive(self);
+        auto* ads = AdsHelper::stillCurrent(self);
         if (!ads) return;
         ads->full.onAttemptState(request, id, closeWatch, state);
     };

@@ -55,7 +55,7 @@ void RewardedFlow::loadGiftCircle(const std::string& placement, int lv) {
         AdsBase* adapter = m_ads.getAdsFromId(*id);
         if (!adapter) continue;
         adapter->loadGift(placement, [self, placement, lv](AD_State state) {
-            auto* ads = AdsHelper::alive(self);
+            auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_FAIL || state == AD_State::AD_LOAD_OK_WAIT)
                 return ads->gift.loadGiftCircle(placement, lv);
@@ -152,7 +152,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     std::weak_ptr<ShowRequest> watched = request;
     Handle<AdsHelper> self(&m_ads);
     m_ads.invoke("waitCheckCbGiftErr", kMissedCallbackSeconds, [self, watched] {
-        auto* ads = AdsHelper::alive(self);
+        auto* ads = AdsHelper::stillCurrent(self);
         auto live = watched.lock();
         if (ads && live && live == ads->gift.current) ads->gift.waitCheckCbGiftErr();
     });
@@ -218,7 +218,7 @@ bool RewardedFlow::showGiftCircle(const ShowRequestPtr& request, bool isShowWait
 AdCallBack RewardedFlow::attemptCallback(const ShowRequestPtr& request, int adsType, bool high) {
     Handle<AdsHelper> self(&m_ads);
     return [self, request, adsType, high](AD_State state) {
-        if (auto* ads = AdsHelper::alive(self)) ads->gift.onAttemptState(request, adsType, high, state);
+        if (auto* ads = AdsHelper::stillCurrent(self)) ads->gift.onAttemptState(request, adsType, high, state);
     };
 }
 

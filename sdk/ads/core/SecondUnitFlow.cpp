@@ -124,7 +124,7 @@ void SecondUnitFlow::loadFull2Circle(const std::string& placement, AdCallBack cb
         const bool known = *id == 10 || *id == 20 || *id == 21 || *id == 60 || *id == 61 || *id == 70 || *id == 71;
         if (!adapter || !known || (admobOnly && adapter->adsType != AdsHelper::kAdmobMy)) continue;
         AdCallBack next = [self, placement, cb](AD_State state) {
-            auto* ads = AdsHelper::alive(self);
+            auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_OK) return callBack(cb, AD_State::AD_LOAD_OK);
             ads->full2.loadFull2Circle(placement, cb);
@@ -254,7 +254,7 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
     const auto& config = m_ads.currConfig;
     Handle<AdsHelper> self(&m_ads);
     AdCallBack cb = [self, request, placement, isFull](AD_State state) {
-        auto* ads = AdsHelper::alive(self);
+        auto* ads = AdsHelper::stillCurrent(self);
         if (!ads) return;
         SdkUtil::logd("ads full " + placement +
                       " helper showFull2Circle ads=openad state=" + std::string(stateName(state)));
@@ -331,7 +331,7 @@ void SecondUnitFlow::loadFullRwCircle(const std::string& placement, int typeAds)
     if (!admob) return;
     Handle<AdsHelper> self(&m_ads);
     AdCallBack cb = [self, placement, typeAds](AD_State state) {
-        auto* ads = AdsHelper::alive(self);
+        auto* ads = AdsHelper::stillCurrent(self);
         if (!ads || state != AD_State::AD_LOAD_FAIL) return;
         if (typeAds == 3 || typeAds == 4)
             ads->full2.loadFullRwCircle(placement, 0);

@@ -24,24 +24,27 @@ struct Networks {
 
 class AdsFixture : public SdkFixture {
 protected:
-    /// Builds the scene; `setUp` runs on the controller before anything wakes.
+    /// Builds the scene; `setUp` runs on the controller once it has woken (its stored configuration read) and
+    /// before it starts.
     void build(Networks networks = {}, const std::function<void(AdsHelper&)>& setUp = {}) {
-        World::BuildScope scope;
-        auto root = Object::create("AdsRoot");
-        root->add<AdsProcessCB>();
-        analytics = &root->add<FIRhelper>();
-        auto& helper = root->add<AdsHelper>();
-        const auto adapter = [&](const char* name, int type) -> ScriptedAdapter* {
-            auto object = Object::create(name, root);
-            auto& added = object->add<ScriptedAdapter>(name, type);
-            added.advhelper = &helper;
-            return &added;
-        };
-        if (networks.admob) helper.adsAdmobMy = admob = adapter("admob", 0);
-        if (networks.iron) helper.adsIron = iron = adapter("iron", 3);
-        if (networks.lower) helper.adsAdmobMyLower = lower = adapter("lower", 10);
-        m_helper = &helper;
-        if (setUp) setUp(helper);
+        {
+            World::BuildScope scope;
+            auto root = Object::create("AdsRoot");
+            root->add<AdsProcessCB>();
+            analytics = &root->add<FIRhelper>();
+            auto& helper = root->add<AdsHelper>();
+            const auto adapter = [&](const char* name, int type) -> ScriptedAdapter* {
+                auto object = Object::create(name, root);
+                auto& added = object->add<ScriptedAdapter>(name, type);
+                added.advhelper = &helper;
+                return &added;
+            };
+            if (networks.admob) helper.adsAdmobMy = admob = adapter("admob", 0);
+            if (networks.iron) helper.adsIron = iron = adapter("iron", 3);
+            if (networks.lower) helper.adsAdmobMyLower = lower = adapter("lower", 10);
+            m_helper = &helper;
+        }
+        if (setUp) setUp(*m_helper);
     }
 
     /// Builds and runs past the staged preloads and the ready signal.

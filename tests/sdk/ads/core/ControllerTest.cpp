@@ -1,5 +1,6 @@
 #include "sdk/ads/core/AdsSceneObject.h"
 #include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/core/SDKManager.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
 namespace korvel::testing {
@@ -69,12 +70,24 @@ TEST_F(AdsController, ValuablePlayerEventsByLevelOfPoints) {
 }
 
 TEST_F(AdsController, SpecialConditionsReplaceTheStepListsOnceAndRestoreThem) {
+    auto& manager = Object::create("SDKManager")->add<SDKManager>();
     start();
     auto& config = ads().currConfig;
-    config.listSpecialShow = {{3, 10, 45000, "cir:0#re:3", ""}};
-    // Sessions come from the SDK manager, absent here: the list is not consulted.
-    EXPECT_FALSE(ads().checkSpecialCon(false));
-    EXPECT_EQ(ads().fullDeltalTimeCurr, 30000);
+    SpecialConditionShow condition;
+    condition.startCon = manager.counSessionGame();
+    condition.endCon = condition.startCon + 1;
+    condition.deltal4Show = 45000;
+    condition.stepFull = "cir:0#re:3";
+    config.listSpecialShow = {condition};
+    EXPECT_TRUE(ads().checkSpecialCon(false)) << "entering the range replaces the lists";
+    EXPECT_EQ(config.fullStepShowCircle, std::vector{0});
+    EXPECT_EQ(ads().fullDeltalTimeCurr, 45000);
+    EXPECT_FALSE(ads().checkSpecialCon(false)) << "only once";
+    config.listSpecialShow[0].startCon = condition.endCon;
+    config.listSpecialShow[0].endCon = condition.endCon + 5;
+    EXPECT_TRUE(ads().checkSpecialCon(false)) << "leaving it restores the common lists";
+    EXPECT_EQ(config.fullStepShowCircle, std::vector{3});
+    EXPECT_EQ(ads().fullDeltalTimeCurr, config.fullDeltatime);
 }
 
 TEST_F(AdsController, ASecondControllerStaysIdle) {

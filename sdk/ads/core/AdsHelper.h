@@ -3,6 +3,7 @@
 // registry and gates live here, the rules, lists and each kind's flow in the small classes it owns.
 
 #include "platform/core/Event.h"
+#include "platform/clients/Reachability.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
@@ -204,8 +205,10 @@ public:
     [[nodiscard]] static float getBannerSize(int bannersize);
     void onGetBanner(int adType, std::array<float, 4> r);
     [[nodiscard]] bool isPrimary() const { return m_isPrimary; }
-    /// Whether the device reports a network connection; the desktop device always has one.
-    [[nodiscard]] static bool hasNetwork() { return true; }
+    /// Whether the device reports a network connection.
+    [[nodiscard]] static bool hasNetwork() {
+        return Reachability::current() != NetworkReachability::NotReachable;
+    }
     /// The real-time clock of the ad intervals, in ms.
     [[nodiscard]] static std::int64_t nowReal();
 

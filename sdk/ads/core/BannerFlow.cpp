@@ -412,6 +412,7 @@ void BannerFlow::onBannerLoadFail() {
 }
 
 void BannerFlow::reloadBanner() {
+    if (!AdsHelper::hasNetwork()) return;
     const std::int64_t now = AdsHelper::nowReal();
     if (statusLoadBanner == 1 && now - tbnLoadOk > 60'000) {
         statusLoadBanner = 0;

@@ -2,8 +2,8 @@
 // The ad mediation object: every ad request of the game goes through it, by placement name. It is a facade: the
 // registry and gates live here, the rules, lists and each kind's flow in the small classes it owns.
 
-#include "platform/core/Event.h"
 #include "platform/clients/Reachability.h"
+#include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
@@ -206,9 +206,7 @@ public:
     void onGetBanner(int adType, std::array<float, 4> r);
     [[nodiscard]] bool isPrimary() const { return m_isPrimary; }
     /// Whether the device reports a network connection.
-    [[nodiscard]] static bool hasNetwork() {
-        return Reachability::current() != NetworkReachability::NotReachable;
-    }
+    [[nodiscard]] static bool hasNetwork() { return Reachability::current() != NetworkReachability::NotReachable; }
     /// The real-time clock of the ad intervals, in ms.
     [[nodiscard]] static std::int64_t nowReal();
 

@@ -134,19 +134,11 @@ void ServiceLinks::parserMoregame(const std::string&) {}
 void ServiceLinks::checkOvertimePromoClick() {}
 
 HttpClient* ServiceLinks::http() {
-    try {
-        return &Services::http();
-    } catch (const std::logic_error&) {
-        return nullptr;
-    }
+    return Services::current().http;
 }
 
 DataFolder* ServiceLinks::dataFolder() {
-    try {
-        return &Services::dataFolder();
-    } catch (const std::logic_error&) {
-        return nullptr;
-    }
+    return Services::current().dataFolder;
 }
 
 std::string ServiceLinks::cacheFileName(const std::string& url, int typeData) {

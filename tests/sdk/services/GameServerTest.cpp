@@ -31,7 +31,7 @@ public:
 
 class GameServerTest : public ServicesFixture {
 protected:
-    void useHeld() { useHttp(held); }
+    void useHeld() { Services::install({.dataFolder = data.get(), .http = &held}); }
     HeldHttp held;
 };
 
@@ -107,7 +107,7 @@ TEST_F(GameServerTest, ASlowServerHoldsNoFrame) {
     CurlHttpClient curl(engine.dispatcher());
     ServerAddresses::configure(server.base(), server.base() + "/api", "", "");
     startServices();
-    useHttp(curl);
+    Services::install({.dataFolder = data.get(), .http = &curl});
     bool answered = false;
     GetPlayerInfo::check(0, 0, [&](std::optional<PlayerData> data) { answered = data.has_value(); });
     LogEventApi::Instance().logLogin();

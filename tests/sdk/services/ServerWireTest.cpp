@@ -99,13 +99,16 @@ TEST(ServerWire, TheAppSendsItsEventsAndSavesAsTheServersReadThem) {
         EXPECT_EQ(got.contentType, form) << events[i].kind;
         EXPECT_EQ(got.body, percentEncodeForm(events[i].body)) << events[i].kind;
     }
-    const auto save = find("/api/velmora/savedata?");
+    // The game saves its own record when its scene starts; this is the one the test asked for.
+    const auto save = find("/api/velmora/savedata?userid=" + percentEncodeComponent(id));
     EXPECT_EQ(save.method, "POST");
     EXPECT_EQ(save.target, "/api/velmora/savedata?userid=" + percentEncodeComponent(id) +
                                "&name=Ann%20%26%20Bo&level=3&platform=android&country=us&money=25");
     EXPECT_EQ(save.body, "");
     EXPECT_EQ(save.contentType, "");
-    EXPECT_EQ(server.gameServer.records().back().name, "Ann & Bo");
+    const auto records = server.gameServer.records();
+    EXPECT_TRUE(
+        std::any_of(records.begin(), records.end(), [](const auto& record) { return record.name == "Ann & Bo"; }));
 }
 
 TEST(ServerWire, LeaderboardRepliesReachTheirOwnCallbacks) {

@@ -44,7 +44,7 @@ protected:
     ServicesFixture() {
         m_platform.clock = &clock;
         SdkPlatform::install(&m_platform);
-        useHttp(http);
+        Services::install({.dataFolder = data.get(), .http = &http});
         http.route(std::string(ServerAddresses::kGameServer),
                    [this](const ServerRequest& request) { return gameServer.handle(request); });
         http.route(std::string(ServerAddresses::kEventLog),
@@ -68,9 +68,6 @@ protected:
         SdkPlatform::install(nullptr);
         Services::uninstall();
     }
-
-    /// The app's data folder and this HTTP client as the services reach them.
-    void useHttp(HttpClient& client) { Services::install({.dataFolder = data.get(), .http = &client}); }
 
     /// Makes the services' objects; remote values must be set before, as the fetch runs in the first frames.
     void startServices(bool withAds = true) {

@@ -1,0 +1,87 @@
+// A 540 x 960 frame of 600 lit, shadowed objects with a HUD on the software renderer, beside an empty frame
+// (the machine is noisy, so compare the two). Frames are finished before the clock stops.
+
+#include "platform/core/Clock.h"
+#include "platform/desktop/GlesRenderer.h"
+#include "platform/desktop/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace korvel {
+namespace {
+
+void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool shadows = true) {
+    std::string error;
+    auto window = Window::open({.title = "bench", .offscreen = true, .swapInterval = 0}, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    VirtualClock clock(0);
+    auto engine = std::make_unique<Engine>(clock, 1);
+    auto renderer = std::make_unique<GlesRenderer>(*window);
+    QualitySettings::setAntiAliasing(antiAliasing);
+    QualitySettings::setShadows(shadows);
+
+    auto camera = Object::create("Camera");
+    camera->setTag("MainCamera");
+    camera->transform().setPosition({0, 6, -8});
+    camera->transform().setEulerAngles({25, 0, 0});
+    camera->add<Camera>();
+    auto sun = Object::create("Sun");
+    sun->transform().setEulerAngles({50, -30, 0});
+    sun->add<Light>();
+
+    MeshBuilder builder;
+    const MeshPtr box = builder.box({0.8f, 0.8f, 0.8f}).build();
+    const MaterialPtr materials[] = {Material::make("a", rgb(0x3ECF5E)), Material::make("b", rgb(0xFFC933)),
+                                     Material::make("c", rgb(0x3D9BFF))};
+    for (int i = 0; i < objects; ++i) {
+        auto object = Object::create("Box");
+        object->transform().setPosition({static_cast<float>(i % 20 - 10) * 1.2f, 0, static_cast<float>(i / 20) * 1.5f});
+        object->add<MeshRenderer>(box, materials[i % 3]);
+    }
+    const TexturePtr white = Texture::white();
+    for (auto _ : state) {
+        // The HUD: a bar, a money counter and a few buttons.
+        renderer->overlay().addRect({0, 1180, 720, 100}, rgb(0x1E2850), white);
+        for (int i = 0; i < 4; ++i) renderer->overlay().addRect({40.0f + i * 170, 40, 130, 130}, rgb(0x3D9BFF), white);
+        renderer->draw();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = renderer->stats().drawCalls;
+    state.counters["objects"] = renderer->stats().objects;
+    renderer.reset();
+    engine.reset();
+}
+
+void BM_RenderEmptyFrame(benchmark::State& state) {
+    drawFrames(state, 0, 0);
+}
+void BM_Render600LitObjects(benchmark::State& state) {
+    drawFrames(state, 600, 0);
+}
+void BM_Render600LitObjectsNoShadows(benchmark::State& state) {
+    drawFrames(state, 600, 0, false);
+}
+void BM_Render600LitObjects4xMsaa(benchmark::State& state) {
+    drawFrames(state, 600, 4);
+}
+
+BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render600LitObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render600LitObjectsNoShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render600LitObjects4xMsaa)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace korvel

@@ -1,0 +1,567 @@
+#include "platform/desktop/GlFrame.h"
+
+#include "platform/desktop/GlShaders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Particles.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/Registry.h"
+#include "platform/render/RenderSettings.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace korvel::gl {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+/// How far from the camera the shadowed slice of the view reaches, as a share of the shadow distance: the sphere
+/// around it is what the shadow map covers.
+constexpr float kShadowCentre = 0.7f;
+/// How much of its colour the sun lends; the ambient lends the rest, so white ambient still shows the shape.
+constexpr float kSunShare = 0.55f;
+constexpr float kAmbientShare = 0.62f;
+constexpr int kCollectEveryFrames = 120;
+
+using Planes = std::array<glm::vec4, 6>;
+
+Planes frustumPlanes(const glm::mat4& m) {
+    const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]), r1(m[0][1], m[1][1], m[2][1], m[3][1]),
+        r2(m[0][2], m[1][2], m[2][2], m[3][2]), r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+}
+
+bool visible(const Planes& planes, const Bounds& box) {
+    for (const glm::vec4& plane : planes) {
+        const glm::vec3 n(plane);
+        const glm::vec3 far(n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
+                            n.z >= 0 ? box.max.z : box.min.z);
+        if (glm::dot(n, far) + plane.w < 0) return false;
+    }
+    return true;
+}
+
+void setColour(GLint location, Color colour) {
+    glUniform3f(location, colour.r, colour.g, colour.b);
+}
+
+struct OverlayVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::u8vec4 colour;
+};
+
+} // namespace
+
+GlFrame::GlFrame() {
+    m_shadowProgram = buildProgram(kShadowVertex, kShadowFragment);
+    m_shadowLight = glGetUniformLocation(m_shadowProgram, "u_light");
+    m_skyProgram = buildProgram(kSkyVertex, kSkyFragment);
+    m_particleProgram[0] = buildProgram(kParticleVertex, kParticleFragment);
+    m_particleProgram[1] = buildProgram(kParticleVertex, kParticleFragment, "#define TEXTURE\n");
+    m_overlayProgram = buildProgram(kOverlayVertex, kOverlayFragment);
+    glGenBuffers(1, &m_instanceBuffer);
+    glGenBuffers(1, &m_particleBuffer);
+    glGenVertexArrays(1, &m_particleArray);
+    glBindVertexArray(m_particleArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_particleBuffer);
+    for (GLuint i = 0; i < 2; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
+    }
+    glGenVertexArrays(1, &m_overlayArray);
+    glGenBuffers(1, &m_overlayVertices);
+    glGenBuffers(1, &m_overlayIndices);
+    glBindVertexArray(m_overlayArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_overlayVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_overlayIndices);
+    const auto stride = static_cast<GLsizei>(sizeof(OverlayVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, colour)));
+    glGenVertexArrays(1, &m_emptyArray);
+    glBindVertexArray(0);
+
+    glGenTextures(1, &m_shadowMap);
+    glBindTexture(GL_TEXTURE_2D, m_shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &m_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlFrame::~GlFrame() {
+    for (LitProgram& lit : m_lit)
+        if (lit.program) glDeleteProgram(lit.program);
+    for (GLuint program : {m_shadowProgram, m_skyProgram, m_particleProgram[0], m_particleProgram[1], m_overlayProgram})
+        glDeleteProgram(program);
+    for (GLuint buffer : {m_instanceBuffer, m_particleBuffer, m_overlayVertices, m_overlayIndices})
+        glDeleteBuffers(1, &buffer);
+    for (GLuint array : {m_particleArray, m_overlayArray, m_emptyArray}) glDeleteVertexArrays(1, &array);
+    glDeleteTextures(1, &m_shadowMap);
+    glDeleteFramebuffers(1, &m_shadowFramebuffer);
+    for (Target* target : {&m_scene, &m_resolved}) {
+        glDeleteFramebuffers(1, &target->framebuffer);
+        glDeleteRenderbuffers(1, &target->colour);
+        glDeleteRenderbuffers(1, &target->depth);
+    }
+}
+
+GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill) {
+    LitProgram& lit = m_lit[(textured ? 1 : 0) + (fill ? 2 : 0)];
+    if (lit.program) return lit;
+    std::string defines;
+    if (textured) defines += "#define TEXTURE\n";
+    if (fill) defines += "#define FILL\n";
+    lit.program = buildProgram(kLitVertex, kLitFragment, defines);
+    auto at = [&](const char* name) { return glGetUniformLocation(lit.program, name); };
+    lit.viewProjection = at("u_viewProjection");
+    lit.light = at("u_light");
+    lit.cameraPosition = at("u_cameraPosition");
+    lit.uvTransform = at("u_uvTransform");
+    lit.heightRange = at("u_heightRange");
+    lit.normalBias = at("u_normalBias");
+    lit.tint = at("u_tint");
+    lit.sunDirection = at("u_sunDirection");
+    lit.sunColour = at("u_sunColour");
+    lit.ambientSky = at("u_ambientSky");
+    lit.ambientEquator = at("u_ambientEquator");
+    lit.ambientGround = at("u_ambientGround");
+    lit.shadowStrength = at("u_shadowStrength");
+    lit.fogColour = at("u_fogColour");
+    lit.fog = at("u_fog");
+    lit.unlit = at("u_unlit");
+    lit.fill = at("u_fill");
+    lit.texture = at("u_texture");
+    lit.shadowMap = at("u_shadowMap");
+    return lit;
+}
+
+void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth) {
+    if (target.framebuffer && target.size == size && target.samples == samples) return;
+    if (!target.framebuffer) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenRenderbuffers(1, &target.colour);
+        glGenRenderbuffers(1, &target.depth);
+    }
+    target.size = size;
+    target.samples = samples;
+    glBindRenderbuffer(GL_RENDERBUFFER, target.colour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.colour);
+    if (withDepth) {
+        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    }
+}
+
+Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay) {
+    if (++m_frames % kCollectEveryFrames == 0) m_resources.collect();
+    Renderer::Stats stats;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const std::vector<Camera*> cameras = Camera::allByDepth();
+    const Camera* shadowCamera = Camera::main() ? Camera::main() : (cameras.empty() ? nullptr : cameras.front());
+    const float viewAspect = static_cast<float>(viewport.z) / static_cast<float>(std::max(viewport.w, 1));
+    prepareShadows(shadowCamera, viewAspect);
+
+    const float scale = QualitySettings::renderScale();
+    const int samples = QualitySettings::antiAliasing();
+    const bool indirect = scale < 0.999f || samples > 0;
+    glm::ivec4 sceneView = viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); // the shadow pass bound its own
+    if (indirect) {
+        const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(viewport.z, viewport.w) * scale), glm::ivec2(1));
+        ensureTarget(m_scene, sceneSize, samples, true);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_scene.framebuffer);
+        glViewport(0, 0, sceneSize.x, sceneSize.y);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        sceneView = {0, 0, sceneSize.x, sceneSize.y};
+    }
+    for (const Camera* camera : cameras) {
+        const glm::vec4 rect = camera->viewport();
+        const glm::ivec4 view(sceneView.x + static_cast<int>(rect.x * static_cast<float>(sceneView.z)),
+                              sceneView.y + static_cast<int>(rect.y * static_cast<float>(sceneView.w)),
+                              std::max(1, static_cast<int>(rect.z * static_cast<float>(sceneView.z))),
+                              std::max(1, static_cast<int>(rect.w * static_cast<float>(sceneView.w))));
+        drawCamera(*camera, view, stats);
+    }
+    if (indirect) {
+        glDisable(GL_SCISSOR_TEST);
+        GLuint source = m_scene.framebuffer;
+        if (samples > 0) {
+            ensureTarget(m_resolved, m_scene.size, 0, false);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scene.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved.framebuffer);
+            glBlitFramebuffer(0, 0, m_scene.size.x, m_scene.size.y, 0, 0, m_scene.size.x, m_scene.size.y,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            source = m_resolved.framebuffer;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, m_scene.size.x, m_scene.size.y, viewport.x, viewport.y, viewport.x + viewport.z,
+                          viewport.y + viewport.w, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    drawOverlay(overlay, viewport);
+    return stats;
+}
+
+void GlFrame::prepareShadows(const Camera* camera, float aspect) {
+    const Light* sun = Light::sun();
+    const float distance = QualitySettings::shadowDistance();
+    m_shadowsOn = camera && sun && sun->shadows() && QualitySettings::shadows() && distance > 0;
+    if (!m_shadowsOn) return;
+    const Transform& pose = camera->transform();
+    float radius = distance * 0.5f;
+    glm::vec3 centre = pose.position() + pose.forward() * (distance * 0.5f);
+    if (!camera->orthographic()) {
+        // The sphere around the slice of the view out to the shadow distance.
+        const float halfHeight = std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
+        const float halfWidth = halfHeight * aspect;
+        const float along = distance * kShadowCentre;
+        const float farCorner = std::hypot(distance - along, distance * halfHeight, distance * halfWidth);
+        radius = std::max(farCorner, along);
+        centre = pose.position() + pose.forward() * along;
+    }
+    const glm::vec3 towards = glm::normalize(sun->towardsLight());
+    const glm::vec3 up = std::abs(towards.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 turn = glm::lookAtLH(glm::vec3(0), -towards, up);
+    glm::vec3 c = glm::vec3(turn * glm::vec4(centre, 1));
+    // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
+    const float texel = 2 * radius / kShadowMapSize;
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    const float reach = radius * 3; // casters between the sun and the slice still throw their shadows into it
+    m_light = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius) * turn;
+    m_normalBias = texel * 1.5f;
+
+    m_items.clear();
+    for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
+        if (!renderer->enabled() || !renderer->castShadows() || !renderer->mesh() || !renderer->sharedMaterial() ||
+            renderer->sharedMaterial()->translucent())
+            continue;
+        const Bounds& box = renderer->worldBounds();
+        const glm::vec3 at = glm::vec3(turn * glm::vec4(box.center(), 1));
+        const float size = glm::length(box.extents());
+        if (std::abs(at.x - c.x) > radius + size || std::abs(at.y - c.y) > radius + size) continue;
+        m_items.push_back({renderer, nullptr, renderer->mesh()->id(), 0});
+    }
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+    m_matrices.clear();
+    for (const Item& item : m_items) m_matrices.push_back(item.renderer->worldMatrix());
+    uploadInstances(m_matrices);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glUseProgram(m_shadowProgram);
+    glUniformMatrix4fv(m_shadowLight, 1, GL_FALSE, glm::value_ptr(m_light));
+    for (std::size_t i = 0; i < m_items.size();) {
+        std::size_t end = i;
+        while (end < m_items.size() && m_items[end].mesh == m_items[i].mesh) ++end;
+        const GpuMesh& mesh = m_resources.mesh(m_items[i].renderer->mesh());
+        glBindVertexArray(mesh.vertexArray);
+        bindInstances(i);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
+        i = end;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void GlFrame::uploadInstances(const std::vector<glm::mat4>& matrices) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(std::max<std::size_t>(matrices.size(), 1) * sizeof(glm::mat4)),
+                 matrices.empty() ? nullptr : matrices.data(), GL_STREAM_DRAW);
+}
+
+void GlFrame::bindInstances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    for (GLuint column = 0; column < 4; ++column) {
+        const std::size_t offset = first * sizeof(glm::mat4) + column * sizeof(glm::vec4);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(offset));
+    }
+}
+
+void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats& stats) {
+    glViewport(view.x, view.y, view.z, view.w);
+    glScissor(view.x, view.y, view.z, view.w);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera.clear()) {
+    case Camera::Clear::SolidColor: {
+        const Color c = camera.backgroundColor();
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case Camera::Clear::Sky:
+    case Camera::Clear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case Camera::Clear::Nothing: break;
+    }
+    const float aspect = static_cast<float>(view.z) / static_cast<float>(view.w);
+    const glm::mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
+    const glm::vec3 eye = camera.transform().position();
+    const Planes planes = frustumPlanes(viewProjection);
+
+    m_items.clear();
+    std::vector<Item> translucent;
+    for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
+        if (!renderer->enabled() || !renderer->mesh() || !renderer->sharedMaterial() ||
+            !(camera.cullingMask() & (1u << renderer->object().layer())))
+            continue;
+        const Bounds& box = renderer->worldBounds();
+        if (!visible(planes, box)) {
+            ++stats.culled;
+            continue;
+        }
+        ++stats.objects;
+        const Material* material = renderer->sharedMaterial().get();
+        const Item item{renderer, material, renderer->mesh()->id(), glm::distance(box.center(), eye)};
+        (material->translucent() ? translucent : m_items).push_back(item);
+    }
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.renderer->receiveShadows() != b.renderer->receiveShadows()) return a.renderer->receiveShadows();
+        return a.distance < b.distance; // near first, so the depth test spares the shading of what lies behind
+    });
+    std::sort(translucent.begin(), translucent.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    drawBatches(m_items, false, viewProjection, eye, stats);
+    if (camera.clear() == Camera::Clear::Sky) drawSky(viewProjection, eye);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawBatches(translucent, true, viewProjection, eye, stats);
+    drawParticles(camera, viewProjection);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlFrame::drawBatches(const std::vector<Item>& items, bool translucent, const glm::mat4& viewProjection,
+                          glm::vec3 cameraPosition, Renderer::Stats& stats) {
+    if (items.empty()) return;
+    m_matrices.clear();
+    for (const Item& item : items) m_matrices.push_back(item.renderer->worldMatrix());
+    uploadInstances(m_matrices);
+
+    const Light* sun = Light::sun();
+    const glm::vec3 towards = sun ? glm::normalize(sun->towardsLight()) : glm::vec3(0, 1, 0);
+    const Color sunColour = sun ? sun->color() * sun->intensity() * kSunShare : Color(0);
+    const float fogOn = RenderSettings::fog() ? 1.0f : 0.0f;
+    const float fogStart = RenderSettings::fogStartDistance();
+    const float fogSpan = std::max(RenderSettings::fogEndDistance() - fogStart, 1e-3f);
+    const float shadowStrength = m_shadowsOn && sun ? sun->shadowStrength() : 0.0f;
+
+    const LitProgram* current = nullptr;
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t end = i + 1;
+        if (!translucent)
+            while (end < items.size() && items[end].material == items[i].material && items[end].mesh == items[i].mesh &&
+                   items[end].renderer->receiveShadows() == items[i].renderer->receiveShadows())
+                ++end;
+        const Material& material = *items[i].material;
+        const MeshPtr& meshPtr = items[i].renderer->mesh();
+        const bool fill = material.hasFloat(Material::kFill);
+        const LitProgram& lit = litProgram(material.mainTexture() != nullptr, fill);
+        if (&lit != current) {
+            current = &lit;
+            glUseProgram(lit.program);
+            glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            glUniformMatrix4fv(lit.light, 1, GL_FALSE, glm::value_ptr(m_light));
+            glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(cameraPosition));
+            glUniform1f(lit.normalBias, m_normalBias);
+            glUniform3fv(lit.sunDirection, 1, glm::value_ptr(towards));
+            setColour(lit.sunColour, sunColour);
+            setColour(lit.ambientSky, RenderSettings::ambientSkyColor() * kAmbientShare);
+            setColour(lit.ambientEquator, RenderSettings::ambientEquatorColor() * kAmbientShare);
+            setColour(lit.ambientGround, RenderSettings::ambientGroundColor() * kAmbientShare);
+            setColour(lit.fogColour, RenderSettings::fogColor());
+            glUniform3f(lit.fog, fogStart, 1.0f / fogSpan, fogOn);
+            glUniform1i(lit.texture, 0);
+            glUniform1i(lit.shadowMap, 1);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, m_shadowMap);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        const Color tint = material.color();
+        glUniform4f(lit.tint, tint.r, tint.g, tint.b, tint.a);
+        const glm::vec2 scale = material.textureScale(), offset = material.textureOffset();
+        glUniform4f(lit.uvTransform, scale.x, scale.y, offset.x, offset.y);
+        glUniform1f(lit.unlit, material.unlit() ? 1.0f : 0.0f);
+        glUniform1f(lit.shadowStrength, items[i].renderer->receiveShadows() ? shadowStrength : 0.0f);
+        if (fill) {
+            const Bounds& bounds = meshPtr->bounds();
+            const float height = std::max(bounds.max.y - bounds.min.y, 1e-4f);
+            glUniform2f(lit.heightRange, bounds.min.y, 1.0f / height);
+            glUniform1f(lit.fill, material.getFloat(Material::kFill));
+        }
+        glBindTexture(GL_TEXTURE_2D, m_resources.texture(material.mainTexture()));
+        const GpuMesh& mesh = m_resources.mesh(meshPtr);
+        glBindVertexArray(mesh.vertexArray);
+        bindInstances(i);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
+        ++stats.drawCalls;
+        i = end;
+    }
+}
+
+void GlFrame::drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition) {
+    const SkyGradient& sky = RenderSettings::sky();
+    glUseProgram(m_skyProgram);
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(glGetUniformLocation(m_skyProgram, "u_inverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
+    glUniform3fv(glGetUniformLocation(m_skyProgram, "u_cameraPosition"), 1, glm::value_ptr(cameraPosition));
+    setColour(glGetUniformLocation(m_skyProgram, "u_top"), sky.top);
+    setColour(glGetUniformLocation(m_skyProgram, "u_horizon"), sky.horizon);
+    setColour(glGetUniformLocation(m_skyProgram, "u_bottom"), sky.bottom);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(m_emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void GlFrame::drawParticles(const Camera& camera, const glm::mat4& viewProjection) {
+    const std::vector<Particles*>& effects = Registry<Particles>::all();
+    if (effects.empty()) return;
+    const Transform& pose = camera.transform();
+    const glm::vec3 eye = pose.position();
+    const float fogStart = RenderSettings::fogStartDistance();
+    const float fogSpan = std::max(RenderSettings::fogEndDistance() - fogStart, 1e-3f);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(m_particleArray);
+    std::vector<glm::vec4> data;
+    for (Particles* effect : effects) {
+        if (!effect->enabled() || effect->particles().empty() ||
+            !(camera.cullingMask() & (1u << effect->object().layer())))
+            continue;
+        data.clear();
+        for (const Particle& particle : effect->particles()) {
+            data.emplace_back(particle.position, effect->sizeAt(particle));
+            data.push_back(effect->colorAt(particle));
+        }
+        const TexturePtr& texture = effect->settings().texture;
+        const GLuint program = m_particleProgram[texture ? 1 : 0];
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "u_viewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
+        glUniform3fv(glGetUniformLocation(program, "u_right"), 1, glm::value_ptr(pose.right()));
+        glUniform3fv(glGetUniformLocation(program, "u_up"), 1, glm::value_ptr(pose.up()));
+        glUniform3fv(glGetUniformLocation(program, "u_cameraPosition"), 1, glm::value_ptr(eye));
+        setColour(glGetUniformLocation(program, "u_fogColour"), RenderSettings::fogColor());
+        glUniform3f(glGetUniformLocation(program, "u_fog"), fogStart, 1.0f / fogSpan,
+                    RenderSettings::fog() ? 1.0f : 0.0f);
+        glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+        glBindTexture(GL_TEXTURE_2D, m_resources.texture(texture));
+        glBindBuffer(GL_ARRAY_BUFFER, m_particleBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(glm::vec4)), data.data(),
+                     GL_STREAM_DRAW);
+        const auto stride = static_cast<GLsizei>(2 * sizeof(glm::vec4));
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::vec4)));
+        glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(effect->particles().size()));
+    }
+}
+
+void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
+    const auto& quads = overlay.quads();
+    if (quads.empty()) return;
+    std::vector<OverlayVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    vertices.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    for (const OverlayQuad& quad : quads) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        const glm::u8vec4 colour(glm::round(glm::clamp(quad.tint, 0.0f, 1.0f) * 255.0f));
+        for (int k = 0; k < 4; ++k) vertices.push_back({quad.corners[k], quad.uvs[k], colour});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(m_overlayProgram);
+    glUniform2f(glGetUniformLocation(m_overlayProgram, "u_canvas"), OverlayList::kCanvasSize.x,
+                OverlayList::kCanvasSize.y);
+    glUniform1i(glGetUniformLocation(m_overlayProgram, "u_texture"), 0);
+    glBindVertexArray(m_overlayArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_overlayVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(OverlayVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_overlayIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    const glm::vec2 pixelsPerUnit = glm::vec2(viewport.z, viewport.w) / OverlayList::kCanvasSize;
+    for (std::size_t i = 0; i < quads.size();) {
+        std::size_t end = i + 1;
+        while (end < quads.size() && quads[end].texture == quads[i].texture && quads[end].clip == quads[i].clip) ++end;
+        const glm::vec4 clip = quads[i].clip;
+        const glm::vec2 low = glm::max(glm::vec2(clip.x, clip.y) * pixelsPerUnit, glm::vec2(0));
+        const glm::vec2 high =
+            glm::min(glm::vec2(clip.x + clip.z, clip.y + clip.w) * pixelsPerUnit, glm::vec2(viewport.z, viewport.w));
+        if (high.x > low.x && high.y > low.y) {
+            glScissor(viewport.x + static_cast<int>(low.x), viewport.y + static_cast<int>(low.y),
+                      static_cast<int>(std::ceil(high.x - low.x)), static_cast<int>(std::ceil(high.y - low.y)));
+            glBindTexture(GL_TEXTURE_2D, m_resources.texture(quads[i].texture));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
+        }
+        i = end;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+} // namespace korvel::gl

@@ -1,0 +1,111 @@
+#include "platform/desktop/GlResources.h"
+
+#include <cstddef>
+
+namespace korvel::gl {
+namespace {
+
+void free(GpuMesh& mesh) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(1, &mesh.vertices);
+    glDeleteBuffers(1, &mesh.indices);
+}
+
+void upload(GLuint name, const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.image().pixels.data());
+    const bool linear = texture.filter() == Texture::Filter::Linear;
+    const GLint wrap = texture.wrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+    // One mip level at a time: blending two costs the software renderer dearly for no visible gain here.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+} // namespace
+
+GlResources::GlResources() {
+    glGenTextures(1, &m_white);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, m_white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlResources::~GlResources() {
+    for (auto& [id, entry] : m_meshes) free(entry.gpu);
+    for (auto& [id, entry] : m_textures) glDeleteTextures(1, &entry.name);
+    glDeleteTextures(1, &m_white);
+}
+
+const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
+    auto found = m_meshes.find(mesh->id());
+    if (found != m_meshes.end()) return found->second.gpu;
+    GpuMesh gpu;
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertices);
+    glGenBuffers(1, &gpu.indices);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vertex)),
+                 mesh->vertices().data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
+                 mesh->indices().data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    for (GLuint column = 4; column < 8; ++column) {
+        glEnableVertexAttribArray(column);
+        glVertexAttribDivisor(column, 1);
+    }
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
+    return m_meshes.emplace(mesh->id(), MeshEntry{mesh, gpu}).first->second.gpu;
+}
+
+GLuint GlResources::texture(const TexturePtr& texture) {
+    if (!texture) return m_white;
+    TextureEntry& entry = m_textures[texture->id()];
+    if (entry.name == 0) {
+        glGenTextures(1, &entry.name);
+        entry.source = texture;
+    }
+    if (entry.version != texture->version()) {
+        upload(entry.name, *texture);
+        entry.version = texture->version();
+    }
+    return entry.name;
+}
+
+void GlResources::collect() {
+    for (auto it = m_meshes.begin(); it != m_meshes.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        free(it->second.gpu);
+        it = m_meshes.erase(it);
+    }
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.name);
+        it = m_textures.erase(it);
+    }
+}
+
+} // namespace korvel::gl

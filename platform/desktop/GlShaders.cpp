@@ -1,0 +1,250 @@
+#include "platform/desktop/GlShaders.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace korvel::gl {
+namespace {
+
+GLuint compile(GLenum kind, const char* source, const std::string& defines) {
+    const std::string text = "#version 300 es\nprecision highp float;\n" + defines + source;
+    const char* pointer = text.c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &pointer, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(length) + 1);
+        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("a shader does not compile: ") + log.data());
+    }
+    return shader;
+}
+
+} // namespace
+
+GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& defines) {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, defines);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, defines);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(length) + 1);
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+        glDeleteProgram(program);
+        throw std::runtime_error(std::string("a shader program does not link: ") + log.data());
+    }
+    return program;
+}
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_colour;
+layout(location = 3) in vec2 a_uv;
+layout(location = 4) in vec4 a_model0;
+layout(location = 5) in vec4 a_model1;
+layout(location = 6) in vec4 a_model2;
+layout(location = 7) in vec4 a_model3;
+uniform mat4 u_viewProjection;
+uniform mat4 u_light;
+uniform vec4 u_uvTransform;
+uniform vec2 u_heightRange;
+uniform float u_normalBias;
+out vec3 v_normal;
+out vec4 v_colour;
+out vec2 v_uv;
+out vec4 v_lightPosition;
+out vec3 v_world;
+out float v_height;
+void main() {
+    mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    // For a moved, turned and scaled (unsheared) matrix M = R S, the inverse transpose is M S^-2: no inverse needed.
+    mat3 turn = mat3(model);
+    v_normal = normalize(turn * (a_normal / vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]))));
+    v_colour = a_colour;
+    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+    v_lightPosition = u_light * vec4(world.xyz + v_normal * u_normalBias, 1.0);
+    v_world = world.xyz;
+    v_height = (a_position.y - u_heightRange.x) * u_heightRange.y;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+precision highp sampler2DShadow;
+in vec3 v_normal;
+in vec4 v_colour;
+in vec2 v_uv;
+in vec4 v_lightPosition;
+in vec3 v_world;
+in float v_height;
+uniform vec3 u_cameraPosition;
+uniform vec4 u_tint;
+uniform vec3 u_sunDirection;
+uniform vec3 u_sunColour;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientEquator;
+uniform vec3 u_ambientGround;
+uniform float u_shadowStrength;
+uniform vec3 u_fogColour;
+uniform vec3 u_fog; // start, 1 / (end - start), on
+uniform float u_unlit;
+uniform float u_fill;
+uniform sampler2D u_texture;
+uniform sampler2DShadow u_shadowMap;
+out vec4 o_colour;
+
+float sunlight() {
+    vec3 p = v_lightPosition.xyz / v_lightPosition.w * 0.5 + 0.5;
+    if (u_shadowStrength <= 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+    float lit = texture(u_shadowMap, p);
+    // Shadows fade out at the edge of their reach instead of ending in a line.
+    vec2 edge = min(p.xy, 1.0 - p.xy);
+    float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
+    return mix(1.0, lit, u_shadowStrength * fade);
+}
+
+void main() {
+    vec4 base = u_tint * v_colour;
+#ifdef TEXTURE
+    base *= texture(u_texture, v_uv);
+#endif
+#ifdef FILL
+    if (v_height > u_fill) base.rgb = vec3(dot(base.rgb, vec3(0.3, 0.59, 0.11))) * 0.55 + 0.3;
+#endif
+    vec3 colour = base.rgb;
+    if (u_unlit < 0.5) {
+        vec3 n = normalize(v_normal);
+        float facing = dot(n, u_sunDirection);
+        // Two tones with a soft edge between them; the facing term keeps flat facets apart on the lit side.
+        float lit = smoothstep(-0.05, 0.3, facing) * sunlight();
+        vec3 ambient = n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y) : mix(u_ambientEquator, u_ambientGround, -n.y);
+        colour *= ambient + u_sunColour * lit * (0.55 + 0.45 * max(facing, 0.0));
+    }
+    // Per pixel: the distance across a long road's triangle is far from linear.
+    float fog = clamp((distance(v_world, u_cameraPosition) - u_fog.x) * u_fog.y, 0.0, 1.0) * u_fog.z;
+    o_colour = vec4(mix(colour, u_fogColour, fog), base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 4) in vec4 a_model0;
+layout(location = 5) in vec4 a_model1;
+layout(location = 6) in vec4 a_model2;
+layout(location = 7) in vec4 a_model3;
+uniform mat4 u_light;
+void main() {
+    gl_Position = u_light * (mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_cameraPosition;
+out vec3 v_direction;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec4 far = u_inverseViewProjection * vec4(corner, 1.0, 1.0);
+    // Undivided, so that it interpolates straight across the screen; normalised per pixel.
+    v_direction = far.xyz - u_cameraPosition * far.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 v_direction;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+uniform vec3 u_bottom;
+out vec4 o_colour;
+void main() {
+    float y = normalize(v_direction).y;
+    vec3 colour = y >= 0.0 ? mix(u_horizon, u_top, pow(y, 0.55)) : mix(u_horizon, u_bottom, pow(-y, 0.5));
+    o_colour = vec4(colour, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec4 a_place; // position, size
+layout(location = 1) in vec4 a_colour;
+uniform mat4 u_viewProjection;
+uniform vec3 u_right;
+uniform vec3 u_up;
+uniform vec3 u_cameraPosition;
+out vec2 v_uv;
+out vec4 v_colour;
+out float v_distance;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 || gl_VertexID == 2 ? 0.5 : -0.5, gl_VertexID >= 2 ? 0.5 : -0.5);
+    vec3 world = a_place.xyz + (u_right * corner.x + u_up * corner.y) * a_place.w;
+    v_uv = corner + 0.5;
+    v_colour = a_colour;
+    v_distance = distance(world, u_cameraPosition);
+    gl_Position = u_viewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 v_uv;
+in vec4 v_colour;
+in float v_distance;
+uniform sampler2D u_texture;
+uniform vec3 u_fogColour;
+uniform vec3 u_fog;
+out vec4 o_colour;
+void main() {
+#ifdef TEXTURE
+    vec4 colour = v_colour * texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y));
+#else
+    float r = length(v_uv * 2.0 - 1.0);
+    vec4 colour = vec4(v_colour.rgb, v_colour.a * smoothstep(1.0, 0.55, r));
+#endif
+    float fog = clamp((v_distance - u_fog.x) * u_fog.y, 0.0, 1.0) * u_fog.z;
+    o_colour = vec4(mix(colour.rgb, u_fogColour, fog), colour.a);
+}
+)";
+
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
+uniform vec2 u_canvas;
+out vec2 v_uv;
+out vec4 v_colour;
+void main() {
+    v_uv = a_uv;
+    v_colour = a_colour;
+    gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+in vec2 v_uv;
+in vec4 v_colour;
+uniform sampler2D u_texture;
+out vec4 o_colour;
+void main() {
+    o_colour = v_colour * texture(u_texture, v_uv);
+}
+)";
+
+} // namespace korvel::gl

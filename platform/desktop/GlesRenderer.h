@@ -1,0 +1,30 @@
+#pragma once
+// The renderer of the desktop, on OpenGL ES 3.0: one warm sun with a soft two-tone shade and a shadow map, a
+// sky-to-ground ambient, a gradient sky and fog, instanced by mesh and material and culled by each camera's view.
+// Draws into its window's letterboxed game view; capture() draws the same into an image of any size.
+
+#include "platform/desktop/Window.h"
+#include "platform/render/Renderer.h"
+
+#include <memory>
+
+namespace korvel {
+
+class GlesRenderer final : public Renderer {
+public:
+    /// The window's context must stay current on this thread while the renderer lives.
+    explicit GlesRenderer(Window& window);
+    ~GlesRenderer() override;
+
+    /// Draws a frame and shows it.
+    void draw() override;
+    [[nodiscard]] glm::ivec2 screenSize() const override;
+    Image capture(int width, int height) override;
+
+private:
+    struct Gl;
+    Window& m_window;
+    std::unique_ptr<Gl> m_gl;
+};
+
+} // namespace korvel

@@ -1,0 +1,48 @@
+#pragma once
+// Triangles to draw: positions, normals, vertex colours and texture coordinates, indexed. Immutable once built, so
+// renderers may cache what they upload by id; share one through std::shared_ptr.
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace korvel {
+
+struct Vertex {
+    glm::vec3 position{0};
+    glm::vec3 normal{0, 1, 0};
+    glm::u8vec4 colour{255};
+    glm::vec2 uv{0};
+};
+
+struct Bounds {
+    glm::vec3 min{0};
+    glm::vec3 max{0};
+    [[nodiscard]] glm::vec3 center() const { return (min + max) * 0.5f; }
+    [[nodiscard]] glm::vec3 extents() const { return (max - min) * 0.5f; }
+};
+
+/// Triangles wind clockwise seen from the front, so cross(b - a, c - a) points out of the face.
+class Mesh {
+public:
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+    [[nodiscard]] const std::vector<Vertex>& vertices() const { return m_vertices; }
+    [[nodiscard]] const std::vector<std::uint32_t>& indices() const { return m_indices; }
+    [[nodiscard]] const Bounds& bounds() const { return m_bounds; }
+    [[nodiscard]] std::size_t triangleCount() const { return m_indices.size() / 3; }
+    /// Unique for the life of the process; renderers key their uploads on it.
+    [[nodiscard]] std::uint64_t id() const { return m_id; }
+
+private:
+    std::vector<Vertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    Bounds m_bounds;
+    std::uint64_t m_id;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+} // namespace korvel

@@ -1,0 +1,53 @@
+#pragma once
+// Draws a mesh with a material at its object's pose. Renderers that share a mesh and a material are drawn together
+// in one instanced call, so keep materials shared unless one renderer must look different.
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+
+namespace korvel {
+
+class MeshRenderer final : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshPtr mesh, MaterialPtr material);
+    ~MeshRenderer() override;
+
+    [[nodiscard]] const MeshPtr& mesh() const { return m_mesh; }
+    void setMesh(MeshPtr mesh);
+    [[nodiscard]] const MaterialPtr& sharedMaterial() const { return m_material; }
+    void setSharedMaterial(MaterialPtr material);
+    /// This renderer's own material: copied from the shared one on first use, so changing it changes only this one.
+    Material& material();
+
+    [[nodiscard]] bool castShadows() const { return m_castShadows; }
+    void setCastShadows(bool cast) { m_castShadows = cast; }
+    [[nodiscard]] bool receiveShadows() const { return m_receiveShadows; }
+    void setReceiveShadows(bool receive) { m_receiveShadows = receive; }
+
+    /// The object's local-to-world matrix and the mesh's box around it in world space, cached by pose version.
+    [[nodiscard]] const glm::mat4& worldMatrix() const;
+    [[nodiscard]] const Bounds& worldBounds() const;
+
+protected:
+    void onActivate() override;
+    void onDeactivate() override;
+
+private:
+    void refresh() const;
+
+    MeshPtr m_mesh;
+    MaterialPtr m_material;
+    bool m_ownMaterial = false;
+    bool m_castShadows = true;
+    bool m_receiveShadows = true;
+    mutable std::uint64_t m_seenVersion = ~0ull;
+    mutable std::uint64_t m_seenMesh = 0;
+    mutable glm::mat4 m_world{1};
+    mutable Bounds m_bounds;
+};
+
+} // namespace korvel

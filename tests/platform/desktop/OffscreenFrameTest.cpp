@@ -1,0 +1,99 @@
+#include "platform/desktop/GlesRenderer.h"
+#include "platform/desktop/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "tests/support/EngineFixture.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace korvel {
+namespace {
+
+class OffscreenFrame : public testing::EngineFixture {
+protected:
+    void SetUp() override {
+        std::string error;
+        window = Window::open({.offscreen = true, .size = {180, 320}, .swapInterval = 0}, error);
+        if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
+        renderer = std::make_unique<GlesRenderer>(*window);
+        RenderSettings::setFog(false);
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.reset();
+    }
+
+    Handle<Object> box(glm::vec3 at, glm::vec3 size, Color colour) {
+        MeshBuilder builder;
+        builder.box(size);
+        auto object = Object::create("Box");
+        object->transform().setPosition(at);
+        object->add<MeshRenderer>(builder.build(), Material::make("m", colour));
+        return object;
+    }
+    Camera& camera(glm::vec3 at, glm::vec3 euler) {
+        auto object = Object::create("Camera");
+        object->setTag("MainCamera");
+        object->transform().setPosition(at);
+        object->transform().setEulerAngles(euler);
+        Camera& added = object->add<Camera>();
+        added.setClear(Camera::Clear::SolidColor);
+        added.setBackgroundColor(rgb(0x000000));
+        return added;
+    }
+    static int red(std::uint32_t p) { return static_cast<int>(p >> 24); }
+    static int green(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
+    static int blue(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
+    static int brightness(std::uint32_t p) { return red(p) + green(p) + blue(p); }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlesRenderer> renderer;
+};
+
+TEST_F(OffscreenFrame, ShowsTheWorldTheRightWayRound) {
+    camera({0, 0, -10}, {0, 0, 0});
+    box({-2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0xFF0000)); // left
+    box({2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0x0000FF));  // right
+    box({0, 3, 0}, {1.5f, 1.5f, 1.5f}, rgb(0x00FF00));     // up
+    const Image shot = renderer->capture(180, 320);
+    ASSERT_EQ(shot.width, 180);
+    const std::uint32_t left = shot.at(44, 160), right = shot.at(136, 160), top = shot.at(90, 62),
+                        middle = shot.at(90, 160);
+    EXPECT_GT(red(left), 2 * blue(left)) << std::hex << left;
+    EXPECT_GT(blue(right), 2 * red(right)) << std::hex << right;
+    EXPECT_GT(green(top), 2 * red(top)) << std::hex << top;
+    EXPECT_EQ(brightness(middle), 0) << std::hex << middle;
+}
+
+TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
+    camera({0, 12, 0}, {90, 0, 0}); // straight down: +X to the right, +Z up the picture, 23 pixels a unit
+    auto sun = Object::create("Sun");
+    sun->transform().setEulerAngles({60, 90, 0}); // shining down and towards +X
+    sun->add<Light>().setShadowStrength(1);
+    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF)); // the ground
+    box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));   // a shelf over x from -3 to -1; its shadow reaches x = 0.15
+    const Image shot = renderer->capture(180, 320);
+    const int inShadow = brightness(shot.at(81, 160)); // x = -0.4
+    const int inSun = brightness(shot.at(159, 160));   // x = 3
+    EXPECT_GT(inShadow, 0);
+    EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
+}
+
+TEST(Window, WithNoDisplayRefusesWithOneClearLine) {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) GTEST_SKIP() << "a display is present";
+    unsetenv("WAYLAND_DISPLAY");
+    std::string error;
+    auto window = Window::open({}, error);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_NE(error.find("display"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+} // namespace
+} // namespace korvel

@@ -1,0 +1,19 @@
+#include "content/Content.h"
+
+#include "content/figure/Figures.h"
+#include "content/motion/Controllers.h"
+#include "content/track/Track.h"
+#include "content/world/Environments.h"
+
+namespace velmora {
+
+void registerContent() {
+    registerControllers();
+    registerFigures();
+    registerRoad();
+    registerTrackObjects();
+    registerEffects();
+    registerEnvironments();
+}
+
+} // namespace velmora

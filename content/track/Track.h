@@ -1,0 +1,26 @@
+#pragma once
+// The track: the raised causeway and its route markers, every pick-up, obstacle and trap, and the money effects,
+// as templates registered under the names that the map data and the game use.
+
+#include <span>
+#include <string_view>
+
+namespace velmora {
+
+/// The one physics layer that the runner stands on.
+inline constexpr int kGroundLayer = 8;
+
+/// Length of one "Ground" piece along its local +Z, and the width of the road.
+inline constexpr float kRoadPieceLength = 10;
+inline constexpr float kRoadWidth = 6;
+/// Depth of the land below the road.
+inline constexpr float kLandLevel = -8;
+
+/// Every template name that this file registers.
+std::span<const std::string_view> trackTemplates();
+
+void registerRoad();
+void registerTrackObjects();
+void registerEffects();
+
+} // namespace velmora

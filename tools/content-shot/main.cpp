@@ -1,0 +1,143 @@
+// Draws the game's art offscreen into PNG files, to judge it: a stretch of road in an environment with figures in
+// their outfits. `content-shot OUT_DIR` writes one picture per environment and one per status of each sex.
+
+#include "content/Content.h"
+#include "content/figure/Figures.h"
+#include "content/world/Environments.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Animators.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/desktop/GlesRenderer.h"
+#include "platform/desktop/SdlImages.h"
+#include "platform/desktop/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Templates.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace korvel;
+using namespace velmora;
+
+namespace {
+
+struct Stage {
+    Handle<Object> sun;
+    Handle<Object> camera;
+    Handle<Object> world;
+};
+
+Stage buildStage(int environment) {
+    Stage stage;
+    stage.world = Object::create("World");
+    stage.sun = Object::create("Sun");
+    stage.sun->add<Light>();
+    applyEnvironmentLook(environment, stage.sun.tryGet());
+    buildEnvironment(*stage.world, environment);
+    for (int i = -2; i < 16; ++i) {
+        auto piece = Templates::instantiate("Ground", stage.world);
+        piece->transform().setPosition({0, 0, static_cast<float>(i) * 10 + 5});
+    }
+    stage.camera = Object::create("Main Camera");
+    stage.camera->setTag("MainCamera");
+    stage.camera->add<Camera>().setFieldOfView(60);
+    return stage;
+}
+
+void aimFromBehind(Object& camera, glm::vec3 target) {
+    camera.transform().setPosition(target + glm::vec3(4.5f, 4.7f, -7.5f));
+    camera.transform().setEulerAngles({20, -25, 0});
+}
+
+std::vector<Handle<Object>>& made() {
+    static std::vector<Handle<Object>> objects;
+    return objects;
+}
+
+Handle<Object> figure(bool man, int skin, int status, glm::vec3 at, float yaw, const char* state) {
+    auto f = Templates::instantiate(skinTemplate(man, skin));
+    f->transform().setPosition(at);
+    f->transform().setEulerAngles({0, yaw, 0});
+    for (int i = 0; i < 5; ++i)
+        if (auto group = f->findChild(outfitGroup(i))) group->setActive(i == status);
+    if (auto* animator = f->get<Animator>()) {
+        animator->setBool("IsRun", std::string_view(state) == "Run");
+        animator->play(state);
+    }
+    made().push_back(f);
+    return f;
+}
+
+bool shoot(Engine& engine, GlesRenderer& renderer, const std::string& file, int frames = 20) {
+    for (int i = 0; i < frames; ++i) engine.frame();
+    std::string error;
+    if (!savePng(renderer.capture(540, 960), file, error)) {
+        Log::error("Cannot write {}: {}", file, error);
+        return false;
+    }
+    Log::info("Wrote {}", file);
+    return true;
+}
+
+void clear() {
+    for (const char* name : {"World", "Sun", "Main Camera"})
+        while (auto found = Object::find(name)) Object::destroy(found);
+    for (auto& object : made()) Object::destroy(object);
+    made().clear();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? argv[1] : ".";
+    const std::string only = argc > 2 ? argv[2] : "";
+    std::string error;
+    auto window = Window::open({.title = "content-shot", .offscreen = true, .swapInterval = 0}, error);
+    if (!window) {
+        Log::error(error);
+        return 1;
+    }
+    SdlImageDecoder decoder;
+    ImageDecoder::install(&decoder);
+    RealClock clock;
+    Engine engine(clock, 1);
+    GlesRenderer renderer(*window);
+    Animators animators(engine);
+    engine.addSystem(*window);
+    engine.addSystem(renderer);
+    registerContent();
+
+    bool ok = true;
+    for (int env = 0; env < kEnvironmentCount; ++env) {
+        const std::string name(environmentLooks()[static_cast<std::size_t>(env)].name);
+        if (!only.empty() && only != name && only != "env") continue;
+        Stage stage = buildStage(env);
+        figure(true, 0, 2, {0, 0, 0}, 0, "Run");
+        aimFromBehind(*stage.camera, {0, 0, 0});
+        ok &= shoot(engine, renderer, fmt::format("{}/env-{}.png", out, name));
+        clear();
+        engine.frame();
+    }
+    for (bool man : {true, false})
+        for (int status = 0; status < 5; ++status) {
+            if (!only.empty() && only != "status") continue;
+            Stage stage = buildStage(0);
+            // From behind as in the run, with a second figure facing the camera for the face.
+            figure(man, status % 4, status, {0, 0, 0}, 0, "Run");
+            figure(man, status % 4, status, {1.6f, 0, 1.2f}, 200, "Idle");
+            stage.camera->transform().setPosition({1.2f, 2.0f, -3.6f});
+            stage.camera->transform().setEulerAngles({14, -8, 0});
+            ok &= shoot(engine, renderer, fmt::format("{}/status-{}-{}.png", out, man ? "man" : "woman", status));
+            clear();
+            engine.frame();
+        }
+    return ok ? 0 : 1;
+}

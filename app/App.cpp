@@ -8,6 +8,7 @@
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlTextRasterizer.h"
 #include "platform/desktop/SqlitePrefsBackend.h"
 #include "platform/io/Assets.h"
 #include "platform/io/DataFolder.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/RecordingLinks.h"
+#include "platform/ui/UiSystem.h"
 
 #include <random>
 
@@ -68,6 +70,9 @@ std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
 
 } // namespace
 
+// The view of a run with no window, in pixels: what `shot` writes.
+constexpr glm::vec2 kHeadlessView{540, 960};
+
 // Members are made in this order and torn down in the reverse: the engine goes before the preferences, so that what
 // the scene writes while it is destroyed still commits.
 struct App::Parts {
@@ -80,6 +85,8 @@ struct App::Parts {
     korvel::Tweens tweens; // before the animators: a frame moves tweens first
     korvel::Animators animators;
     korvel::PhysicsWorld physics;
+    korvel::SdlTextRasterizer fonts;
+    korvel::UiSystem ui{&fonts};
     korvel::CurlHttpClient http;
     korvel::JavaRuntime java;
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
@@ -99,6 +106,8 @@ struct App::Parts {
           links(makeLinks(display)), audio(openAudio(display)) {
         engine.addSystem(prefs);
         engine.addSystem(physics);
+        engine.addSystem(ui);
+        ui.setScreen(kHeadlessView);
         korvel::Links::install(links.get());
         korvel::Audio::install(audio.get(), assets.root() / "sound");
         korvel::Services::install(

@@ -3,6 +3,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "platform/scene/Engine.h"
+#include "platform/standins/OverlayAnswer.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiSystem.h"
 
 #include <chrono>
 #include <istream>
@@ -12,6 +15,31 @@
 
 namespace velmora {
 namespace {
+
+korvel::UiSystem& ui() {
+    auto* system = korvel::UiSystem::current();
+    if (!system) throw DriveError("the app has no UI");
+    return *system;
+}
+
+korvel::Handle<korvel::Object> tappable(std::string_view name) {
+    for (auto& object : ui().tappableObjects())
+        if (object && object->name() == name) return object;
+    return {};
+}
+
+// A point given as "X Y" from 0 to 1, or the centre when nothing is given.
+glm::vec2 readPoint(std::istringstream& words, bool required) {
+    std::string x;
+    std::string y;
+    words >> x >> y;
+    if (x.empty() && !required) return {0.5f, 0.5f};
+    const auto px = korvel::parseFloat(x);
+    const auto py = korvel::parseFloat(y);
+    if (!px || !py || *px < 0 || *px > 1 || *py < 0 || *py > 1)
+        throw DriveError("a point is two numbers from 0 to 1, not \"" + x + " " + y + "\"");
+    return {*px, *py};
+}
 
 Options withSeed(Options options) {
     if (!options.seed) options.seed = 1;
@@ -55,13 +83,114 @@ void Driver::command(std::string_view line) {
         wait(*seconds);
         return;
     }
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    if (verb == "until" || verb == "tap") {
+        if (rest.empty()) throw DriveError(verb + " needs a widget name");
+        verb == "until" ? until(rest) : tap(rest);
+        return;
+    }
+    if (verb == "press" || verb == "move") {
+        std::istringstream point(rest);
+        const glm::vec2 at = readPoint(point, verb == "move");
+        verb == "press" ? press(at) : move(at);
+        frame();
+        return;
+    }
+    if (verb == "release") {
+        release();
+        frame();
+        return;
+    }
+    if (verb == "type") {
+        type(rest);
+        frame();
+        return;
+    }
+    if (verb == "screen") {
+        for (const auto& line : screen()) m_out << line << '\n';
+        m_out.flush();
+        return;
+    }
     throw DriveError("unknown command \"" + verb + "\"");
 }
 
 void Driver::frame() {
     waitForReplies();
     m_clock.advance(kFrameSeconds);
+    // The driver is this run's window: it opens the input frame and feeds what the script did since the last one.
+    korvel::Input::beginFrame();
+    auto pending = std::move(m_pendingInput);
+    m_pendingInput.clear();
+    for (auto& feed : pending) feed();
     m_app->frame();
+}
+
+glm::vec2 Driver::toPixels(glm::vec2 unit) const {
+    const glm::vec2 view = ui().screen().pixels;
+    return {unit.x * view.x, (1 - unit.y) * view.y};
+}
+
+void Driver::pressPixels(glm::vec2 at) {
+    m_pointer = at;
+    m_pendingInput.push_back([at] { korvel::Input::mouseButton(0, true, at); });
+}
+
+void Driver::press(glm::vec2 at) {
+    pressPixels(toPixels(at));
+}
+
+void Driver::move(glm::vec2 to) {
+    const glm::vec2 at = toPixels(to);
+    m_pointer = at;
+    m_pendingInput.push_back([at] { korvel::Input::mouseMove(at); });
+}
+
+void Driver::release() {
+    const glm::vec2 at = m_pointer;
+    m_pendingInput.push_back([at] { korvel::Input::mouseButton(0, false, at); });
+}
+
+void Driver::type(std::string_view utf8) {
+    m_pendingInput.push_back([text = std::string(utf8)] { korvel::Input::text(text); });
+}
+
+void Driver::tap(std::string_view name) {
+    const auto target = tappable(name);
+    if (!target) {
+        const bool exists = static_cast<bool>(korvel::Object::find(name));
+        throw DriveError("\"" + std::string(name) + "\" " + (exists ? "is hidden or covered" : "is not on screen"));
+    }
+    const auto centre = korvel::UiSystem::centreOf(*target);
+    pressPixels(ui().screen().toPointer(*centre));
+    frame();
+    release();
+    frame();
+}
+
+bool Driver::answerOverlay() {
+    if (!tappable(korvel::kPatientAnswer)) return false;
+    tap(korvel::kPatientAnswer);
+    return true;
+}
+
+void Driver::until(std::string_view name) {
+    const double giveUpAt = korvel::Time::unscaledTime() + kUntilSeconds;
+    while (!tappable(name)) {
+        if (korvel::Time::unscaledTime() >= giveUpAt)
+            throw DriveError("\"" + std::string(name) + "\" could not be tapped within " +
+                             std::to_string(static_cast<int>(kUntilSeconds)) + " s");
+        if (!answerOverlay()) frame();
+        if (m_app->quitRequested()) throw DriveError("the app quit while waiting for \"" + std::string(name) + "\"");
+    }
+}
+
+std::vector<std::string> Driver::screen() {
+    std::vector<std::string> lines;
+    for (auto& object : ui().tappableObjects())
+        if (object) lines.push_back(object->name());
+    for (auto& text : ui().visibleTexts()) lines.push_back(text);
+    return lines;
 }
 
 void Driver::wait(double seconds) {

@@ -6,11 +6,15 @@
 #include "app/App.h"
 #include "platform/core/Clock.h"
 
+#include <glm/glm.hpp>
+
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -27,6 +31,8 @@ public:
     static constexpr std::int64_t kDefaultClockUnixSeconds = 1'798'502'400;
     /// How long a frame may wait for replies from outside, in real seconds, before it moves on regardless.
     static constexpr double kReplyPatienceSeconds = 30.0;
+    /// How long `until` waits for a widget, in virtual seconds.
+    static constexpr double kUntilSeconds = 120.0;
 
     Driver(const Options& options, std::ostream& out);
     ~Driver();
@@ -42,11 +48,31 @@ public:
     /// Frames until that much virtual time has passed.
     void wait(double seconds);
 
+    /// Waits until the named widget can be tapped, pressing the overlays' patient answers meanwhile. Throws
+    /// DriveError after kUntilSeconds of virtual time.
+    void until(std::string_view name);
+    /// Presses and releases at the widget's centre; throws DriveError when it is missing, hidden or covered.
+    void tap(std::string_view name);
+    /// Raw pointer input at a point of the view: x from the left, y from the top, both 0 to 1.
+    void press(glm::vec2 at);
+    void move(glm::vec2 to);
+    void release();
+    void type(std::string_view utf8);
+    /// The names of the widgets that can be tapped, then the visible texts, one a line.
+    [[nodiscard]] std::vector<std::string> screen();
+
     App& app() { return *m_app; }
     korvel::VirtualClock& clock() { return m_clock; }
 
 private:
     void waitForReplies();
+    /// Presses an overlay's patient answer when one can be tapped; returns whether it did.
+    bool answerOverlay();
+    [[nodiscard]] glm::vec2 toPixels(glm::vec2 unit) const;
+    void pressPixels(glm::vec2 at);
+
+    std::vector<std::function<void()>> m_pendingInput; // fed to the next frame, in order
+    glm::vec2 m_pointer{0};
 
     std::ostream& m_out;
     korvel::VirtualClock m_clock;

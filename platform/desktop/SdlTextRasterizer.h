@@ -1,0 +1,48 @@
+#pragma once
+// Rasterises UI text with SDL_ttf: the bold face for letters, with its outline, and the colour emoji face for what
+// the bold face lacks. A character neither face has is drawn as a stand-in box. A face that cannot be opened is
+// reported once and its texts are left out; nothing crashes.
+
+#include "platform/ui/TextRasterizer.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+struct _TTF_Font;
+
+namespace korvel {
+
+class SdlTextRasterizer final : public TextRasterizer {
+public:
+    static constexpr const char* kTextFont = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
+    static constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+    explicit SdlTextRasterizer(std::string textFont = kTextFont, std::string emojiFont = kEmojiFont);
+    ~SdlTextRasterizer() override;
+    SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+    SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+    std::shared_ptr<const UiBitmap> rasterize(const TextRequest& request) override;
+
+    /// Whether each face opened; false after its one log line.
+    [[nodiscard]] bool hasTextFont();
+    [[nodiscard]] bool hasEmojiFont();
+
+private:
+    struct Piece;
+    /// The bold face at a pixel size and outline, opened on first use; null when the file cannot be opened.
+    _TTF_Font* textFont(int pixels, int outline);
+    /// The emoji face at its one bitmap size.
+    _TTF_Font* emojiFont();
+
+    std::string m_textPath;
+    std::string m_emojiPath;
+    bool m_ready = false;
+    bool m_textMissing = false;
+    bool m_emojiMissing = false;
+    std::map<std::pair<int, int>, _TTF_Font*> m_textFonts;
+    _TTF_Font* m_emoji = nullptr;
+};
+
+} // namespace korvel

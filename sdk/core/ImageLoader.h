@@ -1,0 +1,50 @@
+#pragma once
+// One-at-a-time image downloads with a disk cache whose file names come from the URLs.
+
+#include "platform/scene/Component.h"
+#include "sdk/core/Texture2D.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace korvel {
+
+using onLoadImageTexture = std::function<void(TexturePtr)>;
+
+struct Object4Imageloadder {
+    int type = 0;
+    std::string url;
+    onLoadImageTexture cbTT;
+    int wImg = 0;
+    int hImg = 0;
+};
+
+class ImageLoader : public Component {
+public:
+    static Handle<ImageLoader> Instance;
+
+    /// The texture reaches cb when it is cached or downloaded; a null cb only fills the cache. A failed download
+    /// or an unreadable file gives no callback. Without a registered instance the request is dropped silently.
+    static void loadImageTexture(const std::string& url, int w, int h, onLoadImageTexture cb);
+    /// The cache name of a URL: Base64 of the text before its extension, "/" made "_", then the extension.
+    [[nodiscard]] static std::string url2nameData(const std::string& url, int typeData);
+
+    /// A cached file by cache name: its texture, or null when it is missing or unreadable.
+    void loadTexttureFromCache(const std::string& name, int w, int h, std::function<void(TexturePtr)> cbLoad);
+    /// Stores a texture in the cache as PNG bytes under the name.
+    void saveTextturetocache(const TexturePtr& texture, const std::string& name);
+
+    bool isloading = false;
+    std::deque<Object4Imageloadder> listLoad;
+
+protected:
+    void onCreate() override;
+
+private:
+    void _loadimageTexture(const std::string& url, int w, int h, onLoadImageTexture cb);
+    void startRequest(const std::string& url, onLoadImageTexture cb);
+    void next();
+};
+
+} // namespace korvel

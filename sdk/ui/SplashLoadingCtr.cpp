@@ -1,0 +1,7 @@
+#include "sdk/ui/SplashLoadingCtr.h"
+
+namespace korvel {
+
+void SplashLoadingCtr::onUpdate() {}
+
+} // namespace korvel

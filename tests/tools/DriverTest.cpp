@@ -1,0 +1,82 @@
+#include "platform/standins/OverlayAnswer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+// A card with a button, as a screen of the game would have, in the real app.
+class DrivenScreen : public ::testing::Test {
+protected:
+    testing::TestApp app;
+    Handle<Object> canvas = Object::create("Canvas");
+    int clicks = 0;
+
+    DrivenScreen() { canvas->add<Canvas>(); }
+
+    Button& button(const char* name, glm::vec2 anchoredAt) {
+        RectTransform& rect = makeUiObject(name, canvas, {240, 120});
+        rect.setAnchoredPosition(anchoredAt);
+        rect.object().add<Image>();
+        auto& made = rect.object().add<Button>();
+        made.onClick.subscribe(canvas.get(), [this] { ++clicks; });
+        return made;
+    }
+};
+
+TEST_F(DrivenScreen, TapsWidgetsByNameAndRefusesHiddenOrCoveredOnes) {
+    button("btnContinue", {0, 0});
+    app.run("tap btnContinue\n");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THROW(app.run("tap btnMissing\n"), velmora::DriveError);
+    // A panel over the button covers it.
+    RectTransform& cover = makeUiObject("cover", canvas, {720, 1280});
+    cover.object().add<Image>();
+    EXPECT_THROW(app.run("tap btnContinue\n"), velmora::DriveError);
+    cover.object().setActive(false);
+    app.run("tap btnContinue\npress\nrelease\n");
+    EXPECT_EQ(clicks, 3); // the raw press and release at the centre also click
+}
+
+TEST_F(DrivenScreen, UntilWaitsForAWidgetAndAnswersOverlaysOnTheWay) {
+    auto& later = button("btnLater", {0, 300});
+    later.object().setActive(false);
+    auto& overlay = button(std::string(kPatientAnswer).c_str(), {0, -300});
+    overlay.onClick.subscribe(canvas.get(), [&] {
+        overlay.object().setActive(false);
+        later.object().setActive(true);
+    });
+    app.run("until btnLater\n");
+    EXPECT_TRUE(later.object().activeInHierarchy());
+    EXPECT_EQ(clicks, 1); // the overlay's answer
+    later.object().setActive(false);
+    EXPECT_THROW(app.run("until btnLater\n"), velmora::DriveError); // 120 s of virtual time, then a failure
+}
+
+TEST_F(DrivenScreen, ScreenListsTappableWidgetsAndVisibleTexts) {
+    button("btnPlay", {0, 0});
+    RectTransform& label = makeUiObject("title", canvas, {400, 100});
+    label.setAnchoredPosition({0, 400});
+    label.object().add<Text>().setText("VELMORA");
+    app.run("wait 0.1\nscreen\n");
+    EXPECT_NE(app.output().find("btnPlay\n"), std::string::npos) << app.output();
+    EXPECT_NE(app.output().find("VELMORA\n"), std::string::npos) << app.output();
+}
+
+TEST_F(DrivenScreen, TypesIntoAFocusedField) {
+    RectTransform& rect = makeUiObject("nameField", canvas, {400, 100});
+    rect.object().add<Image>();
+    auto& field = rect.object().add<InputField>();
+    app.run("tap nameField\ntype ệЖ\n");
+    EXPECT_EQ(field.text(), "ệЖ");
+}
+
+} // namespace
+} // namespace korvel

@@ -189,6 +189,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (int i = 0; i < 12; ++i) engine.frame(); // lets the sparkle spread out
+    // A stand-in for the HUD, to see the overlay over the world.
+    renderer.overlay().addRect({24, 1160, 672, 88}, rgb(0x1E2850));
+    renderer.overlay().addRect({36, 1172, 420, 64}, rgb(0x3ECF5E));
     const Image shot = renderer.capture(540, 960);
     if (!savePng(shot, out, error)) {
         Log::error("Cannot write {}: {}", out, error);

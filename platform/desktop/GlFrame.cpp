@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace korvel::gl {
 namespace {
@@ -27,7 +29,20 @@ constexpr float kShadowCentre = 0.7f;
 constexpr float kSunShare = 0.55f;
 constexpr float kAmbientShare = 0.62f;
 constexpr int kCollectEveryFrames = 120;
+/// The sky is coloured at the corners of this grid over the view and blended between them: a gradient costs the
+/// software renderer nothing per pixel that way.
+constexpr int kSkyColumns = 4;
+constexpr int kSkyRows = 24;
 
+struct SkyVertex {
+    glm::vec2 position;
+    glm::u8vec4 colour;
+};
+
+Color skyColour(const SkyGradient& sky, float y) {
+    return y >= 0 ? glm::mix(sky.horizon, sky.top, std::pow(y, 0.55f))
+                  : glm::mix(sky.horizon, sky.bottom, std::pow(-y, 0.5f));
+}
 using Planes = std::array<glm::vec4, 6>;
 
 Planes frustumPlanes(const glm::mat4& m) {
@@ -62,6 +77,29 @@ GlFrame::GlFrame() {
     m_shadowProgram = buildProgram(kShadowVertex, kShadowFragment);
     m_shadowLight = glGetUniformLocation(m_shadowProgram, "u_light");
     m_skyProgram = buildProgram(kSkyVertex, kSkyFragment);
+    glGenVertexArrays(1, &m_skyArray);
+    glGenBuffers(1, &m_skyVertices);
+    glGenBuffers(1, &m_skyIndices);
+    glBindVertexArray(m_skyArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_skyVertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(SkyVertex),
+                          reinterpret_cast<void*>(offsetof(SkyVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SkyVertex),
+                          reinterpret_cast<void*>(offsetof(SkyVertex, colour)));
+    std::vector<std::uint16_t> skyIndices;
+    for (int row = 0; row < kSkyRows; ++row)
+        for (int column = 0; column < kSkyColumns; ++column) {
+            const auto at = static_cast<std::uint16_t>(row * (kSkyColumns + 1) + column);
+            const auto above = static_cast<std::uint16_t>(at + kSkyColumns + 1);
+            skyIndices.insert(skyIndices.end(),
+                              {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(above + 1), at,
+                               static_cast<std::uint16_t>(above + 1), above});
+        }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_skyIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyIndices.size() * sizeof(std::uint16_t)),
+                 skyIndices.data(), GL_STATIC_DRAW);
     m_particleProgram[0] = buildProgram(kParticleVertex, kParticleFragment);
     m_particleProgram[1] = buildProgram(kParticleVertex, kParticleFragment, "#define TEXTURE\n");
     m_overlayProgram = buildProgram(kOverlayVertex, kOverlayFragment);
@@ -88,7 +126,14 @@ GlFrame::GlFrame() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(OverlayVertex, colour)));
-    glGenVertexArrays(1, &m_emptyArray);
+    glGenVertexArrays(1, &m_casterArray);
+    glGenBuffers(1, &m_casterVertices);
+    glGenBuffers(1, &m_casterIndices);
+    glBindVertexArray(m_casterArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_casterIndices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
     glBindVertexArray(0);
 
     glGenTextures(1, &m_shadowMap);
@@ -115,9 +160,10 @@ GlFrame::~GlFrame() {
         if (lit.program) glDeleteProgram(lit.program);
     for (GLuint program : {m_shadowProgram, m_skyProgram, m_particleProgram[0], m_particleProgram[1], m_overlayProgram})
         glDeleteProgram(program);
-    for (GLuint buffer : {m_instanceBuffer, m_particleBuffer, m_overlayVertices, m_overlayIndices})
+    for (GLuint buffer :
+         {m_instanceBuffer, m_particleBuffer, m_overlayVertices, m_overlayIndices, m_casterVertices, m_casterIndices})
         glDeleteBuffers(1, &buffer);
-    for (GLuint array : {m_particleArray, m_overlayArray, m_emptyArray}) glDeleteVertexArrays(1, &array);
+    for (GLuint array : {m_particleArray, m_overlayArray, m_casterArray, m_skyArray}) glDeleteVertexArrays(1, &array);
     glDeleteTextures(1, &m_shadowMap);
     glDeleteFramebuffers(1, &m_shadowFramebuffer);
     for (Target* target : {&m_scene, &m_resolved}) {
@@ -177,8 +223,13 @@ void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool wi
     }
 }
 
-Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay) {
-    if (++m_frames % kCollectEveryFrames == 0) m_resources.collect();
+Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay,
+                                const std::deque<Renderer::WorldOverlay>& worldOverlays) {
+    m_worldOverlays = &worldOverlays;
+    if (++m_frames % kCollectEveryFrames == 0) {
+        m_resources.collect();
+        std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });
+    }
     Renderer::Stats stats;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -276,10 +327,15 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
         if (std::abs(at.x - c.x) > radius + size || std::abs(at.y - c.y) > radius + size) continue;
         m_items.push_back({renderer, nullptr, renderer->mesh()->id(), 0});
     }
-    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
-    m_matrices.clear();
-    for (const Item& item : m_items) m_matrices.push_back(item.renderer->worldMatrix());
-    uploadInstances(m_matrices);
+    m_casterPositions.clear();
+    m_casterIndexData.clear();
+    for (const Item& item : m_items) {
+        const Welded& mesh = welded(item.renderer->mesh());
+        const glm::mat4& world = item.renderer->worldMatrix();
+        const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
+        for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(world * glm::vec4(p, 1));
+        for (std::uint32_t index : mesh.indices) m_casterIndexData.push_back(first + index);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -288,22 +344,39 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun: half the triangles, and the setup of each costs the software renderer most.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(m_shadowProgram);
     glUniformMatrix4fv(m_shadowLight, 1, GL_FALSE, glm::value_ptr(m_light));
-    for (std::size_t i = 0; i < m_items.size();) {
-        std::size_t end = i;
-        while (end < m_items.size() && m_items[end].mesh == m_items[i].mesh) ++end;
-        const GpuMesh& mesh = m_resources.mesh(m_items[i].renderer->mesh());
-        glBindVertexArray(mesh.vertexArray);
-        bindInstances(i);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
-        i = end;
+    if (!m_casterIndexData.empty()) {
+        glBindVertexArray(m_casterArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterPositions.size() * sizeof(glm::vec3)),
+                     m_casterPositions.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterIndexData.size() * sizeof(std::uint32_t)),
+                     m_casterIndexData.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_casterIndexData.size()), GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
+}
+
+const GlFrame::Welded& GlFrame::welded(const MeshPtr& mesh) {
+    auto found = m_welded.find(mesh->id());
+    if (found != m_welded.end()) return found->second;
+    Welded weld{mesh, {}, {}};
+    std::map<std::tuple<float, float, float>, std::uint32_t> seen;
+    for (std::uint32_t index : mesh->indices()) {
+        const glm::vec3 p = mesh->vertices()[index].position;
+        auto [at, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(weld.positions.size()));
+        if (added) weld.positions.push_back(p);
+        weld.indices.push_back(at->second);
+    }
+    return m_welded.emplace(mesh->id(), std::move(weld)).first->second;
 }
 
 void GlFrame::uploadInstances(const std::vector<glm::mat4>& matrices) {
@@ -378,6 +451,7 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    drawWorldOverlays(viewProjection);
     drawBatches(translucent, true, viewProjection, eye, stats);
     drawParticles(camera, viewProjection);
     glDepthMask(GL_TRUE);
@@ -444,29 +518,35 @@ void GlFrame::drawBatches(const std::vector<Item>& items, bool translucent, cons
             glUniform1f(lit.fill, material.getFloat(Material::kFill));
         }
         glBindTexture(GL_TEXTURE_2D, m_resources.texture(material.mainTexture()));
+        ++stats.drawCalls;
         const GpuMesh& mesh = m_resources.mesh(meshPtr);
         glBindVertexArray(mesh.vertexArray);
         bindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
-        ++stats.drawCalls;
         i = end;
     }
 }
 
 void GlFrame::drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition) {
     const SkyGradient& sky = RenderSettings::sky();
-    glUseProgram(m_skyProgram);
     const glm::mat4 inverse = glm::inverse(viewProjection);
-    glUniformMatrix4fv(glGetUniformLocation(m_skyProgram, "u_inverseViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(inverse));
-    glUniform3fv(glGetUniformLocation(m_skyProgram, "u_cameraPosition"), 1, glm::value_ptr(cameraPosition));
-    setColour(glGetUniformLocation(m_skyProgram, "u_top"), sky.top);
-    setColour(glGetUniformLocation(m_skyProgram, "u_horizon"), sky.horizon);
-    setColour(glGetUniformLocation(m_skyProgram, "u_bottom"), sky.bottom);
+    std::array<SkyVertex, (kSkyColumns + 1) * (kSkyRows + 1)> vertices;
+    for (int row = 0; row <= kSkyRows; ++row)
+        for (int column = 0; column <= kSkyColumns; ++column) {
+            const glm::vec2 clip(static_cast<float>(column) / kSkyColumns * 2 - 1,
+                                 static_cast<float>(row) / kSkyRows * 2 - 1);
+            const glm::vec4 far = inverse * glm::vec4(clip, 1, 1);
+            const glm::vec3 direction = glm::normalize(glm::vec3(far) / far.w - cameraPosition);
+            const glm::u8vec4 colour(glm::round(glm::clamp(skyColour(sky, direction.y), 0.0f, 1.0f) * 255.0f));
+            vertices[static_cast<std::size_t>(row * (kSkyColumns + 1) + column)] = {clip, colour};
+        }
+    glUseProgram(m_skyProgram);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(m_emptyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(m_skyArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_skyVertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, kSkyRows * kSkyColumns * 6, GL_UNSIGNED_SHORT, nullptr);
     glDepthMask(GL_TRUE);
 }
 
@@ -512,28 +592,19 @@ void GlFrame::drawParticles(const Camera& camera, const glm::mat4& viewProjectio
     }
 }
 
-void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
-    const auto& quads = overlay.quads();
-    if (quads.empty()) return;
+void GlFrame::prepareOverlay(const OverlayList& overlay, const glm::mat4& transform) {
     std::vector<OverlayVertex> vertices;
     std::vector<std::uint32_t> indices;
-    vertices.reserve(quads.size() * 4);
-    indices.reserve(quads.size() * 6);
-    for (const OverlayQuad& quad : quads) {
+    vertices.reserve(overlay.quads().size() * 4);
+    indices.reserve(overlay.quads().size() * 6);
+    for (const OverlayQuad& quad : overlay.quads()) {
         const auto first = static_cast<std::uint32_t>(vertices.size());
         const glm::u8vec4 colour(glm::round(glm::clamp(quad.tint, 0.0f, 1.0f) * 255.0f));
         for (int k = 0; k < 4; ++k) vertices.push_back({quad.corners[k], quad.uvs[k], colour});
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
     glUseProgram(m_overlayProgram);
-    glUniform2f(glGetUniformLocation(m_overlayProgram, "u_canvas"), OverlayList::kCanvasSize.x,
-                OverlayList::kCanvasSize.y);
+    glUniformMatrix4fv(glGetUniformLocation(m_overlayProgram, "u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
     glUniform1i(glGetUniformLocation(m_overlayProgram, "u_texture"), 0);
     glBindVertexArray(m_overlayArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_overlayVertices);
@@ -542,6 +613,22 @@ void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_overlayIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STREAM_DRAW);
+}
+
+void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
+    const auto& quads = overlay.quads();
+    if (quads.empty()) return;
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    const glm::mat4 canvasToClip = glm::translate(glm::mat4(1), glm::vec3(-1, -1, 0)) *
+                                   glm::scale(glm::mat4(1), glm::vec3(2.0f / OverlayList::kCanvasSize, 1));
+    prepareOverlay(overlay, canvasToClip);
+    // On the screen the scissor clips, which spares the pixels outside; the shader's test stays open.
+    glUniform4f(glGetUniformLocation(m_overlayProgram, "u_clip"), -1e9f, -1e9f, 1e9f, 1e9f);
     const glm::vec2 pixelsPerUnit = glm::vec2(viewport.z, viewport.w) / OverlayList::kCanvasSize;
     for (std::size_t i = 0; i < quads.size();) {
         std::size_t end = i + 1;
@@ -561,6 +648,30 @@ void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlFrame::drawWorldOverlays(const glm::mat4& viewProjection) {
+    if (!m_worldOverlays) return;
+    glDisable(GL_CULL_FACE);
+    for (const Renderer::WorldOverlay& layer : *m_worldOverlays) {
+        const auto& quads = layer.list.quads();
+        if (quads.empty()) continue;
+        prepareOverlay(layer.list, viewProjection * layer.canvasToWorld);
+        for (std::size_t i = 0; i < quads.size();) {
+            std::size_t end = i + 1;
+            while (end < quads.size() && quads[end].texture == quads[i].texture && quads[end].clip == quads[i].clip)
+                ++end;
+            const glm::vec4 clip = quads[i].clip;
+            glUniform4f(glGetUniformLocation(m_overlayProgram, "u_clip"), clip.x, clip.y, clip.x + clip.z,
+                        clip.y + clip.w);
+            glBindTexture(GL_TEXTURE_2D, m_resources.texture(quads[i].texture));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
+            i = end;
+        }
+    }
+    glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
 }
 

@@ -9,6 +9,8 @@
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 namespace korvel {
@@ -28,7 +30,8 @@ public:
 
     /// Draws into `framebuffer` (0: the window) of that size; the game's view is `viewport` (x, y, w, h in pixels
     /// from the bottom left) and the rest is black.
-    Renderer::Stats render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay);
+    Renderer::Stats render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay,
+                           const std::deque<Renderer::WorldOverlay>& worldOverlays);
 
 private:
     struct Item {
@@ -56,6 +59,9 @@ private:
     void drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition);
     void drawParticles(const Camera& camera, const glm::mat4& viewProjection);
     void drawOverlay(const OverlayList& overlay, glm::ivec4 viewport);
+    void drawWorldOverlays(const glm::mat4& viewProjection);
+    /// Fills the overlay buffers and sets the overlay program up with the given canvas-to-clip matrix.
+    void prepareOverlay(const OverlayList& overlay, const glm::mat4& transform);
     LitProgram& litProgram(bool textured, bool fill);
     void ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth);
     void uploadInstances(const std::vector<glm::mat4>& matrices);
@@ -66,18 +72,30 @@ private:
     GLuint m_shadowProgram = 0;
     GLint m_shadowLight = -1;
     GLuint m_skyProgram = 0;
+    GLuint m_skyArray = 0, m_skyVertices = 0, m_skyIndices = 0;
     GLuint m_particleProgram[2] = {0, 0};
     GLuint m_overlayProgram = 0;
     GLuint m_instanceBuffer = 0;
     GLuint m_particleBuffer = 0;
     GLuint m_particleArray = 0;
     GLuint m_overlayArray = 0, m_overlayVertices = 0, m_overlayIndices = 0;
-    GLuint m_emptyArray = 0;
+    /// Positions only, with the copies that flat shading needs welded together: what the shadow pass draws.
+    struct Welded {
+        std::weak_ptr<const Mesh> source;
+        std::vector<glm::vec3> positions;
+        std::vector<std::uint32_t> indices;
+    };
+    const Welded& welded(const MeshPtr& mesh);
+    std::unordered_map<std::uint64_t, Welded> m_welded;
+    GLuint m_casterArray = 0, m_casterVertices = 0, m_casterIndices = 0;
+    std::vector<glm::vec3> m_casterPositions;
+    std::vector<std::uint32_t> m_casterIndexData;
     GLuint m_shadowMap = 0, m_shadowFramebuffer = 0;
     bool m_shadowsOn = false;
     glm::mat4 m_light{1};
     float m_normalBias = 0;
     Target m_scene, m_resolved;
+    const std::deque<Renderer::WorldOverlay>* m_worldOverlays = nullptr;
     std::vector<glm::mat4> m_matrices;
     std::vector<Item> m_items;
     std::uint64_t m_frames = 0;

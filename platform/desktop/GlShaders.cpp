@@ -142,14 +142,10 @@ void main() {
 )";
 
 const char* const kShadowVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 4) in vec4 a_model0;
-layout(location = 5) in vec4 a_model1;
-layout(location = 6) in vec4 a_model2;
-layout(location = 7) in vec4 a_model3;
+layout(location = 0) in vec3 a_position; // already in world space
 uniform mat4 u_light;
 void main() {
-    gl_Position = u_light * (mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0));
+    gl_Position = u_light * vec4(a_position, 1.0);
 }
 )";
 
@@ -158,28 +154,20 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(
-uniform mat4 u_inverseViewProjection;
-uniform vec3 u_cameraPosition;
-out vec3 v_direction;
+layout(location = 0) in vec2 a_position; // in clip space
+layout(location = 1) in vec4 a_colour;
+out vec4 v_colour;
 void main() {
-    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vec4 far = u_inverseViewProjection * vec4(corner, 1.0, 1.0);
-    // Undivided, so that it interpolates straight across the screen; normalised per pixel.
-    v_direction = far.xyz - u_cameraPosition * far.w;
-    gl_Position = vec4(corner, 1.0, 1.0);
+    v_colour = a_colour;
+    gl_Position = vec4(a_position, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec3 v_direction;
-uniform vec3 u_top;
-uniform vec3 u_horizon;
-uniform vec3 u_bottom;
+in vec4 v_colour;
 out vec4 o_colour;
 void main() {
-    float y = normalize(v_direction).y;
-    vec3 colour = y >= 0.0 ? mix(u_horizon, u_top, pow(y, 0.55)) : mix(u_horizon, u_bottom, pow(-y, 0.5));
-    o_colour = vec4(colour, 1.0);
+    o_colour = v_colour;
 }
 )";
 
@@ -227,22 +215,27 @@ const char* const kOverlayVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
-uniform vec2 u_canvas;
+uniform mat4 u_transform;
 out vec2 v_uv;
 out vec4 v_colour;
+out vec2 v_canvas;
 void main() {
     v_uv = a_uv;
     v_colour = a_colour;
-    gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
+    v_canvas = a_position;
+    gl_Position = u_transform * vec4(a_position, 0.0, 1.0);
 }
 )";
 
 const char* const kOverlayFragment = R"(
 in vec2 v_uv;
 in vec4 v_colour;
+in vec2 v_canvas;
 uniform sampler2D u_texture;
+uniform vec4 u_clip; // x, y, right, top in canvas units
 out vec4 o_colour;
 void main() {
+    if (any(lessThan(v_canvas, u_clip.xy)) || any(greaterThan(v_canvas, u_clip.zw))) discard;
     o_colour = v_colour * texture(u_texture, v_uv);
 }
 )";

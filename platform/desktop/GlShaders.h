@@ -14,16 +14,16 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const 
 // Lit, shadowed, fogged surfaces; instanced by a per-instance matrix in attributes 4 to 7. Defines: TEXTURE, FILL.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
-// Depth from the sun into the shadow map, instanced the same way.
+// Depth from the sun into the shadow map, from casters already moved into world space and merged.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-// The sky's gradient behind everything, from one triangle that covers the view.
+// The sky's gradient behind everything: a grid over the view, coloured per corner.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Camera-facing particle squares, instanced by position, size and colour. Define: TEXTURE.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
-// The 2D overlay in canvas units.
+// The 2D overlays: canvas units through a matrix, clipped to a rectangle of the canvas.
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 

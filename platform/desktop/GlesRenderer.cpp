@@ -21,8 +21,8 @@ glm::ivec2 GlesRenderer::screenSize() const {
 
 void GlesRenderer::draw() {
     const glm::ivec2 drawable = m_window.drawableSize();
-    m_stats = m_gl->frame.render(0, drawable, m_window.gameViewport(), m_overlay);
-    m_overlay.clear();
+    m_stats = m_gl->frame.render(0, drawable, m_window.gameViewport(), m_overlay, m_worldOverlays);
+    clearOverlays();
     m_window.swap();
 }
 
@@ -39,8 +39,8 @@ Image GlesRenderer::capture(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    // The overlay of the frame in progress is drawn but kept, so the frame's own draw still shows it.
-    m_gl->frame.render(framebuffer, {width, height}, {0, 0, width, height}, m_overlay);
+    // The overlays of the frame in progress are drawn but kept, so the frame's own draw still shows it.
+    m_gl->frame.render(framebuffer, {width, height}, {0, 0, width, height}, m_overlay, m_worldOverlays);
     Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

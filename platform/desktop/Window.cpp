@@ -13,6 +13,8 @@ namespace {
 
 /// Leaves a margin for the desktop's panels when a window does not fit.
 constexpr float kScreenShare = 0.92f;
+constexpr const char* kNoDisplay =
+    "No display to open a window on: set DISPLAY (or WAYLAND_DISPLAY), or run under xvfb-run.";
 
 Key keyOf(SDL_Keycode code, bool& known) {
     known = true;
@@ -59,18 +61,26 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // Input makes its own pointer from touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool askedOffscreen = asked && std::strcmp(asked, "offscreen") == 0;
+    auto set = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    // Refused before SDL starts: its display libraries would print lines of their own.
+    if (!options.offscreen && !askedOffscreen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        error = kNoDisplay;
+        return nullptr;
+    }
+    // With only an X display, trying Wayland first would print a line of its own.
+    if (!options.offscreen && !asked && !set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("Cannot open a window: {}. Run it on a desktop, or under xvfb-run.", SDL_GetError());
         return nullptr;
     }
     auto sdl = std::make_unique<Sdl>();
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const bool askedOffscreen = asked && std::strcmp(asked, "offscreen") == 0;
     if (!options.offscreen && !askedOffscreen && driver && std::strcmp(driver, "offscreen") == 0) {
         // SDL falls back to drawing nowhere when there is no display; a window that nobody sees is a failure.
         // Asking for that driver by name is still allowed: that is how screenshots are taken with no display.
-        error = "No display to open a window on: set DISPLAY (or WAYLAND_DISPLAY), or run under xvfb-run.";
+        error = kNoDisplay;
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -27,6 +27,15 @@ Renderer* Renderer::current() {
     return g_current;
 }
 
+OverlayList& Renderer::worldOverlay(const glm::mat4& canvasToWorld) {
+    return m_worldOverlays.emplace_back(WorldOverlay{canvasToWorld, {}}).list;
+}
+
+void Renderer::clearOverlays() {
+    m_overlay.clear();
+    m_worldOverlays.clear();
+}
+
 void Renderer::animate() {
     const float seconds = Time::deltaTime();
     // A copy: an effect's simulation never adds or removes effects, but a guard costs nothing.

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include <deque>
+
 namespace korvel {
 
 class Renderer : public FrameSystem {
@@ -24,6 +26,15 @@ public:
 
     /// The 2D layer of the frame being made.
     OverlayList& overlay() { return m_overlay; }
+    /// A 2D layer placed in the world for this frame (a name tag, a billboard): canvas units go through
+    /// `canvasToWorld`. Every camera draws it after solid surfaces, which hide it, from both sides. Clip rectangles
+    /// apply. The reference stays valid until the frame's draw.
+    OverlayList& worldOverlay(const glm::mat4& canvasToWorld);
+    struct WorldOverlay {
+        glm::mat4 canvasToWorld;
+        OverlayList list;
+    };
+    [[nodiscard]] const std::deque<WorldOverlay>& worldOverlays() const { return m_worldOverlays; }
     /// The size of the game's view in pixels (the letterboxed part of the window).
     [[nodiscard]] virtual glm::ivec2 screenSize() const = 0;
     /// Draws the current scene into an image of that size, without showing it. Empty when this renderer cannot draw.
@@ -37,7 +48,11 @@ public:
     [[nodiscard]] const Stats& stats() const { return m_stats; }
 
 protected:
+    /// Empties the frame's 2D layers once drawn.
+    void clearOverlays();
+
     OverlayList m_overlay;
+    std::deque<WorldOverlay> m_worldOverlays;
     Stats m_stats;
 };
 
@@ -45,7 +60,7 @@ protected:
 class HeadlessRenderer final : public Renderer {
 public:
     explicit HeadlessRenderer(glm::ivec2 screenSize = {540, 960}) : m_size(screenSize) {}
-    void draw() override { m_overlay.clear(); }
+    void draw() override { clearOverlays(); }
     [[nodiscard]] glm::ivec2 screenSize() const override { return m_size; }
     Image capture(int /*width*/, int /*height*/) override { return {}; }
 

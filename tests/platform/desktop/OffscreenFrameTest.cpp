@@ -7,6 +7,10 @@
 #include "platform/render/RenderSettings.h"
 #include "tests/support/EngineFixture.h"
 
+#include <dlfcn.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,9 +18,22 @@
 namespace korvel {
 namespace {
 
+/// LeakSanitizer reads the stacks of what Mesa allocated after Mesa is unloaded, and cannot tell them apart then:
+/// keeping the driver loaded lets the suppressions match.
+void pinMesa() {
+    static const bool pinned = [] {
+        for (const char* library :
+             {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(library, RTLD_NOW | RTLD_NODELETE);
+        return true;
+    }();
+    (void)pinned;
+}
+
 class OffscreenFrame : public testing::EngineFixture {
 protected:
     void SetUp() override {
+        pinMesa();
         std::string error;
         window = Window::open({.offscreen = true, .size = {180, 320}, .swapInterval = 0}, error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
@@ -82,6 +99,21 @@ TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     const int inSun = brightness(shot.at(159, 160));   // x = 3
     EXPECT_GT(inShadow, 0);
     EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
+}
+
+TEST_F(OffscreenFrame, OverlaysDrawOnTopAndInTheWorldWithinTheirClips) {
+    camera({0, 0, -10}, {0, 0, 0});
+    // The left half of the canvas, clipped to its upper half.
+    renderer->overlay().addRect({0, 0, 360, 1280}, rgb(0xFF0000), {}, {0, 640, 720, 640});
+    // A square of 720 canvas units laid on the world's plane z = 0, two units wide, in the middle of the view.
+    const glm::mat4 canvasToWorld = glm::translate(glm::mat4(1), glm::vec3(-1, -1, 0)) *
+                                    glm::scale(glm::mat4(1), glm::vec3(2.0f / 720, 2.0f / 720, 1));
+    renderer->worldOverlay(canvasToWorld).addRect({0, 0, 720, 720}, rgb(0x00FF00));
+    const Image shot = renderer->capture(180, 320);
+    EXPECT_GT(red(shot.at(20, 40)), 200) << std::hex << shot.at(20, 40);        // upper left: drawn
+    EXPECT_EQ(brightness(shot.at(20, 280)), 0) << std::hex << shot.at(20, 280); // lower left: clipped away
+    EXPECT_GT(green(shot.at(100, 160)), 200) << std::hex << shot.at(100, 160);  // the world's square, 55 pixels wide
+    EXPECT_EQ(brightness(shot.at(170, 40)), 0);
 }
 
 TEST(Window, WithNoDisplayRefusesWithOneClearLine) {

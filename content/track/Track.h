@@ -2,8 +2,6 @@
 // The track: the raised causeway and its route markers, every pick-up, obstacle and trap, and the money effects,
 // as templates registered under the names that the map data and the game use.
 
-#include <span>
-#include <string_view>
 
 namespace velmora {
 
@@ -15,9 +13,6 @@ inline constexpr float kRoadPieceLength = 10;
 inline constexpr float kRoadWidth = 6;
 /// Depth of the land below the road.
 inline constexpr float kLandLevel = -8;
-
-/// Every template name that this file registers.
-std::span<const std::string_view> trackTemplates();
 
 void registerRoad();
 void registerTrackObjects();

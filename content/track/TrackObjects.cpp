@@ -1,10 +1,12 @@
+#include "content/track/TrackNames.h"
 #include "content/track/Track.h"
 
 namespace velmora {
 
-void registerTrackObjects() {}
-void registerEffects() {}
-
-std::span<const std::string_view> trackTemplates() { return {}; }
+void registerTrackObjects() {
+    registerPickups();
+    registerObstacles();
+    registerTrolls();
+}
 
 } // namespace velmora

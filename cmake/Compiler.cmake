@@ -27,10 +27,8 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# gold links quickly; mold 1.10 aborts on some of these links instead of naming the missing symbol.
+add_link_options(-fuse-ld=gold)
 
 # Library headers that nearly every file reads. Never our own: those change.
 set(VELMORA_PRECOMPILED

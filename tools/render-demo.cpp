@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     // A stand-in for the HUD, to see the overlay over the world.
     renderer.overlay().addRect({24, 1160, 672, 88}, rgb(0x1E2850));
     renderer.overlay().addRect({36, 1172, 420, 64}, rgb(0x3ECF5E));
-    const Image shot = renderer.capture(540, 960);
+    const PixelImage shot = renderer.capture(540, 960);
     if (!savePng(shot, out, error)) {
         Log::error("Cannot write {}: {}", out, error);
         return 1;

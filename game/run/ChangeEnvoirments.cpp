@@ -3,10 +3,7 @@
 #include "game/run/RunRandom.h"
 #include "platform/core/Log.h"
 
-#if __has_include("platform/render/RenderSettings.h")
 #include "platform/render/RenderSettings.h"
-#define VELMORA_HAS_RENDER 1
-#endif
 
 namespace velmora {
 
@@ -38,12 +35,9 @@ std::shared_ptr<Material> ChangeEnvoirments::ChangeBackGround() {
         else if (i != kNeverHidden)
             each->setActive(false);
     }
-#ifdef VELMORA_HAS_RENDER
     if (id < FogColor.size()) RenderSettings::setFogColor(FogColor[id]);
-    if (id < SkyBoxMaterial.size())
-        RenderSettings::setSky({SkyBoxMaterial[id].top, SkyBoxMaterial[id].horizon, SkyBoxMaterial[id].bottom});
-#endif
-    if (id >= m_IDsMarterial.size() || m_IDsMarterial[id].empty()) return nullptr;
+    if (id < SkyBoxMaterial.size()) RenderSettings::setSky(SkyBoxMaterial[id]);
+    if (m_MaterialGrounds.empty() || id >= m_IDsMarterial.size() || m_IDsMarterial[id].empty()) return nullptr;
     const auto& allowed = m_IDsMarterial[id];
     const int pick = allowed[static_cast<std::size_t>(randomInclusive(0, static_cast<int>(allowed.size()) - 1))];
     if (pick < 0 || static_cast<std::size_t>(pick) >= m_MaterialGrounds.size()) {

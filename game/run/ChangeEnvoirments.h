@@ -2,6 +2,7 @@
 // The surroundings of a level: one background object per environment id, with its fog colour, sky and the ground
 // materials that suit it. The environment changes on every second build.
 
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -11,24 +12,16 @@
 
 namespace korvel {
 class Material;
-struct SkyGradient;
 } // namespace korvel
 
 namespace velmora {
-
-/// The sky of one environment: the gradient's top, horizon and bottom colours.
-struct SkyColours {
-    glm::vec4 top{1};
-    glm::vec4 horizon{1};
-    glm::vec4 bottom{1};
-};
 
 class ChangeEnvoirments final : public korvel::Component {
 public:
     std::vector<korvel::Handle<korvel::Object>> background;
     std::vector<korvel::Handle<korvel::Object>> m_Snow;
     std::vector<glm::vec4> FogColor;
-    std::vector<SkyColours> SkyBoxMaterial;
+    std::vector<korvel::SkyGradient> SkyBoxMaterial;
     /// Per id, the ground materials that suit it.
     std::vector<std::vector<int>> m_IDsMarterial;
     std::vector<std::shared_ptr<korvel::Material>> m_MaterialGrounds;

@@ -16,15 +16,11 @@
 #include "platform/core/Text.h"
 #include "platform/io/Assets.h"
 #include "platform/io/Services.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Particles.h"
 #include "platform/scene/PoolManager.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
-
-#if __has_include("platform/render/MeshRenderer.h")
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Particles.h"
-#define VELMORA_HAS_RENDER 1
-#endif
 
 #include <fmt/core.h>
 
@@ -79,8 +75,7 @@ void placeLocal(Object& object, const ObjectSave& record, Handle<Object> parent)
     object.transform().setLocalScale(record.GetScale());
 }
 
-void giveGround([[maybe_unused]] Object& object, [[maybe_unused]] const std::shared_ptr<Material>& material) {
-#ifdef VELMORA_HAS_RENDER
+void giveGround(Object& object, const std::shared_ptr<Material>& material) {
     if (!material) return;
     bool any = false;
     auto paint = [&](Object& each) {
@@ -92,7 +87,6 @@ void giveGround([[maybe_unused]] Object& object, [[maybe_unused]] const std::sha
     paint(object);
     for (const auto& child : object.children()) paint(*child);
     if (!any) Log::error("map: ground piece {} has no renderer", object.name());
-#endif
 }
 
 void setHotModel(Object& object, bool isMan) {
@@ -492,9 +486,7 @@ void LoadMap::PlayAnimFinish_1(bool _isMan) {
     if (partner.childCount() > 2) {
         Object& effect = partner.child(2);
         effect.setActive(true);
-#ifdef VELMORA_HAS_RENDER
         for (auto* particles : effect.getAllInChildren<Particles>()) particles->play();
-#endif
     }
 }
 

@@ -7,6 +7,7 @@
 // While dead, nothing that was pending (reactions, slides, note streams, troll traps) sets it running again or kills
 // it a second time.
 
+#include "game/run/RunLayers.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
@@ -60,7 +61,7 @@ public:
     korvel::Handle<korvel::Object> m_FxXnSpeed;
     korvel::Tween m_TfRotate;
     float m_SpeedJump = 8;
-    std::uint32_t m_WhatIsGround = 1;
+    std::uint32_t m_WhatIsGround = kGroundMask;
     korvel::Handle<korvel::Object> m_GroundCheck;
     bool m_IsJump = false;
     bool m_Grounded = false;

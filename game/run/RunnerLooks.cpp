@@ -1,24 +1,16 @@
 #include "game/run/RunnerLooks.h"
 
-#include "platform/scene/Object.h"
-
-#if __has_include("platform/render/Particles.h")
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Particles.h"
-#define VELMORA_HAS_RENDER 1
-#endif
-#if __has_include("platform/ui/Text.h")
+#include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#define VELMORA_HAS_UI 1
-#endif
 
 namespace velmora::looks {
 
 using namespace korvel;
 
-#ifdef VELMORA_HAS_RENDER
 void play(Handle<Particles> effect) {
     if (auto* e = effect.tryGet()) {
         e->object().setActive(true);
@@ -40,22 +32,7 @@ Handle<Camera> mainCamera() {
 Object* objectOf(Handle<Camera> camera) {
     return camera ? &camera->object() : nullptr;
 }
-#else
-void play(Handle<Particles>) {}
-void show(Handle<Particles>, bool) {}
-Object* objectOf(Handle<Particles>) {
-    return nullptr;
-}
-void setColor(Handle<Light>, glm::vec4) {}
-Handle<Camera> mainCamera() {
-    return {};
-}
-Object* objectOf(Handle<Camera>) {
-    return nullptr;
-}
-#endif
 
-#ifdef VELMORA_HAS_UI
 void setText(Handle<Text> label, const std::string& text) {
     if (auto* l = label.tryGet()) l->setText(text);
 }
@@ -74,17 +51,5 @@ Object* objectOf(Handle<Text> label) {
 Object* objectOf(Handle<Image> image) {
     return image ? &image->object() : nullptr;
 }
-#else
-void setText(Handle<Text>, const std::string&) {}
-void setColor(Handle<Text>, glm::vec4) {}
-void setColor(Handle<Image>, glm::vec4) {}
-void setFill(Handle<Image>, float) {}
-Object* objectOf(Handle<Text>) {
-    return nullptr;
-}
-Object* objectOf(Handle<Image>) {
-    return nullptr;
-}
-#endif
 
 } // namespace velmora::looks

@@ -3,14 +3,10 @@
 #include "game/run/GameManager.h"
 #include "game/run/PlayerController.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Button.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/services/FIRhelper.h"
-
-#if __has_include("platform/ui/Button.h")
-#include "platform/ui/Button.h"
-#define VELMORA_HAS_UI 1
-#endif
 
 namespace velmora {
 
@@ -24,19 +20,15 @@ PlayerController* runner() {
     return game ? game->player.tryGet() : nullptr;
 }
 
-void setAnimatorEnabled([[maybe_unused]] Handle<Button> button, [[maybe_unused]] bool enabled) {
-#ifdef VELMORA_HAS_UI
+void setAnimatorEnabled(Handle<Button> button, bool enabled) {
     if (auto* found = button.tryGet())
         if (auto* animator = found->object().get<Animator>()) animator->setEnabled(enabled);
-#endif
 }
 } // namespace
 
 void StarStatus::onCreate() {
-#ifdef VELMORA_HAS_UI
     if (auto* hobo = m_Hobo.tryGet()) hobo->onClick.subscribe(*this, &StarStatus::ChooseHobo);
-        // The menu's controller binds the decent button, so that one press never pays twice.
-#endif
+    // The menu's controller binds the decent button, so that one press never pays twice.
 }
 
 void StarStatus::ChooseHobo() {

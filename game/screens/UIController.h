@@ -11,13 +11,19 @@ public:
 
     korvel::Handle<korvel::Object> panelInGame;
     korvel::Handle<korvel::Object> panelContinueDead;
+    korvel::Handle<korvel::Object> m_PanelWin;
+    korvel::Handle<korvel::Object> m_PanelLose;
 
     void SetLevel(int /*_level*/, bool /*isquachxd*/) {}
     void SetBarProgress(float /*_value*/) {}
     void UpdateMoney(int /*_money*/) {}
     void UpdateMoneyTotal(int /*_money*/, bool /*_isLog*/) {}
-    void SetWinGame(bool /*_isTurnOn*/) {}
-    void SetLoseGame(bool /*_isTurnOn*/) {}
+    void SetWinGame(bool _isTurnOn) {
+        if (auto* panel = m_PanelWin.tryGet()) panel->setActive(_isTurnOn);
+    }
+    void SetLoseGame(bool _isTurnOn) {
+        if (auto* panel = m_PanelLose.tryGet()) panel->setActive(_isTurnOn);
+    }
     void ShowHoldToMoveUp() {}
     void openTutSwitch() {}
 

@@ -26,7 +26,7 @@ void GlesRenderer::draw() {
     m_window.swap();
 }
 
-Image GlesRenderer::capture(int width, int height) {
+PixelImage GlesRenderer::capture(int width, int height) {
     if (width <= 0 || height <= 0) return {};
     GLuint framebuffer = 0, colour = 0, depth = 0;
     glGenFramebuffers(1, &framebuffer);
@@ -41,7 +41,7 @@ Image GlesRenderer::capture(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     // The overlays of the frame in progress are drawn but kept, so the frame's own draw still shows it.
     m_gl->frame.render(framebuffer, {width, height}, {0, 0, width, height}, m_overlay, m_worldOverlays);
-    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    PixelImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

@@ -19,7 +19,7 @@ public:
     /// Draws a frame and shows it.
     void draw() override;
     [[nodiscard]] glm::ivec2 screenSize() const override;
-    Image capture(int width, int height) override;
+    PixelImage capture(int width, int height) override;
 
 private:
     struct Gl;

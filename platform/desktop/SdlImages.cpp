@@ -18,7 +18,7 @@ bool endsWith(const std::string& text, const char* suffix) {
 
 } // namespace
 
-Image SdlImageDecoder::decode(const std::string& path, int svgHeight, std::string& error) {
+PixelImage SdlImageDecoder::decode(const std::string& path, int svgHeight, std::string& error) {
     SDL_Surface* loaded = nullptr;
     if (svgHeight > 0 && endsWith(path, ".svg")) {
         SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -37,7 +37,7 @@ Image SdlImageDecoder::decode(const std::string& path, int svgHeight, std::strin
         error = SDL_GetError();
         return {};
     }
-    Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+    PixelImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
@@ -48,7 +48,7 @@ Image SdlImageDecoder::decode(const std::string& path, int svgHeight, std::strin
     return image;
 }
 
-bool savePng(const Image& image, const std::string& path, std::string& error) {
+bool savePng(const PixelImage& image, const std::string& path, std::string& error) {
     if (image.empty()) {
         error = "the image is empty";
         return false;

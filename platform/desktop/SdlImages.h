@@ -9,10 +9,10 @@ namespace korvel {
 
 class SdlImageDecoder final : public ImageDecoder {
 public:
-    Image decode(const std::string& path, int svgHeight, std::string& error) override;
+    PixelImage decode(const std::string& path, int svgHeight, std::string& error) override;
 };
 
 /// Writes the image as a PNG file; false, with the reason in `error`, when that fails.
-bool savePng(const Image& image, const std::string& path, std::string& error);
+bool savePng(const PixelImage& image, const std::string& path, std::string& error);
 
 } // namespace korvel

@@ -3,8 +3,8 @@
 // system: its animation pass advances the particles in game time, with or without a window; draw() does the rest.
 // Implementations: HeadlessRenderer (draws nothing) and the desktop's GLES renderer.
 
-#include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
+#include "platform/render/PixelImage.h"
 #include "platform/scene/Engine.h"
 
 #include <glm/glm.hpp>
@@ -38,7 +38,7 @@ public:
     /// The size of the game's view in pixels (the letterboxed part of the window).
     [[nodiscard]] virtual glm::ivec2 screenSize() const = 0;
     /// Draws the current scene into an image of that size, without showing it. Empty when this renderer cannot draw.
-    virtual Image capture(int width, int height) = 0;
+    virtual PixelImage capture(int width, int height) = 0;
     /// How many instanced draw calls and objects the last frame took, for benchmarks and tests.
     struct Stats {
         int drawCalls = 0;
@@ -62,7 +62,7 @@ public:
     explicit HeadlessRenderer(glm::ivec2 screenSize = {540, 960}) : m_size(screenSize) {}
     void draw() override { clearOverlays(); }
     [[nodiscard]] glm::ivec2 screenSize() const override { return m_size; }
-    Image capture(int /*width*/, int /*height*/) override { return {}; }
+    PixelImage capture(int /*width*/, int /*height*/) override { return {}; }
 
 private:
     glm::ivec2 m_size;

@@ -14,8 +14,8 @@ std::uint64_t nextTextureId() {
     return ++last;
 }
 
-Image solid(std::uint32_t rgba, int size) {
-    Image image{size, size, {}};
+PixelImage solid(std::uint32_t rgba, int size) {
+    PixelImage image{size, size, {}};
     image.pixels.resize(static_cast<std::size_t>(size) * size * 4);
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         image.pixels[i] = static_cast<std::uint8_t>(rgba >> 24);
@@ -35,20 +35,20 @@ ImageDecoder* ImageDecoder::installed() {
     return g_decoder;
 }
 
-Texture::Texture(Image image) : m_image(std::move(image)), m_id(nextTextureId()) {
+Texture::Texture(PixelImage image) : m_image(std::move(image)), m_id(nextTextureId()) {
     if (m_image.empty() || m_image.pixels.size() != static_cast<std::size_t>(m_image.width) * m_image.height * 4)
         throw std::invalid_argument("a texture needs width * height RGBA pixels");
 }
 
 TexturePtr Texture::fromPixels(int width, int height, const std::uint8_t* rgba) {
-    Image image{width, height, {}};
+    PixelImage image{width, height, {}};
     if (width > 0 && height > 0) image.pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
     return std::make_shared<Texture>(std::move(image));
 }
 
 TexturePtr Texture::load(const std::string& path, int svgHeight) {
     std::string error = "no image decoder is installed";
-    Image image;
+    PixelImage image;
     if (g_decoder) image = g_decoder->decode(path, svgHeight, error);
     if (image.empty()) {
         Log::error("Cannot load the image {}: {}", path, error);
@@ -61,7 +61,7 @@ TexturePtr Texture::white() {
     return std::make_shared<Texture>(solid(0xFFFFFFFF, 1));
 }
 
-void Texture::setImage(Image image) {
+void Texture::setImage(PixelImage image) {
     if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         throw std::invalid_argument("a texture needs width * height RGBA pixels");
     m_image = std::move(image);

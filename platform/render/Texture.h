@@ -2,7 +2,7 @@
 // A picture to draw with: RGBA pixels kept on the CPU side, uploaded by the renderer when first used or changed.
 // Share one through std::shared_ptr. Main thread only.
 
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,7 @@ public:
     virtual ~ImageDecoder() = default;
     /// Empty, with the reason in `error`, when the file is missing or broken. SVG is drawn at `svgHeight` pixels tall
     /// when given.
-    virtual Image decode(const std::string& path, int svgHeight, std::string& error) = 0;
+    virtual PixelImage decode(const std::string& path, int svgHeight, std::string& error) = 0;
 
     /// The decoder that Texture::load uses; none by default. The caller keeps ownership.
     static void install(ImageDecoder* decoder);
@@ -32,7 +32,7 @@ public:
     enum class Filter { Nearest, Linear };
     enum class Wrap { Clamp, Repeat };
 
-    explicit Texture(Image image);
+    explicit Texture(PixelImage image);
 
     static TexturePtr fromPixels(int width, int height, const std::uint8_t* rgba);
     /// Decodes a PNG, JPEG or SVG file. A missing or broken file logs one line that names it and gives a small
@@ -43,9 +43,9 @@ public:
 
     [[nodiscard]] int width() const { return m_image.width; }
     [[nodiscard]] int height() const { return m_image.height; }
-    [[nodiscard]] const Image& image() const { return m_image; }
+    [[nodiscard]] const PixelImage& image() const { return m_image; }
     /// Replaces the pixels; the renderer uploads them again.
-    void setImage(Image image);
+    void setImage(PixelImage image);
 
     [[nodiscard]] Filter filter() const { return m_filter; }
     void setFilter(Filter filter);
@@ -57,7 +57,7 @@ public:
     [[nodiscard]] std::uint64_t version() const { return m_version; }
 
 private:
-    Image m_image;
+    PixelImage m_image;
     Filter m_filter = Filter::Linear;
     Wrap m_wrap = Wrap::Repeat;
     std::uint64_t m_id;

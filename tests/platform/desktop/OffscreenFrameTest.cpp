@@ -77,7 +77,7 @@ TEST_F(OffscreenFrame, ShowsTheWorldTheRightWayRound) {
     box({-2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0xFF0000)); // left
     box({2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0x0000FF));  // right
     box({0, 3, 0}, {1.5f, 1.5f, 1.5f}, rgb(0x00FF00));     // up
-    const Image shot = renderer->capture(180, 320);
+    const PixelImage shot = renderer->capture(180, 320);
     ASSERT_EQ(shot.width, 180);
     const std::uint32_t left = shot.at(44, 160), right = shot.at(136, 160), top = shot.at(90, 62),
                         middle = shot.at(90, 160);
@@ -94,7 +94,7 @@ TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     sun->add<Light>().setShadowStrength(1);
     box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF)); // the ground
     box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));   // a shelf over x from -3 to -1; its shadow reaches x = 0.15
-    const Image shot = renderer->capture(180, 320);
+    const PixelImage shot = renderer->capture(180, 320);
     const int inShadow = brightness(shot.at(81, 160)); // x = -0.4
     const int inSun = brightness(shot.at(159, 160));   // x = 3
     EXPECT_GT(inShadow, 0);
@@ -109,7 +109,7 @@ TEST_F(OffscreenFrame, OverlaysDrawOnTopAndInTheWorldWithinTheirClips) {
     const glm::mat4 canvasToWorld = glm::translate(glm::mat4(1), glm::vec3(-1, -1, 0)) *
                                     glm::scale(glm::mat4(1), glm::vec3(2.0f / 720, 2.0f / 720, 1));
     renderer->worldOverlay(canvasToWorld).addRect({0, 0, 720, 720}, rgb(0x00FF00));
-    const Image shot = renderer->capture(180, 320);
+    const PixelImage shot = renderer->capture(180, 320);
     EXPECT_GT(red(shot.at(20, 40)), 200) << std::hex << shot.at(20, 40);        // upper left: drawn
     EXPECT_EQ(brightness(shot.at(20, 280)), 0) << std::hex << shot.at(20, 280); // lower left: clipped away
     EXPECT_GT(green(shot.at(100, 160)), 200) << std::hex << shot.at(100, 160);  // the world's square, 55 pixels wide

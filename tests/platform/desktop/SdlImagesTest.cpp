@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(SdlImages, APngWrittenReadsBackPixelForPixelTopRowFirst) {
-    Image image{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}};
+    PixelImage image{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}};
     std::string error;
     const std::string path = (folder / "shot.png").string();
     ASSERT_TRUE(savePng(image, path, error)) << error;

@@ -6,7 +6,7 @@
 
 namespace korvel {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels; // width * height * 4

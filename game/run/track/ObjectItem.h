@@ -9,9 +9,12 @@ namespace velmora {
 
 class ObjectItem final : public korvel::Component {
 public:
-    int moneyUpdate = 0;
-    bool PlayEmoji = false;
+    /// Played when picked up or hit.
     std::string nameSound;
+    /// Negative for an item that costs money.
+    int moneyUpdate = 0;
+    /// A positive pick-up shows an emoji.
+    bool PlayEmoji = true;
 };
 
 } // namespace velmora

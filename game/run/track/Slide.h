@@ -11,8 +11,12 @@ namespace velmora {
 
 class Slide final : public korvel::Component {
 public:
-    /// The slide's path from the runner's position along its heading; empty when it has none.
-    std::vector<glm::vec3> getpath(glm::vec3 /*from*/, glm::vec3 /*forward*/) { return {}; }
+    /// The points of the slide, in order.
+    std::vector<korvel::Handle<korvel::Object>> m_Path;
+
+    /// The world positions of the points ahead of `currPos` along the axis-aligned heading `forward`, in list order;
+    /// empty when the runner is past them all.
+    std::vector<glm::vec3> getpath(glm::vec3 currPos, glm::vec3 forward) const;
 };
 
 } // namespace velmora

@@ -14,6 +14,10 @@
 #include "game/run/track/HotBG.h"
 #include "game/run/track/Slide.h"
 #include "game/run/track/SwitchRoad.h"
+#include "game/run/track/TiledWall.h"
+#include "game/run/track/BaseRotation.h"
+#include "game/run/track/ObjectUpDown.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
 
@@ -74,20 +78,22 @@ MeshPtr heartMesh() {
 void hotBg(Object& root) {
     Object& stage = child(root, "Partner");
     trigger(stage, "HotBG", {kRoadWidth - 0.6f, 2.5f, 0.8f}, {0, 1.25f, -0.6f});
-    stage.add<HotBG>();
+    auto& hot = stage.add<HotBG>();
     MeshBuilder b;
     b.colour(rgb(0xFFB0D0)).at({0, 0.08f, 0.3f}).cylinder(1.3f, 0.16f, 20);
     b.colour(rgb(0xFF5FA2)).at({0, 0.17f, 0.3f}).cylinder(1.1f, 0.04f, 20);
     addMesh(stage, "Stage", b.build());
     parts::turning(stage, heartMesh(), {0, 2.7f, 0.4f}, 70);
-    const SkinLook woman = womanSkins()[2];
+    // Index 0 is shown to a woman runner, so it is the man.
     const SkinLook man = manSkins()[1];
-    for (const SkinLook* look : {&woman, &man}) {
+    const SkinLook woman = womanSkins()[2];
+    for (const SkinLook* look : {&man, &woman}) {
         auto figure = Object::create(look->woman ? "Woman" : "Man", Handle<Object>(stage));
         figure->transform().setLocalPosition({0, 0.2f, 0.4f});
         figure->transform().setLocalEulerAngles({0, 180, 0});
         const int outfit[] = {3};
         buildFigure(*figure, *look, outfit, kHotBgController, false);
+        hot.m_BG.emplace_back(figure->get<Animator>());
         figure->setActive(look->woman);
     }
 }
@@ -158,7 +164,7 @@ void lava(Object& root) {
 
 // A bar to slide under; the path leads the runner under it and out the other side.
 void slide(Object& root) {
-    root.add<Slide>();
+    auto& chute = root.add<Slide>();
     Object& bar = child(root, "Bar");
     solid(bar, "Slide", {kRoadWidth - 0.4f, 0.7f, 0.6f}, {0, 1.25f, 0});
     MeshBuilder b;
@@ -170,18 +176,19 @@ void slide(Object& root) {
     models::arrow(b, {0, 0.02f, -2.0f}, 1.6f, palette::kGold);
     addMesh(bar, "Model", b.build());
     Object& path = child(root, "Path");
-    for (int i = 0; i < 3; ++i) child(path, "P" + std::to_string(i), {0, 0.3f, -0.6f + static_cast<float>(i) * 1.4f});
+    for (int i = 0; i < 3; ++i)
+        chute.m_Path.emplace_back(child(path, "P" + std::to_string(i), {0, 0.3f, -0.6f + static_cast<float>(i) * 1.4f}));
 }
 
 // A floor switch; the wall ahead of it sinks into the road when the runner steps on it.
 void switchWall(Object& root) {
     trigger(root, "SwitchRoad", {kRoadWidth - 0.6f, 1.5f, 1.2f}, {0, 0.75f, 0});
-    root.add<SwitchRoad>();
+    auto& control = root.add<SwitchRoad>();
     MeshBuilder button;
     button.colour(palette::kDark).at({0, 0.03f, 0}).roundedBox({2.2f, 0.06f, 1.4f}, 0.03f, 1);
     button.colour(palette::kGold).at({0, 0.12f, 0}).roundedBox({1.8f, 0.16f, 1.0f}, 0.06f, 1);
     models::arrow(button, {0, 0.2f, -0.3f}, 0.9f, palette::kNavy);
-    addMesh(root, "Switch", button.build());
+    control.m_SwitchRoad = addMesh(root, "Switch", button.build());
     MeshBuilder wall;
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 6; ++col) {
@@ -192,7 +199,7 @@ void switchWall(Object& root) {
                 .roundedBox({0.95f, 0.45f, 0.5f}, 0.05f, 1);
         }
     models::hazardBar(wall, {0, 1.6f, 0}, {kRoadWidth - 0.4f, 0.2f, 0.55f});
-    addMesh(root, "Wall", wall.build(), {0, 1.5f, 9});
+    control.m_Wall = addMesh(root, "Wall", wall.build(), {0, 1.5f, 9});
 }
 
 // The ad flag lies across the road until the runner raises it. Orange, with a video badge.
@@ -239,6 +246,7 @@ void tiledWall(Object& root) {
     auto material = Material::make("Bricks");
     material->setMainTexture(brickTexture());
     drawOn(root, b.build(), material);
+    root.add<TiledWall>();
     solid(root, "Untagged", {1, 1, 1}, {0, 0.5f, 0});
 }
 
@@ -256,8 +264,7 @@ void windmill(Object& root) {
             .roundedBox({0.45f, 2.4f, 0.06f}, 0.04f, 1);
     }
     blades.colour(palette::kDark).sphere(0.2f, 8, 6);
-    Object& pivot = addMesh(root, "Blades", blades.build(), {0, 4.6f, -0.75f});
-    pivot.add<Turntable>(-90.0f, glm::vec3(0, 0, 1));
+    root.add<BaseRotation>().pivotRotate = addMesh(root, "Blades", blades.build(), {0, 4.6f, -0.75f});
 }
 
 void balloon(Object& root) {
@@ -270,7 +277,7 @@ void balloon(Object& root) {
         b.colour(palette::kWhite).at((at + glm::vec3(0, 0.6f, 0)) * 0.5f).cylinder(0.01f, at.y - 0.6f, 3);
     }
     b.colour(palette::kDark).at({0, 0.3f, 0}).cylinder(0.2f, 0.6f, 8);
-    addMesh(root, "Model", b.build());
+    addMesh(root, "Model", b.build()).add<ObjectUpDown>();
 }
 
 } // namespace

@@ -124,7 +124,9 @@ void clothes(Object& root, int id) {
 // A gate across the road: a frame in the door's colour with its icon above. Good choices are green, bad red.
 void door(Object& root, const DoorKind& kind) {
     item(root, kind.money, kind.money >= 0 ? "money_pickup_1" : "impact_hard_01", kind.money > 0);
-    root.add<SelectObject>().SetText(std::string(kind.name));
+    auto& select = root.add<SelectObject>();
+    select.nameObject = static_cast<SelectObject::NameObject>(&kind - doorKinds().data());
+    select.SetText(std::string(kind.name));
     trigger(root, "Item", {kRoadWidth - 0.6f, 3, 0.6f}, {0, 1.5f, 0});
     const Color frame = kind.money >= 0 ? palette::kGo : palette::kDanger;
     MeshBuilder b;

@@ -9,7 +9,9 @@
 #include "content/track/Parts.h"
 #include "content/track/Track.h"
 #include "content/track/TrackNames.h"
+#include "game/run/track/BaseRotation.h"
 #include "game/run/track/HotBG.h"
+#include "platform/animation/Animator.h"
 #include "game/run/track/TrollItem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Templates.h"
@@ -38,6 +40,13 @@ Trap armed(Object& root, Type type, float triggerAhead) {
     item.m_Collider = box;
     Object& action = child(root, "Action");
     item.m_ObjAction = action;
+    // A warning sign over the road that only an armed trap shows.
+    MeshBuilder sign;
+    const glm::vec2 triangle[] = {{-0.5f, -0.4f}, {0, 0.45f}, {0.5f, -0.4f}};
+    sign.colour(palette::kGold).extrusion(triangle, 0.08f);
+    sign.colour(palette::kDark).at({0, 0.02f, -0.05f}).box({0.1f, 0.4f, 0.02f});
+    sign.at({0, -0.27f, -0.05f}).box({0.1f, 0.1f, 0.02f});
+    item.m_TrollObj = addMesh(root, "Warning", sign.build(), {kRoadWidth / 2 - 0.4f, 3.2f, -triggerAhead});
     return {item, action};
 }
 
@@ -56,15 +65,16 @@ void wall(Object& root, Type type) {
 // The charmer runs at the runner for a hug it cannot escape.
 void runHug(Object& root) {
     Trap trap = armed(root, Type::RunHug, 5);
-    trap.action.add<HotBG>();
+    auto& hot = trap.action.add<HotBG>();
     solid(trap.action, "Box", {kRoadWidth - 0.4f, 1.8f, 0.6f}, {0, 0.9f, 0});
-    const SkinLook woman = womanSkins()[0];
     const SkinLook man = manSkins()[2];
-    for (const SkinLook* look : {&woman, &man}) {
+    const SkinLook woman = womanSkins()[0];
+    for (const SkinLook* look : {&man, &woman}) {
         auto figure = Object::create(look->woman ? "Woman" : "Man", Handle<Object>(trap.action));
         figure->transform().setLocalEulerAngles({0, 180, 0});
         const int outfit[] = {2};
         buildFigure(*figure, *look, outfit, kHotBgController, false);
+        hot.m_BG.emplace_back(figure->get<Animator>());
         figure->setActive(look->woman);
     }
 }
@@ -113,7 +123,7 @@ void upSpeed(Object& root) {
     }
     fan.colour(palette::kNavy).sphere(0.1f, 8, 6);
     trap.action.transform().setLocalPosition({kRoadWidth / 2 - 0.3f, 2.0f, -0.1f});
-    addMesh(trap.action, "Fan", fan.build());
+    trap.action.add<BaseRotation>().pivotRotate = addMesh(trap.action, "Fan", fan.build());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/figure/Figures.h"
+#include "content/finish/Finish.h"
 #include "content/motion/Controllers.h"
 #include "content/track/Track.h"
 #include "content/world/Environments.h"
@@ -14,6 +15,7 @@ void registerContent() {
     registerTrackObjects();
     registerEffects();
     registerEnvironments();
+    registerFinish();
 }
 
 } // namespace velmora

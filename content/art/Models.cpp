@@ -17,7 +17,9 @@ void note(MeshBuilder& b, glm::vec3 at, glm::vec3 euler, float s) {
 
 void bundle(MeshBuilder& b, glm::vec3 at, int notes, float s) {
     const float h = 0.05f * s * static_cast<float>(notes);
-    b.colour(palette::kNoteGreen).at(at + glm::vec3(0, h / 2, 0), {}, glm::vec3(s)).roundedBox({0.5f, h / s, 0.9f}, 0.02f, 1);
+    b.colour(palette::kNoteGreen)
+        .at(at + glm::vec3(0, h / 2, 0), {}, glm::vec3(s))
+        .roundedBox({0.5f, h / s, 0.9f}, 0.02f, 1);
     b.colour(palette::kNoteDark);
     for (int i = 1; i < notes; ++i)
         b.at(at + glm::vec3(0, 0.05f * s * static_cast<float>(i), 0), {}, glm::vec3(s)).box({0.51f, 0.006f, 0.91f});
@@ -32,7 +34,8 @@ void spikyBall(MeshBuilder& b, glm::vec3 at, float r, Color body) {
         const float pitch = -60.0f + static_cast<float>(ring) * 30.0f;
         const int count = ring == 2 ? 8 : 6;
         for (int i = 0; i < count; ++i) {
-            const float yaw = static_cast<float>(i) * 360.0f / static_cast<float>(count) + static_cast<float>(ring) * 20;
+            const float yaw =
+                static_cast<float>(i) * 360.0f / static_cast<float>(count) + static_cast<float>(ring) * 20;
             const float p = glm::radians(pitch);
             const float y = glm::radians(yaw);
             const glm::vec3 dir{std::cos(p) * std::sin(y), std::sin(p), std::cos(p) * std::cos(y)};
@@ -41,7 +44,9 @@ void spikyBall(MeshBuilder& b, glm::vec3 at, float r, Color body) {
         }
     }
     b.at(at + glm::vec3(0, r * 1.05f, 0)).cone(r * 0.22f, 0, r * 0.7f, 5);
-    b.colour(palette::kWhite).at(at + glm::vec3(0, 0, -r * 0.98f)).roundedBox({r * 0.9f, r * 0.22f, r * 0.12f}, r * 0.05f, 1);
+    b.colour(palette::kWhite)
+        .at(at + glm::vec3(0, 0, -r * 0.98f))
+        .roundedBox({r * 0.9f, r * 0.22f, r * 0.12f}, r * 0.05f, 1);
     b.at(at + glm::vec3(0, 0, r * 0.98f)).roundedBox({r * 0.9f, r * 0.22f, r * 0.12f}, r * 0.05f, 1);
 }
 

@@ -9,7 +9,9 @@ const MaterialPtr& plainMaterial() {
     return material;
 }
 
-MaterialPtr tintMaterial(std::string name, Color colour) { return Material::make(std::move(name), colour); }
+MaterialPtr tintMaterial(std::string name, Color colour) {
+    return Material::make(std::move(name), colour);
+}
 
 Object& addMesh(Object& parent, std::string name, MeshPtr mesh, glm::vec3 position, glm::vec3 euler) {
     auto child = Object::create(std::move(name), Handle<Object>(parent));

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
-void Turntable::onUpdate() { transform().rotate(m_axis * (m_rate * korvel::Time::deltaTime())); }
+void Turntable::onUpdate() {
+    transform().rotate(m_axis * (m_rate * korvel::Time::deltaTime()));
+}
 
 } // namespace velmora

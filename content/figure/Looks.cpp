@@ -11,7 +11,9 @@ using namespace korvel;
 
 namespace {
 
-Color shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, 1}; }
+Color shade(Color c, float by) {
+    return {c.r * by, c.g * by, c.b * by, 1};
+}
 
 // A dome over the top of the head, from the brows up, so that it never covers the face.
 void dome(MeshBuilder& b, float radius, float from, float lift = 0) {
@@ -43,9 +45,7 @@ void face(BodyParts& parts, const SkinLook& look) {
             .roundedBox({0.085f, look.woman ? 0.016f : 0.024f, 0.03f}, 0.008f, 1);
         if (look.woman) {
             h.colour(rgb(0xF29A9A)).at({side * 0.13f, 0.2f, 0.17f}, {}, {1, 0.6f, 0.4f}).sphere(0.035f, 6, 4);
-            h.colour(palette::kNavy)
-                .at({side * 0.12f, 0.29f, 0.2f}, {0, 0, side * -25.0f})
-                .box({0.03f, 0.008f, 0.01f});
+            h.colour(palette::kNavy).at({side * 0.12f, 0.29f, 0.2f}, {0, 0, side * -25.0f}).box({0.03f, 0.008f, 0.01f});
         }
     }
     h.colour(shade(look.skin, 0.92f)).at({0, 0.215f, 0.225f}, {}, {0.9f, 1, 0.9f}).sphere(0.03f, 6, 5);
@@ -57,7 +57,9 @@ void face(BodyParts& parts, const SkinLook& look) {
         for (float side : {-1.0f, 1.0f}) {
             h.colour(palette::kNavy).at({side * 0.085f, 0.27f, 0.228f}).roundedBox({0.1f, 0.075f, 0.012f}, 0.02f, 1);
             h.colour(lens).at({side * 0.085f, 0.27f, 0.233f}).roundedBox({0.08f, 0.055f, 0.01f}, 0.015f, 1);
-            h.colour(palette::kNavy).at({side * 0.18f, 0.28f, 0.12f}, {0, side * 60.0f, 0}).box({0.012f, 0.012f, 0.16f});
+            h.colour(palette::kNavy)
+                .at({side * 0.18f, 0.28f, 0.12f}, {0, side * 60.0f, 0})
+                .box({0.012f, 0.012f, 0.16f});
         }
         h.colour(palette::kNavy).at({0, 0.28f, 0.23f}).box({0.07f, 0.012f, 0.012f});
     }
@@ -78,46 +80,95 @@ struct Outfit {
     Color lower;
     Color shoes;
     bool shortSleeves = false;
-    bool shorts = false;    // bare shins
-    bool barefoot = false;  // no shoes at all
-    bool patches = false;   // rags
-    bool vest = false;      // a vest of trim colour over the top
-    bool collar = false;    // a shirt collar of trim colour
-    bool tie = false;       // a tie of trim colour
-    bool tails = false;     // a jacket that hangs below the hips at the back
-    bool skirt = false;     // a knee skirt of lower colour
-    bool gown = false;      // a floor-length gown of top colour
+    bool shorts = false;   // bare shins
+    bool barefoot = false; // no shoes at all
+    bool patches = false;  // rags
+    bool vest = false;     // a vest of trim colour over the top
+    bool collar = false;   // a shirt collar of trim colour
+    bool tie = false;      // a tie of trim colour
+    bool tails = false;    // a jacket that hangs below the hips at the back
+    bool skirt = false;    // a knee skirt of lower colour
+    bool gown = false;     // a floor-length gown of top colour
     bool topHat = false;
     bool tiara = false;
-    bool chain = false;     // gold chain or necklace
+    bool chain = false; // gold chain or necklace
     bool handbag = false;
-    bool gloves = false;    // long gloves of trim colour
-    bool stripe = false;    // a gold stripe down the trousers
+    bool gloves = false; // long gloves of trim colour
+    bool stripe = false; // a gold stripe down the trousers
 };
 
 // Rows by sex and status. Each status changes the outline seen from behind, not only the colours.
 const std::array<Outfit, kOutfitCount> kManOutfits = {{
-    {.top = rgb(0x8B6B4A), .trim = rgb(0x5E4630), .lower = rgb(0x6E6253), .shoes = rgb(0x4A4038),
-     .shortSleeves = true, .shorts = true, .patches = true},
-    {.top = rgb(0xF4F4F4), .trim = rgb(0x3D9BFF), .lower = rgb(0x3B5BA5), .shoes = rgb(0xF0484E),
-     .shortSleeves = true, .vest = true},
+    {.top = rgb(0x8B6B4A),
+     .trim = rgb(0x5E4630),
+     .lower = rgb(0x6E6253),
+     .shoes = rgb(0x4A4038),
+     .shortSleeves = true,
+     .shorts = true,
+     .patches = true},
+    {.top = rgb(0xF4F4F4),
+     .trim = rgb(0x3D9BFF),
+     .lower = rgb(0x3B5BA5),
+     .shoes = rgb(0xF0484E),
+     .shortSleeves = true,
+     .vest = true},
     {.top = rgb(0x6CC9A8), .trim = rgb(0xFFFFFF), .lower = rgb(0xD9B98A), .shoes = rgb(0x7A4A2A), .collar = true},
-    {.top = rgb(0x26324F), .trim = rgb(0xD8323C), .lower = rgb(0x26324F), .shoes = rgb(0x15151C), .collar = true,
-     .tie = true, .tails = true},
-    {.top = rgb(0xFFC933), .trim = rgb(0xD99A16), .lower = rgb(0x1C1C24), .shoes = rgb(0x1C1C24), .collar = true,
-     .tails = true, .topHat = true, .chain = true, .stripe = true},
+    {.top = rgb(0x26324F),
+     .trim = rgb(0xD8323C),
+     .lower = rgb(0x26324F),
+     .shoes = rgb(0x15151C),
+     .collar = true,
+     .tie = true,
+     .tails = true},
+    {.top = rgb(0xFFC933),
+     .trim = rgb(0xD99A16),
+     .lower = rgb(0x1C1C24),
+     .shoes = rgb(0x1C1C24),
+     .collar = true,
+     .tails = true,
+     .topHat = true,
+     .chain = true,
+     .stripe = true},
 }};
 const std::array<Outfit, kOutfitCount> kWomanOutfits = {{
-    {.top = rgb(0x8A7560), .trim = rgb(0x5E4C3A), .lower = rgb(0x7A6650), .shoes = rgb(0x4A4038),
-     .shortSleeves = true, .shorts = true, .barefoot = true, .patches = true, .skirt = true},
-    {.top = rgb(0xFF8FB8), .trim = rgb(0x5A7FC0), .lower = rgb(0x5A7FC0), .shoes = rgb(0xFFFFFF),
-     .shortSleeves = true, .shorts = true, .vest = true, .skirt = true},
-    {.top = rgb(0xFF8A6A), .trim = rgb(0xFFF8EC), .lower = rgb(0xF5F0E6), .shoes = rgb(0xC2185B), .collar = true,
+    {.top = rgb(0x8A7560),
+     .trim = rgb(0x5E4C3A),
+     .lower = rgb(0x7A6650),
+     .shoes = rgb(0x4A4038),
+     .shortSleeves = true,
+     .shorts = true,
+     .barefoot = true,
+     .patches = true,
+     .skirt = true},
+    {.top = rgb(0xFF8FB8),
+     .trim = rgb(0x5A7FC0),
+     .lower = rgb(0x5A7FC0),
+     .shoes = rgb(0xFFFFFF),
+     .shortSleeves = true,
+     .shorts = true,
+     .vest = true,
+     .skirt = true},
+    {.top = rgb(0xFF8A6A),
+     .trim = rgb(0xFFF8EC),
+     .lower = rgb(0xF5F0E6),
+     .shoes = rgb(0xC2185B),
+     .collar = true,
      .handbag = true},
-    {.top = rgb(0xB0164E), .trim = rgb(0xF5F0F0), .lower = rgb(0xB0164E), .shoes = rgb(0x15151C), .gown = true,
-     .chain = true, .gloves = true},
-    {.top = rgb(0xFFC933), .trim = rgb(0xFFF1B8), .lower = rgb(0xFFC933), .shoes = rgb(0xD99A16), .gown = true,
-     .tiara = true, .chain = true, .gloves = true},
+    {.top = rgb(0xB0164E),
+     .trim = rgb(0xF5F0F0),
+     .lower = rgb(0xB0164E),
+     .shoes = rgb(0x15151C),
+     .gown = true,
+     .chain = true,
+     .gloves = true},
+    {.top = rgb(0xFFC933),
+     .trim = rgb(0xFFF1B8),
+     .lower = rgb(0xFFC933),
+     .shoes = rgb(0xD99A16),
+     .gown = true,
+     .tiara = true,
+     .chain = true,
+     .gloves = true},
 }};
 
 void torso(BodyParts& parts, const Outfit& o, const SkinLook& look) {
@@ -132,8 +183,9 @@ void torso(BodyParts& parts, const Outfit& o, const SkinLook& look) {
         s.colour(palette::kGold).at({-0.09f, 0.05f, 0.14f}).sphere(0.015f, 4, 3);
     }
     if (o.collar) {
-        s.colour(o.tie || o.tails ? palette::kWhite : o.trim).at({0, 0.34f, -0.02f}).roundedBox({0.26f, 0.07f, 0.24f},
-                                                                                                  0.03f, 1);
+        s.colour(o.tie || o.tails ? palette::kWhite : o.trim)
+            .at({0, 0.34f, -0.02f})
+            .roundedBox({0.26f, 0.07f, 0.24f}, 0.03f, 1);
     }
     if (o.tie) s.colour(o.trim).at({0, 0.17f, 0.138f}).roundedBox({0.065f, 0.28f, 0.02f}, 0.01f, 1);
     if (o.tails) {
@@ -187,8 +239,9 @@ void arms(BodyParts& parts, const Outfit& o, const SkinLook& look) {
 
 void lowerBody(BodyParts& parts, const Outfit& o, const SkinLook& look) {
     MeshBuilder& hips = parts[Bone::Hips];
-    hips.colour(o.gown ? o.top : o.lower).at({0, -0.03f, 0}).roundedBox({look.woman ? 0.4f : 0.4f, 0.22f, 0.26f},
-                                                                          0.08f);
+    hips.colour(o.gown ? o.top : o.lower)
+        .at({0, -0.03f, 0})
+        .roundedBox({look.woman ? 0.4f : 0.4f, 0.22f, 0.26f}, 0.08f);
     if (!o.gown && !o.skirt) hips.colour(rgb(0x3A2A20)).at({0, 0.06f, 0}).box({0.41f, 0.04f, 0.27f});
     if (o.gown) {
         hips.colour(o.top).at({0, -0.4f, 0}).cone(0.44f, 0.2f, 0.8f, 14);
@@ -208,7 +261,8 @@ void lowerBody(BodyParts& parts, const Outfit& o, const SkinLook& look) {
         hips.colour(o.top).at({0, -0.17f, -0.135f}, {-6, 0, 0}).roundedBox({0.38f, 0.34f, 0.04f}, 0.02f, 1);
         hips.colour(shade(o.top, 0.8f)).at({0, -0.2f, -0.158f}).box({0.012f, 0.28f, 0.01f});
     }
-    if (o.patches && !o.skirt) hips.colour(rgb(0xA8875C)).at({0.09f, -0.05f, -0.132f}, {0, 0, 10}).box({0.1f, 0.09f, 0.01f});
+    if (o.patches && !o.skirt)
+        hips.colour(rgb(0xA8875C)).at({0.09f, -0.05f, -0.132f}, {0, 0, 10}).box({0.1f, 0.09f, 0.01f});
 
     for (Bone leg : {Bone::LegL, Bone::LegR}) {
         MeshBuilder& l = parts[leg];
@@ -218,14 +272,16 @@ void lowerBody(BodyParts& parts, const Outfit& o, const SkinLook& look) {
             if (!o.skirt) l.colour(o.lower).at({0, -0.08f, 0}).capsule(0.105f, 0.26f, 10);
         } else {
             l.colour(o.lower).at({0, -0.18f, 0}).capsule(0.1f, 0.44f, 10);
-            if (o.stripe) l.colour(palette::kGold).at({leg == Bone::LegL ? -0.1f : 0.1f, -0.18f, 0}).box({0.012f, 0.36f, 0.04f});
+            if (o.stripe)
+                l.colour(palette::kGold).at({leg == Bone::LegL ? -0.1f : 0.1f, -0.18f, 0}).box({0.012f, 0.36f, 0.04f});
         }
     }
     for (Bone shin : {Bone::ShinL, Bone::ShinR}) {
         MeshBuilder& s = parts[shin];
         const bool bare = o.shorts || o.skirt || o.gown;
         s.colour(bare ? look.skin : o.lower).at({0, -0.17f, 0}).capsule(bare ? 0.075f : 0.088f, 0.38f, 10);
-        if (o.stripe) s.colour(palette::kGold).at({shin == Bone::ShinL ? -0.088f : 0.088f, -0.17f, 0}).box({0.012f, 0.3f, 0.04f});
+        if (o.stripe)
+            s.colour(palette::kGold).at({shin == Bone::ShinL ? -0.088f : 0.088f, -0.17f, 0}).box({0.012f, 0.3f, 0.04f});
         if (o.barefoot) {
             s.colour(look.skin).at({0, -0.34f, 0.04f}).roundedBox({0.12f, 0.07f, 0.22f}, 0.03f, 1);
             continue;
@@ -248,7 +304,9 @@ void headwear(BodyParts& parts, const Outfit& o) {
         for (int i = -2; i <= 2; ++i) {
             const float a = static_cast<float>(i) * 0.35f;
             const float tall = i == 0 ? 0.13f : 0.08f;
-            h.colour(palette::kGold).at({std::sin(a) * 0.16f, 0.5f + tall / 2, 0.06f + std::cos(a) * 0.12f}).cone(0.03f, 0, tall, 5);
+            h.colour(palette::kGold)
+                .at({std::sin(a) * 0.16f, 0.5f + tall / 2, 0.06f + std::cos(a) * 0.12f})
+                .cone(0.03f, 0, tall, 5);
             h.colour(i == 0 ? rgb(0xFF5FA2) : rgb(0x7FE3FF))
                 .at({std::sin(a) * 0.165f, 0.49f, 0.06f + std::cos(a) * 0.125f})
                 .sphere(0.022f, 6, 4);
@@ -282,7 +340,8 @@ void buildHair(BodyParts& parts, const SkinLook& look) {
             for (int i = 0; i < 8; ++i) {
                 const float a = static_cast<float>(i) / 8.0f * 6.2831853f + static_cast<float>(ring) * 0.4f;
                 const float r = 0.2f - static_cast<float>(ring) * 0.07f;
-                h.at({std::sin(a) * r, 0.4f + static_cast<float>(ring) * 0.06f, std::cos(a) * r - 0.02f}).sphere(0.08f, 7, 5);
+                h.at({std::sin(a) * r, 0.4f + static_cast<float>(ring) * 0.06f, std::cos(a) * r - 0.02f})
+                    .sphere(0.08f, 7, 5);
             }
         break;
     case HairStyle::Spiky:
@@ -290,13 +349,12 @@ void buildHair(BodyParts& parts, const SkinLook& look) {
         backOfHead(h);
         for (int i = 0; i < 7; ++i) {
             const float a = static_cast<float>(i - 3) * 0.35f;
-            h.at({std::sin(a) * 0.12f, 0.52f, std::cos(a) * 0.06f - 0.02f}, {-20, 0, static_cast<float>(i - 3) * -12.0f})
+            h.at({std::sin(a) * 0.12f, 0.52f, std::cos(a) * 0.06f - 0.02f},
+                 {-20, 0, static_cast<float>(i - 3) * -12.0f})
                 .cone(0.06f, 0, 0.16f, 5);
         }
         break;
-    case HairStyle::Bald:
-        h.at({0, 0.24f, -0.1f}, {}, {1.05f, 0.6f, 0.8f}).sphere(0.21f, 10, 6);
-        break;
+    case HairStyle::Bald: h.at({0, 0.24f, -0.1f}, {}, {1.05f, 0.6f, 0.8f}).sphere(0.21f, 10, 6); break;
     case HairStyle::Ponytail:
         dome(h, 0.245f, 0.3f);
         backOfHead(h);
@@ -329,7 +387,8 @@ void buildHair(BodyParts& parts, const SkinLook& look) {
 
 void buildOutfit(BodyParts& parts, const SkinLook& look, int status) {
     const int index = std::clamp(status, 0, kOutfitCount - 1);
-    const Outfit& o = look.woman ? kWomanOutfits[static_cast<std::size_t>(index)] : kManOutfits[static_cast<std::size_t>(index)];
+    const Outfit& o =
+        look.woman ? kWomanOutfits[static_cast<std::size_t>(index)] : kManOutfits[static_cast<std::size_t>(index)];
     torso(parts, o, look);
     arms(parts, o, look);
     lowerBody(parts, o, look);

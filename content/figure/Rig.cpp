@@ -29,10 +29,20 @@ constexpr BoneRow kBones[kBoneCount] = {
     {Bone::Spine, 0, "Spine", "Armature/Hips/Spine", {0, 0.1f, 0}, {0.44f, 0.38f, 0.26f}, {0, 0.14f, 0}},
     {Bone::Head, 1, "Head", "Armature/Hips/Spine/Head", {0, 0.34f, 0}, {0.4f, 0.42f, 0.4f}, {0, 0.24f, 0}},
     {Bone::ArmL, 1, "ArmL", "Armature/Hips/Spine/ArmL", {-0.28f, 0.27f, 0}, {0.14f, 0.26f, 0.14f}, {0, -0.13f, 0}},
-    {Bone::ForearmL, 3, "ForearmL", "Armature/Hips/Spine/ArmL/ForearmL", {0, -0.27f, 0}, {0.12f, 0.3f, 0.12f},
+    {Bone::ForearmL,
+     3,
+     "ForearmL",
+     "Armature/Hips/Spine/ArmL/ForearmL",
+     {0, -0.27f, 0},
+     {0.12f, 0.3f, 0.12f},
      {0, -0.15f, 0}},
     {Bone::ArmR, 1, "ArmR", "Armature/Hips/Spine/ArmR", {0.28f, 0.27f, 0}, {0.14f, 0.26f, 0.14f}, {0, -0.13f, 0}},
-    {Bone::ForearmR, 5, "ForearmR", "Armature/Hips/Spine/ArmR/ForearmR", {0, -0.27f, 0}, {0.12f, 0.3f, 0.12f},
+    {Bone::ForearmR,
+     5,
+     "ForearmR",
+     "Armature/Hips/Spine/ArmR/ForearmR",
+     {0, -0.27f, 0},
+     {0.12f, 0.3f, 0.12f},
      {0, -0.15f, 0}},
     {Bone::LegL, 0, "LegL", "Armature/Hips/LegL", {-0.11f, -0.05f, 0}, {0.17f, 0.36f, 0.17f}, {0, -0.18f, 0}},
     {Bone::ShinL, 7, "ShinL", "Armature/Hips/LegL/ShinL", {0, -0.37f, 0}, {0.15f, 0.36f, 0.2f}, {0, -0.2f, 0.02f}},
@@ -40,12 +50,18 @@ constexpr BoneRow kBones[kBoneCount] = {
     {Bone::ShinR, 9, "ShinR", "Armature/Hips/LegR/ShinR", {0, -0.37f, 0}, {0.15f, 0.36f, 0.2f}, {0, -0.2f, 0.02f}},
 };
 
-const BoneRow& row(Bone bone) { return kBones[static_cast<int>(bone)]; }
+const BoneRow& row(Bone bone) {
+    return kBones[static_cast<int>(bone)];
+}
 
 } // namespace
 
-std::string_view bonePath(Bone bone) { return row(bone).path; }
-glm::vec3 boneOffset(Bone bone) { return row(bone).offset; }
+std::string_view bonePath(Bone bone) {
+    return row(bone).path;
+}
+glm::vec3 boneOffset(Bone bone) {
+    return row(bone).offset;
+}
 
 void BodyParts::attach(Object& figure, Object& group) const {
     auto* skin = figure.get<FigureSkin>();
@@ -58,7 +74,9 @@ void BodyParts::attach(Object& figure, Object& group) const {
     }
 }
 
-void FigureSkin::bind(Object& piece, Object& bone) { m_bindings.push_back({piece, bone}); }
+void FigureSkin::bind(Object& piece, Object& bone) {
+    m_bindings.push_back({piece, bone});
+}
 
 void FigureSkin::sync() {
     for (const Binding& binding : m_bindings) {

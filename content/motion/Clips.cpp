@@ -8,7 +8,9 @@ using namespace korvel;
 
 namespace {
 
-Pose standing() { return {}; }
+Pose standing() {
+    return {};
+}
 
 Pose stride(float legSwing, float knee, float armSwing, float elbowBend, float lean, float drop) {
     Pose p;
@@ -151,7 +153,12 @@ std::vector<ClipMaker> compose() {
         a.spine = {-10, 0, 0};
         a.head = {-15, 0, 0};
         Pose b = armsUp(165, 5);
-        add(ClipMaker("Rotate", 1.0f, false)).upperBodyOnly().key(0, standing()).key(0.2f, a).key(0.7f, b).key(1.0f, standing());
+        add(ClipMaker("Rotate", 1.0f, false))
+            .upperBodyOnly()
+            .key(0, standing())
+            .key(0.2f, a)
+            .key(0.7f, b)
+            .key(1.0f, standing());
     }
     {
         Pose a;
@@ -161,7 +168,14 @@ std::vector<ClipMaker> compose() {
         a.spine = {0, 0, 0};
         Pose b = a;
         b.head = {8, -28, 0};
-        add(ClipMaker("No", 0.9f, false)).upperBodyOnly().key(0, standing()).key(0.15f, a).key(0.35f, b).key(0.55f, a).key(0.75f, b).key(0.9f, standing());
+        add(ClipMaker("No", 0.9f, false))
+            .upperBodyOnly()
+            .key(0, standing())
+            .key(0.15f, a)
+            .key(0.35f, b)
+            .key(0.55f, a)
+            .key(0.75f, b)
+            .key(0.9f, standing());
     }
     {
         Pose low = armsUp(40, 100);

@@ -27,10 +27,10 @@ private:
 };
 
 // States played by name from the endings; each shows its clip of the same name.
-constexpr const char* kPlayedStates[] = {
-    "Idle", "Idle2", "Sit", "KissFinish", "SambaDance", "Dance", "BedKiss", "HipHop", "SofaKiss", "PushUp", "Jump",
-    "Massage", "DownKiss", "FrontHug", "SofaKiss2", "SofaKiss2O", "Sofa3O", "Cheer", "Clap", "Wave", "Talk", "Cry",
-    "Shrug", "Victory"};
+constexpr const char* kPlayedStates[] = {"Idle",     "Idle2",    "Sit",       "KissFinish", "SambaDance", "Dance",
+                                         "BedKiss",  "HipHop",   "SofaKiss",  "PushUp",     "Jump",       "Massage",
+                                         "DownKiss", "FrontHug", "SofaKiss2", "SofaKiss2O", "Sofa3O",     "Cheer",
+                                         "Clap",     "Wave",     "Talk",      "Cry",        "Shrug",      "Victory"};
 
 AnimatorState& state(AnimatorLayer& layer, const char* name, const char* clipName = nullptr) {
     return layer.state(name, clip(clipName ? clipName : name));
@@ -153,7 +153,9 @@ std::string runnerController(bool man, int status) {
     return fmt::format("Animator/{}Lv{}", man ? "Male" : "Female", status + 1);
 }
 
-std::span<const std::string> controllerPaths() { return paths(); }
+std::span<const std::string> controllerPaths() {
+    return paths();
+}
 
 void registerControllers() {
     for (bool man : {true, false})

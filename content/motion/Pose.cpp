@@ -15,12 +15,24 @@ Limb swapped(Limb limb) {
     return limb;
 }
 
-glm::vec3 armL(const Limb& l) { return {-l.swing, l.twist, -l.raise}; }
-glm::vec3 armR(const Limb& l) { return {-l.swing, -l.twist, l.raise}; }
-glm::vec3 elbow(const Limb& l) { return {-l.bend, 0, 0}; }
-glm::vec3 legL(const Limb& l) { return {-l.swing, l.twist, -l.raise}; }
-glm::vec3 legR(const Limb& l) { return {-l.swing, -l.twist, l.raise}; }
-glm::vec3 knee(const Limb& l) { return {l.bend, 0, 0}; }
+glm::vec3 armL(const Limb& l) {
+    return {-l.swing, l.twist, -l.raise};
+}
+glm::vec3 armR(const Limb& l) {
+    return {-l.swing, -l.twist, l.raise};
+}
+glm::vec3 elbow(const Limb& l) {
+    return {-l.bend, 0, 0};
+}
+glm::vec3 legL(const Limb& l) {
+    return {-l.swing, l.twist, -l.raise};
+}
+glm::vec3 legR(const Limb& l) {
+    return {-l.swing, -l.twist, l.raise};
+}
+glm::vec3 knee(const Limb& l) {
+    return {l.bend, 0, 0};
+}
 
 } // namespace
 

@@ -21,10 +21,10 @@ struct Limb {
 };
 
 struct Pose {
-    glm::vec3 lift{0};    // hips offset from their rest place
-    glm::vec3 hips{0};    // pitch forward, yaw, roll: Euler degrees of the whole body above the legs' root
-    glm::vec3 spine{0};   // lean forward, twist, side bend
-    glm::vec3 head{0};    // nod down, turn, tilt
+    glm::vec3 lift{0};  // hips offset from their rest place
+    glm::vec3 hips{0};  // pitch forward, yaw, roll: Euler degrees of the whole body above the legs' root
+    glm::vec3 spine{0}; // lean forward, twist, side bend
+    glm::vec3 head{0};  // nod down, turn, tilt
     Limb armL{0, 8, 10};
     Limb armR{0, 8, 10};
     Limb legL;

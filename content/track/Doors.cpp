@@ -81,7 +81,9 @@ void wine(MeshBuilder& b) {
     b.colour(palette::kCard).lathe(glass, 10);
     b.colour(rgb(0x8E1B26)).at({0, 0.2f, 0}).cylinder(0.19f, 0.14f, 10);
 }
-void virus(MeshBuilder& b) { models::spikyBall(b, {0, 0, 0}, 0.3f, rgb(0x7CFF6A)); }
+void virus(MeshBuilder& b) {
+    models::spikyBall(b, {0, 0, 0}, 0.3f, rgb(0x7CFF6A));
+}
 void vaccine(MeshBuilder& b) {
     b.colour(palette::kCard).at({0, 0, 0}, {0, 0, 90}).cylinder(0.12f, 0.6f, 8);
     b.colour(palette::kCalm).at({0.3f, 0, 0}, {0, 0, 90}).cylinder(0.06f, 0.2f, 8);
@@ -105,8 +107,12 @@ void person(MeshBuilder& b, Color clothes, bool woman) {
     b.colour(rgb(0xF2C39B)).at({0, 0.35f, 0}).sphere(0.16f, 8, 6);
     b.colour(clothes).at({0, -0.05f, 0}).cone(woman ? 0.3f : 0.2f, 0.14f, 0.5f, 10);
 }
-void poorGirl(MeshBuilder& b) { person(b, rgb(0x8A7560), true); }
-void poorMan(MeshBuilder& b) { person(b, rgb(0x8B6B4A), false); }
+void poorGirl(MeshBuilder& b) {
+    person(b, rgb(0x8A7560), true);
+}
+void poorMan(MeshBuilder& b) {
+    person(b, rgb(0x8B6B4A), false);
+}
 void richGirl(MeshBuilder& b) {
     person(b, palette::kGold, true);
     b.colour(palette::kGold).at({0, 0.52f, 0}).cone(0.1f, 0, 0.12f, 5);
@@ -120,22 +126,47 @@ constexpr int kGood = 100;
 constexpr int kBad = -100;
 
 const std::array<DoorKind, 23> kDoors = {{
-    {"Book", kGood, book},           {"Makeup", kBad, makeup},        {"Ring", kGood, ring},
-    {"University", kGood, university}, {"Work", kGood, work},         {"Bill", kBad, bill},
-    {"Casino", kBad, casino},        {"Cigarette", kBad, cigarette},  {"Game", kBad, game},
-    {"Party", kBad, party},          {"Playstation", kBad, console},  {"Shopping", kBad, shopping},
-    {"Television", kBad, television}, {"Wine", kBad, wine},           {"Virus", kBad, virus},
-    {"Vaccine", kGood, vaccine},     {"Exercise", kGood, exercise},   {"BitCoin", kGood, bitcoin},
-    {"Saving", kGood, saving},       {"PoorGirl", kBad, poorGirl},    {"PoorMan", kBad, poorMan},
-    {"RichGirl", kGood, richGirl},   {"RichMan", kGood, richMan},
+    {"Book", kGood, book},
+    {"Makeup", kBad, makeup},
+    {"Ring", kGood, ring},
+    {"University", kGood, university},
+    {"Work", kGood, work},
+    {"Bill", kBad, bill},
+    {"Casino", kBad, casino},
+    {"Cigarette", kBad, cigarette},
+    {"Game", kBad, game},
+    {"Party", kBad, party},
+    {"Playstation", kBad, console},
+    {"Shopping", kBad, shopping},
+    {"Television", kBad, television},
+    {"Wine", kBad, wine},
+    {"Virus", kBad, virus},
+    {"Vaccine", kGood, vaccine},
+    {"Exercise", kGood, exercise},
+    {"BitCoin", kGood, bitcoin},
+    {"Saving", kGood, saving},
+    {"PoorGirl", kBad, poorGirl},
+    {"PoorMan", kBad, poorMan},
+    {"RichGirl", kGood, richGirl},
+    {"RichMan", kGood, richMan},
 }};
 
 } // namespace
 
-std::span<const DoorKind> doorKinds() { return kDoors; }
-std::string doorTemplate(const DoorKind& kind) { return fmt::format("Door_{}", kind.name); }
-std::string moneyTemplate(int amount) { return fmt::format("Money{}", amount); }
-std::string debtTemplate(int amount) { return fmt::format("Debt{}", amount); }
-std::string clothesTemplate(int outfit) { return fmt::format("Clothes{}", outfit); }
+std::span<const DoorKind> doorKinds() {
+    return kDoors;
+}
+std::string doorTemplate(const DoorKind& kind) {
+    return fmt::format("Door_{}", kind.name);
+}
+std::string moneyTemplate(int amount) {
+    return fmt::format("Money{}", amount);
+}
+std::string debtTemplate(int amount) {
+    return fmt::format("Debt{}", amount);
+}
+std::string clothesTemplate(int outfit) {
+    return fmt::format("Clothes{}", outfit);
+}
 
 } // namespace velmora

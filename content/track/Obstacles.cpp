@@ -10,13 +10,13 @@
 #include "content/track/Parts.h"
 #include "content/track/Track.h"
 #include "content/track/TrackNames.h"
+#include "game/run/track/BaseRotation.h"
 #include "game/run/track/Flag.h"
 #include "game/run/track/HotBG.h"
+#include "game/run/track/ObjectUpDown.h"
 #include "game/run/track/Slide.h"
 #include "game/run/track/SwitchRoad.h"
 #include "game/run/track/TiledWall.h"
-#include "game/run/track/BaseRotation.h"
-#include "game/run/track/ObjectUpDown.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
@@ -43,7 +43,9 @@ MeshPtr atmMesh() {
     b.colour(rgb(0x7A8898)).at({0, 1.03f, -0.62f}, {-30, 0, 0}).box({0.9f, 0.06f, 0.4f});
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            b.colour(row == 2 && col == 2 ? palette::kGo : row == 2 && col == 0 ? palette::kDanger : palette::kWhite)
+            b.colour(row == 2 && col == 2   ? palette::kGo
+                     : row == 2 && col == 0 ? palette::kDanger
+                                            : palette::kWhite)
                 .at({-0.22f + static_cast<float>(col) * 0.14f, 1.08f - static_cast<float>(row) * 0.06f,
                      -0.66f + static_cast<float>(row) * 0.1f},
                     {-30, 0, 0})
@@ -150,7 +152,8 @@ void lava(Object& root) {
     MeshBuilder glow;
     glow.colour(rgb(0xFF5A1E)).at({0, 0.09f, 0}).box({kRoadWidth - 0.8f, 0.04f, 2.6f});
     glow.colour(rgb(0xFFC933));
-    for (float x = -2.2f; x <= 2.2f; x += 1.1f) glow.at({x, 0.12f, std::sin(x * 3) * 0.6f}, {}, {1, 0.4f, 1}).sphere(0.28f, 8, 4);
+    for (float x = -2.2f; x <= 2.2f; x += 1.1f)
+        glow.at({x, 0.12f, std::sin(x * 3) * 0.6f}, {}, {1, 0.4f, 1}).sphere(0.28f, 8, 4);
     Object& surface = addMesh(root, "Lava", glow.build());
     auto material = Material::make("Lava");
     material->setUnlit(true);
@@ -170,14 +173,17 @@ void slide(Object& root) {
     MeshBuilder b;
     models::hazardBar(b, {0, 1.25f, 0}, {kRoadWidth - 0.4f, 0.5f, 0.5f});
     for (float side : {-1.0f, 1.0f}) {
-        b.colour(palette::kWhite).at({side * (kRoadWidth / 2 - 0.25f), 0.8f, 0}).roundedBox({0.3f, 1.6f, 0.4f}, 0.08f, 1);
+        b.colour(palette::kWhite)
+            .at({side * (kRoadWidth / 2 - 0.25f), 0.8f, 0})
+            .roundedBox({0.3f, 1.6f, 0.4f}, 0.08f, 1);
         b.colour(palette::kDanger).at({side * (kRoadWidth / 2 - 0.25f), 1.7f, 0}).sphere(0.2f, 8, 6);
     }
     models::arrow(b, {0, 0.02f, -2.0f}, 1.6f, palette::kGold);
     addMesh(bar, "Model", b.build());
     Object& path = child(root, "Path");
     for (int i = 0; i < 3; ++i)
-        chute.m_Path.emplace_back(child(path, "P" + std::to_string(i), {0, 0.3f, -0.6f + static_cast<float>(i) * 1.4f}));
+        chute.m_Path.emplace_back(
+            child(path, "P" + std::to_string(i), {0, 0.3f, -0.6f + static_cast<float>(i) * 1.4f}));
 }
 
 // A floor switch; the wall ahead of it sinks into the road when the runner steps on it.

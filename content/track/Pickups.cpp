@@ -33,16 +33,16 @@ void item(Object& root, int money, const char* sound, bool emoji) {
 MeshPtr moneyMesh(int amount) {
     MeshBuilder b;
     if (amount <= 10) {
-        models::note(b, {0, 0, 0}, {0, 0, 75}, 1.6f);
-        models::note(b, {0.05f, 0.02f, 0.02f}, {0, 15, 80}, 1.6f);
+        models::note(b, {0, 0, 0}, {0, 0, 75}, 2.4f);
+        models::note(b, {0.08f, 0.03f, 0.03f}, {0, 15, 80}, 2.4f);
     } else if (amount <= 50) {
-        models::bundle(b, {0, -0.15f, 0}, 6, 0.8f);
+        models::bundle(b, {0, -0.2f, 0}, 6, 1.25f);
     } else {
-        models::bundle(b, {-0.22f, -0.3f, 0}, 6, 0.8f);
-        models::bundle(b, {0.22f, -0.3f, 0}, 6, 0.8f);
-        models::bundle(b, {0, -0.06f, 0}, 6, 0.8f);
-        b.colour(palette::kGold).at({0, 0.32f, 0}, {90, 0, 0}).cylinder(0.2f, 0.06f, 14);
-        models::dollar(b, {0, 0.32f, -0.035f}, 0.22f, rgb(0xD99A16));
+        models::bundle(b, {-0.3f, -0.4f, 0}, 6, 1.1f);
+        models::bundle(b, {0.3f, -0.4f, 0}, 6, 1.1f);
+        models::bundle(b, {0, -0.07f, 0}, 6, 1.1f);
+        b.colour(palette::kGold).at({0, 0.45f, 0}, {90, 0, 0}).cylinder(0.28f, 0.08f, 14);
+        models::dollar(b, {0, 0.45f, -0.045f}, 0.3f, rgb(0xD99A16));
     }
     return b.build();
 }
@@ -63,7 +63,8 @@ MeshPtr clothesMesh(int id) {
     b.colour(rgb(0xFFF8EC)).at({0, 0.55f, 0}, {90, 0, 0}).cylinder(0.18f, 0.04f, 12);
     b.colour(rgb(0x8A8A98)).at({0, 0.42f, 0}).cylinder(0.02f, 0.2f, 6);
     b.colour(rgb(shirts[i])).at({0, 0, 0}).roundedBox({0.6f, 0.62f, 0.18f}, 0.06f, 1);
-    for (float side : {-1.0f, 1.0f}) b.at({side * 0.38f, 0.14f, 0}, {0, 0, side * 35}).roundedBox({0.16f, 0.4f, 0.16f}, 0.05f, 1);
+    for (float side : {-1.0f, 1.0f})
+        b.at({side * 0.38f, 0.14f, 0}, {0, 0, side * 35}).roundedBox({0.16f, 0.4f, 0.16f}, 0.05f, 1);
     b.colour(rgb(trims[i])).at({0, 0.26f, 0.06f}).roundedBox({0.26f, 0.1f, 0.1f}, 0.03f, 1);
     if (id == 4) b.colour(palette::kDark).at({0, 0.6f, 0}).cone(0.16f, 0.18f, 0.28f, 12);
     // A ring of sparkle says it is a prize.
@@ -131,7 +132,8 @@ void door(Object& root, const DoorKind& kind) {
     const Color frame = kind.money >= 0 ? palette::kGo : palette::kDanger;
     MeshBuilder b;
     const float half = kRoadWidth / 2 - 0.35f;
-    for (float side : {-1.0f, 1.0f}) b.colour(palette::kWhite).at({side * half, 1.4f, 0}).roundedBox({0.3f, 2.8f, 0.34f}, 0.08f, 1);
+    for (float side : {-1.0f, 1.0f})
+        b.colour(palette::kWhite).at({side * half, 1.4f, 0}).roundedBox({0.3f, 2.8f, 0.34f}, 0.08f, 1);
     b.colour(frame).at({0, 2.95f, 0}).roundedBox({2 * half + 0.4f, 0.5f, 0.38f}, 0.1f, 1);
     Color glass = frame;
     glass.a = 0.35f;
@@ -151,10 +153,13 @@ MeshPtr hintMesh() {
 } // namespace
 
 void registerPickups() {
-    for (int amount : {10, 50, 100}) Templates::add(moneyTemplate(amount), [amount](Object& root) { money(root, amount); });
-    for (int amount : {20, 50, 100}) Templates::add(debtTemplate(amount), [amount](Object& root) { debt(root, amount); });
+    for (int amount : {10, 50, 100})
+        Templates::add(moneyTemplate(amount), [amount](Object& root) { money(root, amount); });
+    for (int amount : {20, 50, 100})
+        Templates::add(debtTemplate(amount), [amount](Object& root) { debt(root, amount); });
     for (int id = 1; id <= 4; ++id) Templates::add(clothesTemplate(id), [id](Object& root) { clothes(root, id); });
-    for (const DoorKind& kind : doorKinds()) Templates::add(doorTemplate(kind), [&kind](Object& root) { door(root, kind); });
+    for (const DoorKind& kind : doorKinds())
+        Templates::add(doorTemplate(kind), [&kind](Object& root) { door(root, kind); });
     Templates::add("Boost", [](Object& root) {
         trigger(root, "XnSpeed", {kRoadWidth - 1, 2, 1.6f}, {0, 1, 0});
         addMesh(root, "Pad", padMesh(false)).get<MeshRenderer>()->setCastShadows(false);

@@ -43,8 +43,8 @@ MeshPtr kerbMesh(float length, bool bothSides, bool corner) {
         // The outer corner closes with a kerb across the far end.
         for (int i = 0; i < blocks; ++i) {
             b.colour(i % 2 ? palette::kWhite : palette::kDanger);
-            b.at({-length / 2 + 1 + static_cast<float>(i) * 2, 0.1f, kHalfWidth - 0.2f}).roundedBox({1.96f, 0.22f, 0.4f},
-                                                                                                     0.07f, 1);
+            b.at({-length / 2 + 1 + static_cast<float>(i) * 2, 0.1f, kHalfWidth - 0.2f})
+                .roundedBox({1.96f, 0.22f, 0.4f}, 0.07f, 1);
         }
     }
     return b.build();

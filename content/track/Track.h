@@ -2,7 +2,6 @@
 // The track: the raised causeway and its route markers, every pick-up, obstacle and trap, and the money effects,
 // as templates registered under the names that the map data and the game use.
 
-
 namespace velmora {
 
 /// The one physics layer that the runner stands on.

@@ -1,5 +1,5 @@
-#include "content/track/TrackNames.h"
 #include "content/track/Track.h"
+#include "content/track/TrackNames.h"
 
 namespace velmora {
 

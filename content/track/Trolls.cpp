@@ -11,8 +11,8 @@
 #include "content/track/TrackNames.h"
 #include "game/run/track/BaseRotation.h"
 #include "game/run/track/HotBG.h"
-#include "platform/animation/Animator.h"
 #include "game/run/track/TrollItem.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Templates.h"
 
@@ -85,8 +85,9 @@ void deadByMoney(Object& root) {
     MeshBuilder b;
     for (int layer = 0; layer < 3; ++layer)
         for (int i = 0; i < 5 - layer; ++i)
-            models::bundle(b, {-1.2f + static_cast<float>(i) * 0.6f + static_cast<float>(layer) * 0.3f,
-                               static_cast<float>(layer) * 0.32f, 0},
+            models::bundle(b,
+                           {-1.2f + static_cast<float>(i) * 0.6f + static_cast<float>(layer) * 0.3f,
+                            static_cast<float>(layer) * 0.32f, 0},
                            6, 1.0f);
     b.colour(palette::kGold);
     for (float x : {-0.8f, 0.4f, 1.1f}) b.at({x, 1.1f, 0.2f}, {90, 0, 0}).cylinder(0.18f, 0.05f, 12);

@@ -16,16 +16,61 @@ using namespace korvel;
 namespace {
 
 const std::array<EnvironmentLook, kEnvironmentCount> kLooks = {{
-    {"City", {rgb(0x3E9CF0), rgb(0xCBE8F8), rgb(0xA8C8D8)}, rgb(0xCBE8F8), 60, 230, rgb(0xC4DDF4), rgb(0xA8B8C8),
-     rgb(0x80786C), rgb(0xFFEBC8), 1.0f, {48, 35, 0}},
-    {"Seaside", {rgb(0x22B4F2), rgb(0xD8F6FF), rgb(0x9EE0F0)}, rgb(0xD8F6FF), 70, 260, rgb(0xC8ECFF), rgb(0xB0D8E8),
-     rgb(0x88A8A0), rgb(0xFFF4D8), 1.05f, {55, -30, 0}},
-    {"Desert", {rgb(0x5AA8E8), rgb(0xFFE2B0), rgb(0xF0C890)}, rgb(0xFFE2B0), 60, 240, rgb(0xF8E0C0), rgb(0xE0B890),
-     rgb(0xA07850), rgb(0xFFE0A8), 1.1f, {40, 60, 0}},
-    {"Forest", {rgb(0x58B0E0), rgb(0xD8F0E0), rgb(0xA8D0B0)}, rgb(0xD8ECD8), 50, 210, rgb(0xC8E8D0), rgb(0x98B8A0),
-     rgb(0x607858), rgb(0xFFF0D0), 0.95f, {50, -50, 0}},
-    {"NeonNight", {rgb(0x0A0A2E), rgb(0x7A2E8E), rgb(0x1A1034)}, rgb(0x4A2070), 40, 200, rgb(0x6A60C0), rgb(0x7050A0),
-     rgb(0x302050), rgb(0xB8A0FF), 0.7f, {35, 20, 0}},
+    {"City",
+     {rgb(0x3E9CF0), rgb(0xCBE8F8), rgb(0xA8C8D8)},
+     rgb(0xCBE8F8),
+     60,
+     230,
+     rgb(0xC4DDF4),
+     rgb(0xA8B8C8),
+     rgb(0x80786C),
+     rgb(0xFFEBC8),
+     1.0f,
+     {48, 35, 0}},
+    {"Seaside",
+     {rgb(0x22B4F2), rgb(0xD8F6FF), rgb(0x9EE0F0)},
+     rgb(0xD8F6FF),
+     70,
+     260,
+     rgb(0xC8ECFF),
+     rgb(0xB0D8E8),
+     rgb(0x88A8A0),
+     rgb(0xFFF4D8),
+     1.05f,
+     {55, -30, 0}},
+    {"Desert",
+     {rgb(0x5AA8E8), rgb(0xFFE2B0), rgb(0xF0C890)},
+     rgb(0xFFE2B0),
+     60,
+     240,
+     rgb(0xF8E0C0),
+     rgb(0xE0B890),
+     rgb(0xA07850),
+     rgb(0xFFE0A8),
+     1.1f,
+     {40, 60, 0}},
+    {"Forest",
+     {rgb(0x58B0E0), rgb(0xD8F0E0), rgb(0xA8D0B0)},
+     rgb(0xD8ECD8),
+     50,
+     210,
+     rgb(0xC8E8D0),
+     rgb(0x98B8A0),
+     rgb(0x607858),
+     rgb(0xFFF0D0),
+     0.95f,
+     {50, -50, 0}},
+    {"NeonNight",
+     {rgb(0x0A0A2E), rgb(0x7A2E8E), rgb(0x1A1034)},
+     rgb(0x4A2070),
+     40,
+     200,
+     rgb(0x6A60C0),
+     rgb(0x7050A0),
+     rgb(0x302050),
+     rgb(0xB8A0FF),
+     0.7f,
+     {35, 20, 0}},
 }};
 
 // Allowed road tints by environment id.
@@ -37,7 +82,9 @@ constexpr int kAllowed4[] = {0, 1, 3, 4, 5};
 
 } // namespace
 
-std::span<const EnvironmentLook> environmentLooks() { return kLooks; }
+std::span<const EnvironmentLook> environmentLooks() {
+    return kLooks;
+}
 
 void applyEnvironmentLook(int id, Object* sun) {
     const EnvironmentLook& look = kLooks[static_cast<std::size_t>(std::clamp(id, 0, kEnvironmentCount - 1))];

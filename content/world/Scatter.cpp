@@ -18,8 +18,8 @@ using namespace korvel;
 namespace {
 
 constexpr float kCell = 100;
-constexpr float kNear = 300;   // half size of the land with near scenery
-constexpr float kFar = 520;    // half size of the ring of far scenery
+constexpr float kNear = 300;           // half size of the land with near scenery
+constexpr float kFar = 520;            // half size of the ring of far scenery
 constexpr float kTopBelowRoad = -1.8f; // near scenery stays under the road's deck
 constexpr float kL = kLandLevel;
 
@@ -32,7 +32,9 @@ const MaterialPtr& glowMaterial() {
     return material;
 }
 
-Color mix(Color a, Color b, float t) { return a + (b - a) * t; }
+Color mix(Color a, Color b, float t) {
+    return a + (b - a) * t;
+}
 
 } // namespace
 
@@ -89,7 +91,9 @@ void Scatter::land(Color colour, Color stripes) {
         for (float z = -kFar; z < kFar; z += kCell) {
             MeshBuilder& b = lit({x + 1, z + 1});
             const float tone = range(-0.03f, 0.03f);
-            b.colour(colour + Color(tone, tone, tone, 0)).at({x + kCell / 2, kL - 0.5f, z + kCell / 2}).box({kCell, 1, kCell});
+            b.colour(colour + Color(tone, tone, tone, 0))
+                .at({x + kCell / 2, kL - 0.5f, z + kCell / 2})
+                .box({kCell, 1, kCell});
             if (stripes.a > 0)
                 for (float s = 10; s < kCell; s += 50) {
                     b.colour(stripes).at({x + s, kL + 0.01f, z + kCell / 2}).box({6, 0.04f, kCell});
@@ -172,7 +176,7 @@ void Scatter::city() {
     const Color roofs[] = {rgb(0xD0584E), rgb(0x4A5A78), rgb(0x6E7484)};
     grid(16, kNear, 0, [&](glm::vec2 at) {
         if (random01() < 0.62f) {
-            const float h = range(2.5f, -kTopBelowRoad - kL - 0.3f);
+            const float h = range(2.5f, -kTopBelowRoad - kL - 1.4f);
             building(at, range(5, 9), range(5, 9), h, walls[static_cast<int>(range(0, 6))],
                      roofs[static_cast<int>(range(0, 3))]);
         } else {
@@ -258,8 +262,8 @@ void Scatter::desert() {
             p.at({0, h + 0.05f, 0}).sphere(0.2f, 6, 4);
         } else if (pick < 0.72f) {
             p.b.colour(mix(rgb(0xC0703C), rgb(0xD89058), random01()));
-            p.at({0, 0.6f, 0}, {range(-10, 10), 0, range(-10, 10)}).roundedBox({range(2, 4), range(1.2f, 2.5f), range(2, 3)},
-                                                                                0.4f, 1);
+            p.at({0, 0.6f, 0}, {range(-10, 10), 0, range(-10, 10)})
+                .roundedBox({range(2, 4), range(1.2f, 2.5f), range(2, 3)}, 0.4f, 1);
         } else if (pick < 0.76f) {
             // A camel's rest: a small tent.
             p.b.colour(rgb(0xFFF0D0));

@@ -4,6 +4,7 @@
 #include "content/Content.h"
 #include "content/figure/Figures.h"
 #include "content/world/Environments.h"
+#include "game/run/finish/FinishCube.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Animators.h"
 #include "platform/core/Clock.h"
@@ -11,6 +12,7 @@
 #include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/SdlImages.h"
 #include "platform/desktop/Window.h"
+#include "platform/io/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -19,6 +21,11 @@
 #include "platform/scene/Templates.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include <string>
 #include <string_view>
@@ -76,6 +83,26 @@ Handle<Object> figure(bool man, int skin, int status, glm::vec3 at, float yaw, c
     return f;
 }
 
+// Builds a level from its compiled map, as the level builder places records: world pose, then scale.
+void buildLevel(Object& world, const std::string& file) {
+    std::ifstream in(file);
+    const auto map = nlohmann::ordered_json::parse(in);
+    for (const char* list : {"m_ListObjects", "m_ListDoor", "m_ListTrollItem"})
+        for (const auto& text : map[list]) {
+            const auto r = nlohmann::ordered_json::parse(text.get<std::string>());
+            std::string name = r["nameObject"];
+            name = name.substr(0, name.find(' '));
+            if (!Templates::has(name)) {
+                Log::error("no template {}", name);
+                continue;
+            }
+            auto object = Templates::instantiate(name, world);
+            object->transform().setPosition({r["posX"], r["posY"], r["posZ"]});
+            object->transform().setEulerAngles({r["rotX"], r["rotY"], r["rotZ"]});
+            object->transform().setLocalScale({r["scaX"], r["scaY"], r["scaZ"]});
+        }
+}
+
 bool shoot(Engine& engine, GlesRenderer& renderer, const std::string& file, int frames = 20) {
     for (int i = 0; i < frames; ++i) engine.frame();
     std::string error;
@@ -116,6 +143,31 @@ int main(int argc, char** argv) {
     registerContent();
 
     bool ok = true;
+    if (only == "level") {
+        const int level = argc > 3 ? std::atoi(argv[3]) : 1;
+        const int env = argc > 4 ? std::atoi(argv[4]) : 0;
+        Stage stage = buildStage(env);
+        for (auto& piece : stage.world->children())
+            if (piece->name() == "Ground") Object::destroy(piece);
+        buildLevel(*stage.world, fmt::format("{}/../assets/Map/Map {}.json", Assets::programFolder().string(), level));
+        for (auto* cube : stage.world->getAllInChildren<FinishCube>()) cube->SetID();
+        // Views along the route: x z yaw of the runner.
+        for (int view = 0; view + 5 < argc; ++view) {
+            const char* spec = argv[5 + view];
+            float x = 0, z = 0, yaw = 0, lift = 0;
+            std::sscanf(spec, "%f,%f,%f,%f", &x, &z, &yaw, &lift);
+            auto runner = figure(true, 0, 2, {x, lift, z}, yaw, "Run");
+            const float r = glm::radians(yaw);
+            const glm::vec3 fwd{std::sin(r), 0, std::cos(r)};
+            const glm::vec3 right{fwd.z, 0, -fwd.x};
+            stage.camera->transform().setPosition(glm::vec3(x, lift, z) + right * 4.5f + glm::vec3(0, 4.7f, 0) -
+                                                  fwd * 7.5f);
+            stage.camera->transform().setEulerAngles({20, yaw - 25, 0});
+            ok &= shoot(engine, renderer, fmt::format("{}/level{}-{}.png", out, level, view));
+            Object::destroy(runner);
+        }
+        return ok ? 0 : 1;
+    }
     for (int env = 0; env < kEnvironmentCount; ++env) {
         const std::string name(environmentLooks()[static_cast<std::size_t>(env)].name);
         if (!only.empty() && only != name && only != "env") continue;

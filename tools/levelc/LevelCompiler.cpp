@@ -15,8 +15,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr float kPiece = 10;      // length of one road piece
-constexpr float kCornerHalf = 3;  // half the side of a corner piece
+constexpr float kPiece = 10;       // length of one road piece
+constexpr float kCornerHalf = 3;   // half the side of a corner piece
 constexpr float kBehindStart = 10; // road laid behind the start
 
 // The six kinds of troll trap, in the order of their type numbers.
@@ -26,7 +26,9 @@ struct Vec {
     float x = 0, y = 0, z = 0;
 };
 
-float round3(float value) { return std::round(value * 1000) / 1000; }
+float round3(float value) {
+    return std::round(value * 1000) / 1000;
+}
 
 Json record(const std::string& name, Vec at, float yaw, Vec scale) {
     Json r;
@@ -150,7 +152,8 @@ private:
         if (!m_inStraight) fail("an object must follow a straight");
         const float distance = number(w, 0);
         if (w.size() < 2) fail("an object needs a template name");
-        if (distance < 0 || distance > m_length) fail(fmt::format("{} lies outside the straight of {}", distance, m_length));
+        if (distance < 0 || distance > m_length)
+            fail(fmt::format("{} lies outside the straight of {}", distance, m_length));
         std::string templ = w[1];
         std::size_t i = 2;
         std::string label;
@@ -223,6 +226,8 @@ private:
 
 } // namespace
 
-std::string compile(std::string_view source) { return Compiler().run(source); }
+std::string compile(std::string_view source) {
+    return Compiler().run(source);
+}
 
 } // namespace velmora::levelc

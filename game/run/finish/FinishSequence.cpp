@@ -108,9 +108,8 @@ void FinishSequence::creditMission() {
     if (!missions) return;
     switch (m_runner.m_PlayerStatus) {
     case Status::HOBO:
-        missions->VerifyObjForMission(randomInclusive(0, 1) != 0 ? MissionType::CollectCottage
-                                                                 : MissionType::CollectBike,
-                                      false);
+        missions->VerifyObjForMission(
+            randomInclusive(0, 1) != 0 ? MissionType::CollectCottage : MissionType::CollectBike, false);
         break;
     case Status::POOR:
     case Status::DECENT:
@@ -206,7 +205,8 @@ void FinishSequence::SetAdMixFinish(int id) {
     std::size_t next = 0;
     for (const glm::vec3 spot : map->GetListPosAdsMix(id)) {
         const AdCanvasSize size = kSizes[next++ % std::size(kSizes)];
-        auto* board = AdCanvasHelper::GenAd(size, "Adcanvas", spot.x, spot.y, spot.z, false, 0, 0, 0, camera, 1, false, -1);
+        auto* board =
+            AdCanvasHelper::GenAd(size, "Adcanvas", spot.x, spot.y, spot.z, false, 0, 0, 0, camera, 1, false, -1);
         if (!board) continue;
         board->transform().setLocalEulerAngles({0, turn, 0});
         board->transform().setLocalScale(glm::vec3(1));

@@ -61,7 +61,8 @@ void SuperFinish::SetCharacter(bool isMan, bool /*isNoel*/) {
         if (kiss < m_ListCharacter.size())
             if (auto* partner = m_ListCharacter[kiss].tryGet(); partner && partner->childCount() > 2)
                 partner->child(2).setActive(false);
-    for (std::size_t i = 0; i < m_ListCharacter.size(); ++i) showAt(m_ListCharacter, i, (i >= kFirstManCharacter) == isMan);
+    for (std::size_t i = 0; i < m_ListCharacter.size(); ++i)
+        showAt(m_ListCharacter, i, (i >= kFirstManCharacter) == isMan);
     showAll(listCubeFinish, true);
     showAll(m_ListHouseLeft, true);
     showAll(m_ListHouse, false);

@@ -68,8 +68,8 @@ void Car::turn(int leg) {
         Object::destroy(object());
         return;
     }
-    const glm::vec3 facing =
-        loop->CarRotation(object(), points[leg]->transform().position(), points[(leg + 1) % kLegs]->transform().position());
+    const glm::vec3 facing = loop->CarRotation(object(), points[leg]->transform().position(),
+                                               points[(leg + 1) % kLegs]->transform().position());
     *turns[leg] = tweenRotate(object(), facing, rotationSpeed).setEase(Ease::Linear).onComplete(*this, [this, leg] {
         drive(leg);
     });

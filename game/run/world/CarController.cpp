@@ -24,7 +24,8 @@ Routine CarController::IESpawnCar() {
 void CarController::spawnOne() {
     // No templates, or cars that never arrive: an empty road.
     if (CarPrefabs.empty() || !(moveSpeed > 0)) return;
-    const std::string& path = CarPrefabs[static_cast<std::size_t>(randomInclusive(0, static_cast<int>(CarPrefabs.size()) - 1))];
+    const std::string& path =
+        CarPrefabs[static_cast<std::size_t>(randomInclusive(0, static_cast<int>(CarPrefabs.size()) - 1))];
     if (!Templates::has(path)) {
         Log::error("traffic: no car template {}", path);
         return;

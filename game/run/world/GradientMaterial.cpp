@@ -21,7 +21,8 @@ void GradientMaterial::CreateGradientBG(bool isMenu) {
 #ifdef VELMORA_HAS_RENDER
     auto* renderer = object().get<korvel::MeshRenderer>();
     if (!renderer || !renderer->sharedMaterial()) return;
-    renderer->sharedMaterial()->setMainTexture(GradientTextureMaker::Create(colors, wrapMode, filterMode, isLinear, false));
+    renderer->sharedMaterial()->setMainTexture(
+        GradientTextureMaker::Create(colors, wrapMode, filterMode, isLinear, false));
 #endif
 }
 

@@ -37,8 +37,8 @@ std::vector<glm::vec4> GradientTextureMaker::pixels(const std::vector<glm::vec4>
 
 std::shared_ptr<korvel::Texture> GradientTextureMaker::Create(const std::vector<glm::vec4>& colors,
                                                               [[maybe_unused]] TextureWrapMode textureWrapMode,
-                                                              [[maybe_unused]] FilterMode filterMode,
-                                                              bool /*isLinear*/, bool /*hasMipMap*/) {
+                                                              [[maybe_unused]] FilterMode filterMode, bool /*isLinear*/,
+                                                              bool /*hasMipMap*/) {
     const std::vector<glm::vec4> row = pixels(colors);
     if (row.empty()) return nullptr;
 #ifdef VELMORA_HAS_RENDER

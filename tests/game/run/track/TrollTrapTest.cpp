@@ -45,8 +45,8 @@ protected:
     /// Runs until the runner has touched the trap's trigger (or died).
     void runIntoTrigger() {
         tap();
-        ASSERT_TRUE(runUntil(
-            [&] { return runner().isDead() || runner().transform().position().z > kTrapAt - 3.5f; }, 5));
+        ASSERT_TRUE(
+            runUntil([&] { return runner().isDead() || runner().transform().position().z > kTrapAt - 3.5f; }, 5));
     }
     int losses() const {
         const auto names = events();
@@ -99,8 +99,8 @@ TEST_F(TrollTrap, UnarmedWallIsAPlainObstacle) {
 }
 
 TEST_F(TrollTrap, ANormalLevelNeverArmsATrap) {
-    maps["Map/Map 1"] = mapText({{"Ground", {0, 0, 0}}, {"IsWin", {0, 0, 60}}},
-                                {trollRecord("TrapWallUp", {0, 0, kTrapAt}, 0, true)});
+    maps["Map/Map 1"] =
+        mapText({{"Ground", {0, 0, 0}}, {"IsWin", {0, 0, 60}}}, {trollRecord("TrapWallUp", {0, 0, kTrapAt}, 0, true)});
     startScene();
     TrollItem& trap = onTrack();
     EXPECT_FALSE(trap.isTroll);

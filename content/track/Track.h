@@ -2,10 +2,9 @@
 // The track: the raised causeway and its route markers, every pick-up, obstacle and trap, and the money effects,
 // as templates registered under the names that the map data and the game use.
 
-namespace velmora {
+#include "game/run/RunLayers.h"
 
-/// The one physics layer that the runner stands on.
-inline constexpr int kGroundLayer = 8;
+namespace velmora {
 
 /// Length of one "Ground" piece along its local +Z, and the width of the road.
 inline constexpr float kRoadPieceLength = 10;

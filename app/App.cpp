@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include "app/SdlImageCodec.h"
+#include "content/scenes/FirstScene.h"
+#include "content/scenes/GameScene.h"
+
 #include "platform/animation/Animators.h"
 #include "platform/animation/Tweens.h"
 #include "platform/audio/Audio.h"
@@ -7,9 +11,12 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopLinks.h"
+#include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlImages.h"
 #include "platform/desktop/SdlTextRasterizer.h"
 #include "platform/desktop/SqlitePrefsBackend.h"
+#include "platform/desktop/Window.h"
 #include "platform/io/Assets.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
@@ -17,12 +24,19 @@
 #include "platform/io/Settings.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/RecordingLinks.h"
+#include "platform/standins/StandinScript.h"
+#include "platform/standins/UtilPluginStandin.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiOverlay.h"
 #include "platform/ui/UiSystem.h"
+#include "sdk/core/SdkPlatform.h"
 
 #include <random>
 
@@ -62,6 +76,35 @@ std::unique_ptr<korvel::Links> makeLinks(Display display) {
     return std::make_unique<korvel::RecordingLinks>();
 }
 
+std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
+    std::string error;
+    auto window = korvel::Window::open({.offscreen = offscreen}, error);
+    if (!window) throw StartupError(error, 1);
+    return window;
+}
+
+korvel::DeviceFacts deviceFacts(const korvel::Settings& settings) {
+    korvel::DeviceFacts facts;
+    facts.model = settings.getString("deviceModel");
+    facts.memoryMB = settings.getInt("deviceMemoryMB");
+    facts.processorCount = settings.getInt("deviceProcessorCount");
+    facts.processorMHz = settings.getInt("deviceProcessorMHz");
+    facts.graphicsDevice = settings.getString("deviceGraphics");
+    facts.screenWidth = settings.getInt("deviceScreenWidth");
+    facts.screenHeight = settings.getInt("deviceScreenHeight");
+    facts.dpi = static_cast<float>(settings.getDouble("deviceDpi"));
+    return facts;
+}
+
+korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
+    korvel::UtilPluginFacts facts;
+    facts.country = settings.getString("deviceCountry");
+    facts.language = settings.getString("deviceLanguage");
+    facts.inVietnam = settings.getInt("deviceInVietnam");
+    facts.appOpenAdFill = settings.getBool("adFill");
+    return facts;
+}
+
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
     if (display == Display::Window)
         if (auto device = korvel::SdlAudio::open()) return device;
@@ -87,6 +130,13 @@ struct App::Parts {
     korvel::PhysicsWorld physics;
     korvel::SdlTextRasterizer fonts;
     korvel::UiSystem ui{&fonts};
+    korvel::SdlImageDecoder images;
+    std::unique_ptr<korvel::Window> window; // none with no display: nothing is drawn but screenshots
+    std::unique_ptr<korvel::Renderer> renderer;
+    std::unique_ptr<korvel::UiOverlay> uiOverlay;
+    // Made at the first screenshot of a run with no window, and drawn only for screenshots.
+    std::unique_ptr<korvel::Window> shotWindow;
+    std::unique_ptr<korvel::GlesRenderer> shotRenderer;
     korvel::CurlHttpClient http;
     korvel::JavaRuntime java;
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
@@ -94,6 +144,9 @@ struct App::Parts {
     korvel::AnswerQueue pluginAnswers;
     std::unique_ptr<korvel::Links> links;
     std::unique_ptr<korvel::AudioDevice> audio;
+    korvel::UtilPluginStandin utilPlugin;
+    SdlImageCodec imageCodec;
+    korvel::SdkPlatform sdk;
 
     Parts(const Options& options, korvel::Clock& clock, Display display)
         : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
@@ -103,26 +156,58 @@ struct App::Parts {
           http(engine.dispatcher()), java(engine.dispatcher()),
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
-          links(makeLinks(display)), audio(openAudio(display)) {
+          links(makeLinks(display)), audio(openAudio(display)),
+          utilPlugin(engine, java, pluginAnswers, pluginFacts(settings)) {
+        korvel::Input::reset();
+        korvel::ImageDecoder::install(&images);
+        if (display == Display::Window) {
+            window = openWindow(false);
+            engine.addSystem(*window); // first: it pumps the input of the frame
+            renderer = std::make_unique<korvel::GlesRenderer>(*window);
+        } else {
+            renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));
+        }
+        korvel::QualitySettings::setAntiAliasing(settings.getBool("antialias") ? 4 : 1);
+        uiOverlay = std::make_unique<korvel::UiOverlay>(ui, *renderer);
         engine.addSystem(prefs);
         engine.addSystem(physics);
         engine.addSystem(ui);
-        ui.setScreen(kHeadlessView);
+        engine.addSystem(*uiOverlay); // after the UI has made its list, before the renderer draws it
+        engine.addSystem(*renderer);
+        ui.setScreen(glm::vec2(renderer->screenSize()));
         korvel::Links::install(links.get());
         korvel::Audio::install(audio.get(), assets.root() / "sound");
         korvel::Services::install(
             {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &http});
         korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
+        if (auto consent = korvel::parseStandinOutcome(settings.getString("consentAnswer")))
+            utilPlugin.consent().setDefault(*consent);
+        sdk.clock = &clock;
+        sdk.data = dataFolder.get();
+        sdk.http = &http;
+        sdk.assets = &assets;
+        sdk.images = &imageCodec;
+        sdk.device = deviceFacts(settings);
+        sdk.primaryPointerHeld = [] { return korvel::Input::getMouseButton(0); };
+        korvel::SdkPlatform::install(&sdk);
     }
 
     ~Parts() {
+        korvel::SdkPlatform::install(nullptr);
         korvel::Services::uninstall();
         korvel::Audio::uninstall();
+        korvel::ImageDecoder::install(nullptr);
+        korvel::Input::reset();
     }
 };
 
 App::App(const Options& options, korvel::Clock& clock, Display display)
-    : m_parts(std::make_unique<Parts>(options, clock, display)) {}
+    : m_parts(std::make_unique<Parts>(options, clock, display)) {
+    m_parts->sdk.captureScreen = [this] { return screenshot(); };
+    registerFirstScene();
+    registerGameScene();
+    korvel::Scenes::load(0);
+}
 
 App::~App() {
     // Static registries live as long as the app, so a test can start it again on the same data folder.
@@ -148,6 +233,31 @@ int App::run() {
 
 korvel::Engine& App::engine() {
     return m_parts->engine;
+}
+
+korvel::PixelImage App::screenshot() {
+    auto& parts = *m_parts;
+    korvel::Renderer* target = parts.renderer.get();
+    if (!parts.window) {
+        if (!parts.shotRenderer) {
+            parts.shotWindow = openWindow(true);
+            parts.shotRenderer = std::make_unique<korvel::GlesRenderer>(*parts.shotWindow, false);
+        }
+        target = parts.shotRenderer.get();
+        parts.uiOverlay->fill(*target);
+    }
+    const glm::ivec2 size(kHeadlessView);
+    auto image = target->capture(size.x, size.y);
+    if (target == parts.shotRenderer.get()) target->clearOverlays();
+    return image;
+}
+
+korvel::UtilPluginStandin& App::utilPlugin() {
+    return m_parts->utilPlugin;
+}
+
+korvel::Links& App::links() {
+    return *m_parts->links;
 }
 
 bool App::quitRequested() const {

@@ -12,7 +12,10 @@
 
 namespace korvel {
 class Engine;
-}
+class Links;
+struct PixelImage;
+class UtilPluginStandin;
+} // namespace korvel
 
 namespace velmora {
 
@@ -45,6 +48,11 @@ public:
     int run();
 
     korvel::Engine& engine();
+    /// The frame as the player sees it, 540 x 960; with no window it is drawn just for this.
+    korvel::PixelImage screenshot();
+    /// The stand-in of the Java utility plugin, for tests and the driver to script and read.
+    korvel::UtilPluginStandin& utilPlugin();
+    korvel::Links& links();
     [[nodiscard]] bool quitRequested() const;
 
 private:

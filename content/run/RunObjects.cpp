@@ -7,9 +7,11 @@
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
+#include "game/run/Singleton.h"
 #include "game/screens/UIController.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Color.h"
 #include "platform/scene/PoolManager.h"
 #include "platform/scene/SpawnPool.h"
@@ -29,6 +31,9 @@ constexpr float kRunnerHeight = 1.72f;
 constexpr glm::vec3 kNoteAnchor{0, 1.25f, -0.25f};
 constexpr glm::vec3 kFeet{0, 0.05f, 0};
 constexpr glm::vec3 kRigOnRunner{-1.1f, 0, 0};
+// Behind, above and to one side, so that gaps and heights can be judged.
+constexpr glm::vec3 kCameraInRig{4.5f, 4.7f, -7.5f};
+constexpr glm::vec3 kCameraAngles{20, -25, 0};
 
 // Every clip the run asks for by name; a missing file plays nothing.
 constexpr const char* kEffects[] = {
@@ -99,12 +104,20 @@ PlayerController& buildRunner(Object& character) {
     player.m_FxXnSpeed->setActive(false);
     player.cam = Object::create("CameraRig", runner);
     player.cam->transform().setLocalPosition(kRigOnRunner);
+    Handle<Object> camera = Object::create("Main Camera", player.cam);
+    camera->setTag("MainCamera");
+    camera->transform().setLocalPosition(kCameraInRig);
+    camera->transform().setLocalEulerAngles(kCameraAngles);
+    player.m_CamMain = &camera->add<Camera>();
     return player;
 }
 
 } // namespace
 
 RunObjects buildRunObjects() {
+    // A singleton destroyed with an earlier game scene (or an earlier app in this process) must not keep this one's
+    // from being found.
+    Singletons::resetAll();
     Handle<Object> game = Object::create("GameMng");
     Handle<Object> sound = Object::create("AudioManager");
     auto& audio = sound->add<AudioManager>();
@@ -138,7 +151,7 @@ RunObjects buildRunObjects() {
     ui.m_PanelWin->setName("m_PanelWin");
     ui.m_PanelLose->setName("m_PanelLose");
     ui.panelContinueDead->add<ContinueWhenDead>();
-    return {runner};
+    return {manager, runner};
 }
 
 } // namespace velmora

@@ -7,9 +7,11 @@
 
 namespace velmora {
 
+class GameManager;
 class PlayerController;
 
 struct RunObjects {
+    korvel::Handle<GameManager> game;
     korvel::Handle<PlayerController> runner;
 };
 

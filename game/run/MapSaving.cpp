@@ -64,24 +64,21 @@ glm::quat ObjectSave::GetRotaion() const {
     return euler::toQuat({rotX, rotY, rotZ});
 }
 
+void ObjectSave::fillFrom(const std::string& name, glm::vec3 position, glm::vec3 degrees, glm::vec3 scale) {
+    nameObject = name;
+    posX = position.x, posY = position.y, posZ = position.z;
+    rotX = degrees.x, rotY = degrees.y, rotZ = degrees.z;
+    scaX = scale.x, scaY = scale.y, scaZ = scale.z;
+}
+
 void ObjectSave::Set(const Object& object) {
-    nameObject = object.name();
-    const glm::vec3 p = object.transform().position();
-    const glm::vec3 r = object.transform().eulerAngles();
-    const glm::vec3 s = object.transform().localScale();
-    posX = p.x, posY = p.y, posZ = p.z;
-    rotX = r.x, rotY = r.y, rotZ = r.z;
-    scaX = s.x, scaY = s.y, scaZ = s.z;
+    const Transform& t = object.transform();
+    fillFrom(object.name(), t.position(), t.eulerAngles(), t.localScale());
 }
 
 void ObjectSave::SetLocal(const Object& object) {
-    nameObject = object.name();
-    const glm::vec3 p = object.transform().localPosition();
-    const glm::vec3 r = object.transform().localEulerAngles();
-    const glm::vec3 s = object.transform().localScale();
-    posX = p.x, posY = p.y, posZ = p.z;
-    rotX = r.x, rotY = r.y, rotZ = r.z;
-    scaX = s.x, scaY = s.y, scaZ = s.z;
+    const Transform& t = object.transform();
+    fillFrom(object.name(), t.localPosition(), t.localEulerAngles(), t.localScale());
 }
 
 std::optional<MapSaving> MapSaving::parse(std::string_view source) {

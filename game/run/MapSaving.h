@@ -32,6 +32,9 @@ struct ObjectSave {
     void Set(const korvel::Object& object);
     /// From an object's name, local position, local Euler angles and local scale.
     void SetLocal(const korvel::Object& object);
+
+private:
+    void fillFrom(const std::string& name, glm::vec3 position, glm::vec3 degrees, glm::vec3 scale);
 };
 
 struct Door : ObjectSave {

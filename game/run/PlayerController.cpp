@@ -39,6 +39,7 @@ constexpr float kFinishWalkShare = 0.4f;
 constexpr float kTurnSeconds = 1;
 constexpr float kBoostSeconds = 2.5f;
 constexpr float kBoostSpeed = 15;
+constexpr float kSpeedAfterBoost = 5;
 constexpr float kPadJumpFactor = 5;
 constexpr float kSlideSeconds = 0.6f;
 constexpr float kSlideCrossFade = 0.4f;
@@ -346,18 +347,19 @@ void PlayerController::turnAt(Object& corner, float degrees) {
 
 void PlayerController::pickSpeedBoost(Collider& other) {
     LoadMap::despawn(other.object());
-    start(speedBoost(kBoostSeconds));
+    start(PickXnSpeed(kBoostSeconds));
 }
 
-Routine PlayerController::speedBoost(float seconds) {
+Routine PlayerController::PickXnSpeed(float seconds) {
     AudioManager::playOneShot("StrongWind", 1);
     AudioManager::playOneShot("item_get", 1);
     m_IsNotDead = true;
     m_SpeedMovement = kBoostSpeed;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(true);
     co_await korvel::seconds(seconds);
+    // A fixed speed, whatever the scene's: a second boost is ended by the first one's timer.
     m_IsNotDead = false;
-    m_SpeedMovement = m_baseSpeed;
+    m_SpeedMovement = kSpeedAfterBoost;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
 }
 

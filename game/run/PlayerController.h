@@ -184,6 +184,8 @@ private:
     void hitCashMachine(korvel::Collider& other);
     void hitPartnerTrap(korvel::Collider& other);
     void pickSpeedBoost(korvel::Collider& other);
+    /// The boost: invulnerable and three times as fast for `seconds`.
+    korvel::Routine PickXnSpeed(float seconds);
     void turnAt(korvel::Object& corner, float degrees);
     void hitBox(korvel::Collider& box);
     void hitSlide(korvel::Collider& slide);
@@ -202,7 +204,6 @@ private:
     void animatorFloat(std::string_view name, float value);
     void stopPendingWork();
 
-    korvel::Routine speedBoost(float seconds);
     korvel::Routine genMoneyRoutine(int count);
     korvel::Routine DelayHappy(bool _isHappy, korvel::Handle<korvel::Object> otherTf, float _radius);
     korvel::Routine deadByMoneyRoutine(korvel::Handle<korvel::Object> otherTf);

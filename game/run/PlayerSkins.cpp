@@ -53,7 +53,7 @@ void PlayerController::LoadSkinStart() {
 
 void PlayerController::LoadSkin(bool _isMan, Handle<Object> _model, bool _isShopRequest) {
     if (!_model) return;
-    if (auto* current = m_Animtor.tryGet(); current && _isShopRequest) LoadMap::despawn(current->object());
+    if (auto* current = m_Animtor.tryGet()) LoadMap::despawn(current->object());
     _model->setParent(object(), false);
     _model->transform().setLocalPosition(glm::vec3(0));
     _model->transform().setLocalRotation({1, 0, 0, 0});

@@ -29,12 +29,18 @@ std::string singletonTypeName(const std::type_info& type);
 template <class T>
 class Singleton : public korvel::Component {
 public:
+    Singleton() { enlist(); }
     static korvel::Handle<T> Instance();
 
 protected:
     void onDestroy() override { applicationIsQuitting = true; }
 
 private:
+    static void enlist() {
+        if (enlisted) return;
+        enlisted = true;
+        Singletons::enlist(&Singleton<T>::reset);
+    }
     static void reset() {
         instance.reset();
         applicationIsQuitting = false;
@@ -50,10 +56,7 @@ template <class T>
 korvel::Handle<T> Singleton<T>::Instance() {
     using namespace korvel;
     const std::string typeName = singletonTypeName(typeid(T));
-    if (!enlisted) {
-        enlisted = true;
-        Singletons::enlist(&Singleton<T>::reset);
-    }
+    enlist();
     if (applicationIsQuitting) {
         Log::warning("[Singleton] Instance '" + typeName +
                      "' already destroyed on application quit. Won't create again - returning null.");
@@ -68,8 +71,9 @@ korvel::Handle<T> Singleton<T>::Instance() {
     if (!found.empty()) instance = found.front();
 
     if (found.size() > 1) {
-        Log::error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                   "Reopening the scene might fix it.");
+        // clang-format off
+        Log::error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene might fix it.");
+        // clang-format on
     } else if (found.empty()) {
         Handle<Object> made = Object::create("(singleton) " + typeName);
         instance = &made->template add<T>();

@@ -10,7 +10,8 @@ struct GlesRenderer::Gl {
     gl::GlFrame frame;
 };
 
-GlesRenderer::GlesRenderer(Window& window) : m_window(window), m_gl(std::make_unique<Gl>()) {}
+GlesRenderer::GlesRenderer(Window& window, bool resetSettings)
+    : Renderer(resetSettings), m_window(window), m_gl(std::make_unique<Gl>()) {}
 
 GlesRenderer::~GlesRenderer() = default;
 

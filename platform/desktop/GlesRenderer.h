@@ -13,7 +13,7 @@ namespace korvel {
 class GlesRenderer final : public Renderer {
 public:
     /// The window's context must stay current on this thread while the renderer lives.
-    explicit GlesRenderer(Window& window);
+    explicit GlesRenderer(Window& window, bool resetSettings = true);
     ~GlesRenderer() override;
 
     /// Draws a frame and shows it.

@@ -156,12 +156,21 @@ void Window::input() {
         case SDL_QUIT: engine.requestQuit(); break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: engine.setPaused(true); break;
-            case SDL_WINDOWEVENT_RESTORED: engine.setPaused(false); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: engine.setFocused(false); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setFocused(true); break;
+            case SDL_WINDOWEVENT_MINIMIZED: m_minimised = true; break;
+            case SDL_WINDOWEVENT_RESTORED: m_minimised = false; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                engine.setFocused(false);
+                m_focused = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine.setFocused(true);
+                m_focused = m_hadFocus = true;
+                break;
             default: break;
             }
+            // Minimised, or lost a focus that it had: that is the app's pause. A window that never had the focus
+            // (no window manager) plays on.
+            engine.setPaused(m_minimised || (m_hadFocus && !m_focused));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)

@@ -50,6 +50,9 @@ private:
 
     std::unique_ptr<Sdl> m_sdl;
     bool m_offscreen;
+    bool m_minimised = false;
+    bool m_focused = false;
+    bool m_hadFocus = false;
 };
 
 } // namespace korvel

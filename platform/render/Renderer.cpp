@@ -13,9 +13,11 @@ Renderer* g_current = nullptr;
 
 } // namespace
 
-Renderer::Renderer() {
-    RenderSettings::reset();
-    QualitySettings::reset();
+Renderer::Renderer(bool resetSettings) {
+    if (resetSettings) {
+        RenderSettings::reset();
+        QualitySettings::reset();
+    }
     g_current = this;
 }
 

@@ -15,8 +15,9 @@ namespace korvel {
 
 class Renderer : public FrameSystem {
 public:
-    /// Resets the render and quality settings, so each app starts from the defaults.
-    Renderer();
+    /// Resets the render and quality settings, so each app starts from the defaults, unless told to keep them (a
+    /// second renderer made for screenshots while the game runs).
+    explicit Renderer(bool resetSettings = true);
     ~Renderer() override;
 
     /// The one that lives, or null.
@@ -47,10 +48,10 @@ public:
     };
     [[nodiscard]] const Stats& stats() const { return m_stats; }
 
-protected:
-    /// Empties the frame's 2D layers once drawn.
+    /// Empties the frame's 2D layers; done after each drawn frame.
     void clearOverlays();
 
+protected:
     OverlayList m_overlay;
     std::deque<WorldOverlay> m_worldOverlays;
     Stats m_stats;

@@ -3,6 +3,7 @@
 // the device's facts. The app fills one in and installs it before the first scene; tests install their own.
 
 #include "platform/core/Clock.h"
+#include "platform/render/PixelImage.h"
 
 #include <atomic>
 #include <cstdint>
@@ -44,6 +45,8 @@ struct SdkPlatform {
     DeviceFacts device;
     /// Whether the primary pointer (a touch or the left button) is held in this frame; no input counts as no.
     std::function<bool()> primaryPointerHeld;
+    /// The frame as drawn, once it is complete; nothing without a renderer.
+    std::function<PixelImage()> captureScreen;
     /// Asks the engine to release assets that nothing references.
     std::function<void()> unloadUnusedAssets;
 

@@ -5,9 +5,13 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/support/PinMesa.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace korvel {
 namespace {
@@ -15,11 +19,25 @@ namespace {
 // A card with a button, as a screen of the game would have, in the real app.
 class DrivenScreen : public ::testing::Test {
 protected:
-    testing::TestApp app;
-    Handle<Object> canvas = Object::create("Canvas");
+    /// The app past its start: the consent form refused by the stand-in, the splash gone.
+    static velmora::Options refusingConsent(const testing::TempDir& dir) {
+        std::ofstream(dir / "settings.json") << R"({"consentAnswer": "refusal"})";
+        velmora::Options options;
+        options.settingsFile = dir / "settings.json";
+        return options;
+    }
+
+    testing::TempDir settingsDir;
+    testing::TestApp app{refusingConsent(settingsDir)};
+    Handle<Object> canvas;
     int clicks = 0;
 
-    DrivenScreen() { canvas->add<Canvas>(); }
+    // Made once the game scene has replaced the first one.
+    DrivenScreen() {
+        app.wait(5);
+        canvas = Object::create("Canvas");
+        canvas->add<Canvas>();
+    }
 
     Button& button(const char* name, glm::vec2 anchoredAt) {
         RectTransform& rect = makeUiObject(name, canvas, {240, 120});
@@ -76,6 +94,32 @@ TEST_F(DrivenScreen, TypesIntoAFocusedField) {
     auto& field = rect.object().add<InputField>();
     app.run("tap nameField\ntype ệЖ\n");
     EXPECT_EQ(field.text(), "ệЖ");
+}
+
+} // namespace
+} // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(DrivenScreen, ShotWritesTheFrameAsAPng) {
+    button("btnPlay", {0, 0});
+    RectTransform& label = makeUiObject("title", canvas, {600, 120});
+    label.setAnchoredPosition({0, 400});
+    label.object().add<Text>().setText("VELMORA");
+    testing::pinMesa();
+    testing::TempDir dir;
+    const auto file = (dir / "menu.png").string();
+    try {
+        app.run("wait 0.1\nshot " + file + "\n");
+    } catch (const velmora::DriveError& error) {
+        if (std::string(error.what()).find("display") != std::string::npos) GTEST_SKIP() << error.what();
+        throw;
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    if (const char* keep = std::getenv("VELMORA_KEEP_SHOT"))
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
 } // namespace

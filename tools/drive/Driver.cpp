@@ -2,6 +2,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
+#include "platform/desktop/SdlImages.h"
+#include "platform/render/PixelImage.h"
 #include "platform/scene/Engine.h"
 #include "platform/standins/OverlayAnswer.h"
 #include "platform/ui/Input.h"
@@ -107,6 +109,11 @@ void Driver::command(std::string_view line) {
         frame();
         return;
     }
+    if (verb == "shot") {
+        if (rest.empty()) throw DriveError("shot needs a file name");
+        shot(rest);
+        return;
+    }
     if (verb == "screen") {
         for (const auto& line : screen()) m_out << line << '\n';
         m_out.flush();
@@ -183,6 +190,13 @@ void Driver::until(std::string_view name) {
         if (!answerOverlay()) frame();
         if (m_app->quitRequested()) throw DriveError("the app quit while waiting for \"" + std::string(name) + "\"");
     }
+}
+
+void Driver::shot(const std::string& file) {
+    const korvel::PixelImage image = m_app->screenshot();
+    if (image.empty()) throw DriveError("nothing could be drawn for the screenshot");
+    std::string error;
+    if (!korvel::savePng(image, file, error)) throw DriveError("cannot write " + file + ": " + error);
 }
 
 std::vector<std::string> Driver::screen() {

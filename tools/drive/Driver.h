@@ -58,6 +58,8 @@ public:
     void move(glm::vec2 to);
     void release();
     void type(std::string_view utf8);
+    /// Writes the frame as a 540 x 960 PNG.
+    void shot(const std::string& file);
     /// The names of the widgets that can be tapped, then the visible texts, one a line.
     [[nodiscard]] std::vector<std::string> screen();
 

@@ -255,9 +255,9 @@ void FinishSequence::MoneyFallingWin() {
     if (count > 0 && m_runner.m_BoxMoney) {
         const glm::vec3 base = m_runner.m_BoxMoney->transform().position();
         const glm::quat turn = glm::angleAxis(glm::radians(m_runner.m_Rotate), glm::vec3(0, 1, 0));
+        // The effect goes back to the pool by itself, so the level does not keep it.
         for (int i = 0; i < count / 10 + 1; ++i)
-            if (auto* map = LoadMap::Instance.tryGet())
-                map->spawnForLevel("MoneyFalling", base + glm::vec3(0, 0.1f * static_cast<float>(i), 0), turn);
+            LoadMap::spawnEffect("MoneyFalling", base + glm::vec3(0, 0.1f * static_cast<float>(i), 0), turn);
     }
     m_runner.removeTopNotes(count);
 }

@@ -135,6 +135,8 @@ TEST_F(LevelBuild, BadMapDataIsLoggedAndSkipped) {
     EXPECT_EQ(logged("map: unknown template NoSuchThing"), 1);
     EXPECT_EQ(map().ListOb4Pool.size(), 1u);
     EXPECT_EQ(runner().m_DistanceRequire, 0) << "no corner: no length";
+    EXPECT_EQ(logged("map: the level has no corner"), 1);
+    EXPECT_EQ(logged("map: the level has no finish scene"), 1);
     tap();
     runFor(0.5); // progress with no length must not divide by it
 

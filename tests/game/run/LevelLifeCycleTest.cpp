@@ -1,6 +1,8 @@
 #include "tests/game/run/RunFixture.h"
 
 #include "game/screens/UIController.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Sprite.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/PlayerPrefsUtil.h"
@@ -136,6 +138,31 @@ TEST_F(LevelLifeCycle, PlayerRecordEscapesEveryValue) {
     // The stored id begins with the typed name, so it must not add fields either.
     EXPECT_THAT(query, Not(HasSubstr("&B=")));
     EXPECT_EQ(std::count(query.begin(), query.end(), '&'), 5);
+}
+
+TEST_F(LevelLifeCycle, FlagsFallBackToTheUsFlagAndTheFirstOfANameWins) {
+    setMap(1, {});
+    auto us = std::make_shared<korvel::Sprite>();
+    auto vn = std::make_shared<korvel::Sprite>();
+    auto otherVn = std::make_shared<korvel::Sprite>();
+    {
+        korvel::World::BuildScope build;
+        startSceneObjects();
+        objects().game->listFlags = {{"us", us}, {"vn", vn}, {"vn", otherVn}};
+    }
+    frames(2);
+    EXPECT_EQ(game().GetFlag("vn"), vn);
+    EXPECT_EQ(game().GetFlag("zz"), us);
+    game().listSprites.erase("us");
+    EXPECT_EQ(game().GetFlag("zz"), nullptr);
+}
+
+TEST_F(LevelLifeCycle, AStoredSkinWithoutATemplateWearsSkinZero) {
+    PlayerPrefsUtil::CurrIdInShopMale = 7;
+    setMap(1, {});
+    startScene();
+    ASSERT_TRUE(runner().m_BoyAnimtor);
+    EXPECT_EQ(runner().m_BoyAnimtor->object().templatePath(), "BaseMan_Skin0");
 }
 
 } // namespace

@@ -105,6 +105,7 @@ void registerTemplates() {
     Templates::add("TurnRight", gate("TurnRight"));
     Templates::add("TurnLeft", gate("TurnLeft"));
     Templates::add("IsWin", gate("IsWin"));
+    Templates::add("JumpPad", gate("Jump"));
     Templates::add("SUPERFINISH", [](Object& root) { root.add<SuperFinish>(); });
     Templates::add("TrollTrap", [](Object& root) {
         root.setTag("TrollItem");
@@ -200,12 +201,16 @@ void RunFixture::setMap(int level, const std::vector<Placed>& objects) {
 void RunFixture::startScene() {
     {
         World::BuildScope build;
-        auto sdk = Object::create("SDKManager");
-        sdk->add<SDKManager>().IndexSceneLoading = 0;
-        Object::create("FIRhelper")->add<FIRhelper>();
-        m_objects = buildRunObjects();
+        startSceneObjects();
     }
     frames(3);
+}
+
+void RunFixture::startSceneObjects() {
+    auto sdk = Object::create("SDKManager");
+    sdk->add<SDKManager>().IndexSceneLoading = 0;
+    Object::create("FIRhelper")->add<FIRhelper>();
+    m_objects = buildRunObjects();
 }
 
 std::vector<std::string> RunFixture::events() const {

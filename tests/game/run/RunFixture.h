@@ -42,10 +42,13 @@ protected:
 
     /// Builds the scene and runs its first frames. Set maps and prefs before.
     void startScene();
+    /// Makes the scene's objects inside the caller's build scope, so that the test can wire them first.
+    void startSceneObjects();
     /// A straight road from the origin with these objects on it, as level `level`'s fixed map.
     void setMap(int level, const std::vector<Placed>& objects);
 
     PlayerController& runner() { return *m_objects.runner; }
+    RunObjects& objects() { return m_objects; }
     GameManager& game() { return *GameManager::Instance; }
     LoadMap& map() { return *LoadMap::Instance; }
     [[nodiscard]] std::vector<std::string> events() const;

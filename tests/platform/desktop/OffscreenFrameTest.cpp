@@ -7,33 +7,21 @@
 #include "platform/render/RenderSettings.h"
 #include "tests/support/EngineFixture.h"
 
-#include <dlfcn.h>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "tests/support/PinMesa.h"
 #include <cstdlib>
+
 #include <memory>
 #include <string>
 
 namespace korvel {
 namespace {
 
-/// LeakSanitizer reads the stacks of what Mesa allocated after Mesa is unloaded, and cannot tell them apart then:
-/// keeping the driver loaded lets the suppressions match.
-void pinMesa() {
-    static const bool pinned = [] {
-        for (const char* library :
-             {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-            dlopen(library, RTLD_NOW | RTLD_NODELETE);
-        return true;
-    }();
-    (void)pinned;
-}
-
 class OffscreenFrame : public testing::EngineFixture {
 protected:
     void SetUp() override {
-        pinMesa();
+        testing::pinMesa();
         std::string error;
         window = Window::open({.offscreen = true, .size = {180, 320}, .swapInterval = 0}, error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;

@@ -1,0 +1,54 @@
+#include "platform/ui/UiOverlay.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiSystem.h"
+
+namespace korvel {
+namespace {
+
+OverlayQuad toOverlay(const UiQuad& quad, TexturePtr texture) {
+    return {
+        .corners = quad.corners, .uvs = quad.uvs, .tint = quad.tint, .texture = std::move(texture), .clip = quad.clip};
+}
+
+} // namespace
+
+void UiOverlay::draw() {
+    fill(m_renderer);
+}
+
+void UiOverlay::fill(Renderer& renderer) {
+    const glm::vec2 view(renderer.screenSize());
+    if (view.x > 0 && view.y > 0 && view != m_ui.screen().pixels) m_ui.setScreen(view);
+    const UiDrawList& list = m_ui.drawList();
+    auto texture = [&](const UiQuad& quad) -> TexturePtr {
+        if (quad.texture.bitmap) return textureOf(quad.texture.bitmap);
+        if (!quad.texture.path.empty()) return textureOf(quad.texture.path);
+        return {};
+    };
+    for (const UiQuad& quad : list.quads) renderer.overlay().add(toOverlay(quad, texture(quad)));
+    for (const UiWorldCanvas& canvas : list.worldCanvases) {
+        OverlayList& layer = renderer.worldOverlay(canvas.canvasToWorld);
+        for (const UiQuad& quad : canvas.quads) layer.add(toOverlay(quad, texture(quad)));
+    }
+    std::erase_if(m_bitmaps, [](const auto& entry) { return entry.second.first.expired(); });
+}
+
+TexturePtr UiOverlay::textureOf(const std::string& path) {
+    auto& slot = m_files[path];
+    if (!slot) slot = Texture::load(path);
+    return slot;
+}
+
+TexturePtr UiOverlay::textureOf(const std::shared_ptr<const UiBitmap>& bitmap) {
+    auto& [watch, texture] = m_bitmaps[bitmap.get()];
+    if (!texture || watch.expired()) {
+        watch = bitmap;
+        texture = Texture::fromPixels(bitmap->width, bitmap->height, bitmap->pixels.data());
+        texture->setWrap(Texture::Wrap::Clamp);
+    }
+    return texture;
+}
+
+} // namespace korvel

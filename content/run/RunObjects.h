@@ -7,12 +7,14 @@
 
 namespace velmora {
 
+class ChangeEnvoirments;
 class GameManager;
 class PlayerController;
 
 struct RunObjects {
     korvel::Handle<GameManager> game;
     korvel::Handle<PlayerController> runner;
+    korvel::Handle<ChangeEnvoirments> environment;
 };
 
 /// Builds them; call inside the game scene's builder.

@@ -300,10 +300,10 @@ void headwear(BodyParts& parts, const Outfit& o) {
         h.colour(palette::kGold).at({0, 0.52f, 0}).cylinder(0.168f, 0.06f, 16);
     }
     if (o.tiara) {
-        h.colour(palette::kGold).at({0, 0.46f, 0.04f}, {-20, 0, 0}).cylinder(0.17f, 0.035f, 16);
-        for (int i = -2; i <= 2; ++i) {
-            const float a = static_cast<float>(i) * 0.35f;
-            const float tall = i == 0 ? 0.13f : 0.08f;
+        h.colour(palette::kGold).at({0, 0.47f, 0.02f}, {-12, 0, 0}).cylinder(0.2f, 0.045f, 16);
+        for (int i = -7; i <= 7; ++i) {
+            const float a = static_cast<float>(i) * 0.42f;
+            const float tall = i == 0 ? 0.2f : 0.13f;
             h.colour(palette::kGold)
                 .at({std::sin(a) * 0.16f, 0.5f + tall / 2, 0.06f + std::cos(a) * 0.12f})
                 .cone(0.03f, 0, tall, 5);
@@ -358,8 +358,9 @@ void buildHair(BodyParts& parts, const SkinLook& look) {
     case HairStyle::Ponytail:
         dome(h, 0.245f, 0.3f);
         backOfHead(h);
-        h.at({0, 0.3f, -0.31f}, {-35, 0, 0}).capsule(0.07f, 0.34f, 8);
-        h.colour(rgb(0xFF5FA2)).at({0, 0.38f, -0.25f}, {-35, 0, 0}).cylinder(0.06f, 0.04f, 8);
+        // Tied high at the back and hanging down behind the neck.
+        h.at({0, 0.2f, -0.3f}, {25, 0, 0}).capsule(0.075f, 0.38f, 8);
+        h.colour(rgb(0xFF5FA2)).at({0, 0.36f, -0.26f}, {25, 0, 0}).cylinder(0.065f, 0.05f, 8);
         break;
     case HairStyle::Long:
         dome(h, 0.25f, 0.3f);

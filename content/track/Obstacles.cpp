@@ -117,8 +117,8 @@ void box(Object& root) {
 
 MeshPtr bladeMesh() {
     MeshBuilder b;
-    b.colour(rgb(0xC8CCD8)).at({0, 0, 0}, {0, 0, 90}).cylinder(0.8f, 0.08f, 18);
-    b.colour(palette::kDanger).at({0, 0, 0}, {0, 0, 90}).cylinder(0.22f, 0.12f, 10);
+    b.colour(palette::kDanger).at({0, 0, 0}, {0, 0, 90}).cylinder(0.8f, 0.08f, 18);
+    b.colour(palette::kDark).at({0, 0, 0}, {0, 0, 90}).cylinder(0.22f, 0.12f, 10);
     b.colour(palette::kDark);
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 30;

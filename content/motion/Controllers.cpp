@@ -135,12 +135,25 @@ AnimatorController fight() {
     return c;
 }
 
+// The panel grows in, holds while the runner falls back onto the road, and only then gives the control back, so a
+// press before that cannot burn notes on the spot.
+AnimatorController continuePanel() {
+    auto pop = std::make_shared<AnimationClip>("ContinuePop", 1.6f, false);
+    pop->scale("", {{0, glm::vec3(0.6f)}, {0.2f, glm::vec3(1.08f)}, {0.35f, glm::vec3(1)}, {1.6f, glm::vec3(1)}})
+        .event(1.0f, "TurnOnControl")
+        .event(1.55f, "Disable");
+    AnimatorController c;
+    c.layer("Base").state("Show", pop);
+    return c;
+}
+
 const std::vector<std::string>& paths() {
     static const std::vector<std::string> all = [] {
         std::vector<std::string> p;
         for (bool man : {true, false})
             for (int status = 0; status < 5; ++status) p.push_back(runnerController(man, status));
-        for (auto extra : {kPartnerController, kCrowdController, kHotBgController, kFightController, kEndingController})
+        for (auto extra : {kPartnerController, kCrowdController, kHotBgController, kFightController, kEndingController,
+                           kContinueController})
             p.emplace_back(extra);
         return p;
     }();
@@ -166,6 +179,7 @@ void registerControllers() {
     AnimatorControllers::add(std::string(kCrowdController), crowd);
     AnimatorControllers::add(std::string(kHotBgController), hotBg);
     AnimatorControllers::add(std::string(kFightController), fight);
+    AnimatorControllers::add(std::string(kContinueController), continuePanel);
 }
 
 } // namespace velmora

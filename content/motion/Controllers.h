@@ -13,6 +13,8 @@ inline constexpr std::string_view kCrowdController = "Animator/Crowd";
 inline constexpr std::string_view kHotBgController = "Animator/HotBG";
 inline constexpr std::string_view kFightController = "Animator/Fight";
 inline constexpr std::string_view kEndingController = "Animator/Ending";
+/// The continue panel: it pops up, hands the runner its control back, then hides itself.
+inline constexpr std::string_view kContinueController = "Animator/ContinueDead";
 
 /// "Animator/MaleLv3" for a man of status 2.
 std::string runnerController(bool man, int status);

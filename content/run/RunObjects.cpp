@@ -151,7 +151,7 @@ RunObjects buildRunObjects() {
     ui.m_PanelWin->setName("m_PanelWin");
     ui.m_PanelLose->setName("m_PanelLose");
     ui.panelContinueDead->add<ContinueWhenDead>();
-    return {manager, runner, map.m_Bg};
+    return {manager, runner, map.m_Bg, ui};
 }
 
 } // namespace velmora

@@ -8,6 +8,9 @@
 #include "content/world/Environments.h"
 #include "game/run/ChangeEnvoirments.h"
 #include "game/run/PlayerController.h"
+#include "game/screens/UIController.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllers.h"
 #include "platform/render/Light.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Texture.h"
@@ -191,6 +194,9 @@ void dressRun(const RunObjects& objects) {
         dressRunner(*runner);
     }
     if (auto* environment = objects.environment.tryGet()) dressBackground(*environment, sun);
+    if (auto* ui = objects.ui.tryGet())
+        if (auto* panel = ui->panelContinueDead.tryGet())
+            panel->add<Animator>(AnimatorControllers::load(kContinueController));
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "content/figure/Figures.h"
 #include "content/finish/Finish.h"
 #include "content/motion/Clips.h"
+#include "content/motion/Controllers.h"
 #include "content/track/Track.h"
 #include "game/run/RunSound.h"
 #include "game/run/finish/FinishCube.h"
@@ -182,6 +183,33 @@ TEST_F(ContentTemplates, RoadPiecesAndTheRampLieOnTheGroundLayer) {
     EXPECT_TRUE(scene->m_OtherCharactor && scene->m_Propose && scene->m_Humans && scene->m_FinishScenes);
     for (std::size_t kiss : {SuperFinish::kWomanKissPartner, SuperFinish::kManKissPartner})
         EXPECT_GT(scene->m_ListCharacter.at(kiss)->childCount(), 2u) << "the heart effect is child 2";
+}
+
+/// Writes down the continue panel's events as they reach its object.
+class EventLog final : public Component {
+public:
+    std::vector<std::pair<std::string, double>> heard;
+    const VirtualClock* clock = nullptr;
+
+protected:
+    void onCreate() override {
+        for (const char* method : {"TurnOnControl", "Disable"})
+            onMessage(method,
+                      [this, method](const std::string&) { heard.emplace_back(method, clock->monotonicSeconds()); });
+    }
+};
+
+TEST_F(ContentTemplates, TheContinuePanelGivesTheControlBackOnlyAfterItHasShownThenHides) {
+    auto panel = Object::create("panelContinueDead");
+    auto& log = panel->add<EventLog>();
+    log.clock = &clock;
+    const double shown = clock.monotonicSeconds();
+    panel->add<Animator>(AnimatorControllers::load(kContinueController));
+    runFor(2);
+    ASSERT_EQ(log.heard.size(), 2u);
+    EXPECT_EQ(log.heard[0].first, "TurnOnControl");
+    EXPECT_GE(log.heard[0].second - shown, 0.9) << "presses before this would burn notes on the spot";
+    EXPECT_EQ(log.heard[1].first, "Disable");
 }
 
 } // namespace

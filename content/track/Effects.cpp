@@ -22,6 +22,48 @@ void burst(Object& root, ParticleSettings settings) {
     root.add<DestroyMoney>();
 }
 
+// One row per burst effect: how many, how long, how fast and wide, how big, which colours, and the pull of gravity
+// (negative rises, like fire).
+struct Burst {
+    const char* name;
+    int count;
+    float rate;
+    float lifetime;
+    float speed;
+    float spread;
+    float startSize, endSize;
+    Color start, end;
+    float gravity;
+
+    [[nodiscard]] ParticleSettings settings() const {
+        ParticleSettings s;
+        s.burst = count;
+        s.rate = rate;
+        s.duration = rate > 0 ? 0.7f : 1.0f;
+        s.lifetime = lifetime;
+        s.speed = speed;
+        s.spreadDegrees = spread;
+        s.startSize = startSize;
+        s.endSize = endSize;
+        s.startColor = start;
+        s.endColor = end;
+        s.gravity = gravity;
+        return s;
+    }
+};
+
+constexpr Color faded(Color c) {
+    return {c.x, c.y, c.z, 0};
+}
+
+constexpr Burst kBursts[] = {
+    {"MoneyFalling", 16, 0, 1.0f, 4.5f, 70, 0.28f, 0.2f, palette::kNoteGreen, faded(palette::kNoteDark), 9},
+    {"NewMoneyFx", 40, 0, 1.0f, 6, 70, 0.28f, 0.2f, palette::kGold, faded(palette::kGo), 6},
+    {"NewMoneyFx2", 14, 0, 0.6f, 3, 80, 0.18f, 0.04f, rgb(0x8CFF9E), Color(1, 1, 1, 0), 1},
+    {"Expolsion_Fx", 36, 0, 0.8f, 7, 100, 0.6f, 0.15f, rgb(0xFFB23C), Color(0.25f, 0.2f, 0.22f, 0), 2},
+    {"FireDeath", 30, 40, 0.9f, 3.5f, 35, 0.7f, 0.1f, rgb(0xFF7A1E), Color(0.9f, 0.15f, 0.1f, 0), -3},
+};
+
 MeshPtr bagMesh() {
     MeshBuilder b;
     const glm::vec2 sack[] = {{0, 0}, {0.7f, 0.1f}, {0.95f, 0.6f}, {0.85f, 1.2f}, {0.45f, 1.55f}, {0.25f, 1.7f}};
@@ -50,63 +92,10 @@ void registerEffects() {
     });
     Templates::add("Money_Dead", [](Object& root) { addMesh(root, "Bag", bagMesh()); });
 
-    ParticleSettings notes;
-    notes.burst = 16;
-    notes.lifetime = 1.0f;
-    notes.speed = 4.5f;
-    notes.spreadDegrees = 70;
-    notes.startSize = 0.28f;
-    notes.endSize = 0.2f;
-    notes.startColor = palette::kNoteGreen;
-    notes.endColor = Color(palette::kNoteDark.r, palette::kNoteDark.g, palette::kNoteDark.b, 0);
-    notes.gravity = 9;
-    Templates::add("MoneyFalling", [notes](Object& root) { burst(root, notes); });
-
-    ParticleSettings jackpot = notes;
-    jackpot.burst = 40;
-    jackpot.speed = 6;
-    jackpot.startColor = palette::kGold;
-    jackpot.endColor = Color(palette::kGo.r, palette::kGo.g, palette::kGo.b, 0);
-    jackpot.gravity = 6;
-    Templates::add("NewMoneyFx", [jackpot](Object& root) { burst(root, jackpot); });
-
-    ParticleSettings sparkle;
-    sparkle.burst = 14;
-    sparkle.lifetime = 0.6f;
-    sparkle.speed = 3;
-    sparkle.spreadDegrees = 80;
-    sparkle.startSize = 0.18f;
-    sparkle.endSize = 0.04f;
-    sparkle.startColor = rgb(0x8CFF9E);
-    sparkle.endColor = Color(1, 1, 1, 0);
-    sparkle.gravity = 1;
-    Templates::add("NewMoneyFx2", [sparkle](Object& root) { burst(root, sparkle); });
-
-    ParticleSettings blast;
-    blast.burst = 36;
-    blast.lifetime = 0.8f;
-    blast.speed = 7;
-    blast.spreadDegrees = 100;
-    blast.startSize = 0.6f;
-    blast.endSize = 0.15f;
-    blast.startColor = rgb(0xFFB23C);
-    blast.endColor = Color(0.25f, 0.2f, 0.22f, 0);
-    blast.gravity = 2;
-    Templates::add("Expolsion_Fx", [blast](Object& root) { burst(root, blast); });
-
-    ParticleSettings fire;
-    fire.burst = 30;
-    fire.rate = 40;
-    fire.duration = 0.7f;
-    fire.lifetime = 0.9f;
-    fire.speed = 3.5f;
-    fire.spreadDegrees = 35;
-    fire.startSize = 0.7f;
-    fire.endSize = 0.1f;
-    fire.startColor = rgb(0xFF7A1E);
-    fire.endColor = Color(0.9f, 0.15f, 0.1f, 0);
-    fire.gravity = -3;
-    Templates::add("FireDeath", [fire](Object& root) { burst(root, fire); });
+    for (const Burst& row : kBursts) {
+        const ParticleSettings settings = row.settings();
+        Templates::add(row.name, [settings](Object& root) { burst(root, settings); });
+    }
 }
 
 } // namespace velmora

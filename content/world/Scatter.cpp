@@ -105,13 +105,17 @@ void Scatter::land(Color colour, Color stripes) {
 void Scatter::building(glm::vec2 at, float width, float depth, float height, Color wall, Color roof) {
     Placer p = place(at);
     p.b.colour(wall);
-    p.at({0, height / 2, 0}).roundedBox({width, height, depth}, 0.3f, 1);
+    p.at({0, height / 2, 0}).box({width, height, depth});
     p.b.colour(roof);
-    p.at({0, height + 0.15f, 0}).roundedBox({width + 0.4f, 0.3f, depth + 0.4f}, 0.1f, 1);
-    p.b.colour(rgb(0xBFE3F7));
-    for (float y = 1.2f; y < height - 0.6f; y += 1.5f)
-        for (float x = -width / 2 + 0.9f; x < width / 2 - 0.5f; x += 1.4f)
-            for (float side : {-1.0f, 1.0f}) p.at({x, y, side * (depth / 2 + 0.02f)}).box({0.7f, 0.8f, 0.06f});
+    p.at({0, height + 0.15f, 0}).box({width + 0.4f, 0.3f, depth + 0.4f});
+    // One band of windows a floor on each long side: it reads as windows from the road at a fraction of the shapes.
+    for (float y = 1.2f; y < height - 0.6f; y += 1.5f) {
+        p.b.colour(rgb(0xBFE3F7));
+        p.at({0, y, 0}).box({width - 0.8f, 0.8f, depth + 0.08f});
+        p.b.colour(wall);
+        for (float x = -width / 2 + 1.6f; x < width / 2 - 1.0f; x += 1.4f)
+            p.at({x, y, 0}).box({0.25f, 0.82f, depth + 0.1f});
+    }
     if (random01() < 0.4f) {
         p.b.colour(mix(roof, palette::kWhite, 0.3f));
         p.at({width * 0.2f, height + 0.6f, 0}).box({1.2f, 0.8f, 1.2f});
@@ -123,7 +127,7 @@ void Scatter::roundTree(glm::vec2 at, float size) {
     p.b.colour(rgb(0x8A5A36));
     p.at({0, size * 0.5f, 0}).cylinder(0.15f * size, size, 6);
     p.b.colour(mix(rgb(0x3FA34D), rgb(0x7BC950), random01()));
-    p.at({0, size * 1.3f, 0}).sphere(0.7f * size, 7, 5);
+    p.at({0, size * 1.3f, 0}).sphere(0.7f * size, 6, 4);
 }
 
 void Scatter::pine(glm::vec2 at, float size, Color leaves) {
@@ -149,7 +153,7 @@ void Scatter::palm(glm::vec2 at, float size) {
         const float a = static_cast<float>(i) * 60;
         const float r = glm::radians(a);
         p.at(top + glm::vec3(std::sin(r) * 0.8f * size, -0.15f * size, std::cos(r) * 0.8f * size), {20, a, 0})
-            .roundedBox({0.5f * size, 0.08f * size, 1.8f * size}, 0.04f, 1);
+            .box({0.5f * size, 0.08f * size, 1.8f * size});
     }
     p.b.colour(rgb(0x8A5A36));
     p.at(top).sphere(0.2f * size, 6, 4);
@@ -165,9 +169,7 @@ void Scatter::tower(glm::vec2 at, float width, float height, Color colour, bool 
     const Color window = random01() < 0.5f ? rgb(0xFFE27A) : rgb(0x7AF0FF);
     g.b.colour(window);
     for (float y = 4; y < height - 2; y += 4)
-        for (float x = -width / 2 + 1.5f; x < width / 2 - 1; x += 3)
-            if (random01() < 0.55f)
-                for (float side : {-1.0f, 1.0f}) g.at({x, y, side * (width / 2 + 0.05f)}).box({1.4f, 1.6f, 0.1f});
+        if (random01() < 0.6f) g.at({0, y, 0}).box({width - 2, 1.6f, width + 0.1f});
 }
 
 void Scatter::city() {
@@ -176,7 +178,7 @@ void Scatter::city() {
     const Color roofs[] = {rgb(0xD0584E), rgb(0x4A5A78), rgb(0x6E7484)};
     grid(16, kNear, 0, [&](glm::vec2 at) {
         if (random01() < 0.62f) {
-            const float h = range(2.5f, -kTopBelowRoad - kL - 1.4f);
+            const float h = range(2.5f, kTopBelowRoad - kL - 1.3f);
             building(at, range(5, 9), range(5, 9), h, walls[static_cast<int>(range(0, 6))],
                      roofs[static_cast<int>(range(0, 3))]);
         } else {
@@ -211,7 +213,7 @@ void Scatter::seaside() {
             // A sailing boat.
             Placer p = place(at);
             p.b.colour(palette::kWhite);
-            p.at({0, 0.3f, 0}).roundedBox({1.6f, 0.6f, 4.2f}, 0.25f, 1);
+            p.at({0, 0.3f, 0}).box({1.6f, 0.6f, 4.2f});
             p.b.colour(palette::kCalm);
             p.at({0, 0.1f, 0}).box({1.65f, 0.2f, 4.25f});
             p.b.colour(rgb(0x8A5A36));
@@ -244,7 +246,7 @@ void Scatter::seaside() {
 
 void Scatter::desert() {
     land(rgb(0xF2C27A), Color(0));
-    grid(15, kNear, 0, [&](glm::vec2 at) {
+    grid(19, kNear, 0, [&](glm::vec2 at) {
         const float pick = random01();
         Placer p = place(at);
         if (pick < 0.3f) {
@@ -253,17 +255,16 @@ void Scatter::desert() {
         } else if (pick < 0.55f) {
             const float h = range(2, 4);
             p.b.colour(rgb(0x4FA35A));
-            p.at({0, h / 2, 0}).capsule(0.35f, h, 8);
-            p.at({0.6f, h * 0.55f, 0}).capsule(0.22f, 1.2f, 6);
-            p.at({0.35f, h * 0.4f, 0}, {0, 0, 90}).capsule(0.2f, 0.8f, 6);
-            p.at({-0.55f, h * 0.65f, 0}).capsule(0.2f, 1.0f, 6);
-            p.at({-0.35f, h * 0.5f, 0}, {0, 0, 90}).capsule(0.18f, 0.7f, 6);
+            p.at({0, h / 2, 0}).capsule(0.35f, h, 6, 2);
+            p.at({0.6f, h * 0.55f, 0}).capsule(0.22f, 1.2f, 5, 1);
+            p.at({0.35f, h * 0.4f, 0}, {0, 0, 90}).capsule(0.2f, 0.8f, 5, 1);
+            p.at({-0.55f, h * 0.65f, 0}).capsule(0.2f, 1.0f, 5, 1);
+            p.at({-0.35f, h * 0.5f, 0}, {0, 0, 90}).capsule(0.18f, 0.7f, 5, 1);
             p.b.colour(rgb(0xFF6FA8));
             p.at({0, h + 0.05f, 0}).sphere(0.2f, 6, 4);
         } else if (pick < 0.72f) {
             p.b.colour(mix(rgb(0xC0703C), rgb(0xD89058), random01()));
-            p.at({0, 0.6f, 0}, {range(-10, 10), 0, range(-10, 10)})
-                .roundedBox({range(2, 4), range(1.2f, 2.5f), range(2, 3)}, 0.4f, 1);
+            p.at({0, 0.6f, 0}, {range(-10, 10), 0, range(-10, 10)}).box({range(2, 4), range(1.2f, 2.5f), range(2, 3)});
         } else if (pick < 0.76f) {
             // A camel's rest: a small tent.
             p.b.colour(rgb(0xFFF0D0));
@@ -282,7 +283,7 @@ void Scatter::desert() {
             const float w = range(20, 40);
             const float h = range(15, 45);
             p.b.colour(mix(rgb(0xC0603A), rgb(0xE08858), random01()));
-            p.at({0, h / 2, 0}).roundedBox({w, h, w * range(0.6f, 1.0f)}, 2, 1);
+            p.at({0, h / 2, 0}).box({w, h, w * range(0.6f, 1.0f)});
             p.b.colour(rgb(0xA04A2A));
             p.at({0, h * 0.35f, 0}).box({w + 0.2f, 1.2f, w * 0.62f});
         }
@@ -292,7 +293,7 @@ void Scatter::desert() {
 void Scatter::forest() {
     land(rgb(0x4E9A3E), Color(0));
     const Color greens[] = {rgb(0x2F7A3A), rgb(0x3C8C45), rgb(0x4FA052), rgb(0x2A6A48)};
-    grid(9, kNear, 0, [&](glm::vec2 at) {
+    grid(12, kNear, 0, [&](glm::vec2 at) {
         const float pick = random01();
         if (pick < 0.62f) {
             pine(at, range(2.2f, 3.4f), greens[static_cast<int>(range(0, 4))]);
@@ -310,7 +311,7 @@ void Scatter::forest() {
         } else if (pick < 0.92f) {
             Placer p = place(at);
             p.b.colour(rgb(0x8FA0A8));
-            p.at({0, 0.4f, 0}, {0, 0, 10}).roundedBox({1.8f, 1.1f, 1.4f}, 0.4f, 1);
+            p.at({0, 0.4f, 0}, {0, 0, 10}).box({1.8f, 1.1f, 1.4f});
         }
     });
     grid(70, kFar, kNear + 20, [&](glm::vec2 at) {
@@ -331,14 +332,14 @@ void Scatter::neon() {
     for (float z = -kFar; z < kFar; z += 25)
         glow({0, z}).colour(rgb(0xFF3CAC)).at({0, kL + 0.03f, z}).box({kFar * 2, 0.04f, 0.3f});
     const Color neon[] = {rgb(0xFF3CAC), rgb(0x2CE8F5), rgb(0xFFE23C), rgb(0x7CFF6A)};
-    grid(16, kNear, 0, [&](glm::vec2 at) {
+    grid(20, kNear, 0, [&](glm::vec2 at) {
         if (random01() < 0.3f) return;
         const float w = range(5, 9);
         const float d = range(5, 9);
         const float h = range(2.5f, 5.8f);
         Placer p = place(at);
         p.b.colour(mix(rgb(0x2A2050), rgb(0x3A2E6A), random01()));
-        p.at({0, h / 2, 0}).roundedBox({w, h, d}, 0.2f, 1);
+        p.at({0, h / 2, 0}).box({w, h, d});
         Placer g{glow(at), p.origin, p.yaw};
         g.b.colour(neon[static_cast<int>(range(0, 4))]);
         for (float side : {-1.0f, 1.0f}) {
@@ -346,8 +347,8 @@ void Scatter::neon() {
             g.at({side * w / 2, h + 0.05f, 0}).box({0.18f, 0.18f, d + 0.1f});
         }
         g.b.colour(neon[static_cast<int>(range(0, 4))]);
-        g.at({0, h * 0.5f, d / 2 + 0.06f}).roundedBox({w * 0.6f, 0.6f, 0.1f}, 0.1f, 1);
-        g.at({0, h * 0.5f, -d / 2 - 0.06f}).roundedBox({w * 0.6f, 0.6f, 0.1f}, 0.1f, 1);
+        g.at({0, h * 0.5f, d / 2 + 0.06f}).box({w * 0.6f, 0.6f, 0.1f});
+        g.at({0, h * 0.5f, -d / 2 - 0.06f}).box({w * 0.6f, 0.6f, 0.1f});
     });
     grid(30, kFar, kNear + 20, [&](glm::vec2 at) {
         tower(at, range(10, 16), range(30, 100), mix(rgb(0x1A1438), rgb(0x2A2050), random01()), true);

@@ -5,6 +5,7 @@
 #include "content/motion/Clips.h"
 #include "content/motion/Controllers.h"
 #include "content/track/Track.h"
+#include "content/world/Environments.h"
 #include "game/run/RunSound.h"
 #include "game/run/finish/FinishCube.h"
 #include "game/run/finish/SuperFinish.h"
@@ -183,6 +184,22 @@ TEST_F(ContentTemplates, RoadPiecesAndTheRampLieOnTheGroundLayer) {
     EXPECT_TRUE(scene->m_OtherCharactor && scene->m_Propose && scene->m_Humans && scene->m_FinishScenes);
     for (std::size_t kiss : {SuperFinish::kWomanKissPartner, SuperFinish::kManKissPartner})
         EXPECT_GT(scene->m_ListCharacter.at(kiss)->childCount(), 2u) << "the heart effect is child 2";
+}
+
+TEST_F(ContentTemplates, SceneryNearTheRoutesStaysUnderTheRoad) {
+    // Routes keep within this square of the start; anything taller than the deck's underside would stand in the road.
+    constexpr float kRoutes = 200;
+    constexpr float kUnderDeck = -1.5f;
+    for (int id = 0; id < kEnvironmentCount; ++id) {
+        auto& scenery = buildEnvironment(*Object::create("Holder"), id);
+        int poking = 0;
+        for (auto* renderer : scenery.getAllInChildren<MeshRenderer>(true))
+            for (const auto& vertex : renderer->mesh()->vertices()) {
+                const glm::vec3 p = renderer->object().transform().transformPoint(vertex.position);
+                poking += std::abs(p.x) < kRoutes && std::abs(p.z) < kRoutes && p.y > kUnderDeck;
+            }
+        EXPECT_EQ(poking, 0) << environmentLooks()[static_cast<std::size_t>(id)].name;
+    }
 }
 
 /// Writes down the continue panel's events as they reach its object.

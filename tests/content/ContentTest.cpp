@@ -94,6 +94,24 @@ TEST_F(Content, EveryRunnerControllerHasTheParametersLayersAndStatesTheGameUses)
     for (std::string_view other : controllerPaths()) EXPECT_TRUE(AnimatorControllers::has(other)) << other;
 }
 
+TEST_F(Content, TheOtherFiguresControllersHaveTheStatesTheyArePlayed) {
+    const struct {
+        std::string_view controller;
+        const char* state;
+    } cases[] = {{kCrowdController, "Dance"},         {kCrowdController, "Idle"},
+                 {kHotBgController, "Run"},           {kPartnerController, "Idle_Texting"},
+                 {kPartnerController, "Finish"},      {kEndingController, "KissFinish"},
+                 {kFightController, "Fighting Idle"}, {kFightController, "KO"},
+                 {kFightController, "Hit5"},          {kContinueController, "Show"}};
+    for (const auto& [path, state] : cases) {
+        const auto controller = AnimatorControllers::load(path);
+        ASSERT_TRUE(controller) << path;
+        bool found = false;
+        for (const auto& layer : controller->layers()) found |= layer.find(state) >= 0;
+        EXPECT_TRUE(found) << path << " lacks " << state;
+    }
+}
+
 TEST_F(Content, ClipsAreAtLeastFortyFiveDistinctMotionsAndTheRunStepsInTime) {
     std::set<std::string> names;
     for (const auto& made : allClips()) {

@@ -183,9 +183,6 @@ struct App::Parts {
         if (auto consent = korvel::parseStandinOutcome(settings.getString("consentAnswer")))
             utilPlugin.consent().setDefault(*consent);
         sdk.clock = &clock;
-        sdk.data = dataFolder.get();
-        sdk.http = &http;
-        sdk.assets = &assets;
         sdk.images = &imageCodec;
         sdk.device = deviceFacts(settings);
         sdk.primaryPointerHeld = [] { return korvel::Input::getMouseButton(0); };

@@ -21,7 +21,7 @@ public:
     static inline korvel::Handle<MissionController> Instance;
 
     /// One collected item of that kind.
-    void VerifyObjForMission(MissionType /*_missionType*/, bool /*_isSpin*/) {}
+    void VerifyObjForMission(MissionType /*_missionType*/, bool /*isSpin*/) {}
 
 protected:
     void onCreate() override { Instance = this; }

@@ -1,7 +1,7 @@
 #include "sdk/core/CacheFiles.h"
 
 #include "platform/io/DataFolder.h"
-#include "sdk/core/SdkPlatform.h"
+#include "platform/io/Services.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -10,9 +10,7 @@ namespace korvel::cache {
 namespace {
 
 DataFolder& data() {
-    DataFolder* folder = SdkPlatform::current().data;
-    if (!folder) throw std::runtime_error("no data folder");
-    return *folder;
+    return Services::dataFolder();
 }
 
 bool plainName(std::string_view name) {
@@ -29,10 +27,8 @@ std::optional<std::string> entryOf(std::string_view cacheName) {
 
 std::optional<std::string> entryOfPath(std::string_view path) {
     std::string_view name = path;
-    if (SdkPlatform::exists() && SdkPlatform::current().data) {
-        const std::string prefix = (data().path() / kFolder).string() + "/";
-        if (path.starts_with(prefix)) name = path.substr(prefix.size());
-    }
+    const std::string prefix = (data().path() / kFolder).string() + "/";
+    if (path.starts_with(prefix)) name = path.substr(prefix.size());
     return entryOf(name);
 }
 

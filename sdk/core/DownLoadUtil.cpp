@@ -3,9 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Http.h"
+#include "platform/io/Services.h"
 #include "sdk/core/CacheFiles.h"
 #include "sdk/core/ImageLoader.h"
-#include "sdk/core/SdkPlatform.h"
 
 #include <fmt/core.h>
 
@@ -22,12 +22,12 @@ void DownLoadUtil::onCreate() {
 }
 
 std::string DownLoadUtil::pathCache() {
-    return (SdkPlatform::current().data->path() / cache::kFolder).string();
+    return (Services::dataFolder().path() / cache::kFolder).string();
 }
 
 void DownLoadUtil::checkDirecCache() {
     try {
-        SdkPlatform::current().data->folder(cache::kFolder);
+        Services::dataFolder().folder(cache::kFolder);
     } catch (const std::system_error& error) {
         Log::info(fmt::format("korvelsdk: ex={}", error.what()));
     }
@@ -72,13 +72,8 @@ void DownLoadUtil::doDownloadData(Object4DownloadUtil request) {
     _cb = request.cb;
     isloading = true;
     Log::info(fmt::format("korvelsdk: DownLoadUtil={}, type={}", request.url, request.typeData));
-    HttpClient* http = SdkPlatform::current().http;
-    if (!http) {
-        finish(request, HttpResponse::failure("no HTTP client"));
-        return;
-    }
-    http->send(HttpRequest::get(request.url), Owner(*this),
-               [this, request](HttpResponse response) { finish(request, response); });
+    Services::http().send(HttpRequest::get(request.url), Owner(*this),
+                          [this, request](HttpResponse response) { finish(request, response); });
 }
 
 void DownLoadUtil::finish(const Object4DownloadUtil& request, const HttpResponse& response) {

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Http.h"
+#include "platform/io/Services.h"
 #include "sdk/core/CacheFiles.h"
 #include "sdk/core/DownLoadUtil.h"
 #include "sdk/core/ImageCodec.h"
@@ -88,13 +89,7 @@ void ImageLoader::startRequest(const std::string& url, onLoadImageTexture cb) {
         });
         return;
     }
-    HttpClient* http = SdkPlatform::exists() ? SdkPlatform::current().http : nullptr;
-    if (!http) {
-        isloading = false;
-        next();
-        return;
-    }
-    http->send(HttpRequest::get(url), Owner(*this), [this, name, cb = std::move(cb)](HttpResponse response) {
+    Services::http().send(HttpRequest::get(url), Owner(*this), [this, name, cb = std::move(cb)](HttpResponse response) {
         isloading = false;
         // Only a picture that decodes is handed on and cached; anything else leaves the cache as it was.
         if (auto texture = response.ok() ? decoded(response.body) : nullptr) {
@@ -146,16 +141,15 @@ void ImageLoader::SaveTexture(const TexturePtr& texture, const std::string& name
         const ImageCodec* images = codec();
         const auto png = images ? images->encodePng(texture->image()) : std::nullopt;
         if (!png) throw std::runtime_error("the texture cannot be encoded");
-        SdkPlatform::current().data->replace(name + ".png", *png);
+        Services::dataFolder().replace(name + ".png", *png);
     } catch (const std::exception& error) {
         Log::error(fmt::format("korvelsdk: ImageLoader-SaveTexture err={}", error.what()));
     }
 }
 
 void ImageLoader::LoadSprite(const std::string& name, int, int, const std::function<void(SpritePtr)>& action) {
-    if (!SdkPlatform::exists() || !SdkPlatform::current().data) return;
     try {
-        if (auto texture = decoded(SdkPlatform::current().data->read(name + ".png")))
+        if (auto texture = decoded(Services::dataFolder().read(name + ".png")))
             if (action) action(CreateSprite(texture));
     } catch (const std::invalid_argument&) {
         // A name that is no file of the data folder has no picture.

@@ -62,6 +62,10 @@ public:
 
 private:
     static bool tabletShaped(double limit);
+
+    static inline int verSdk = 0;
+    static inline int originWidth = -1;
+    static inline int originHeight = -1;
 };
 
 } // namespace korvel

@@ -4,7 +4,13 @@
 
 namespace korvel {
 
-std::optional<ViewportRect> CameraPropertyOverrider::SafeSize() const {
+ViewportRect CameraPropertyOverrider::RectSize() {
+    if (!myCamera) myCamera = object().get<Camera>();
+    const auto* camera = myCamera.tryGet();
+    return camera ? camera->viewport() : ViewportRect{0, 0, 1, 1};
+}
+
+std::optional<ViewportRect> CameraPropertyOverrider::SafeSize() {
     if (!SdkPlatform::exists()) return std::nullopt;
     const DeviceFacts& device = SdkPlatform::current().device;
     if (device.screenWidth <= 0 || device.screenHeight <= 0 || device.safeWidth <= 0 || device.safeHeight <= 0)
@@ -19,10 +25,13 @@ std::optional<ViewportRect> CameraPropertyOverrider::SafeSize() const {
 }
 
 void CameraPropertyOverrider::UpdateCameraProperty(ViewportRect) {
+    if (!myCamera) myCamera = object().get<Camera>();
+    auto* camera = myCamera.tryGet();
+    if (!camera) return;
     if (isSafeAreaCamera) {
-        if (const auto safe = SafeSize()) viewport = *safe;
+        if (const auto safe = SafeSize()) camera->setViewport(*safe);
     } else if (useFullSize) {
-        viewport = {0, 0, 1, 1};
+        camera->setViewport({0, 0, 1, 1});
     }
 }
 

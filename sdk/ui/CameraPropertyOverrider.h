@@ -1,6 +1,7 @@
 #pragma once
 // Fits a camera's viewport to the safe area.
 
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -16,12 +17,13 @@ class CameraPropertyOverrider : public Component {
 public:
     bool isSafeAreaCamera = true;
     bool useFullSize = true;
-    /// The camera's viewport; the renderer reads it.
-    ViewportRect viewport{0, 0, 1, 1};
+    /// Looked up on its object at first use when not set.
+    Handle<Camera> myCamera;
 
-    [[nodiscard]] ViewportRect RectSize() const { return viewport; }
+    /// The camera's viewport, or the whole screen without a camera.
+    [[nodiscard]] ViewportRect RectSize();
     /// The safe area laid over the viewport; nothing for a screen or safe area of size 0.
-    [[nodiscard]] std::optional<ViewportRect> SafeSize() const;
+    [[nodiscard]] std::optional<ViewportRect> SafeSize();
     void UpdateCameraProperty(ViewportRect offset);
 };
 

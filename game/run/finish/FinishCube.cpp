@@ -1,14 +1,12 @@
 #include "game/run/finish/FinishCube.h"
 
 #include "game/run/RunnerLooks.h"
+#include "platform/animation/Tweens.h"
 
 #include <array>
 
-#if __has_include("platform/render/MeshRenderer.h")
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#define VELMORA_HAS_RENDER 1
-#endif
 
 namespace velmora {
 
@@ -39,14 +37,15 @@ void FinishCube::onCreate() {
 }
 
 void FinishCube::onActivate() {
-    if (m_recorded) transform().setLocalPosition(m_OriginPos);
+    if (!m_recorded) return;
+    // A level may be rebuilt while this cube still sinks from the last landing; it must not sink on afterwards.
+    korvel::Tweens::current().killAll(korvel::Owner(object()));
+    transform().setLocalPosition(m_OriginPos);
 }
 
 void FinishCube::SetID() {
     looks::setText(Xn, "X" + std::to_string(id));
-#ifdef VELMORA_HAS_RENDER
     if (auto* renderer = object().get<korvel::MeshRenderer>()) renderer->material().setColor(colorOf(id));
-#endif
 }
 
 } // namespace velmora

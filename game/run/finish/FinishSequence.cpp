@@ -6,6 +6,7 @@
 #include "game/run/PlayerController.h"
 #include "game/run/RunRandom.h"
 #include "game/run/RunnerLooks.h"
+#include "game/run/track/AdPause.h"
 #include "game/screens/MissionController.h"
 #include "game/screens/UIController.h"
 #include "platform/animation/Animator.h"
@@ -46,18 +47,6 @@ constexpr glm::vec4 kLandingLight{0.6886792f, 0.6886792f, 0.6886792f, 1};
 constexpr int kTopAnimationLayer = 2;
 
 using Status = PlayerController::PlayerStatus;
-
-bool endsShow(AD_State state) {
-    switch (state) {
-    case AD_State::AD_SHOW_FAIL:
-    case AD_State::AD_CLOSE:
-    case AD_State::AD_SHOW_FAIL2:
-    case AD_State::AD_CLOSE2:
-    // Without its own callbacks no end state follows, and the game would stay stopped.
-    case AD_State::AD_SHOW_MISS_CB: return true;
-    default: return false;
-    }
-}
 
 } // namespace
 
@@ -215,22 +204,14 @@ void FinishSequence::SetAdMixFinish(int id) {
 
 void FinishSequence::DelayShowAds() {
     auto* ads = AdsHelper::Instance.tryGet();
-    auto ended = std::make_shared<bool>(false);
-    // The callback only touches the time scale, so it may outlive the runner; a show that ends inside the call must
-    // not leave the game stopped.
-    const bool shown = ads && ads->showFull(
-                                  "full_win", GameRes::LevelCommon(), 0, 0, 0, false, false, true,
-                                  [ended](AD_State state) {
-                                      if (!endsShow(state)) return;
-                                      *ended = true;
-                                      Setup(false);
+    const bool shown = ads && showHoldingTheRun(
+                                  [&](AdCallBack cb) {
+                                      return ads->showFull("full_win", GameRes::LevelCommon(), 0, 0, 0, false, false,
+                                                           true, std::move(cb), true, true);
                                   },
-                                  true, true);
-    if (shown && !*ended) {
-        Setup(true);
-        return;
-    }
-    Setup(false);
+                                  &FinishSequence::Setup);
+    if (!ads) Setup(false);
+    if (shown) return;
     if (auto* sdk = SDKManager::Instance.tryGet())
         if (auto* cover = sdk->PopupShowFirstAds.tryGet()) cover->setActive(false);
 }

@@ -7,10 +7,7 @@
 
 #include <algorithm>
 
-#if __has_include("platform/render/MeshRenderer.h")
 #include "platform/render/MeshRenderer.h"
-#define VELMORA_HAS_RENDER 1
-#endif
 
 namespace velmora {
 
@@ -129,14 +126,12 @@ std::vector<glm::vec3> SuperFinish::GetPathChooseOpt(int numChooseOpt) const {
     return childPositions(m_ListPathOpt2, numChooseOpt);
 }
 
-void SuperFinish::paintGround([[maybe_unused]] std::size_t material) {
-#ifdef VELMORA_HAS_RENDER
+void SuperFinish::paintGround(std::size_t material) {
     if (material >= m_MatGround.size() || !m_MatGround[material]) return;
     auto* spot = m_Propose.tryGet();
     Object* ground = spot ? spot->parent().tryGet() : nullptr;
     if (auto* renderer = ground ? ground->get<MeshRenderer>() : nullptr)
         renderer->setSharedMaterial(m_MatGround[material]);
-#endif
 }
 
 } // namespace velmora

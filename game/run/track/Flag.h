@@ -2,6 +2,7 @@
 // A flag on the track that stands up as the runner passes and may hold the game for an interstitial. It lies down
 // again and may ask once more each time it is activated.
 
+#include "platform/animation/Tween.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -23,6 +24,8 @@ protected:
 
 private:
     korvel::Routine DelayShowAds();
+
+    korvel::Tween m_raise;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // A floor switch that sinks a wall out of the runner's way. Pooled: switch and wall stand again when activated.
 
+#include "platform/animation/Tween.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -23,6 +24,10 @@ public:
 protected:
     void onCreate() override;
     void onActivate() override;
+
+private:
+    korvel::Tween m_press;
+    korvel::Tween m_sink;
 };
 
 } // namespace velmora

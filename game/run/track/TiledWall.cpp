@@ -1,10 +1,7 @@
 #include "game/run/track/TiledWall.h"
 
-#if __has_include("platform/render/MeshRenderer.h")
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#define VELMORA_HAS_RENDER 1
-#endif
 
 namespace velmora {
 
@@ -20,9 +17,7 @@ void TiledWall::onLateUpdate() {
 
 void TiledWall::apply() {
     m_appliedScale = transform().localScale();
-#ifdef VELMORA_HAS_RENDER
     if (auto* renderer = object().get<korvel::MeshRenderer>()) renderer->material().setTextureScale(tiling());
-#endif
 }
 
 } // namespace velmora

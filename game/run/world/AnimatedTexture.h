@@ -3,7 +3,11 @@
 
 #include "platform/scene/Component.h"
 
-#include <glm/glm.hpp>
+#include <memory>
+
+namespace korvel {
+class Material;
+}
 
 namespace velmora {
 
@@ -12,6 +16,8 @@ public:
     /// Texture units per second.
     float SpeedX = 0, SpeedY = 0;
     float CurrX = 0, CurrY = 0;
+    /// The renderer's own material, taken at the start; none without a renderer.
+    std::shared_ptr<korvel::Material> mat;
 
 protected:
     void onStart() override;

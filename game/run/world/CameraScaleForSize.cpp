@@ -2,10 +2,7 @@
 
 #include "platform/ui/UiScreen.h"
 
-#if __has_include("platform/render/Camera.h")
 #include "platform/render/Camera.h"
-#define VELMORA_HAS_RENDER 1
-#endif
 
 namespace velmora {
 
@@ -22,14 +19,12 @@ void CameraScaleForSize::SetRatioCamera(glm::vec2 screen) {
     if (screen.x <= 0 || screen.y <= 0) return;
     ratio = (screen.y / kReference.x) / (screen.x / kReference.y);
     if (screen.x / screen.y <= kWideAspect) return;
-#ifdef VELMORA_HAS_RENDER
     auto* camera = object().get<korvel::Camera>();
     if (!camera) return;
     if (typeCamera == TypeCamera::Orthograhics)
         camera->setOrthographicSize(ratio * cameraOrthograhicsFovdefault);
     else
         camera->setFieldOfView(ratio * cameraPerspectiveFovdefault);
-#endif
 }
 
 } // namespace velmora

@@ -30,7 +30,7 @@ void CarController::spawnOne() {
         Log::error("traffic: no car template {}", path);
         return;
     }
-    Handle<Object> made = Object::instantiate(path, RootCar ? RootCar : Handle<Object>(object()));
+    Handle<Object> made = Object::instantiate(path, road());
     auto* car = made->get<Car>();
     if (!car) {
         Log::error("traffic: car template {} has no car", path);
@@ -42,10 +42,12 @@ void CarController::spawnOne() {
     car->CarMove();
 }
 
+Object& CarController::road() const {
+    return RootCar ? *RootCar : object();
+}
+
 void CarController::onDeactivate() {
-    Object* root = RootCar.tryGet();
-    if (!root) return;
-    for (const auto& each : root->children())
+    for (const auto& each : road().children())
         if (each->get<Car>()) Object::destroy(each);
 }
 

@@ -41,6 +41,8 @@ protected:
 
 private:
     void spawnOne();
+    /// RootCar, or the loop's own object when it has none.
+    [[nodiscard]] korvel::Object& road() const;
 };
 
 } // namespace velmora

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#if __has_include("platform/render/Texture.h")
 #include "platform/render/Texture.h"
-#define VELMORA_HAS_RENDER 1
-#endif
 
 namespace velmora {
 
@@ -21,7 +18,7 @@ glm::vec4 evaluate(const std::vector<glm::vec4>& keys, float t) {
     return glm::mix(keys[low], keys[low + 1], at - static_cast<float>(low));
 }
 
-[[maybe_unused]] std::uint8_t toByte(float channel) {
+std::uint8_t toByte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
@@ -36,12 +33,10 @@ std::vector<glm::vec4> GradientTextureMaker::pixels(const std::vector<glm::vec4>
 }
 
 std::shared_ptr<korvel::Texture> GradientTextureMaker::Create(const std::vector<glm::vec4>& colors,
-                                                              [[maybe_unused]] TextureWrapMode textureWrapMode,
-                                                              [[maybe_unused]] FilterMode filterMode, bool /*isLinear*/,
-                                                              bool /*hasMipMap*/) {
+                                                              TextureWrapMode textureWrapMode, FilterMode filterMode,
+                                                              bool /*isLinear*/, bool /*hasMipMap*/) {
     const std::vector<glm::vec4> row = pixels(colors);
     if (row.empty()) return nullptr;
-#ifdef VELMORA_HAS_RENDER
     std::vector<std::uint8_t> rgba;
     rgba.reserve(row.size() * 4);
     for (const glm::vec4& c : row)
@@ -52,9 +47,6 @@ std::shared_ptr<korvel::Texture> GradientTextureMaker::Create(const std::vector<
     texture->setFilter(filterMode == FilterMode::Point ? korvel::Texture::Filter::Nearest
                                                        : korvel::Texture::Filter::Linear);
     return texture;
-#else
-    return nullptr;
-#endif
 }
 
 } // namespace velmora

@@ -1,7 +1,8 @@
 #include "game/run/world/ScrollerTexture.h"
 
-#include "game/run/world/TextureOffset.h"
+#include "game/run/world/OwnMaterial.h"
 #include "platform/core/Time.h"
+#include "platform/render/Material.h"
 
 namespace velmora::Scenery {
 
@@ -10,13 +11,12 @@ constexpr float kUnitsPerSpeed = 0.1f;
 }
 
 void ScrollerTexture::onStart() {
-    // The renderer's own material is made on first use, so the shared one stays unscrolled.
-    setOwnTextureOffset(object(), ownTextureOffset(object()));
+    _material = ownMaterial(object());
 }
 
 void ScrollerTexture::onUpdate() {
     offset += korvel::Time::deltaTime() * speeScroll * kUnitsPerSpeed;
-    setOwnTextureOffset(object(), isDirX ? glm::vec2(offset, 0) : glm::vec2(0, offset));
+    if (_material) _material->setTextureOffset(isDirX ? glm::vec2(offset, 0) : glm::vec2(0, offset));
 }
 
 } // namespace velmora::Scenery

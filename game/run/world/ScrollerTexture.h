@@ -3,6 +3,12 @@
 
 #include "platform/scene/Component.h"
 
+#include <memory>
+
+namespace korvel {
+class Material;
+}
+
 namespace velmora::Scenery {
 
 class ScrollerTexture final : public korvel::Component {
@@ -10,6 +16,8 @@ public:
     float speeScroll = 1;
     /// Along x, else along y.
     bool isDirX = true;
+    /// The renderer's own material, taken at the start; none without a renderer.
+    std::shared_ptr<korvel::Material> _material;
     float offset = 0;
 
 protected:

@@ -67,7 +67,8 @@ protected:
         serverThread = std::thread([this] { server.listen_after_bind(); });
         const auto deadline = std::chrono::steady_clock::now() + 5s;
         while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        sdk.http = &http;
+        http = &curl;
+        installServices();
         sdk.images = &codec;
         spawn<DownLoadUtil>("DownLoadUtil");
         spawn<ImageLoader>("ImageLoader");
@@ -99,7 +100,7 @@ protected:
     }
 
     velmora::SdlImageCodec codec;
-    CurlHttpClient http{engine.dispatcher()};
+    CurlHttpClient curl{engine.dispatcher()};
     httplib::Server server;
     std::thread serverThread;
     std::string base;

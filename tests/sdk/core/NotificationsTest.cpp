@@ -16,11 +16,9 @@ constexpr const char* kSchedule = R"({"ver": 1, "data": [
 
 class Notifications : public testing::SdkFixture {
 protected:
-    Notifications() { sdk.assets = &assets; }
-
     void ship(const std::string& text) {
-        std::filesystem::create_directories(assetsDir.path() / "LocalNotify/Android");
-        std::ofstream(assetsDir.path() / "LocalNotify/Android/dataNotify.json") << text;
+        std::filesystem::create_directories(assets.root() / "LocalNotify/Android");
+        std::ofstream(assets.root() / "LocalNotify/Android/dataNotify.json") << text;
     }
     /// One start of the app as far as notifications go.
     void launch() {
@@ -30,9 +28,6 @@ protected:
         manager.IndexSceneLoading = 0;
         runFor(10.1);
     }
-
-    testing::TempDir assetsDir;
-    Assets assets{assetsDir.path()};
 };
 
 TEST_F(Notifications, AScheduleIsHandedOverOncePerVersion) {

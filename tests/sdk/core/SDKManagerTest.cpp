@@ -2,7 +2,12 @@
 
 #include "platform/io/Prefs.h"
 #include "platform/scene/Scenes.h"
+#include "sdk/core/AdsProcessCB.h"
+#include "sdk/core/AutoPerformanceOptimizer.h"
+#include "sdk/core/DownLoadUtil.h"
+#include "sdk/core/GameAdsHelperBridge.h"
 #include "sdk/core/GameHelper.h"
+#include "sdk/core/ImageLoader.h"
 #include "sdk/services/FIRhelper.h"
 #include "sdk/ui/SplashLoadingCtr.h"
 #include "tests/platform/io/LogCapture.h"
@@ -116,6 +121,10 @@ TEST(SDKManagerSplash, TheBarRunsLoadsTheGameSceneAndHandsOverOnce) {
     app.wait(1.5);
     EXPECT_EQ(Scenes::activeIndex(), 1);
     EXPECT_EQ(handOffs(log), 1);
+    // The SDK's objects outlive the first scene.
+    EXPECT_TRUE(AdsProcessCB::Exists());
+    EXPECT_TRUE(FIRhelper::Instance && GameHelper::Instance && GameAdsHelperBridge::Instance);
+    EXPECT_TRUE(DownLoadUtil::Instance && ImageLoader::Instance && AutoPerformanceOptimizer::Instance);
     EXPECT_TRUE(GameHelper::Instance->isAlowShowAppOpenAd);
     EXPECT_TRUE(SDKManager::Instance->isCallShowSplash);
     app.wait(10);

@@ -2,13 +2,17 @@
 // The SDK on a bare engine: memory preferences, a data folder, the Java runtime with the utility plugin's stand-in
 // answering on the main thread, a recording link opener, and the log read back.
 
+#include "platform/io/Assets.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/MemoryPrefsBackend.h"
 #include "platform/io/Prefs.h"
+#include "platform/io/Services.h"
+#include "platform/io/Settings.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/scene/Object.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/RecordingLinks.h"
+#include "platform/standins/ScriptedHttpClient.h"
 #include "platform/standins/UtilPluginStandin.h"
 #include "sdk/core/SdkPlatform.h"
 #include "tests/platform/io/LogCapture.h"
@@ -28,12 +32,18 @@ protected:
         engine.addSystem(prefs);
         Links::install(&links);
         sdk.clock = &clock;
-        sdk.data = &data;
         SdkPlatform::install(&sdk);
+        installServices();
     }
     ~SdkFixture() override {
+        Services::uninstall();
         SdkPlatform::install(nullptr);
         Links::install(nullptr);
+    }
+
+    /// The app's services as this fixture has them; again after one of them changed.
+    void installServices() {
+        Services::install({.settings = &settings, .assets = &assets, .dataFolder = &data, .http = http});
     }
 
     /// A root object with one component.
@@ -59,6 +69,10 @@ protected:
     AnswerQueue answers{engine, AnswerQueue::Where::MainThread};
     UtilPluginStandin plugin{engine, java, answers, UtilPluginFacts{}};
     RecordingLinks links;
+    Settings settings = Settings::parse("{}", "test settings");
+    Assets assets{dir.path() / "assets"};
+    ScriptedHttpClient scriptedHttp{engine.dispatcher()}; // every request fails unless a test says otherwise
+    HttpClient* http = &scriptedHttp;
     SdkPlatform sdk;
 };
 

@@ -35,13 +35,16 @@ TEST_F(LayoutFitting, SafeAreasMoveAndFitOnlyWhenTheyHaveASize) {
         object->add<SafeAreaAdjust>();
         object->add<RectTransform>();
         object->add<CanvasPropertyOverrider>();
-        auto& camera = object->add<CameraPropertyOverrider>();
-        camera.viewport = {0, 0, 1, 1};
+        auto& camera = object->add<Camera>();
+        auto& fitter = object->add<CameraPropertyOverrider>();
         frame();
         EXPECT_FLOAT_EQ(object->transform().localPosition().y, 100 + movedBy) << what;
         EXPECT_FLOAT_EQ(object->get<RectTransform>()->anchorMax().y, canvasTop) << what;
-        camera.UpdateCameraProperty({});
-        EXPECT_TRUE(std::isfinite(camera.viewport.w)) << what;
+        fitter.UpdateCameraProperty({});
+        EXPECT_TRUE(std::isfinite(camera.viewport().w)) << what;
+        if (!screenHeight || !safeHeight) {
+            EXPECT_EQ(camera.viewport(), glm::vec4(0, 0, 1, 1)) << what;
+        }
         Object::destroy(object);
     }
 }

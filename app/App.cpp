@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/SdlImageCodec.h"
+#include "app/ServicesStandins.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/GameScene.h"
 
@@ -138,6 +139,7 @@ struct App::Parts {
     std::unique_ptr<korvel::Window> shotWindow;
     std::unique_ptr<korvel::GlesRenderer> shotRenderer;
     korvel::CurlHttpClient http;
+    ServicesStandins services;
     korvel::JavaRuntime java;
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
     // with no window, so that a driven run is the same every time.
@@ -153,7 +155,7 @@ struct App::Parts {
           dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
                                                    dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
           engine(clock, options.seed.value_or(std::random_device{}())), tweens(engine), animators(engine),
-          http(engine.dispatcher()), java(engine.dispatcher()),
+          http(engine.dispatcher()), services(engine, settings, http), java(engine.dispatcher()),
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
           links(makeLinks(display)), audio(openAudio(display)),
@@ -178,7 +180,7 @@ struct App::Parts {
         korvel::Links::install(links.get());
         korvel::Audio::install(audio.get(), assets.root() / "sound");
         korvel::Services::install(
-            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &http});
+            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &services.http()});
         korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
         if (auto consent = korvel::parseStandinOutcome(settings.getString("consentAnswer")))
             utilPlugin.consent().setDefault(*consent);

@@ -1,5 +1,6 @@
 #include "content/scenes/FirstScene.h"
 
+#include "content/ServicesObjects.h"
 #include "content/templates/SplashTemplate.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Object.h"
@@ -60,6 +61,7 @@ void buildFirstScene() {
     ads.obWaitAd = waitAd;
     single<korvel::FIRhelper>("FIRhelper", sdk);
     single<korvel::AppsFlyerHelperScript>("AppsFlyerHelperScript", sdk);
+    addServicesObjects(sdk);
     single<korvel::GameHelper>(korvel::GameHelper::kObjectName.data(), sdk);
     single<korvel::GameAdsHelperBridge>(korvel::GameAdsHelperBridge::kObjectName.data(), sdk);
     single<korvel::DownLoadUtil>("DownLoadUtil", sdk);

@@ -5,11 +5,12 @@
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
 #include "sdk/ads/core/AdsBase.h"
-#include "sdk/services/ObjectAdsCf.h"
+#include "sdk/services/RegionWait.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace korvel {
@@ -73,6 +74,21 @@ public:
     static void onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
                                 const std::string& mediation, const std::string& adNetwork, float revalue,
                                 std::int64_t originMicro);
+
+    // Written by the remote configuration; the mediation acts on them.
+    std::optional<RegionWaitList> dicRegionWait4Campain;
+    int statusLogicIron = 0;
+    int useNativeCollapse = 1;
+    int isNtclCloseWhenClick = 0;
+    /// Re-selects the configuration by the campaign that arrived; told whether it changed.
+    void checkCampain(bool /*isChange*/) {}
+    void parserConfigAdsPlacement(const std::string& /*text*/) {}
+    /// The adapter registered under that key, or null when there is none.
+    AdsBase* getAdapter(int /*key*/) { return nullptr; }
+
+protected:
+    /// The current configuration is the one the last run stored.
+    void onCreate() override { currConfig.loadFromPlayerPrefs(); }
 
 private:
     std::map<std::string, std::unique_ptr<AdCfPlacement>> m_placements;

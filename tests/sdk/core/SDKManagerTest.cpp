@@ -2,6 +2,7 @@
 
 #include "platform/io/Prefs.h"
 #include "platform/scene/Scenes.h"
+#include "platform/standins/StandinAnalytics.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
 #include "sdk/core/DownLoadUtil.h"
@@ -38,8 +39,10 @@ int handOffs(const testing::LogCapture& log) {
         std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) { return line.text == kHandOff; }));
 }
 
+// Every analytics event reaches the engine's analytics at once, whether or not the analytics service is ready.
 bool queuedEvent(std::string_view name) {
-    const auto& events = FIRhelper::Instance->queuedEvents();
+    const auto* analytics = dynamic_cast<const StandinAnalytics*>(EngineAnalytics::current());
+    const auto events = analytics ? analytics->sent() : std::vector<SentAnalytics>{};
     return std::any_of(events.begin(), events.end(), [&](const auto& event) { return event.name == name; });
 }
 

@@ -38,12 +38,13 @@ constexpr const char* kSpawnedByTheGame[] = {
 
 TEST_F(Content, EveryTemplateTheGameOrAMapNamesExists) {
     for (const char* name : kSpawnedByTheGame) EXPECT_TRUE(Templates::has(name)) << name;
-    for (int level = 1; level <= testing::kLevels; ++level) {
-        const auto map = testing::loadLevelMap(level);
-        ASSERT_TRUE(map) << "level " << level << " was not compiled into " << testing::mapFolder();
-        for (const ObjectSave& record : testing::recordsOf(*map))
-            EXPECT_TRUE(Templates::has(record.templateName())) << "level " << level << ": " << record.nameObject;
-    }
+    for (int level = 1; level <= testing::kLevels; ++level)
+        for (bool troll : {false, true}) {
+            const auto map = testing::loadLevelMap(level, troll);
+            ASSERT_TRUE(map) << "level " << level << (troll ? " (troll)" : "") << " is not in " << testing::mapFolder();
+            for (const ObjectSave& record : testing::recordsOf(*map))
+                EXPECT_TRUE(Templates::has(record.templateName())) << "level " << level << ": " << record.nameObject;
+        }
 }
 
 TEST_F(Content, EveryRunnerControllerHasTheParametersLayersAndStatesTheGameUses) {

@@ -19,8 +19,10 @@ inline std::filesystem::path mapFolder() {
     return (error ? std::filesystem::path("assets") : program.parent_path().parent_path() / "assets") / "Map";
 }
 
-inline std::optional<MapSaving> loadLevelMap(int level) {
-    std::ifstream in(mapFolder() / ("Map " + std::to_string(level) + ".json"), std::ios::binary);
+/// The map of a level; the troll-mode variant when asked.
+inline std::optional<MapSaving> loadLevelMap(int level, bool troll = false) {
+    const std::string name = "Map " + std::to_string(level) + (troll ? "_troll" : "") + ".json";
+    std::ifstream in(mapFolder() / name, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     if (only == "level") {
-        const int level = argc > 3 ? std::atoi(argv[3]) : 1;
+        const std::string level = argc > 3 ? argv[3] : "1";
         const int env = argc > 4 ? std::atoi(argv[4]) : 0;
         Stage stage = buildStage(env);
         for (auto& piece : stage.world->children())

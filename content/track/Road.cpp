@@ -15,7 +15,7 @@ constexpr float kDeckDepth = 1.2f;
 constexpr float kHalfWidth = kRoadWidth / 2;
 
 // The deck's top is the road at y 0; light greys so that the environment's ground material tints it.
-MeshPtr deckMesh(float length, bool corner) {
+MeshPtr deckMesh(float length) {
     MeshBuilder b;
     b.colour(rgb(0xE6E2DA)).at({0, -kDeckDepth / 2, 0}).roundedBox({kRoadWidth, kDeckDepth, length}, 0.12f, 2);
     b.colour(rgb(0xB8B2A8)).at({0, -kDeckDepth - 0.2f, 0}).box({kRoadWidth - 0.6f, 0.4f, length - 0.2f});
@@ -23,7 +23,6 @@ MeshPtr deckMesh(float length, bool corner) {
     const float pillar = -kLandLevel - kDeckDepth;
     b.colour(rgb(0xC9C2B6)).at({0, -kDeckDepth - pillar / 2, 0}).roundedBox({1.6f, pillar, 1.6f}, 0.2f, 1);
     b.colour(rgb(0xB0A898)).at({0, kLandLevel + 0.3f, 0}).roundedBox({2.4f, 0.6f, 2.4f}, 0.15f, 1);
-    (void)corner;
     return b.build();
 }
 
@@ -69,7 +68,7 @@ void groundCollider(Object& object, glm::vec3 size, glm::vec3 center) {
 }
 
 void buildGround(Object& root) {
-    drawOn(root, deckMesh(kRoadPieceLength, false)).setCastShadows(false);
+    drawOn(root, deckMesh(kRoadPieceLength)).setCastShadows(false);
     groundCollider(root, {kRoadWidth, kDeckDepth, kRoadPieceLength}, {0, -kDeckDepth / 2, 0});
     addMesh(root, "Kerbs", kerbMesh(kRoadPieceLength, true, false));
     addMesh(root, "Markings", markingsMesh(kRoadPieceLength)).get<MeshRenderer>()->setCastShadows(false);
@@ -78,7 +77,7 @@ void buildGround(Object& root) {
 // A square corner piece: the route arrives along +Z and leaves to +X; its kerbs close the outer side (-X) and the
 // far end. Turned by 90 degrees it serves a turn to -X.
 void buildCorner(Object& root) {
-    drawOn(root, deckMesh(kRoadWidth, true)).setCastShadows(false);
+    drawOn(root, deckMesh(kRoadWidth)).setCastShadows(false);
     groundCollider(root, {kRoadWidth, kDeckDepth, kRoadWidth}, {0, -kDeckDepth / 2, 0});
     addMesh(root, "Kerbs", kerbMesh(kRoadWidth, false, true));
 }

@@ -73,13 +73,6 @@ const std::array<EnvironmentLook, kEnvironmentCount> kLooks = {{
      {35, 20, 0}},
 }};
 
-// Allowed road tints by environment id.
-constexpr int kAllowed0[] = {0, 1, 3, 4, 5};
-constexpr int kAllowed1[] = {0, 1};
-constexpr int kAllowed2[] = {0, 1, 2, 5, 6};
-constexpr int kAllowed3[] = {0, 1, 2, 5, 6};
-constexpr int kAllowed4[] = {0, 1, 3, 4, 5};
-
 } // namespace
 
 std::span<const EnvironmentLook> environmentLooks() {
@@ -114,16 +107,6 @@ std::span<const MaterialPtr> groundMaterials() {
     return materials;
 }
 
-std::span<const int> allowedGroundMaterials(int id) {
-    switch (id) {
-    case 1: return kAllowed1;
-    case 2: return kAllowed2;
-    case 3: return kAllowed3;
-    case 4: return kAllowed4;
-    default: return kAllowed0;
-    }
-}
-
 Object& buildEnvironment(Object& parent, int id) {
     const int which = std::clamp(id, 0, kEnvironmentCount - 1);
     auto root = Object::create(std::string(kLooks[static_cast<std::size_t>(which)].name), Handle<Object>(parent));
@@ -143,10 +126,6 @@ void registerEnvironments() {
     for (int id = 0; id < kEnvironmentCount; ++id)
         Templates::add(std::string("Environment/") + std::string(kLooks[static_cast<std::size_t>(id)].name),
                        [id](Object& root) { buildEnvironment(root, id); });
-    // Every environment under one object, in id order, all but the city hidden: the scene's "BackGround".
-    Templates::add("BackGround", [](Object& root) {
-        for (int id = 0; id < kEnvironmentCount; ++id) buildEnvironment(root, id).setActive(id == 0);
-    });
 }
 
 } // namespace velmora

@@ -39,10 +39,8 @@ std::span<const EnvironmentLook> environmentLooks();
 /// Sets the sky, fog and ambient of the environment; the sun's colour and angle go to the light when given.
 void applyEnvironmentLook(int id, korvel::Object* sun = nullptr);
 
-/// The road tints; every environment allows some of them.
+/// The road tints, by the index that the background's table of suitable tints uses.
 std::span<const korvel::MaterialPtr> groundMaterials();
-/// The indices of groundMaterials() that suit the environment.
-std::span<const int> allowedGroundMaterials(int id);
 
 /// The scenery of one environment under parent, named after it ("City").
 korvel::Object& buildEnvironment(korvel::Object& parent, int id);

@@ -33,7 +33,7 @@ constexpr const char* kSpawnedByTheGame[] = {
     "MoneyOnHand",    "MoneyJump",      "Money_Dead",    "MoneyFalling",  "NewMoneyFx",    "NewMoneyFx2",
     "Expolsion_Fx",   "FireDeath",      "BaseMan_Skin0", "BaseMan_Skin1", "BaseMan_Skin2", "BaseGirl_Skin0",
     "BaseGirl_Skin1", "BaseGirl_Skin2", "SUPERFINISH",   "Ground",        "Rotate",        "TurnLeft",
-    "TurnRight",      "IsWin",          "HotBG",         "Stage",         "BackGround",
+    "TurnRight",      "IsWin",          "HotBG",         "Stage",
 };
 
 TEST_F(Content, EveryTemplateTheGameOrAMapNamesExists) {

@@ -200,6 +200,7 @@ void scenes(Object& root, SuperFinish& finish) {
     buildFigure(*man, manSkins()[0], all, kPartnerController, false);
     auto woman = Object::create("Woman", Handle<Object>(partner));
     buildFigure(*woman, womanSkins()[0], all, kPartnerController, false);
+    woman->setActive(false); // the partner's set-up shows the figure of the other sex
 
     // The crowd that cheers at the landing.
     Object& crowd = child(scenes, "Humans");
@@ -252,11 +253,13 @@ void scenes(Object& root, SuperFinish& finish) {
         *walks[k] = path(options, "Option" + std::to_string(k + 1), -2.0f + 2.0f * static_cast<float>(k)).children();
     Object& second = child(scenes, "SecondChoice");
     for (int k = 0; k < 11; ++k) finish.m_ListPathOpt2.emplace_back(path(second, "Path" + std::to_string(k), 0));
-    MeshBuilder sign;
-    sign.colour(palette::kGold).roundedBox({1.2f, 0.6f, 0.1f}, 0.1f, 1);
-    for (int k = 3; k <= 5; ++k)
-        finish.m_X345.emplace_back(
-            addMesh(scenes, "X" + std::to_string(k), sign.build(), {-3.0f + static_cast<float>(k - 3) * 3, 3.2f, 8}));
+    // The multipliers of the billionaire's three options, over their walks.
+    for (int k = 3; k <= 5; ++k) {
+        MeshBuilder sign;
+        multiplier(sign, {0, 0, 0}, k, 0.5f);
+        finish.m_X345.emplace_back(addMesh(scenes, "X" + std::to_string(k), sign.build(),
+                                           {-2.0f + static_cast<float>(k - 3) * 2, 3.2f, 8.4f}));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "content/figure/Figures.h"
 #include "content/world/Environments.h"
 #include "game/run/finish/FinishCube.h"
+#include "game/run/finish/SuperFinish.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Animators.h"
 #include "platform/core/Clock.h"
@@ -143,6 +144,30 @@ int main(int argc, char** argv) {
     registerContent();
 
     bool ok = true;
+    if (only == "finish") {
+        // The scene on top of a landing cube, as the landing leaves it: house N, the partner and the crowd.
+        const int cube = argc > 3 ? std::atoi(argv[3]) : 8;
+        Stage stage = buildStage(0);
+        auto finish = Templates::instantiate("SUPERFINISH", stage.world);
+        finish->transform().setPosition({0, 0, 150});
+        auto* scene = finish->get<SuperFinish>();
+        for (auto* each : finish->getAllInChildren<FinishCube>()) each->SetID();
+        for (std::size_t i = static_cast<std::size_t>(cube) + 1; i < scene->listCubeFinish.size(); ++i)
+            scene->listCubeFinish[i]->setActive(false); // the cubes past the landing sink away
+        for (auto& left : scene->m_ListHouseLeft) left->setActive(false);
+        for (int house = 0; house <= 5; ++house) {
+            const glm::vec3 top = scene->listCubeFinish[static_cast<std::size_t>(cube)]->transform().position();
+            scene->m_FinishScenes->transform().setPosition(top);
+            for (std::size_t i = 0; i < scene->m_ListHouse.size(); ++i)
+                scene->m_ListHouse[i]->setActive(static_cast<int>(i) == house);
+            auto runner = figure(true, 0, std::min(house, 4), top + glm::vec3(0, 0, 1), 0, "Idle");
+            stage.camera->transform().setPosition(top + glm::vec3(4.5f - 1.1f, 4.7f, -7.5f));
+            stage.camera->transform().setEulerAngles({20, -25, 0});
+            ok &= shoot(engine, renderer, fmt::format("{}/finish-house{}.png", out, house));
+            Object::destroy(runner);
+        }
+        return ok ? 0 : 1;
+    }
     if (only == "level") {
         const std::string level = argc > 3 ? argv[3] : "1";
         const int env = argc > 4 ? std::atoi(argv[4]) : 0;

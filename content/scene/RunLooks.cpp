@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kEmojis = 26;
 constexpr glm::vec3 kOverHead{0, 2.5f, 0};
+constexpr glm::vec3 kNoteAnchor{0.58f, 1.0f, -0.36f};
+constexpr glm::vec3 kNoteAnchorAngles{0, 90, -90};
 
 // A small white picture drawn from a shape test over the unit square, tinted by the particles' colours.
 TexturePtr sprite(const std::function<bool(float, float)>& inside) {
@@ -100,6 +102,12 @@ Handle<Particles> effect(Object& parent, const char* name, glm::vec3 at, Particl
 
 void dressRunner(PlayerController& runner) {
     Object& body = runner.object();
+    // Notes are laid out along the anchor's -x in rows and its z across a row: turned like this, the rows stack up
+    // the runner's back, five notes side by side, each sticking out behind.
+    if (auto* anchor = runner.m_BoxMoney.tryGet()) {
+        anchor->transform().setLocalPosition(kNoteAnchor);
+        anchor->transform().setLocalEulerAngles(kNoteAnchorAngles);
+    }
     auto emotes = Object::create("Emoji", Handle<Object>(body));
     emotes->transform().setLocalPosition(kOverHead);
     for (int i = 0; i < kEmojis; ++i) {

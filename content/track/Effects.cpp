@@ -80,7 +80,8 @@ MeshPtr bagMesh() {
 void registerEffects() {
     Templates::add("MoneyOnHand", [](Object& root) {
         MeshBuilder b;
-        models::note(b, {0, 0, 0});
+        // Long side along x: the runner turns each note a quarter, so it sticks out behind its back.
+        models::note(b, {0, 0, 0}, {0, 90, 0});
         drawOn(root, b.build());
     });
     Templates::add("MoneyJump", [](Object& root) {

@@ -168,6 +168,29 @@ int main(int argc, char** argv) {
         }
         return ok ? 0 : 1;
     }
+    if (only == "notes") {
+        // The stack of notes on the back, laid out as the runner lays them, from behind and from the side.
+        const int count = argc > 3 ? std::atoi(argv[3]) : 60;
+        Stage stage = buildStage(0);
+        auto runner = figure(true, 0, 3, {0, 0, 0}, 0, "Run");
+        auto anchor = Object::create("BoxMoney", runner);
+        anchor->transform().setLocalPosition({0.58f, 1.0f, -0.36f});
+        anchor->transform().setLocalEulerAngles({0, 90, -90});
+        for (int n = 0; n < count; ++n) {
+            auto note = Templates::instantiate("MoneyOnHand");
+            note->transform().setRotation(
+                korvel::euler::toQuat({0, 80.0f + static_cast<float>(n * 7 % 20), static_cast<float>(n % 9) - 5}));
+            note->setParent(anchor, true);
+            note->transform().setLocalPosition(
+                {-0.19f - 0.06f * static_cast<float>(n / 5), 0, -0.98f + 0.2f * static_cast<float>(n % 5)});
+        }
+        aimFromBehind(*stage.camera, {0, 0, 0});
+        ok &= shoot(engine, renderer, fmt::format("{}/notes-behind.png", out));
+        stage.camera->transform().setPosition({4.5f, 2.2f, -1.0f});
+        stage.camera->transform().setEulerAngles({10, -80, 0});
+        ok &= shoot(engine, renderer, fmt::format("{}/notes-side.png", out));
+        return ok ? 0 : 1;
+    }
     if (only == "level") {
         const std::string level = argc > 3 ? argv[3] : "1";
         const int env = argc > 4 ? std::atoi(argv[4]) : 0;

@@ -14,6 +14,9 @@
 #include "platform/desktop/SdlImages.h"
 #include "platform/desktop/Window.h"
 #include "platform/io/Assets.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -139,6 +142,8 @@ int main(int argc, char** argv) {
     Engine engine(clock, 1);
     GlesRenderer renderer(*window);
     Animators animators(engine);
+    PhysicsWorld physics;
+    engine.addSystem(physics);
     engine.addSystem(*window);
     engine.addSystem(renderer);
     registerContent();
@@ -166,6 +171,20 @@ int main(int argc, char** argv) {
             ok &= shoot(engine, renderer, fmt::format("{}/finish-house{}.png", out, house));
             Object::destroy(runner);
         }
+        return ok ? 0 : 1;
+    }
+    if (only == "death") {
+        // The runner let go as a ragdoll on the road, a moment after and when it has settled.
+        Stage stage = buildStage(0);
+        auto runner = figure(false, 1, 2, {0, 0.02f, 4}, 0, "Run");
+        for (int i = 0; i < 3; ++i) engine.frame();
+        runner->get<Ragdoll>()->setAnimated(false);
+        runner->get<Animator>()->setEnabled(false);
+        if (auto* chest = runner->findChild("Armature/Hips/Spine")->get<Rigidbody>())
+            chest->addForce({0.5f, 1.5f, -3.0f}, ForceMode::VelocityChange);
+        aimFromBehind(*stage.camera, {0, 0, 2});
+        ok &= shoot(engine, renderer, fmt::format("{}/death-falling.png", out), 12);
+        ok &= shoot(engine, renderer, fmt::format("{}/death-settled.png", out), 150);
         return ok ? 0 : 1;
     }
     if (only == "notes") {
@@ -239,5 +258,6 @@ int main(int argc, char** argv) {
             clear();
             engine.frame();
         }
+    engine.removeSystem(physics);
     return ok ? 0 : 1;
 }

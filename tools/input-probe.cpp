@@ -68,12 +68,17 @@ int main(int argc, char** argv) {
         auto& engine = app.engine();
         float lastScroll = scroll.normalizedPosition().y;
         std::string lastPlaces;
+        bool editing = false;
         while (!engine.quitRequested()) {
             app.frame();
             const float at = scroll.normalizedPosition().y;
             if (at != lastScroll) {
                 if ((at < lastScroll) != (lastScroll < 0)) say("scrolled");
                 lastScroll = at;
+            }
+            if (UiSystem::current()->wantsTextInput() != editing) {
+                editing = !editing;
+                say(editing ? "editing" : "not editing");
             }
             const std::string places = "at button " + whereIs(buttonRect.object()) + " scroll " +
                                        whereIs(viewRect.object()) + " field " + whereIs(fieldRect.object());

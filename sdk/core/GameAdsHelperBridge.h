@@ -48,7 +48,6 @@ protected:
 private:
     static void resumeDecision();
     static void paidReport(const std::vector<std::string>& fields);
-    static void endShow();
 };
 
 } // namespace korvel

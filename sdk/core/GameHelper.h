@@ -92,7 +92,6 @@ protected:
 
 private:
     void detectCountry();
-    void onFirstOpenAdState(int state, bool mediated);
 };
 
 } // namespace korvel

@@ -92,7 +92,7 @@ public:
     void updateTimeSplash(int timeSplash);
     void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
     void onCloseLangAge(int flag);
-    [[nodiscard]] std::string getDeviceId() const;
+    std::string getDeviceId() const;
     void checkShowCMP();
     void ShowCMPiOS();
     void OnLowMemory();

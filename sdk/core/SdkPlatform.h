@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,10 @@ struct SdkPlatform {
     const Assets* assets = nullptr;
     const ImageCodec* images = nullptr;
     DeviceFacts device;
+    /// Whether the primary pointer (a touch or the left button) is held in this frame; no input counts as no.
+    std::function<bool()> primaryPointerHeld;
+    /// Asks the engine to release assets that nothing references.
+    std::function<void()> unloadUnusedAssets;
 
     /// Installs (nullptr uninstalls) on the main thread. Uninstalling also resets the SDK's process-wide state, so
     /// an app started again on the same data folder begins as a fresh process would.

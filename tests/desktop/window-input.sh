@@ -33,7 +33,7 @@ xdotool mouseup 1
 wait_for "^scrolled"
 
 xdotool mousemove --window "$wid" "$fx" "$fy" click 1
-sleep 0.2
+wait_for "^editing"
 xdotool type --delay 50 "ệЖ"
 wait_for "^typed ệЖ"
 

@@ -6,13 +6,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "tests/support/EngineFixture.h"
-
+#include "tests/support/PinMesa.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "tests/support/PinMesa.h"
 #include <cstdlib>
-
 #include <memory>
 #include <string>
 

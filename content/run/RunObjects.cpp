@@ -1,0 +1,157 @@
+#include "content/run/RunObjects.h"
+
+#include "game/run/AddMoney.h"
+#include "game/run/AudioManager.h"
+#include "game/run/ChangeEnvoirments.h"
+#include "game/run/ContinueWhenDead.h"
+#include "game/run/GameManager.h"
+#include "game/run/LoadMap.h"
+#include "game/run/PlayerController.h"
+#include "game/run/Singleton.h"
+#include "game/screens/UIController.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Color.h"
+#include "platform/scene/PoolManager.h"
+#include "platform/scene/SpawnPool.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+
+constexpr float kRunnerRadius = 0.35f;
+constexpr float kRunnerHeight = 1.72f;
+constexpr glm::vec3 kNoteAnchor{0, 1.25f, -0.25f};
+constexpr glm::vec3 kFeet{0, 0.05f, 0};
+constexpr glm::vec3 kRigOnRunner{-1.1f, 0, 0};
+// Behind, above and to one side, so that gaps and heights can be judged.
+constexpr glm::vec3 kCameraInRig{4.5f, 4.7f, -7.5f};
+constexpr glm::vec3 kCameraAngles{20, -25, 0};
+
+// Every clip the run asks for by name; a missing file plays nothing.
+constexpr const char* kEffects[] = {
+    "AppError",   "Button",     "ChangeBillionare", "ChangeDecent",   "ChangeHobo", "ChangePoor", "ChangeRich",
+    "Clap",       "CoinsAdd",   "Explosion",        "FemaleJump",     "GirlSmile",  "MaleJump",   "RemoveMoney",
+    "SlideSound", "StrongWind", "Victory",          "WinJackpot",     "hitDamage",  "hitFemale",  "huhFemale",
+    "huhMale",    "item_get",   "money_pickup_1",   "money_pickup_2", "uhhuhMale",  "walk_1",     "walk_2"};
+constexpr const char* kMusic[] = {"NightOnTheTown", "JingleBells", "BgGarden2",     "BikeRidesBG",
+                                  "SpaceLady",      "XAXA",        "RainCloudMusic"};
+
+constexpr float kWorldUnitsPerCanvasUnit = 0.01f;
+constexpr glm::vec4 kNavy = rgb(0x1E2850);
+
+/// A canvas standing over the runner, `height` above its feet.
+Object& worldCanvas(Object& runner, const char* name, float height) {
+    RectTransform& rect = makeUiObject(name, runner, {240, 80});
+    rect.object().add<Canvas>().setRenderMode(CanvasMode::World);
+    rect.transform().setLocalPosition({0, height, 0});
+    rect.transform().setLocalScale(glm::vec3(kWorldUnitsPerCanvasUnit));
+    return rect.object();
+}
+
+Text& label(Object& parent, const char* name, glm::vec2 size, float fontSize) {
+    RectTransform& rect = makeUiObject(name, parent, size);
+    auto& text = rect.object().add<Text>();
+    text.setFontSize(fontSize);
+    text.setAlignment(TextAnchor::MiddleCenter);
+    text.setOutlineColor(kNavy);
+    text.setOutlineWidth(3);
+    return text;
+}
+
+Handle<AddMoney> moneyLabel(Object& runner, const char* name, float height) {
+    Object& holder = worldCanvas(runner, (std::string(name) + "Canvas").c_str(), height);
+    Text& text = label(holder, name, {240, 60}, 44);
+    text.object().setActive(false);
+    auto& money = text.object().add<AddMoney>();
+    money.m_FxAddMoney = text;
+    return money;
+}
+
+PlayerController& buildRunner(Object& character) {
+    Handle<Object> runner = Object::create("Player", character);
+    runner->setTag("Player");
+    auto& control = runner->add<CharacterController>();
+    control.setRadius(kRunnerRadius);
+    control.setHeight(kRunnerHeight);
+    control.setCenter({0, kRunnerHeight / 2, 0});
+    auto& player = runner->add<PlayerController>();
+    player.m_Control = &control;
+    player.m_GroundCheck = Object::create("GroundCheck", runner);
+    player.m_GroundCheck->transform().setLocalPosition(kFeet);
+    player.m_BoxMoney = Object::create("BoxMoney", runner);
+    player.m_BoxMoney->transform().setLocalPosition(kNoteAnchor);
+    Object& status = worldCanvas(*runner, "StatusCanvas", 2.3f);
+    RectTransform& bar = makeUiObject("m_BarStatus", status, {180, 14});
+    bar.setAnchoredPosition({0, -22});
+    auto& fill = bar.object().add<Image>();
+    fill.setType(Image::Type::Filled);
+    fill.setFillMethod(Image::FillMethod::Horizontal);
+    fill.setCornerRadius(7);
+    player.m_BarStatus = fill;
+    player.m_TextStatus = label(status, "m_TextStatus", {240, 40}, 32);
+    player.m_TextStatus->object().get<RectTransform>()->setAnchoredPosition({0, 8});
+    player.m_AddMoney = moneyLabel(*runner, "m_AddMoney", 2.9f);
+    player.m_SubMoney = moneyLabel(*runner, "m_SubMoney", 2.9f);
+    player.m_FxXnSpeed = Object::create("FxXnSpeed", runner);
+    player.m_FxXnSpeed->setActive(false);
+    player.cam = Object::create("CameraRig", runner);
+    player.cam->transform().setLocalPosition(kRigOnRunner);
+    Handle<Object> camera = Object::create("Main Camera", player.cam);
+    camera->setTag("MainCamera");
+    camera->transform().setLocalPosition(kCameraInRig);
+    camera->transform().setLocalEulerAngles(kCameraAngles);
+    player.m_CamMain = &camera->add<Camera>();
+    return player;
+}
+
+} // namespace
+
+RunObjects buildRunObjects() {
+    // A singleton destroyed with an earlier game scene (or an earlier app in this process) must not keep this one's
+    // from being found.
+    Singletons::resetAll();
+    Handle<Object> game = Object::create("GameMng");
+    Handle<Object> sound = Object::create("AudioManager");
+    auto& audio = sound->add<AudioManager>();
+    for (const char* name : kEffects)
+        if (auto clip = Audio::clip(name)) audio.soundsFX.push_back(clip);
+    for (const char* name : kMusic)
+        if (auto clip = Audio::clip(name)) audio.musics.push_back(clip);
+
+    Handle<Object> builder = Object::create("LoadMap");
+    Handle<Object> pools = Object::create("PoolManager", builder);
+    auto& levelPool = Object::create("BoardNodePool", pools)->add<SpawnPool>();
+    auto& registry = pools->add<PoolManager>();
+    registry.ListPool.emplace_back(levelPool);
+    auto& map = builder->add<LoadMap>();
+    Handle<Object> background = Object::create("BackGround");
+    map.m_Bg = &background->add<ChangeEnvoirments>();
+
+    Handle<Object> character = Object::create("Character");
+    PlayerController& runner = buildRunner(*character);
+    auto& manager = Object::create("GameManager", game)->add<GameManager>();
+    manager.player = runner;
+
+    Handle<Object> screens = Object::create("UIController");
+    auto& ui = screens->add<UIController>();
+    for (auto* panel : {&ui.panelInGame, &ui.panelContinueDead, &ui.m_PanelWin, &ui.m_PanelLose}) {
+        *panel = Object::create("Panel", screens);
+        (*panel)->setActive(false);
+    }
+    ui.panelInGame->setName("panelInGame");
+    ui.panelContinueDead->setName("panelContinueDead");
+    ui.m_PanelWin->setName("m_PanelWin");
+    ui.m_PanelLose->setName("m_PanelLose");
+    ui.panelContinueDead->add<ContinueWhenDead>();
+    return {manager, runner};
+}
+
+} // namespace velmora

@@ -1,0 +1,448 @@
+#include "game/run/PlayerController.h"
+
+#include "game/run/AddMoney.h"
+#include "game/run/AudioManager.h"
+#include "game/run/GameManager.h"
+#include "game/run/LoadMap.h"
+#include "game/run/RunnerLooks.h"
+#include "game/run/finish/FinishSequence.h"
+#include "game/run/track/Flag.h"
+#include "game/run/track/Slide.h"
+#include "game/run/track/SwitchRoad.h"
+#include "game/run/track/TrollItem.h"
+#include "game/screens/UIController.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/TransformTweens.h"
+#include "platform/animation/Tweens.h"
+#include "platform/core/Time.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/Rigidbody.h"
+#include "sdk/core/GameHelper.h"
+
+#include <cmath>
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+
+constexpr float kStandHeight = 1.72f;
+constexpr float kAirHeight = 1.15f;
+constexpr float kGroundedFall = -2;
+constexpr float kGravityScale = 1.25f;
+constexpr float kGroundRadius = 0.5f;
+constexpr float kJumpRise = 0.8f;
+constexpr float kFinishWalkShare = 0.4f;
+constexpr float kTurnSeconds = 1;
+constexpr float kBoostSeconds = 2.5f;
+constexpr float kBoostSpeed = 15;
+constexpr float kSpeedAfterBoost = 5;
+constexpr float kPadJumpFactor = 5;
+constexpr float kSlideSeconds = 0.6f;
+constexpr float kSlideCrossFade = 0.4f;
+constexpr float kRigFollowSeconds = 1;
+constexpr glm::vec3 kRigOnRunner{-1.1f, 0, 0};
+constexpr glm::vec4 kWhite{1, 1, 1, 1};
+
+/// Exact axis values for the right-angle headings of the road, so that nothing drifts along a straight.
+glm::vec3 headingVector(float degrees) {
+    const float turns = degrees / 90.0f;
+    if (std::abs(turns - std::round(turns)) < 1e-4f) {
+        const int quarter = ((static_cast<int>(std::lround(turns)) % 4) + 4) % 4;
+        constexpr glm::vec3 axes[4] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+        return axes[quarter];
+    }
+    const float r = glm::radians(degrees);
+    return {std::sin(r), 0, std::cos(r)};
+}
+
+} // namespace
+
+PlayerController::PlayerController() : m_finish(std::make_unique<FinishSequence>(*this)) {}
+
+PlayerController::~PlayerController() = default;
+
+FinishSequence& PlayerController::finish() {
+    return *m_finish;
+}
+
+void PlayerController::onCreate() {
+    Time::setTargetFrameRate(60);
+    if (!m_CamMain) m_CamMain = looks::mainCamera();
+    for (auto* body : object().getAllInChildren<Rigidbody>(true)) rbRagDoll.emplace_back(body);
+    if (!m_Control) m_Control = object().get<CharacterController>();
+    if (Object* camera = looks::objectOf(m_CamMain)) {
+        posCamOrigin = camera->transform().localPosition();
+        rotCamOrigin = camera->transform().localEulerAngles();
+    }
+    m_baseSpeed = m_SpeedMovement;
+}
+
+void PlayerController::Init() {
+    stopPendingWork();
+    stopAllRoutines();
+    m_dead = false;
+    m_IsNotDead = false;
+    m_SpeedMovement = m_baseSpeed;
+    if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
+    if (Object* text = looks::objectOf(m_TextStatus); text && text->parent()) text->parent()->setActive(true);
+    for (auto* label : {m_AddMoney.tryGet(), m_SubMoney.tryGet()})
+        if (label && label->object().parent()) label->object().parent()->setActive(true);
+    m_Gravity = 9.81f;
+    m_MoneyEarn = 0;
+    m_PlayerStatus = PlayerStatus::HOBO;
+    m_CountDisableMoney = 4;
+    m_CountGenMoneyJump = 4;
+    m_CountSpawnMoneyJump = 0;
+    looks::setFill(m_BarStatus, 0);
+    setControllerHeight(kStandHeight);
+    showStatus(true);
+
+    SetAnim();
+    SetModel(0, true);
+    GetRagdoll(true);
+
+    m_IsRun = m_IsWin = m_IsFinish = m_IsSlide = false;
+    m_IsJump = m_IsBox = false;
+    m_Velocity = glm::vec3(0);
+    if (auto* control = m_Control.tryGet()) control->setEnabled(false);
+    transform().setPosition(glm::vec3(0));
+    SetDistanceRequire();
+
+    if (auto* animator = m_Animtor.tryGet()) {
+        animator->rebind();
+        animator->setFloat("AnimSpeed", 1);
+        animator->crossFade("Idle_Texting", 0.1f);
+    }
+
+    // The win screen may open while an ending still moves the rig or the camera; none of that may reach the next
+    // level.
+    killTweens();
+    m_finish->reset();
+    looks::setColor(m_LightDirection, kWhite);
+
+    if (auto* rig = cam.tryGet()) {
+        rig->setParent(object(), false);
+        rig->transform().setLocalPosition(kRigOnRunner);
+        rig->transform().setLocalRotation({1, 0, 0, 0});
+    }
+    if (Object* camera = looks::objectOf(m_CamMain)) {
+        camera->transform().setLocalPosition(posCamOrigin);
+        camera->transform().setLocalEulerAngles(rotCamOrigin);
+    }
+    m_checkOtherCharacter = false;
+    SetRotate(0, 0);
+}
+
+void PlayerController::killTweens() {
+    tweenMovecam.kill();
+    tweenRotcam.kill();
+    tweenRotcamParent.kill();
+    tweenMovecamParent.kill();
+    m_TfRotate.kill();
+    m_slideTween.kill();
+    auto& tweens = Tweens::current();
+    tweens.killAll(Owner(object()));
+    if (auto* rig = cam.tryGet()) tweens.killAll(Owner(*rig));
+    if (Object* camera = looks::objectOf(m_CamMain)) tweens.killAll(Owner(*camera));
+}
+
+void PlayerController::EnableControl() {
+    if (auto* control = m_Control.tryGet()) control->setEnabled(true);
+    if (auto* rig = cam.tryGet()) tweenMovecamParent = tweenLocalMove(*rig, glm::vec3(0), kRigFollowSeconds);
+}
+
+void PlayerController::ReSetData(float _DistanceRequire) {
+    m_DistanceRequire = _DistanceRequire;
+    Init();
+}
+
+void PlayerController::BtnJumpDown() {
+    if (m_IsWin || m_IsSlide) return;
+    m_IsRun = true;
+    if (auto* game = GameManager::Instance.tryGet()) game->IsFirstGame();
+    if (!m_ListMoney.empty()) {
+        m_IsJump = true;
+        m_IsBox = false;
+    }
+}
+
+void PlayerController::BtnJumpUp() {
+    if (m_IsWin || m_IsSlide) return;
+    m_IsJump = false;
+    m_CountSpawnMoneyJump = 0;
+}
+
+void PlayerController::SetRotate(float _rotate, float _time) {
+    m_TfRotate.kill();
+    m_Rotate = _rotate;
+    m_Forward = headingVector(_rotate);
+    m_Back = -m_Forward;
+    if (_time <= 0)
+        transform().setEulerAngles({0, _rotate, 0});
+    else
+        m_TfRotate = tweenRotate(object(), {0, _rotate, 0}, _time);
+    m_VectorJump = {m_Forward.x, kJumpRise, m_Forward.z};
+}
+
+void PlayerController::onPhysicsStep() {
+    if (m_IsRun) {
+        IsGrounded();
+        if (!m_Grounded && m_IsBox && !m_IsJump) {
+            Movement(m_Back);
+            HandleJump();
+            return;
+        }
+        if (!m_IsJump) {
+            Movement(m_Forward);
+            HandleJump();
+            return;
+        }
+        if (m_ListMoney.empty()) {
+            m_IsJump = false;
+        } else {
+            if (std::fmod(m_CountSpawnMoneyJump, m_CountDisableMoney) == 0) DisableMoney();
+            Movement(m_VectorJump);
+            m_Velocity.y = kGroundedFall;
+            if (std::fmod(m_CountSpawnMoneyJump, m_CountGenMoneyJump) == 0) GenMoneyJump();
+            m_CountSpawnMoneyJump += 1;
+        }
+    } else if (m_IsFinish) {
+        // Refreshed here: the flight onto the cube leaves the last reading in the air.
+        IsGrounded();
+        if (m_Grounded) moveController(m_Forward * kFinishWalkShare * m_SpeedMovement * Time::kPhysicsStep);
+    }
+    HandleJump();
+}
+
+void PlayerController::moveController(glm::vec3 motion) {
+    auto* control = m_Control.tryGet();
+    if (control && control->enabled()) control->move(motion);
+}
+
+bool PlayerController::controllerOn() const {
+    auto* control = m_Control.tryGet();
+    return control && control->enabled();
+}
+
+void PlayerController::Movement(glm::vec3 direction) {
+    moveController(direction * m_SpeedMovement * Time::kPhysicsStep);
+    const bool onFeet = m_Grounded || m_IsJump;
+    animatorBool("IsRun", onFeet);
+    setControllerHeight(onFeet ? kStandHeight : kAirHeight);
+    if (m_Velocity.y < 0) m_IsBox = false;
+    CheckWin();
+}
+
+void PlayerController::HandleJump() {
+    if (m_Grounded && m_Velocity.y < 0) m_Velocity.y = kGroundedFall;
+    if (m_IsJump) return;
+    // No fall builds up while the capsule is off (dead, or waiting for a continue's panel).
+    if (!controllerOn()) return;
+    m_Velocity.y += -kGravityScale * m_Gravity * Time::kPhysicsStep;
+    moveController({0, m_Velocity.y * Time::kPhysicsStep, 0});
+}
+
+void PlayerController::IsGrounded() {
+    m_Grounded = false;
+    if (!m_GroundCheck) return;
+    for (Collider* each : Physics::overlapSphere(m_GroundCheck->transform().position(), kGroundRadius, m_WhatIsGround,
+                                                 QueryTriggers::Ignore)) {
+        Object& owner = each->object();
+        if (&owner == &object() || owner.isChildOf(object())) continue;
+        m_Grounded = true;
+        return;
+    }
+}
+
+void PlayerController::setControllerHeight(float height) {
+    if (auto* control = m_Control.tryGet()) control->setHeight(height);
+}
+
+void PlayerController::SetDistanceRequire() {
+    const glm::vec3 at = transform().position();
+    m_PosFlag = {at.x, at.z};
+    m_Distanced = 0;
+}
+
+void PlayerController::BarProgress() {
+    const glm::vec3 at = transform().position();
+    // A level without corners has no length, and shows no progress.
+    const float progress =
+        m_DistanceRequire > 0
+            ? (m_Distanced + std::abs((at.x - m_PosFlag.x) + (at.z - m_PosFlag.y))) / m_DistanceRequire
+            : 0.0f;
+    if (auto* ui = UIController::Instance.tryGet()) ui->SetBarProgress(progress);
+}
+
+void PlayerController::JumpCharacter() {
+    m_Velocity.y = std::sqrt(m_SpeedJump * 2 * 9.81f);
+}
+
+void PlayerController::GenMoneyJump() {
+    AudioManager::playOneShot("money_pickup_2", 1);
+    if (auto* helper = GameHelper::Instance.tryGet()) helper->Vibrate(Type_vibreate::Vib_Min);
+    const glm::vec3 at = m_GroundCheck ? m_GroundCheck->transform().position() : transform().position();
+    LoadMap::spawnEffect("MoneyJump", at, glm::angleAxis(glm::radians(m_Rotate), glm::vec3(0, 1, 0)));
+}
+
+float PlayerController::heading() const {
+    const float zWhole = std::trunc(m_Forward.z);
+    return 90 * m_Forward.x + (zWhole != 0 ? (m_Forward.z - 1) * 90 : 0);
+}
+
+void PlayerController::onTriggerEnter(Collider& other) {
+    Object& hit = other.object();
+    const std::string& tag = hit.tag();
+    if (tag == "Item")
+        pickItem(other);
+    else if (tag == "ATM")
+        hitCashMachine(other);
+    else if (tag == "HotBG")
+        hitPartnerTrap(other);
+    else if (tag == "XnSpeed")
+        pickSpeedBoost(other);
+    else if (tag == "Dead")
+        dieBehind(hit.name());
+    else if (tag == "Trap") {
+        Object* grand = hit.parent() ? hit.parent()->parent().tryGet() : nullptr;
+        if (m_IsNotDead) {
+            if (grand) explode(*grand);
+        } else {
+            dieBehind(hit.name());
+        }
+    } else if (tag == "TurnLeft")
+        turnAt(hit, -90);
+    else if (tag == "TurnRight")
+        turnAt(hit, 90);
+    else if (tag == "IsWin")
+        OnFinishRoad(hit);
+    else if (tag == "OtherCharactor") {
+        if (m_PlayerStatus <= PlayerStatus::RICH) m_finish->MeetPartner(hit);
+    } else if (tag == "Jump") {
+        AudioManager::playOneShot(isMan ? "MaleJump" : "FemaleJump", 1);
+        m_Velocity.y = std::sqrt(m_SpeedJump * kPadJumpFactor * m_Gravity);
+    } else if (tag == "SwitchRoad") {
+        if (auto* sw = hit.get<SwitchRoad>()) sw->TurnOfWall();
+    } else if (tag == "Flag") {
+        if (auto* flag = hit.get<Flag>()) flag->ShowAds();
+    } else if (tag == "TutStart") {
+        if (!m_IsJump)
+            if (auto* ui = UIController::Instance.tryGet()) ui->ShowHoldToMoveUp();
+    } else if (tag == "TrollItem") {
+        if (auto* troll = hit.get<TrollItem>()) troll->ActionTroll();
+    }
+    if (tag == "IsPropose" && m_PlayerStatus <= PlayerStatus::RICH) m_finish->Propose(hit);
+}
+
+void PlayerController::turnAt(Object& corner, float degrees) {
+    SetRotate(m_Rotate + degrees, kTurnSeconds);
+    const glm::vec3 at = corner.transform().position();
+    m_Distanced += std::abs((at.x - m_PosFlag.x) + (at.z - m_PosFlag.y));
+    m_PosFlag = {at.x, at.z};
+}
+
+void PlayerController::pickSpeedBoost(Collider& other) {
+    LoadMap::despawn(other.object());
+    start(PickXnSpeed(kBoostSeconds));
+}
+
+Routine PlayerController::PickXnSpeed(float seconds) {
+    AudioManager::playOneShot("StrongWind", 1);
+    AudioManager::playOneShot("item_get", 1);
+    m_IsNotDead = true;
+    m_SpeedMovement = kBoostSpeed;
+    if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(true);
+    co_await korvel::seconds(seconds);
+    // A fixed speed, whatever the scene's: a second boost is ended by the first one's timer.
+    m_IsNotDead = false;
+    m_SpeedMovement = kSpeedAfterBoost;
+    if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
+}
+
+void PlayerController::onControllerHit(const ControllerHit& hit) {
+    if (!hit.collider || !m_IsRun) return;
+    Collider& other = *hit.collider;
+    const std::string& tag = other.object().tag();
+    if (tag == "Box" && !m_IsBox)
+        hitBox(other);
+    else if (tag == "Slide")
+        hitSlide(other);
+}
+
+void PlayerController::hitBox(Collider& box) {
+    Object& hit = box.object();
+    Object* holder = hit.parent().tryGet();
+    if (m_IsNotDead) {
+        if (holder) explode(*holder);
+        return;
+    }
+    if (auto* troll = holder ? holder->get<TrollItem>() : nullptr; troll && troll->isTroll) {
+        DeadTroll();
+        return;
+    }
+    ImpactBox(hit.name());
+}
+
+void PlayerController::hitSlide(Collider& slideCollider) {
+    AudioManager::playOneShot("SlideSound", 1);
+    auto* slide = slideCollider.object().getInParent<Slide>();
+    if (!slide) return;
+    std::vector<glm::vec3> path = slide->getpath(transform().position(), m_Forward);
+    if (path.empty()) return;
+    animatorCrossFade("Sit", kSlideCrossFade);
+    m_IsRun = false;
+    m_IsJump = true;
+    m_IsSlide = true;
+    const float points = static_cast<float>(path.size());
+    m_slideTween =
+        tweenPath(object(), std::move(path), kSlideSeconds).setEase(Ease::Linear).onComplete(*this, [this, points] {
+            animatorBool("IsRun", false);
+            m_IsJump = false;
+            if (m_dead) return;
+            m_IsRun = true;
+            m_Velocity.y = std::sqrt(m_Gravity * m_SpeedJump * points * 0.5f);
+            m_IsSlide = false;
+        });
+}
+
+void PlayerController::explode(Object& target) {
+    AudioManager::playOneShot("Explosion", 1);
+    LoadMap::spawnEffect("Expolsion_Fx", target.transform().position());
+    LoadMap::despawn(target);
+}
+
+void PlayerController::OnFinishRoad(Object& other) {
+    m_finish->OnFinishRoad(other);
+}
+void PlayerController::CheckWin() {
+    m_finish->CheckWin();
+}
+void PlayerController::MoneyFallingWin() {
+    m_finish->MoneyFallingWin();
+}
+void PlayerController::PlayMusicWin() {
+    m_finish->PlayMusicWin();
+}
+
+void PlayerController::animatorBool(std::string_view name, bool value) {
+    if (auto* animator = m_Animtor.tryGet()) animator->setBool(name, value);
+}
+
+void PlayerController::animatorFloat(std::string_view name, float value) {
+    if (auto* animator = m_Animtor.tryGet()) animator->setFloat(name, value);
+}
+
+void PlayerController::animatorCrossFade(std::string_view state, float seconds) {
+    if (auto* animator = m_Animtor.tryGet()) animator->crossFade(state, seconds);
+}
+
+void PlayerController::showStatus(bool shown) {
+    if (Object* bar = looks::objectOf(m_BarStatus)) bar->setActive(shown);
+    if (Object* text = looks::objectOf(m_TextStatus)) text->setActive(shown);
+}
+
+} // namespace velmora

@@ -1,0 +1,219 @@
+#pragma once
+// The runner: a capsule moved on every physics step and an animated character. It starts and spends money jumps on
+// the hold control, turns at corners, reacts to the tagged track objects it touches, earns and loses money (which
+// sets its status and outfit and is carried as a stack of notes on its back), dies as a ragdoll and comes back after
+// a continue. The finish ramp's operations live in FinishSequence.
+//
+// While dead, nothing that was pending (reactions, slides, note streams, troll traps) sets it running again or kills
+// it a second time.
+
+#include "game/run/RunLayers.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Routine.h"
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel {
+class Animator;
+class Camera;
+class CharacterController;
+class Collider;
+class Image;
+class Light;
+class Particles;
+class Rigidbody;
+class Text;
+struct ControllerHit;
+} // namespace korvel
+
+namespace velmora {
+
+class AddMoney;
+class FinishSequence;
+class OtherCharactor;
+
+class PlayerController final : public korvel::Component {
+public:
+    enum class PlayerStatus { HOBO = 0, POOR = 1, DECENT = 2, RICH = 3, BILLIONAIRE = 4 };
+
+    PlayerController();
+    ~PlayerController() override;
+
+    // Movement.
+    float m_DistanceRequire = 0;
+    float m_Distanced = 0;
+    glm::vec2 m_PosFlag{0};
+    korvel::Handle<korvel::CharacterController> m_Control;
+    float m_SpeedMovement = 5;
+    bool m_IsRun = false;
+    float m_Rotate = 0;
+    glm::vec3 m_Forward{0, 0, 1};
+    glm::vec3 m_Back{0, 0, -1};
+    glm::vec3 m_VectorJump{0, 0.8f, 1};
+    glm::vec3 m_Velocity{0};
+    bool m_IsNotDead = false;
+    korvel::Handle<korvel::Object> m_FxXnSpeed;
+    korvel::Tween m_TfRotate;
+    float m_SpeedJump = 8;
+    std::uint32_t m_WhatIsGround = kGroundMask;
+    korvel::Handle<korvel::Object> m_GroundCheck;
+    bool m_IsJump = false;
+    bool m_Grounded = false;
+    bool m_IsBox = false;
+    bool m_IsWin = false;
+    float m_CountSpawnMoneyJump = 0;
+    float m_CountDisableMoney = 4;
+    float m_CountGenMoneyJump = 4;
+    float m_Gravity = 9.81f;
+    bool m_IsSlide = false;
+    korvel::Handle<korvel::Animator> m_Animtor;
+    korvel::Handle<korvel::Animator> m_BoyAnimtor;
+    korvel::Handle<korvel::Animator> m_GirlAnimtor;
+    std::vector<korvel::Handle<korvel::Rigidbody>> rbRagDoll;
+    korvel::Handle<korvel::Light> m_LightDirection;
+    /// The camera rig, normally a child of the runner.
+    korvel::Handle<korvel::Object> cam;
+    korvel::Handle<korvel::Camera> m_CamMain;
+    glm::vec3 posCamOrigin{0};
+    glm::vec3 rotCamOrigin{0};
+    bool isMan = true;
+    bool m_IsFinish = false;
+    korvel::Tween tweenMovecam, tweenRotcam, tweenRotcamParent, tweenMovecamParent;
+
+    // Money, notes and status.
+    std::vector<korvel::Handle<korvel::Object>> m_ListModel;
+    korvel::Handle<korvel::Image> m_BarStatus;
+    korvel::Handle<korvel::Text> m_TextStatus;
+    int m_currentStatus = 0;
+    korvel::Handle<AddMoney> m_AddMoney;
+    korvel::Handle<AddMoney> m_SubMoney;
+    std::vector<korvel::Handle<korvel::Particles>> m_Emoji;
+    korvel::Handle<korvel::Particles> m_CurrEmoji;
+    korvel::Handle<korvel::Particles> m_FxGrowLevel;
+    korvel::Handle<korvel::Object> m_BoxMoney;
+    std::vector<korvel::Handle<korvel::Object>> m_ListMoney;
+    korvel::Handle<korvel::Particles> m_FxStars;
+    int m_MoneyEarn = 0;
+    PlayerStatus m_PlayerStatus = PlayerStatus::HOBO;
+    glm::vec3 m_PosDead{0};
+    korvel::Handle<OtherCharactor> m_OtherCharactor;
+    bool m_checkOtherCharacter = false;
+    int countMoneyMove = 0;
+
+    // Life cycle and controls.
+    void Init();
+    void EnableControl();
+    void BtnJumpDown();
+    void BtnJumpUp();
+    void ReSetData(float _DistanceRequire);
+    void GetKeyboardInput() {}
+
+    // Movement.
+    void SetRotate(float _rotate, float _time);
+    void Movement(glm::vec3 direction);
+    void HandleJump();
+    void IsGrounded();
+    void SetAnim();
+    /// True: animated; false: a ragdoll.
+    void GetRagdoll(bool isEnable);
+    void SetDistanceRequire();
+    void BarProgress();
+    void JumpCharacter();
+    void GenMoneyJump();
+    /// One full turn of the model in `duration` seconds.
+    void Spin(float duration);
+
+    // Money and status.
+    void UpdateMoney(int _money);
+    void EState();
+    void SetModel(int _id, bool _isStart);
+    void SetStatus(PlayerStatus _status, glm::vec4 _color);
+    [[nodiscard]] std::string GetStatus() const;
+    void PlayEmoji(int _index);
+    void GenMoney(int numGenMoney);
+    void DisableMoney();
+    void AddMoneyBonus(int _money);
+    void ChooseHobo();
+    void ImpactBox(std::string_view _nameObj);
+    void SetHatNoel() {}
+    /// Adds one note on the back, laid out in rows of five.
+    void addNote();
+    /// Removes up to `count` notes from the top.
+    void removeTopNotes(int count);
+
+    // Skins and the shop preview.
+    void LoadSkinStart();
+    void LoadSkin(bool _isMan, korvel::Handle<korvel::Object> _model, bool _isShopRequest);
+    void SetModelReview(int _id, bool _isReview);
+    void SetOnShop();
+    void SetCloseShop();
+    void SwitchSex();
+    void SetActiveCharacter(bool _value);
+
+    // Death and continue.
+    void IsDead(glm::vec3 _posDead, std::string_view _nameObj);
+    void DeadTroll();
+    void DeadByMoney(korvel::Handle<korvel::Object> otherTf);
+    void Continue();
+    [[nodiscard]] bool isDead() const { return m_dead; }
+
+    // The finish, handed to FinishSequence.
+    void OnFinishRoad(korvel::Object& other);
+    void CheckWin();
+    void MoneyFallingWin();
+    void PlayMusicWin();
+    [[nodiscard]] FinishSequence& finish();
+
+    /// The runner's heading in degrees, from the exact axis values of m_Forward.
+    [[nodiscard]] float heading() const;
+
+protected:
+    void onCreate() override;
+    void onPhysicsStep() override;
+    void onTriggerEnter(korvel::Collider& other) override;
+    void onControllerHit(const korvel::ControllerHit& hit) override;
+
+private:
+    void pickItem(korvel::Collider& other);
+    void hitCashMachine(korvel::Collider& other);
+    void hitPartnerTrap(korvel::Collider& other);
+    void pickSpeedBoost(korvel::Collider& other);
+    /// The boost: invulnerable and three times as fast for `seconds`.
+    korvel::Routine PickXnSpeed(float seconds);
+    void turnAt(korvel::Object& corner, float degrees);
+    void hitBox(korvel::Collider& box);
+    void hitSlide(korvel::Collider& slide);
+    void explode(korvel::Object& object);
+    void leaveCameraBehind();
+    /// A death that leaves the camera behind and drops the notes.
+    void dieBehind(std::string_view nameObj);
+    void setControllerHeight(float height);
+    void moveController(glm::vec3 motion);
+    [[nodiscard]] bool controllerOn() const;
+    void killTweens();
+    void showStatus(bool shown);
+    void removeTopNotesWithMoney(int count, int moneyEach);
+    void animatorBool(std::string_view name, bool value);
+    void animatorCrossFade(std::string_view state, float seconds);
+    void animatorFloat(std::string_view name, float value);
+    void stopPendingWork();
+
+    korvel::Routine genMoneyRoutine(int count);
+    korvel::Routine DelayHappy(bool _isHappy, korvel::Handle<korvel::Object> otherTf, float _radius);
+    korvel::Routine deadByMoneyRoutine(korvel::Handle<korvel::Object> otherTf);
+    korvel::Routine spinRoutine(korvel::Handle<korvel::Object> model, float duration);
+
+    std::unique_ptr<FinishSequence> m_finish;
+    bool m_dead = false;
+    float m_baseSpeed = 5;
+    std::vector<korvel::RoutineHandle> m_noteStreams;
+    korvel::Tween m_slideTween;
+};
+
+} // namespace velmora

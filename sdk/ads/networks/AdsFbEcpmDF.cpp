@@ -1,0 +1,9 @@
+#include "sdk/ads/networks/AdsFbEcpmDF.h"
+
+namespace korvel {
+
+float AdsFbEcpmDF::getDefault(std::string_view) {
+    return kUnlisted;
+}
+
+} // namespace korvel

@@ -42,6 +42,12 @@ struct DayActiveCondition {
 };
 
 struct ObjectAdsCf {
+    // AdMob placement-id lists, entries joined by "#"; absent until a remote configuration gives them.
+    std::optional<std::string> adCfPlacementOpen, adCfPlacementBanner, adCfPlacementCollapse, adCfPlacementRect;
+    std::optional<std::string> adCfPlacementBnNt, adCfPlacementNattiveCl, adCfPlacementRectNt, adCfPlacementNative;
+    std::optional<std::string> adCfPlacementFull, adCfPlacementNtFull, adCfPlacementNtIcFull;
+    std::optional<std::string> adCfPlacementFullRwInter, adCfPlacementFullRwRw, adCfPlacementGift;
+
     int OpenAdShowtype = 3;           // stored "cf_open_ad_type"
     int OpenAdTimeWaitShowFirst = 60; // seconds, stored "cf_open_ad_wait_first"
     int OpenAdIsShowFirstOpen = 1;    // stored "cf_open_ad_show_firstopen"

@@ -26,23 +26,40 @@ struct MethodRow {
 };
 
 constexpr std::array<MethodRow, 34> kMethods = {{
-    {"loadOpenAd", Verb::Load, 7},          {"loadBanner", Verb::Load, 0},
-    {"loadBannerCl", Verb::Load, 1},        {"loadBannerRect", Verb::Load, 2},
-    {"loadBnNt", Verb::Load, 10},           {"loadNativeCl", Verb::Load, 6},
-    {"loadRectNt", Verb::Load, 13},         {"loadNativeFull", Verb::Load, 3},
-    {"loadNativeIcFull", Verb::Load, 30},   {"loadFull", Verb::Load, 4},
-    {"loadFullRwInter", Verb::Load, 11},    {"loadFullRwRw", Verb::Load, 12},
-    {"loadGift", Verb::Load, 5},            {"showOpenAd", Verb::ShowFull, 7},
-    {"showNativeFull", Verb::ShowFull, 3},  {"showNativeIcFull", Verb::ShowFull, 30},
-    {"showFull", Verb::ShowFull, 4},        {"showFullRwInter", Verb::ShowFull, 11},
-    {"showFullRwRw", Verb::ShowFull, 12},   {"showGift", Verb::ShowFull, 5},
-    {"showBanner", Verb::ShowBanner, 0},    {"showBannerCl", Verb::ShowBanner, 1},
-    {"showBannerRect", Verb::ShowBanner, 2}, {"showBnNt", Verb::ShowBanner, 10},
-    {"showNativeCl", Verb::ShowBanner, 6},  {"showRectNt", Verb::ShowBanner, 13},
-    {"hideBanner", Verb::Hide, 0},          {"destroyBanner", Verb::Hide, 0},
-    {"hideBannerCl", Verb::Hide, 1},        {"destroyBannerCl", Verb::Hide, 1},
-    {"hideBannerRect", Verb::Hide, 2},      {"hideBnNt", Verb::Hide, 10},
-    {"hideNativeCl", Verb::Hide, 6},        {"hideRectNt", Verb::Hide, 13},
+    {"loadOpenAd", Verb::Load, 7},
+    {"loadBanner", Verb::Load, 0},
+    {"loadBannerCl", Verb::Load, 1},
+    {"loadBannerRect", Verb::Load, 2},
+    {"loadBnNt", Verb::Load, 10},
+    {"loadNativeCl", Verb::Load, 6},
+    {"loadRectNt", Verb::Load, 13},
+    {"loadNativeFull", Verb::Load, 3},
+    {"loadNativeIcFull", Verb::Load, 30},
+    {"loadFull", Verb::Load, 4},
+    {"loadFullRwInter", Verb::Load, 11},
+    {"loadFullRwRw", Verb::Load, 12},
+    {"loadGift", Verb::Load, 5},
+    {"showOpenAd", Verb::ShowFull, 7},
+    {"showNativeFull", Verb::ShowFull, 3},
+    {"showNativeIcFull", Verb::ShowFull, 30},
+    {"showFull", Verb::ShowFull, 4},
+    {"showFullRwInter", Verb::ShowFull, 11},
+    {"showFullRwRw", Verb::ShowFull, 12},
+    {"showGift", Verb::ShowFull, 5},
+    {"showBanner", Verb::ShowBanner, 0},
+    {"showBannerCl", Verb::ShowBanner, 1},
+    {"showBannerRect", Verb::ShowBanner, 2},
+    {"showBnNt", Verb::ShowBanner, 10},
+    {"showNativeCl", Verb::ShowBanner, 6},
+    {"showRectNt", Verb::ShowBanner, 13},
+    {"hideBanner", Verb::Hide, 0},
+    {"destroyBanner", Verb::Hide, 0},
+    {"hideBannerCl", Verb::Hide, 1},
+    {"destroyBannerCl", Verb::Hide, 1},
+    {"hideBannerRect", Verb::Hide, 2},
+    {"hideBnNt", Verb::Hide, 10},
+    {"hideNativeCl", Verb::Hide, 6},
+    {"hideRectNt", Verb::Hide, 13},
 }};
 
 constexpr bool isRewarded(int code) {
@@ -78,8 +95,7 @@ Button& button(const std::string& name, Handle<Object> parent, const std::string
 } // namespace
 
 /// One plugin object with its listener; calls come on the main thread, answers on the queue's thread.
-class AdmobPluginStandin::PluginObject final : public JavaInstance,
-                                            public std::enable_shared_from_this<PluginObject> {
+class AdmobPluginStandin::PluginObject final : public JavaInstance, public std::enable_shared_from_this<PluginObject> {
 public:
     PluginObject(AdmobPluginStandin& owner, JavaObject listener)
         : JavaInstance(std::string(kClassName)), m_owner(owner), m_listener(std::move(listener)) {}
@@ -101,6 +117,7 @@ private:
     bool showFull(int code, const std::string& placement);
     void finish(int code, const std::string& placement, const std::string& adsId, bool watched);
     void drawBanner(int code, const std::string& placement);
+    void loadedBanner(int code, const std::string& placement);
     void hide(int code);
     Handle<Object> drawFull(int code, const std::string& placement);
     void closeAll();
@@ -109,9 +126,9 @@ private:
     JavaObject m_listener;
     std::mutex m_mutex; // guards the ads, which answers and calls both touch
     std::map<std::pair<int, std::string>, std::string> m_ads;
-    std::map<int, std::string> m_wanted;         // banner kinds asked to show, by placement; main thread
-    std::map<int, Handle<Object>> m_banners;      // main thread
-    std::vector<Shown> m_open;                    // main thread
+    std::map<int, std::string> m_wanted;     // banner kinds asked to show, by placement; main thread
+    std::map<int, Handle<Object>> m_banners; // main thread
+    std::vector<Shown> m_open;               // main thread
 };
 
 void AdmobPluginStandin::PluginObject::answer(std::function<void(JavaObject&)> body, double delay) {
@@ -160,18 +177,27 @@ void AdmobPluginStandin::PluginObject::load(int code, const std::string& placeme
                 object->m_ads[{code, placement}] = adsId;
             }
             listener.call("onLoaded", code, placement, adsId, std::string("admob"));
+            if (const auto object = self.lock();
+                object && code != 7 && (code <= 2 || code == 6 || code == 10 || code == 13))
+                object->m_owner.m_mainThread.post(Owner(object->m_owner.m_lifetime), [self, code, placement] {
+                    if (const auto live = self.lock()) live->loadedBanner(code, placement);
+                });
         } else {
             listener.call("onLoadFail", code, placement, adsId, std::string("No fill."));
         }
     });
+}
+
+void AdmobPluginStandin::PluginObject::loadedBanner(int code, const std::string& placement) {
     // A banner that was asked to show before it loaded appears once it has.
-    if (fills && m_wanted.contains(code) && m_wanted[code] == placement && m_owner.m_options.draw) {
-        answer([code, placement](JavaObject& listener) {
-            listener.call("onImpresstion", code, placement, std::string(), std::string("admob"));
-            listener.call("onPaidEvent", code, placement, std::string(), std::string("admob"), 1, std::string("USD"),
-                          std::int64_t{kPaidMicros / 10});
-        });
-    }
+    const auto wanted = m_wanted.find(code);
+    if (wanted == m_wanted.end() || wanted->second != placement || !m_owner.m_options.draw) return;
+    drawBanner(code, placement);
+    answer([code, placement](JavaObject& listener) {
+        listener.call("onImpresstion", code, placement, std::string(), std::string("admob"));
+        listener.call("onPaidEvent", code, placement, std::string(), std::string("admob"), 1, std::string("USD"),
+                      std::int64_t{kPaidMicros / 10});
+    });
 }
 
 bool AdmobPluginStandin::PluginObject::showFull(int code, const std::string& placement) {
@@ -308,8 +334,9 @@ void AdmobPluginStandin::PluginObject::closeAll() {
         if (banner) Object::destroy(banner);
 }
 
-AdmobPluginStandin::AdmobPluginStandin(JavaRuntime& runtime, AnswerQueue& answers, CallLog& log, Options options)
-    : m_runtime(runtime), m_answers(answers), m_log(log), m_options(options) {
+AdmobPluginStandin::AdmobPluginStandin(Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers, CallLog& log,
+                                       Options options)
+    : m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log), m_options(options) {
     m_loads.setDefault(options.fill ? StandinOutcome::Fill : StandinOutcome::Failure);
     JavaClassDefinition definition{.name = std::string(kClassName)};
     definition.construct = [this](const JavaArgs& args) -> std::shared_ptr<JavaInstance> {

@@ -3,6 +3,7 @@
 // answers its own listener later through the answer queue. Full-screen ads and banners are drawn as tidy test ads;
 // a full-screen one takes all input and holds game time until it is closed.
 
+#include "platform/core/Dispatcher.h"
 #include "platform/core/Handle.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/scene/Object.h"
@@ -31,7 +32,8 @@ public:
     };
 
     /// Main thread; registers the class until it is destroyed.
-    AdmobPluginStandin(JavaRuntime& runtime, AnswerQueue& answers, CallLog& log, Options options);
+    AdmobPluginStandin(Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers, CallLog& log,
+                       Options options);
     ~AdmobPluginStandin();
     AdmobPluginStandin(const AdmobPluginStandin&) = delete;
     AdmobPluginStandin& operator=(const AdmobPluginStandin&) = delete;
@@ -48,6 +50,8 @@ public:
     class PluginObject;
 
 private:
+    Dispatcher& m_mainThread;
+    Tracked m_lifetime; // owns the drawing work handed to the main thread
     JavaRuntime& m_runtime;
     AnswerQueue& m_answers;
     CallLog& m_log;

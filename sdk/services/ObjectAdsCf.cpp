@@ -4,7 +4,6 @@
 #include "sdk/core/GameHelper.h"
 #include "sdk/core/SDKManager.h"
 
-
 namespace korvel {
 
 namespace {
@@ -23,8 +22,10 @@ bool ObjectAdsCf::checkFlagVn() const {
 
 void ObjectAdsCf::parseStepText(const std::string& step, std::vector<int>& circle, std::vector<int>& re) {
     for (const auto& section : split(step, '#', SplitMode::DropEmpty)) {
-        if (section.starts_with("cir:")) fillList(std::string_view(section).substr(4), circle);
-        else if (section.starts_with("re:")) fillList(std::string_view(section).substr(3), re);
+        if (section.starts_with("cir:"))
+            fillList(std::string_view(section).substr(4), circle);
+        else if (section.starts_with("re:"))
+            fillList(std::string_view(section).substr(3), re);
     }
 }
 

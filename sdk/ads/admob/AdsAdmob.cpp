@@ -43,23 +43,26 @@ void AdsAdmob::InitAds() {
             Log::info("korvelsdk: ads admob{} bn initBanner waitReinitBanner isprocessing", adsType);
         } else {
             dicPLBanner.clear(), dicPLCl.clear(), dicPLRect.clear();
-            fillTable("bn adCfPlacementBanner=", config.adCfPlacementBanner,
-                      "bn_default,-1,ca-app-pub-7160212873120048/2000000000",
-                      [&](const std::string& e, bool r) { addAdPlacement(dicPLBanner, e, r); }, false);
-            fillTable("cl adCfPlacementCollapse=", config.adCfPlacementCollapse, "cl_default,-1,",
-                      [&](const std::string& e, bool r) { addAdPlacement(dicPLCl, e, r); }, false);
-            fillTable("rect adCfPlacementRect=", config.adCfPlacementRect, "rect_default,-1,",
-                      [&](const std::string& e, bool r) { addAdPlacement(dicPLRect, e, r); }, false);
+            fillTable(
+                "bn adCfPlacementBanner=", config.adCfPlacementBanner,
+                "bn_default,-1,ca-app-pub-7160212873120048/2000000000",
+                [&](const std::string& e, bool r) { addAdPlacement(dicPLBanner, e, r); }, false);
+            fillTable(
+                "cl adCfPlacementCollapse=", config.adCfPlacementCollapse, "cl_default,-1,",
+                [&](const std::string& e, bool r) { addAdPlacement(dicPLCl, e, r); }, false);
+            fillTable(
+                "rect adCfPlacementRect=", config.adCfPlacementRect, "rect_default,-1,",
+                [&](const std::string& e, bool r) { addAdPlacement(dicPLRect, e, r); }, false);
         }
     }
     dicPLFull.clear();
-    fillTable("init stepFloorECPMFull=", config.adCfPlacementFull,
-              "full_default,-1,ca-app-pub-7160212873120048/2000000004",
-              [&](const std::string& e, bool r) { addAdPlacement(dicPLFull, e, r); }, true);
+    fillTable(
+        "init stepFloorECPMFull=", config.adCfPlacementFull, "full_default,-1,ca-app-pub-7160212873120048/2000000004",
+        [&](const std::string& e, bool r) { addAdPlacement(dicPLFull, e, r); }, true);
     dicPLGift.clear();
-    fillTable("init adCfPlacementGift=", config.adCfPlacementGift,
-              "gift_default,-1,ca-app-pub-7160212873120048/2000000005",
-              [&](const std::string& e, bool r) { addAdPlacement(dicPLGift, e, r); }, true);
+    fillTable(
+        "init adCfPlacementGift=", config.adCfPlacementGift, "gift_default,-1,ca-app-pub-7160212873120048/2000000005",
+        [&](const std::string& e, bool r) { addAdPlacement(dicPLGift, e, r); }, true);
     fullAdNetwork = giftAdNetwork = "admob";
 }
 

@@ -213,8 +213,10 @@ T* AdsBase::lookup(const PlacementTable<T>& table, AdKind kind, std::string_view
     const AdKindRow& row = adKindRow(kind);
     std::string name(placement);
     if (row.rule == LookupRule::OpenAdRewrite) {
-        if (name.starts_with("full_")) name = replaceAll(name, "full_", "openad_");
-        else if (!name.starts_with("openad_")) name = "openad_" + name;
+        if (name.starts_with("full_"))
+            name = replaceAll(name, "full_", "openad_");
+        else if (!name.starts_with("openad_"))
+            name = "openad_" + name;
     } else if (row.rule == LookupRule::FullPrefixed) {
         name = withPrefix(name, "full_");
     }

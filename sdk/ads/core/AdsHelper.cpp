@@ -43,11 +43,16 @@ void AdsHelper::later(float seconds, std::function<void(AdsHelper&)> action) {
 }
 
 void AdsHelper::registerAdapters() {
-    const std::pair<int, Handle<AdsBase>*> slots[] = {
-        {kAdmobMy, &adsAdmobMy},         {kFb, &adsFb},           {kAdmobMyLower, &adsAdmobMyLower},
-        {kIron, &adsIron},               {kApplovinMax, &adsApplovinMax}, {kApplovinMaxMy, &adsApplovinMaxMy},
-        {kApplovinMaxLow, &adsApplovinMaxLow}, {kMyTarget, &adsMyTarget}, {kMyYandex, &adsMyYandex},
-        {kToponMe, &adsToponMe}};
+    const std::pair<int, Handle<AdsBase>*> slots[] = {{kAdmobMy, &adsAdmobMy},
+                                                      {kFb, &adsFb},
+                                                      {kAdmobMyLower, &adsAdmobMyLower},
+                                                      {kIron, &adsIron},
+                                                      {kApplovinMax, &adsApplovinMax},
+                                                      {kApplovinMaxMy, &adsApplovinMaxMy},
+                                                      {kApplovinMaxLow, &adsApplovinMaxLow},
+                                                      {kMyTarget, &adsMyTarget},
+                                                      {kMyYandex, &adsMyYandex},
+                                                      {kToponMe, &adsToponMe}};
     for (const auto& [key, slot] : slots) {
         if (!slot->valid()) continue;
         listAds[key] = *slot;
@@ -116,8 +121,7 @@ void AdsHelper::onStart() {
     FIRhelper::logEvent("splash_session");
     const auto* sdk = SDKManager::Instance.tryGet();
     const float played = sdk ? sdk->timeEnterGame() : 0;
-    isCheckLoadFullStart =
-        currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
+    isCheckLoadFullStart = currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
     if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(currConfig.OpenAdTimeBg);
 }
 
@@ -137,8 +141,10 @@ void AdsHelper::onUpdate() {
 
 void AdsHelper::onPause(bool paused) {
     if (!m_isPrimary) return;
-    if (paused && statuschekAdsFullCloseErr == 1) statuschekAdsFullCloseErr = 2;
-    else if (!paused && statuschekAdsFullCloseErr == 2) statuschekAdsFullCloseErr = 0;
+    if (paused && statuschekAdsFullCloseErr == 1)
+        statuschekAdsFullCloseErr = 2;
+    else if (!paused && statuschekAdsFullCloseErr == 2)
+        statuschekAdsFullCloseErr = 0;
 }
 
 void AdsHelper::wrapperInitAds() {
@@ -201,7 +207,7 @@ AdsBase* AdsHelper::getAdsFromId(int type) const {
         return adapter && adapter->isEnable() ? adapter : nullptr;
     };
     if (listAds.contains(type)) return usable(type);
-    static const std::pair<int, int> kFallbacks[] = {{20, 0}, {21, 0}, {24, 0}, {25, 0}, {30, 3},
+    static const std::pair<int, int> kFallbacks[] = {{20, 0},  {21, 0}, {24, 0}, {25, 0}, {30, 3},
                                                      {61, 60}, {62, 6}, {70, 1}, {71, 1}};
     for (const auto& [step, key] : kFallbacks)
         if (step == type) return usable(key);
@@ -221,8 +227,10 @@ int AdsHelper::isShowOpenAds(bool isShowFirst) {
 }
 
 void AdsHelper::setIsAdsShowing(bool isshow) {
-    if (isshow) showing.take();
-    else showing.release();
+    if (isshow)
+        showing.take();
+    else
+        showing.release();
 }
 
 bool AdsHelper::isDisableAds(int flag) const {
@@ -350,7 +358,8 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
     const float played = sdk ? sdk->timeEnterGame() : 0;
     if (currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30))
         isCheckLoadFullStart = true;
-    if (iSFromFir) later(1.0f, [](AdsHelper& ads) {
+    if (iSFromFir)
+        later(1.0f, [](AdsHelper& ads) {
             if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(ads.currConfig.OpenAdTimeBg);
         });
 }
@@ -452,9 +461,9 @@ void AdsHelper::onAdClick(const std::string& placement, const std::string& adFor
                           const std::string& adNetwork, const std::string& adUnitId) {
     TrackingHub::onAdClick(placement, adFormat, mediation, adNetwork, adUnitId);
 }
-void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId,
-                                const std::string& adFormat, const std::string& mediation,
-                                const std::string& adNetwork, float revalue, std::int64_t originMicro) {
+void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
+                                const std::string& mediation, const std::string& adNetwork, float revalue,
+                                std::int64_t originMicro) {
     TrackingHub::onAdImpresstion(placement, adUnitId, adFormat, mediation, adNetwork, revalue, originMicro);
 }
 

@@ -16,11 +16,10 @@ struct StepVariant {
 };
 
 constexpr StepVariant kVariants[] = {
-    {AdsLists::Kind::Interstitial, 20, 0}, {AdsLists::Kind::Interstitial, 24, 0},
-    {AdsLists::Kind::Interstitial, 25, 0}, {AdsLists::Kind::Interstitial, 70, 1},
-    {AdsLists::Kind::Interstitial, 71, 1}, {AdsLists::Kind::SecondUnit, 20, 0},
-    {AdsLists::Kind::SecondUnit, 21, 0},   {AdsLists::Kind::SecondUnit, 61, 60},
-    {AdsLists::Kind::SecondUnit, 70, 1},   {AdsLists::Kind::SecondUnit, 71, 1},
+    {AdsLists::Kind::Interstitial, 20, 0}, {AdsLists::Kind::Interstitial, 24, 0}, {AdsLists::Kind::Interstitial, 25, 0},
+    {AdsLists::Kind::Interstitial, 70, 1}, {AdsLists::Kind::Interstitial, 71, 1}, {AdsLists::Kind::SecondUnit, 20, 0},
+    {AdsLists::Kind::SecondUnit, 21, 0},   {AdsLists::Kind::SecondUnit, 61, 60},  {AdsLists::Kind::SecondUnit, 70, 1},
+    {AdsLists::Kind::SecondUnit, 71, 1},
 };
 
 constexpr int kBannerNativeStep = 20;

@@ -41,8 +41,7 @@ bool BannerFlow::thresholdsMet() const {
     const auto* sdk = SDKManager::Instance.tryGet();
     const int sessions = sdk ? sdk->counSessionGame() : 1;
     const float played = sdk ? sdk->timeEnterGame() : 0;
-    return sessions >= m_ads.currConfig.bnSessionShow &&
-           played >= static_cast<float>(m_ads.currConfig.bnTimeStartShow);
+    return sessions >= m_ads.currConfig.bnSessionShow && played >= static_cast<float>(m_ads.currConfig.bnTimeStartShow);
 }
 
 void BannerFlow::hidePanel() const {
@@ -63,8 +62,8 @@ void BannerFlow::beginWalk() {
     walk.idx = 0;
 }
 
-void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
-                            int flagCollapse, int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
+                            int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
     if (flagCollapse > 0 && m_ads.useNativeCollapse == 0) {
         showBannerCollapse(placement, location, orien, width, maxH, dxCenter, dfFlagShow, lvShow);
         return;
@@ -93,8 +92,10 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
     if (flagCollapse >= 1) {
         const auto* rule = m_ads.getCfAdsPlacement(collapseName(placement), dfFlagShow);
         if (level < 0) level = normalLevel();
-        if (rule && (rule->flagShow < 1 || level < rule->lvStart)) flagCollapse = 0;
-        else if (!(m_ads.currConfig.fullFlagFor2vscl & kCollapseBit)) flagCollapse = 0;
+        if (rule && (rule->flagShow < 1 || level < rule->lvStart))
+            flagCollapse = 0;
+        else if (!(m_ads.currConfig.fullFlagFor2vscl & kCollapseBit))
+            flagCollapse = 0;
     }
     if (SdkUtil::getAndroidBuildVersion() < PlayerPrefsBase::Instance().getInt("android_build_ver_show_bn", 0))
         return hidePanel();
@@ -157,8 +158,10 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
                 flow.isBannerLoading = false;
                 if (flow.bnIsCl) flow.hideBanner(0, false);
             } else if (state == AD_State::AD_LOAD_FAIL) {
-                if (flow.isShowBanner) flow.showBNCircle(placement, maxH);
-                else flow.isBannerLoading = false;
+                if (flow.isShowBanner)
+                    flow.showBNCircle(placement, maxH);
+                else
+                    flow.isBannerLoading = false;
             }
         };
         if (adapter->adsType == kNativeBannerAdapter) {
@@ -174,8 +177,8 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
     }
 }
 
-void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width,
-                            float dxCenter, int dfFlagShow, int lvShow) {
+void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter,
+                            int dfFlagShow, int lvShow) {
     if (!thresholdsMet()) return;
     if (isCollapse && m_ads.useNativeCollapse == 0) return;
     placement = bannerName(placement);
@@ -217,8 +220,8 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
     }
 }
 
-bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
-                                    int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
+                                    int maxH, float dxCenter, int dfFlagShow, int lvShow) {
     const std::string name = collapseName(placement);
     if (gateClosed()) {
         hidePanel();
@@ -275,22 +278,25 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     }
     auto failed = std::make_shared<bool>(false);
     Handle<AdsHelper> self(&m_ads);
-    const bool shown = admob->showCollapseBanner(
-        name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
-        [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
-            auto* ads = self.tryGet();
-            if (!ads) return;
-            auto& flow = ads->banner;
-            if (state == AD_State::AD_LOAD_OK) {
-                if (flow.bnIsCl) flow.hideBanner(0, false);
-                else flow.hideBannerCollapse(false);
-            } else if (state == AD_State::AD_LOAD_FAIL && !*failed) {
-                *failed = true;
-                // The plain fallback stays: a banner that loads later must not be hidden for a failed collapsible.
-                flow.showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1);
-                flow.bnIsCl = false;
-            }
-        });
+    const bool shown =
+        admob->showCollapseBanner(name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
+                                  [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
+                                      auto* ads = self.tryGet();
+                                      if (!ads) return;
+                                      auto& flow = ads->banner;
+                                      if (state == AD_State::AD_LOAD_OK) {
+                                          if (flow.bnIsCl)
+                                              flow.hideBanner(0, false);
+                                          else
+                                              flow.hideBannerCollapse(false);
+                                      } else if (state == AD_State::AD_LOAD_FAIL && !*failed) {
+                                          *failed = true;
+                                          // The plain fallback stays: a banner that loads later must not be hidden for
+                                          // a failed collapsible.
+                                          flow.showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1);
+                                          flow.bnIsCl = false;
+                                      }
+                                  });
     deltaloverCountCl = 0;
     rule->timeShow = SdkUtil::CurrentTimeMilis() / 1000;
     ++rule->countshow;
@@ -303,8 +309,8 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     return true;
 }
 
-void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH,
-                                float dxCenter, float dyVertical, int dfFlagShow) {
+void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
+                                float dyVertical, int dfFlagShow) {
     placement = withPrefix(placement, "rect_");
     if (gateClosed()) return;
     const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow);
@@ -354,8 +360,10 @@ void BannerFlow::hideOtherBanner(int typeAdsShow) {
 void BannerFlow::hideBannerCollapse(bool isDestroy) {
     auto* admob = m_ads.adsAdmobMy.tryGet();
     if (!admob) return;
-    if (isDestroy) admob->destroyCollapseBanner();
-    else admob->hideCollapseBanner();
+    if (isDestroy)
+        admob->destroyCollapseBanner();
+    else
+        admob->hideCollapseBanner();
 }
 
 void BannerFlow::hideBannerRect() {
@@ -440,8 +448,10 @@ void BannerFlow::prebannerwhenCloseNtCl() {
     if (!isPreBannerWhenCloseNtCl) return;
     isPreBannerWhenCloseNtCl = false;
     const int size = static_cast<int>(m_ads.lists.listStepShowBNCircle.size());
-    if (size == 0) idxBNShowCircle = 0;
-    else idxBNShowCircle = idxBNShowCircle == 0 ? size - 1 : idxBNShowCircle - 1;
+    if (size == 0)
+        idxBNShowCircle = 0;
+    else
+        idxBNShowCircle = idxBNShowCircle == 0 ? size - 1 : idxBNShowCircle - 1;
 }
 
 void BannerFlow::loadNativeCl4NextShow(std::string placement) {
@@ -460,8 +470,7 @@ void BannerFlow::loadRectNt(std::string placement) {
     if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->loadRectNt(placement, nullptr);
 }
 
-void BannerFlow::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx,
-                            float dy) {
+void BannerFlow::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy) {
     placement = withPrefix(placement, "rectnt_");
     if (m_ads.isNoAdsTime() || m_ads.isDisableAds(3)) return;
     if (m_ads.getCfAdsPlacement(placement, 1)->flagShow == 0) return;

@@ -23,7 +23,8 @@ public:
 
     bool isShowBanner = false;
     std::string memPlacementBn, memPlacementCl, memPlacementRect;
-    AD_BANNER_POS bnPos = AD_BANNER_POS::BOTTOM, bnCollapsePos = AD_BANNER_POS::BOTTOM, bnRectPos = AD_BANNER_POS::BOTTOM;
+    AD_BANNER_POS bnPos = AD_BANNER_POS::BOTTOM, bnCollapsePos = AD_BANNER_POS::BOTTOM,
+                  bnRectPos = AD_BANNER_POS::BOTTOM;
     App_Open_ad_Orien bnOrien = App_Open_ad_Orien::Orien_Portraid;
     int bnNmFlagCl = 0, bnWidth = 0, bnMaxH = -2, bnClWidth = 0, rectMaxH = -2;
     float bnDxCenter = 0, bnClDxCenter = 0, bnRectWidth = 0, bnRectDxCenter = 0, bnRectDyVertical = 0;
@@ -46,10 +47,10 @@ public:
     bool isPreBannerWhenCloseNtCl = false;
     bool isShowNatie = false;
 
-    void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
-                    int width, int maxH, float dxCenter, int dfFlagShow, int lvShow);
-    bool showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
-                            int maxH, float dxCenter, int dfFlagShow, int lvShow);
+    void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse, int width,
+                    int maxH, float dxCenter, int dfFlagShow, int lvShow);
+    bool showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width, int maxH,
+                            float dxCenter, int dfFlagShow, int lvShow);
     void showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
                         float dyVertical, int dfFlagShow);
     void loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter,

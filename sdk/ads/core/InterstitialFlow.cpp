@@ -35,9 +35,9 @@ const std::vector<int>* imageList(int typeShowImg) {
 std::string primaryShowEvent(int typeShow) {
     if (typeShow >= 1) return "show_ads_full_" + std::to_string(typeShow);
     static const std::pair<int, std::string_view> kEvents[] = {
-        {-20, "show_ads_full_nt"},     {-21, "show_ads_full_open"},   {-24, "show_ads_full_rwinter0"},
-        {-25, "show_ads_full_rwrw0"},  {-30, "show_ads_full_rwrw3"},  {-60, "show_ads_full_nt6"},
-        {-61, "show_ads_full_open6"},  {-62, "show_ads_full_rwrw6"},  {-70, "show_ads_full_nt1"},
+        {-20, "show_ads_full_nt"},    {-21, "show_ads_full_open"},  {-24, "show_ads_full_rwinter0"},
+        {-25, "show_ads_full_rwrw0"}, {-30, "show_ads_full_rwrw3"}, {-60, "show_ads_full_nt6"},
+        {-61, "show_ads_full_open6"}, {-62, "show_ads_full_rwrw6"}, {-70, "show_ads_full_nt1"},
         {-71, "show_ads_full_nt1"}};
     for (const auto& [type, name] : kEvents)
         if (type == typeShow) return std::string(name);
@@ -45,9 +45,10 @@ std::string primaryShowEvent(int typeShow) {
 }
 
 std::string secondShowEvent(int typeShow) {
-    static const std::pair<int, std::string_view> kEvents[] = {
-        {10, "show_ads_full2_10"}, {20, "show_ads_full2_nt"},   {21, "show_ads_full2_open"}, {60, "show_ads_full2_nt6"},
-        {61, "show_ads_full2_open6"}, {70, "show_ads_full2_nt1"}, {71, "show_ads_full2_nt1"}};
+    static const std::pair<int, std::string_view> kEvents[] = {{10, "show_ads_full2_10"},    {20, "show_ads_full2_nt"},
+                                                               {21, "show_ads_full2_open"},  {60, "show_ads_full2_nt6"},
+                                                               {61, "show_ads_full2_open6"}, {70, "show_ads_full2_nt1"},
+                                                               {71, "show_ads_full2_nt1"}};
     for (const auto& [type, name] : kEvents)
         if (type == typeShow) return std::string(name);
     return {};
@@ -79,8 +80,10 @@ bool InterstitialFlow::testAdVariant() const {
 
 void InterstitialFlow::preloadNative(const std::string& placement) const {
     if (auto* admob = m_ads.adsAdmobMy.tryGet()) {
-        if (m_ads.currConfig.fullNtIsIc == 1) admob->loadNativeIcFull(placement, nullptr);
-        else admob->loadNativeFull(placement, nullptr);
+        if (m_ads.currConfig.fullNtIsIc == 1)
+            admob->loadNativeIcFull(placement, nullptr);
+        else
+            admob->loadNativeFull(placement, nullptr);
     }
 }
 
@@ -103,14 +106,14 @@ void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, i
     const float played = sdk ? sdk->timeEnterGame() : 0;
     if (!isSplash && (sessions < config.fullSessionStart || level < config.fullLevelStart ||
                       played + 30 < static_cast<float>(config.fullTimeStart))) {
-        logd(fmt::format("ads full {} helper loadFull4ThisTurn lvstart: curr={} lvs={} dtstart={} dtcf={} ss={} cfss={}",
-                         placement, level, config.fullLevelStart, played + 30, config.fullTimeStart, sessions,
-                         config.fullSessionStart));
+        logd(fmt::format(
+            "ads full {} helper loadFull4ThisTurn lvstart: curr={} lvs={} dtstart={} dtcf={} ss={} cfss={}", placement,
+            level, config.fullLevelStart, played + 30, config.fullTimeStart, sessions, config.fullSessionStart));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
     if (m_ads.countFullShowOfDay <= 0) {
-        logd("ads full " + placement + " helper loadFull4ThisTurn over num show of day, to=" +
-             std::to_string(config.fullTotalOfday));
+        logd("ads full " + placement +
+             " helper loadFull4ThisTurn over num show of day, to=" + std::to_string(config.fullTotalOfday));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
     logd("ads full " + placement + " helper loadFull4ThisTurn load");
@@ -175,8 +178,10 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
         };
         switch (*id) {
         case 20:
-            if (config.fullNtIsIc == 1) adapter->loadNativeIcFull(placement, next);
-            else adapter->loadNativeFull(placement, next);
+            if (config.fullNtIsIc == 1)
+                adapter->loadNativeIcFull(placement, next);
+            else
+                adapter->loadNativeFull(placement, next);
             break;
         case 60:
         case 70:
@@ -223,8 +228,8 @@ int InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash,
         return 0;
     }
     if (m_ads.countFullShowOfDay <= 0) {
-        logd("ads full " + placement + " helper checkShowFull over num show of day, to=" +
-             std::to_string(config.fullTotalOfday));
+        logd("ads full " + placement +
+             " helper checkShowFull over num show of day, to=" + std::to_string(config.fullTotalOfday));
         return -1;
     }
     if (!isCheckDeltaTime) return 1;
@@ -290,9 +295,9 @@ std::string InterstitialFlow::fullWillShow(const std::string& placement, const S
     return "";
 }
 
-bool InterstitialFlow::showFull(std::string placement, int level, int countLose, int typeShowImg,
-                                int typeShowOnPlaying, bool isWaitAd, bool isHideBtClose, bool ischecknumover,
-                                AdCallBack cb, bool isCheckDeltaTime, bool isAllowShow2) {
+bool InterstitialFlow::showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                                bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
+                                bool isCheckDeltaTime, bool isAllowShow2) {
     placement = withPrefix(placement, "full_");
     auto& config = m_ads.currConfig;
     if (m_ads.isNoAdsTime() || m_ads.isRemoveAdsInterval() || m_ads.isDisableAds(1)) {
@@ -503,11 +508,10 @@ bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float time
         const int timeClose = placement == kSplash ? 3 : PlayerPrefsBase::Instance().getInt("cf_time_close_ntfull", 5);
         m_ads.nameShowFullGift = adapter->getFullNetName();
         auto cb = attemptCallback(request, id, false);
-        const bool started =
-            nativeIc ? adapter->showNativeIcFull(placement, ntDelay, timeNtDl, request->isHideBtClose, false,
-                                                 timeClose, true, cb)
-                     : adapter->showNativeFull(placement, ntDelay, timeNtDl, request->isHideBtClose, false, timeClose,
-                                               true, cb);
+        const bool started = nativeIc ? adapter->showNativeIcFull(placement, ntDelay, timeNtDl, request->isHideBtClose,
+                                                                  false, timeClose, true, cb)
+                                      : adapter->showNativeFull(placement, ntDelay, timeNtDl, request->isHideBtClose,
+                                                                false, timeClose, true, cb);
         if (!started) return false;
         m_ads.subCountShowFull();
         whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
@@ -652,8 +656,8 @@ bool InterstitialFlow::checkAdShowIsSame(const std::string& namefg1, const std::
     const std::string name = toLower(namefg1);
     const std::string net = toLower(fullgiftadnet);
     static const std::vector<std::vector<std::string_view>> kFamilies = {
-        {"google", "admob", "admanager"}, {"applovin", "max"}, {"fb", "facebook", "meta"},
-        {"mintegral"},                     {"pangle", "bytedance"}, {"vungle", "liftoff"}};
+        {"google", "admob", "admanager"}, {"applovin", "max"},  {"fb", "facebook", "meta"}, {"mintegral"},
+        {"pangle", "bytedance"},          {"vungle", "liftoff"}};
     for (const auto& family : kFamilies) {
         bool selected = false;
         for (const auto word : family) selected = selected || contains(net, word);

@@ -19,9 +19,9 @@ struct RuleField {
 };
 
 constexpr RuleField kFields[] = {
-    {"flag", &AdCfPlacement::flagShow}, {"lv", &AdCfPlacement::lvStart},
-    {"num", &AdCfPlacement::maxShow},   {"del_time", &AdCfPlacement::delTime},
-    {"over", &AdCfPlacement::numOver},  {"apply_interval", &AdCfPlacement::apply_interval},
+    {"flag", &AdCfPlacement::flagShow},  {"lv", &AdCfPlacement::lvStart},
+    {"num", &AdCfPlacement::maxShow},    {"del_time", &AdCfPlacement::delTime},
+    {"over", &AdCfPlacement::numOver},   {"apply_interval", &AdCfPlacement::apply_interval},
     {"type_ad", &AdCfPlacement::typeAd},
 };
 

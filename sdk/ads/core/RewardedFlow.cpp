@@ -27,8 +27,8 @@ void RewardedFlow::loadGift4ThisTurn(std::string placement, int lv, AdCallBack c
     if (m_ads.isDisableAds(2)) return logd("ads gift " + placement + " helper loadGift4ThisTurn is dis");
     _cbGiftLoad = nullptr;
     if (m_ads.countGiftShowOfDay <= 0)
-        return logd("ads gift " + placement + " helper loadGift4ThisTurn over num show of day, to=" +
-                    std::to_string(config.giftTotalOfday));
+        return logd("ads gift " + placement +
+                    " helper loadGift4ThisTurn over num show of day, to=" + std::to_string(config.giftTotalOfday));
     logd("ads gift " + placement + " helper loadGift4ThisTurn load");
     _cbGiftLoad = std::move(cb);
     if (config.giftStepShowCircle.empty() && config.giftStepShowRe.empty()) m_ads.lists.initListGift();
@@ -75,7 +75,8 @@ int RewardedFlow::checkShowGift() {
     }
     const std::int64_t elapsed = AdsHelper::nowReal() - tGiftShow;
     if (elapsed >= config.giftDeltatime) return 1;
-    logd("ads gift helper checkShowGift + d:" + std::to_string(config.giftDeltatime) + " dt:" + std::to_string(elapsed));
+    logd("ads gift helper checkShowGift + d:" + std::to_string(config.giftDeltatime) +
+         " dt:" + std::to_string(elapsed));
     return 2;
 }
 
@@ -130,8 +131,8 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     request->isautoClosentfullwhenClick = isautoClosentfullwhenClick;
     m_ads._cbGiftShow = cb;
     m_ads.nameShowFullGift = giftWillShow(placement);
-    const bool same = InterstitialFlow::checkAdShowIsSame(m_ads.full2.full2WillShow(placement, lv),
-                                                          m_ads.nameShowFullGift);
+    const bool same =
+        InterstitialFlow::checkAdShowIsSame(m_ads.full2.full2WillShow(placement, lv), m_ads.nameShowFullGift);
     if (!releasedAtGate) m_ads.setIsAdsShowing(false);
     if (!showGiftCircle(request, isShowWait, same ? 0.1f : 0.0f)) {
         if (isFirstShowGift) {
@@ -238,9 +239,8 @@ void RewardedFlow::onAttemptState(const ShowRequestPtr& request, int adsType, bo
     m_ads.full.onclickCloseFullGift(false, false, false, false, false);
     if (request->isAllowShow2 && !request->closed && (config.full2TypeShow == 5 || config.full2TypeShow == 6) &&
         (config.fullFlagFor2vscl & 2)) {
-        if (m_ads.full2.showFull2(request->placement, m_ads.full.levelCurr4Full, request->isHideBtClose, false, 0,
-                                  true, false, 0.0f, "", 0, request->isautoClosentfullwhenClick, request->cb,
-                                  request))
+        if (m_ads.full2.showFull2(request->placement, m_ads.full.levelCurr4Full, request->isHideBtClose, false, 0, true,
+                                  false, 0.0f, "", 0, request->isautoClosentfullwhenClick, request->cb, request))
             ++request->statusAds2;
     }
     request->closeOne(m_ads, state, request->cb);

@@ -51,8 +51,8 @@ int SecondUnitFlow::checkShowFull2(const std::string& placement, int level, bool
         return 0;
     }
     if (m_ads.countFullShowOfDay <= 0) {
-        logd("ads full " + placement + " helper checkShowFull2 over num show of day, to=" +
-             std::to_string(config.fullTotalOfday));
+        logd("ads full " + placement +
+             " helper checkShowFull2 over num show of day, to=" + std::to_string(config.fullTotalOfday));
         diagnostic(fmt::format("check_full_2_f33_{}_{}", m_ads.countFullShowOfDay, config.fullTotalOfday));
         return -1;
     }
@@ -96,8 +96,8 @@ void SecondUnitFlow::loadFull2(std::string placement, int level, AdCallBack cb) 
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
     if (m_ads.countFullShowOfDay <= 0) {
-        logd("ads full " + placement + " helper loadFull2 over num show of day, to=" +
-             std::to_string(config.fullTotalOfday));
+        logd("ads full " + placement +
+             " helper loadFull2 over num show of day, to=" + std::to_string(config.fullTotalOfday));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
     if (const int r = checkShowFull2(placement, level, true); r <= 0) {
@@ -130,10 +130,14 @@ void SecondUnitFlow::loadFull2Circle(const std::string& placement, AdCallBack cb
             if (state == AD_State::AD_LOAD_OK) return callBack(cb, AD_State::AD_LOAD_OK);
             ads->full2.loadFull2Circle(placement, cb);
         };
-        if (*id == 10) adapter->loadFull(placement, next);
-        else if (*id == 21 || *id == 61) adapter->loadOpenAd(placement, next);
-        else if (*id == 20 && config.fullNtIsIc == 1) adapter->loadNativeIcFull(placement, next);
-        else adapter->loadNativeFull(placement, next);
+        if (*id == 10)
+            adapter->loadFull(placement, next);
+        else if (*id == 21 || *id == 61)
+            adapter->loadOpenAd(placement, next);
+        else if (*id == 20 && config.fullNtIsIc == 1)
+            adapter->loadNativeIcFull(placement, next);
+        else
+            adapter->loadNativeFull(placement, next);
         return;
     }
 }
@@ -168,10 +172,10 @@ std::string SecondUnitFlow::full2WillShow(const std::string& placement, int lv) 
     return "";
 }
 
-bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtClose, bool isFull,
-                               int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, float timeDelay,
-                               const std::string& netFG, int /*stateShowAfter*/, bool isautoClosentfullwhenClick,
-                               AdCallBack cb, const ShowRequestPtr& request) {
+bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtClose, bool isFull, int typeShowOnPlaying,
+                               bool isWaitAd, bool ischecknumover, float timeDelay, const std::string& netFG,
+                               int /*stateShowAfter*/, bool isautoClosentfullwhenClick, AdCallBack cb,
+                               const ShowRequestPtr& request) {
     placement = secondName(placement);
     const auto& config = m_ads.currConfig;
     if (m_ads.isNoAdsTime() || m_ads.isRemoveAdsInterval() || m_ads.isDisableAds(1)) {
@@ -252,8 +256,8 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
     AdCallBack cb = [self, request, placement, isFull](AD_State state) {
         auto* ads = self.tryGet();
         if (!ads) return;
-        SdkUtil::logd("ads full " + placement + " helper showFull2Circle ads=openad state=" +
-                      std::string(stateName(state)));
+        SdkUtil::logd("ads full " + placement +
+                      " helper showFull2Circle ads=openad state=" + std::string(stateName(state)));
         if (state == AD_State::AD_SHOW) return callBack(ads->full2._cbFull2Show, AD_State::AD_SHOW2);
         if (state != AD_State::AD_SHOW_FAIL && state != AD_State::AD_CLOSE) return;
         ads->isFullCallMissCB = true;
@@ -277,19 +281,19 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
         adapter = m_ads.adsAdmobMy.tryGet();
         if (!adapter) return false;
         if (config.fullNtIsIc == 1)
-            started = adapter->getNativeIcFullLoaded(placement) > 0 &&
-                      adapter->showNativeIcFull(placement, delay, timeNtDl, isHideBtClose, true, timeClose,
-                                                isautoClose, cb);
+            started =
+                adapter->getNativeIcFullLoaded(placement) > 0 &&
+                adapter->showNativeIcFull(placement, delay, timeNtDl, isHideBtClose, true, timeClose, isautoClose, cb);
         else
-            started = adapter->getNativeFullLoaded(placement) > 0 &&
-                      adapter->showNativeFull(placement, delay, timeNtDl, isHideBtClose, true, timeClose, isautoClose,
-                                              cb);
+            started =
+                adapter->getNativeFullLoaded(placement) > 0 &&
+                adapter->showNativeFull(placement, delay, timeNtDl, isHideBtClose, true, timeClose, isautoClose, cb);
         break;
     case 21:
     case 61:
         adapter = id == 21 ? m_ads.adsAdmobMy.tryGet() : m_ads.adsApplovinMaxMy.tryGet();
-        started = adapter && adapter->getOpenAdLoaded(placement) > 0 &&
-                  adapter->showOpenAd(placement, delay, true, true, cb);
+        started =
+            adapter && adapter->getOpenAdLoaded(placement) > 0 && adapter->showOpenAd(placement, delay, true, true, cb);
         break;
     case 60:
     case 70:
@@ -314,8 +318,7 @@ void SecondUnitFlow::checkLoadLogicFullRw(const std::string& placement) {
     const float played = sdk ? sdk->timeEnterGame() : 0;
     const float session = sdk ? sdk->timeEnterSession() : 0;
     if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
-        full.fullRwNumSession >= config.fullRwNumSession ||
-        played < static_cast<float>(config.fullRwTimeStart - 30) ||
+        full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart - 30) ||
         session < static_cast<float>(config.fullRwTimeSession - 30) ||
         (SdkUtil::CurrentTimeMilis() - full.fullRwTimeShow) / 1000 < config.fullRwDeltatime - 30 || !m_ads.adsAdmobMy)
         return;
@@ -330,11 +333,15 @@ void SecondUnitFlow::loadFullRwCircle(const std::string& placement, int typeAds)
     AdCallBack cb = [self, placement, typeAds](AD_State state) {
         auto* ads = self.tryGet();
         if (!ads || state != AD_State::AD_LOAD_FAIL) return;
-        if (typeAds == 3 || typeAds == 4) ads->full2.loadFullRwCircle(placement, 0);
-        else if (typeAds == 2) ads->full2.loadFullRwCircle(placement, 1);
+        if (typeAds == 3 || typeAds == 4)
+            ads->full2.loadFullRwCircle(placement, 0);
+        else if (typeAds == 2)
+            ads->full2.loadFullRwCircle(placement, 1);
     };
-    if (typeAds == 0 || typeAds == 2) admob->loadFullRwInter(placement, cb);
-    else admob->loadFullRwRw(placement, cb);
+    if (typeAds == 0 || typeAds == 2)
+        admob->loadFullRwInter(placement, cb);
+    else
+        admob->loadFullRwRw(placement, cb);
 }
 
 bool SecondUnitFlow::checkShowLogicFullRw(const std::string& /*placement*/) const {

@@ -58,11 +58,11 @@ void TrackingHub::onAdLoad(const std::string& placement, const std::string& adFo
     dicforTimeLoad[key] = SdkUtil::CurrentTimeMilis();
 }
 
-void TrackingHub::onAdLoadResult(const std::string& placement, const std::string& adFormat,
-                                 const std::string& adUnitId, const std::string& mediation,
-                                 const std::string& adNetwork, bool loadResult, int isNtfullNewId) {
-    const std::int64_t duration = takeDuration(dicforTimeLoad, adFormat + "_" + mediation + "_" + adUnitId,
-                                               "onAdLoadResult");
+void TrackingHub::onAdLoadResult(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
+                                 const std::string& mediation, const std::string& adNetwork, bool loadResult,
+                                 int isNtfullNewId) {
+    const std::int64_t duration =
+        takeDuration(dicforTimeLoad, adFormat + "_" + mediation + "_" + adUnitId, "onAdLoadResult");
     if (placement == kSplash) {
         const auto* sdk = SDKManager::Instance.tryGet();
         const std::string values = fmt::format("{}_{}_{}_{}_{}", adFormat, builtInId(adUnitId), isNtfullNewId,
@@ -70,12 +70,12 @@ void TrackingHub::onAdLoadResult(const std::string& placement, const std::string
         FIRhelper::logEvent("splash_load_" + values);
         logLine("ads splash load: " + values);
     }
-    logLine(fmt::format("ads onAdLoadResult pl={} adformat={} adplatform={} net={} id={} loadResult={} t={}",
-                        placement, adFormat, mediation, adNetwork, adUnitId, boolText(loadResult), duration));
+    logLine(fmt::format("ads onAdLoadResult pl={} adformat={} adplatform={} net={} id={} loadResult={} t={}", placement,
+                        adFormat, mediation, adNetwork, adUnitId, boolText(loadResult), duration));
 }
 
-void TrackingHub::onAdShowStart(const std::string& placement, const std::string& adFormat,
-                                const std::string& mediation, const std::string& adUnitId) {
+void TrackingHub::onAdShowStart(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                                const std::string& adUnitId) {
     logLine("ads onAdShowStart pl=" + placement + " adformat=" + adFormat + " adplatform=" + mediation +
             " id=" + adUnitId);
     const std::string key = placement + "_" + adFormat + "_" + mediation;
@@ -86,14 +86,13 @@ void TrackingHub::onAdShowStart(const std::string& placement, const std::string&
     dicforTimeShow[key] = SdkUtil::CurrentTimeMilis();
 }
 
-void TrackingHub::onAdShowEnd(const std::string& placement, const std::string& adFormat,
-                              const std::string& mediation, const std::string& adNetwork,
-                              const std::string& adUnitId, bool isShow, const std::string& resion,
-                              int isNtfullNewId) {
+void TrackingHub::onAdShowEnd(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                              const std::string& adNetwork, const std::string& adUnitId, bool isShow,
+                              const std::string& resion, int isNtfullNewId) {
     const std::int64_t duration =
         takeDuration(dicforTimeShow, placement + "_" + adFormat + "_" + mediation, "onAdShowEnd");
-    logLine(fmt::format("ads onAdShowEnd pl={} adformat={} adplatform={} net={} id={}-is={} r={}, tshow={}",
-                        placement, adFormat, mediation, adNetwork, adUnitId, boolText(isShow), resion, duration));
+    logLine(fmt::format("ads onAdShowEnd pl={} adformat={} adplatform={} net={} id={}-is={} r={}, tshow={}", placement,
+                        adFormat, mediation, adNetwork, adUnitId, boolText(isShow), resion, duration));
     if (placement == kSplash) {
         const std::string values = fmt::format("{}_{}_{}", adFormat, builtInId(adUnitId), isNtfullNewId);
         FIRhelper::logEvent("splash_showend_" + values);
@@ -115,8 +114,8 @@ void TrackingHub::onAdImpresstion(const std::string& placement, const std::strin
         FIRhelper::logEvent("splash_imp_" + values);
         logLine("ads splash impl: " + values);
     }
-    logLine(fmt::format("ads onAdImpresstion pl={} adformat={} adplatform={} net={} id={} va={} originva={}",
-                        placement, adFormat, mediation, adNetwork, adUnitId, formatFloat(revalue), originMicro));
+    logLine(fmt::format("ads onAdImpresstion pl={} adformat={} adplatform={} net={} id={} va={} originva={}", placement,
+                        adFormat, mediation, adNetwork, adUnitId, formatFloat(revalue), originMicro));
 }
 
 } // namespace korvel

@@ -15,18 +15,17 @@ public:
     void onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
                   const std::string& mediation);
     void onAdLoadResult(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
-                        const std::string& mediation, const std::string& adNetwork, bool loadResult,
-                        int isNtfullNewId);
+                        const std::string& mediation, const std::string& adNetwork, bool loadResult, int isNtfullNewId);
     void onAdShowStart(const std::string& placement, const std::string& adFormat, const std::string& mediation,
                        const std::string& adUnitId);
     void onAdShowEnd(const std::string& placement, const std::string& adFormat, const std::string& mediation,
-                     const std::string& adNetwork, const std::string& adUnitId, bool isShow,
-                     const std::string& resion, int isNtfullNewId);
+                     const std::string& adNetwork, const std::string& adUnitId, bool isShow, const std::string& resion,
+                     int isNtfullNewId);
     static void onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
                           const std::string& adNetwork, const std::string& adUnitId);
-    static void onAdImpresstion(const std::string& placement, const std::string& adUnitId,
-                                const std::string& adFormat, const std::string& mediation,
-                                const std::string& adNetwork, float revalue, std::int64_t originMicro);
+    static void onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
+                                const std::string& mediation, const std::string& adNetwork, float revalue,
+                                std::int64_t originMicro);
 
     /// 1 when the id occurs within one of the two built-in interstitial entries (an empty id always does).
     [[nodiscard]] static int builtInId(const std::string& adUnitId);

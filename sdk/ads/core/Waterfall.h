@@ -18,8 +18,10 @@ struct WalkCursor {
     /// Starts at `start` of a non-empty rotation list, else at the head of the fallback list.
     template <class T>
     void begin(const std::vector<T>& rotation, const std::vector<T>& fallback, int start) {
-        if (!rotation.empty()) *this = {start, 0, static_cast<int>(rotation.size())};
-        else *this = {0, 1, static_cast<int>(fallback.size())};
+        if (!rotation.empty())
+            *this = {start, 0, static_cast<int>(rotation.size())};
+        else
+            *this = {0, 1, static_cast<int>(fallback.size())};
     }
 
     /// The next entry of a load walk, or none when the walk has run out. An index outside its list (the cursor was

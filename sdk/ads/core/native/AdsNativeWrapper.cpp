@@ -19,7 +19,7 @@ constexpr float kStartRetrySeconds = 0.2f;
 
 std::string_view placementName(E_PlacementNative placement) {
     static constexpr std::array<std::string_view, 13> kNames = {
-        "nt_default", "nt_choise_langage", "nt_splash", "nt_main",   "nt_shop",   "nt_loading", "nt_win",
+        "nt_default", "nt_choise_langage", "nt_splash",  "nt_main",   "nt_shop",   "nt_loading", "nt_win",
         "nt_lose",    "nt_setting",        "nt_profile", "nt_other1", "nt_other2", "nt_other3"};
     const auto index = static_cast<std::size_t>(placement);
     return index < kNames.size() ? kNames[index] : "nt_default";
@@ -98,8 +98,10 @@ void AdsNativeWrapper::onUpdate() {
     if (now - tLoadAd < static_cast<std::int64_t>(timeRefresh) * 1000) return;
     tCount4CheckRefresh = -1;
     tLoadAd = now;
-    if (isLoaed) getAd();
-    else getPromo();
+    if (isLoaed)
+        getAd();
+    else
+        getPromo();
 }
 
 void AdsNativeWrapper::onDeactivate() {
@@ -117,30 +119,32 @@ void AdsNativeWrapper::onDestroy() {
 void AdsNativeWrapper::getAd() {
     if (ruleHides()) return hideView();
     if (!isLoaed) {
-        if (!korvelPromo) getPromo();
-        else if (!isShowKorvel) loadAndShowPromo();
+        if (!korvelPromo)
+            getPromo();
+        else if (!isShowKorvel)
+            loadAndShowPromo();
         statusAllowPushMoromo = 1;
     }
     auto* ads = AdsHelper::Instance.tryGet();
     if (!ads) return;
     Handle<AdsNativeWrapper> self(this);
-    ads->banner.showNative(std::string(placementName(placement)), adNativeObject.tryGet(), isLoaed,
-                           [self](AD_State state) {
-                               auto* live = self.tryGet();
-                               if (!live) return;
-                               if (state == AD_State::AD_LOAD_OK) {
-                                   if (live->statusAllowPushMoromo == 1) live->statusAllowPushMoromo = -1;
-                                   live->isShowKorvel = false;
-                                   live->currTypeAd = 1;
-                                   live->isLoaed = true;
-                                   live->tLoadAd = SdkUtil::CurrentTimeMilis();
-                                   if (auto* view = live->adNativeObject.tryGet())
-                                       view->switchAdType(AdsNativeObject::kNetwork);
-                               } else if (state == AD_State::AD_LOAD_FAIL && !live->isLoaed) {
-                                   live->getPromo();
-                               }
-                           },
-                           defaultShow);
+    ads->banner.showNative(
+        std::string(placementName(placement)), adNativeObject.tryGet(), isLoaed,
+        [self](AD_State state) {
+            auto* live = self.tryGet();
+            if (!live) return;
+            if (state == AD_State::AD_LOAD_OK) {
+                if (live->statusAllowPushMoromo == 1) live->statusAllowPushMoromo = -1;
+                live->isShowKorvel = false;
+                live->currTypeAd = 1;
+                live->isLoaed = true;
+                live->tLoadAd = SdkUtil::CurrentTimeMilis();
+                if (auto* view = live->adNativeObject.tryGet()) view->switchAdType(AdsNativeObject::kNetwork);
+            } else if (state == AD_State::AD_LOAD_FAIL && !live->isLoaed) {
+                live->getPromo();
+            }
+        },
+        defaultShow);
 }
 
 void AdsNativeWrapper::showAds() {
@@ -167,8 +171,10 @@ void AdsNativeWrapper::loadAndShowPromo() {
         auto* live = self.tryGet();
         if (!live || live->isDestroyed || !picture) return;
         auto* view = live->adNativeObject.tryGet();
-        if (view && view->isActiveIcon()) live->downicGame(picture);
-        else live->pushPromoGame(game, nullptr, picture);
+        if (view && view->isActiveIcon())
+            live->downicGame(picture);
+        else
+            live->pushPromoGame(game, nullptr, picture);
     });
 }
 
@@ -225,9 +231,7 @@ void AdsNativeWrapper::checkRemoveLayer(bool /*isDestroy*/) {
         slots.erase(it);
         return true;
     };
-    const auto dropLayer = [](const std::shared_ptr<LayerNativeOb>& layer) {
-        std::erase(listLayerNative, layer);
-    };
+    const auto dropLayer = [](const std::shared_ptr<LayerNativeOb>& layer) { std::erase(listLayerNative, layer); };
     if (layerObject > 0) {
         if (const auto it = dicLayerNative.find(layerObject); it != dicLayerNative.end()) {
             auto layer = it->second;

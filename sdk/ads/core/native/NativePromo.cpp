@@ -102,8 +102,8 @@ void NativePromo::onclickNativePromo(const PromoGamePtr& game) {
     // The game is kept alive here while the current one is cleared and chosen again.
     const PromoGamePtr tapped = game;
     auto& prefs = PlayerPrefsBase::Instance();
-    prefs.setString(kTapsKey, prefs.getString(kTapsKey, "") + ";" + tapped->pkg + "," +
-                                  std::to_string(AdsHelper::nowReal()));
+    prefs.setString(kTapsKey,
+                    prefs.getString(kTapsKey, "") + ";" + tapped->pkg + "," + std::to_string(AdsHelper::nowReal()));
     FIRhelper::logEvent("click_promont");
     if (!gameNtPromoCurr || tapped->name == gameNtPromoCurr->name) {
         gameNtPromoCurr.reset();
@@ -111,8 +111,10 @@ void NativePromo::onclickNativePromo(const PromoGamePtr& game) {
     }
     auto* helper = GameHelper::Instance.tryGet();
     if (!helper) return;
-    if (charCount(tapped->link) > 10) helper->gotoLink(tapped->link);
-    else helper->gotoStore(tapped->pkg);
+    if (charCount(tapped->link) > 10)
+        helper->gotoLink(tapped->link);
+    else
+        helper->gotoStore(tapped->pkg);
 }
 
 } // namespace korvel

@@ -15,8 +15,8 @@ protected:
         });
     }
     void request(const std::string& placement, int flagCollapse = 0) {
-        ads().showBanner(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, flagCollapse, -2, -2,
-                         0, 1, -1);
+        ads().showBanner(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, flagCollapse, -2, -2, 0,
+                         1, -1);
     }
 };
 
@@ -64,8 +64,8 @@ TEST_F(AdsBanner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
     ads().useNativeCollapse = 0;
     ads().rules.parserConfigAdsPlacement(R"({"cl_win":{"num":1,"del_time":5}})");
     const auto collapsible = [&] {
-        return ads().banner.showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2,
-                                               -2, 0, 1, 7);
+        return ads().banner.showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2, -2,
+                                               0, 1, 7);
     };
     EXPECT_TRUE(collapsible());
     EXPECT_FALSE(collapsible()) << "within 5 s the plain banner shows";

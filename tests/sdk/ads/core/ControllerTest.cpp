@@ -12,7 +12,8 @@ TEST_F(AdsController, StepIdsMapToAdaptersOrNone) {
     const struct {
         int step;
         AdsBase* expected;
-    } cases[] = {{0, admob}, {21, admob}, {24, admob}, {30, iron}, {3, iron}, {2, nullptr}, {70, nullptr}, {61, nullptr}};
+    } cases[] = {{0, admob}, {21, admob},  {24, admob},   {30, iron},
+                 {3, iron},  {2, nullptr}, {70, nullptr}, {61, nullptr}};
     for (const auto& [step, expected] : cases) EXPECT_EQ(ads().getAdsFromId(step), expected) << step;
     admob->isEnable(false);
     EXPECT_EQ(ads().getAdsFromId(21), nullptr) << "a disabled adapter serves no step";

@@ -196,7 +196,7 @@ TEST_F(AdsInterstitial, SameNetworkFamilies) {
     const struct {
         const char *a, *b;
         bool same;
-    } cases[] = {{"admanager", "Google AdMob", true}, {"x", "admob", false}, {"", "admob", false},
+    } cases[] = {{"admanager", "Google AdMob", true}, {"x", "admob", false},        {"", "admob", false},
                  {"Meta Audience", "facebook", true}, {"applovin", "admob", false}, {"pangle", "mintegral", false}};
     for (const auto& c : cases) EXPECT_EQ(InterstitialFlow::checkAdShowIsSame(c.a, c.b), c.same) << c.a << c.b;
 }
@@ -259,7 +259,9 @@ TEST_F(AdsSecondUnit, ASecondUnitThatDoesNotStartLeavesThePrimaryAlone) {
 TEST_F(AdsSecondUnit, NamesAndPermission) {
     const struct {
         const char *in, *out;
-    } names[] = {{"gift_default", "full_2_default"}, {"full_2_win", "full_2_win"}, {"full_win", "full_2_win"},
+    } names[] = {{"gift_default", "full_2_default"},
+                 {"full_2_win", "full_2_win"},
+                 {"full_win", "full_2_win"},
                  {"win", "full_2_win"}};
     for (const auto& [in, out] : names) EXPECT_EQ(SecondUnitFlow::secondName(in), out);
     startWith(3);

@@ -16,8 +16,8 @@ struct Request {
     bool rewarded = false;
     bool accepted = false;
     std::vector<AD_State> states;
-    std::set<int> shows;      // the network's shows that belong to it
-    std::set<int> ended;      // those the network ended
+    std::set<int> shows; // the network's shows that belong to it
+    std::set<int> ended; // those the network ended
     bool networkRewarded = false;
 };
 

@@ -30,9 +30,7 @@ public:
         AdCallBack cb;
     };
 
-    explicit ScriptedAdapter(std::string name, int type) : m_name(std::move(name)) {
-        adsType = type;
-    }
+    explicit ScriptedAdapter(std::string name, int type) : m_name(std::move(name)) { adsType = type; }
 
     std::map<Slot, Script> scripts;
     std::vector<std::string> calls;

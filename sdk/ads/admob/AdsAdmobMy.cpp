@@ -42,6 +42,27 @@ void AdsAdmobMy::forEachRecord(AdKind kind, const std::function<void(AdPlacement
     }
 }
 
+bool& AdsAdmobMy::newIds(AdKind kind) {
+    switch (kind) {
+    case AdKind::OpenAd: return openadisnew;
+    case AdKind::Banner: return bnnmisnew;
+    case AdKind::BnNt: return bnntisnew;
+    case AdKind::NativeCl: return bnntclisnew;
+    case AdKind::Collapse: return bnclisnew;
+    case AdKind::Rect: return bnrectisnew;
+    case AdKind::RectNt: return rectntisnew;
+    case AdKind::NtFull: return nativefullisnew;
+    case AdKind::NtIcFull: return nativeicfullisnew;
+    case AdKind::Full: return fullisnew;
+    case AdKind::FullRwInter: return fullRwInterisnew;
+    case AdKind::FullRwRw: return fullRwRwisnew;
+    case AdKind::Gift: return giftisnew;
+    case AdKind::Native: break;
+    }
+    m_noNewIds = false;
+    return m_noNewIds;
+}
+
 AdPlacementBase* AdsAdmobMy::record(AdKind kind, std::string_view name, bool is4Show) const {
     switch (kind) {
     case AdKind::OpenAd: return getPlOpenAd(name);
@@ -212,7 +233,7 @@ void AdsAdmobMy::addMoreCopies() {
 }
 
 void AdsAdmobMy::checkFloorInitRemote() {
-    m_isNew.fill(false);
+    for (const auto& row : kAdmobKindRows) newIds(row.kind) = false;
     if (auto* helper = advhelper.tryGet()) helper->isNtfullNewId = 0;
     for (const auto& row : kAdmobKindRows) {
         if (row.kind == AdKind::Native) continue;
@@ -232,7 +253,7 @@ void AdsAdmobMy::checkFloorInitRemote() {
                         if (!adpl->adECPM.isContain(id)) isNew = true;
             }
         }
-        m_isNew[static_cast<std::size_t>(row.kind)] = isNew;
+        newIds(row.kind) = isNew;
         if (isNew && row.kind == AdKind::NtFull)
             if (auto* helper = advhelper.tryGet()) helper->isNtfullNewId = 1;
     }

@@ -31,9 +31,16 @@ public:
     int flagChangecl2Nm = -1;
     float tShowBannerNm = -1, tShowBannerCl = -1, tShowBannerRect = -1, tChangeCl2Nm = -1;
     bool isFullRewardCom = false;
+    // The new-ids flags, one per kind with a remote list: the first failure after a table change restarts at
+    // floor 0. All are set when the adapter is made.
+    bool openadisnew = true, bnnmisnew = true, bnntisnew = true, bnntclisnew = true, bnclisnew = true;
+    bool bnrectisnew = true, rectntisnew = true, nativefullisnew = true, nativeicfullisnew = true;
+    bool fullisnew = true, fullRwInterisnew = true, fullRwRwisnew = true, giftisnew = true;
 
     /// A kind's new-ids flag: the first failure after a table change restarts at floor 0.
-    [[nodiscard]] bool isNewIds(AdKind kind) const { return m_isNew[static_cast<std::size_t>(kind)]; }
+    [[nodiscard]] bool isNewIds(AdKind kind) const { return const_cast<AdsAdmobMy*>(this)->newIds(kind); }
+    /// The flag of a kind; the in-screen native has none and answers a spare that nothing reads.
+    bool& newIds(AdKind kind);
 
     [[nodiscard]] std::string getname() const override { return "adsmobMy"; }
     void AdsAwake() override { isEnable(true); }
@@ -190,7 +197,7 @@ private:
     [[nodiscard]] bool& rewardFlag(AdKind kind);
     void markTestAd(AdmobReport& report);
 
-    std::array<bool, 14> m_isNew{true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    bool m_noNewIds = false;
     std::unordered_map<const AdPlacementBase*, RecordState> m_records;
     std::vector<std::pair<BridgeEvent*, BridgeEvent::Id>> m_subscriptions;
 };

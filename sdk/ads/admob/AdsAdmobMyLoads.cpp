@@ -63,7 +63,7 @@ void AdsAdmobMy::load(AdKind kind, const std::string& placement, AdCallBack cb) 
         return;
     }
     if (rule.keepsCb && !rule.cbBeforeBusy) adpl->cbLoad = cb;
-    if (isFullScreen(row.family)) m_isNew[static_cast<std::size_t>(kind)] = false;
+    if (isFullScreen(row.family)) newIds(kind) = false;
     if (row.family == AdmobFamily::Collapse) tShowBannerCl = -1;
     if (row.family == AdmobFamily::Rect || row.family == AdmobFamily::RectNt) tShowBannerRect = -1;
     adpl->countLoad = 0;
@@ -155,7 +155,7 @@ void AdsAdmobMy::onLoaded(const AdmobKindRow& row, const AdmobReport& report) {
     adpl->countLoad = 0;
     adpl->isLoading = false;
     adpl->isloaded = true;
-    if (!banner || wasLoading) m_isNew[static_cast<std::size_t>(row.kind)] = false;
+    if (!banner || wasLoading) newIds(row.kind) = false;
     auto* helper = advhelper.tryGet();
     bool wanted = false;
     if (auto* b = dynamic_cast<AdPlacementBanner*>(adpl)) wanted = b->isShow;
@@ -184,7 +184,7 @@ void AdsAdmobMy::onLoadFail(const AdmobKindRow& row, const AdmobReport& report) 
         adpl->isloaded = false;
     }
     auto& ecpm = adpl->adECPM;
-    bool& isNew = m_isNew[static_cast<std::size_t>(row.kind)];
+    bool& isNew = newIds(row.kind);
     if (ecpm.idxCurrEcpm < static_cast<int>(ecpm.list.size()) - 1) {
         const int next = isNew ? 0 : ecpm.idxCurrEcpm + 1;
         isNew = false;

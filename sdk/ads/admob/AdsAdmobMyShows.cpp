@@ -221,7 +221,7 @@ bool AdsAdmobMy::showBannerKind(AdKind kind, const std::string& placement, const
         if (anyLoaded && helper && hideOthers >= 0) helper->hideOtherBanner(hideOthers);
         return false;
     }
-    m_isNew[static_cast<std::size_t>(kind)] = false;
+    newIds(kind) = false;
     if (kind != AdKind::Rect) adpl->adECPM.idxCurrEcpm = 0;
     for (auto& item : adpl->adECPM.list) {
         if (!item.isLoaded) continue;

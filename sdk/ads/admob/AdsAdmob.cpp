@@ -3,12 +3,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/core/SdkUtil.h"
 
 #include <exception>
 
 namespace korvel {
 
 void AdsAdmob::failPending(AdPlacementBase& adpl) {
+    SdkUtil::logd("korvelsdk: ads admob load not enable");
     AdCallBack cb = std::move(adpl.cbLoad);
     adpl.cbLoad = nullptr;
     callBack(cb, AD_State::AD_LOAD_FAIL);
@@ -16,7 +18,10 @@ void AdsAdmob::failPending(AdPlacementBase& adpl) {
 
 void AdsAdmob::fillTable(std::string_view what, const std::optional<std::string>& list, std::string_view builtIn,
                          const std::function<void(const std::string&, bool)>& add, bool builtInAlone) {
-    Log::info("korvelsdk: ads admob{} {}{}", adsType, what, list.value_or(""));
+    if (builtInAlone)
+        Log::info("ads admob {}{}", what, list.value_or(""));
+    else
+        Log::info("korvelsdk: ads admob{} {}{}", adsType, what, list.value_or(""));
     // A bad entry is logged like the other tables' errors; the table keeps what was added before it.
     try {
         const bool listed = list && !list->empty();
@@ -25,7 +30,10 @@ void AdsAdmob::fillTable(std::string_view what, const std::optional<std::string>
             for (const auto& entry : split(*list, '#')) add(entry, true);
         add(std::string(builtIn), false);
     } catch (const std::exception& error) {
-        Log::info("korvelsdk: ads admob {} ex={}", what, error.what());
+        const std::string_view table = !builtInAlone                                ? what
+                                       : what.starts_with("init stepFloorECPMFull") ? "initFull"
+                                                                                    : "initgift";
+        Log::info("korvelsdk: ads admob {} ex={}", table, error.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
+#include "sdk/ads/admob/PlacementCopy.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SdkUtil.h"
@@ -178,57 +179,18 @@ void AdsAdmobMy::buildTable(const AdmobKindRow& row) {
     }
 }
 
-namespace {
-
-/// Refreshes a filed copy from its source: the ids the copy had keep their state, those that left go last.
-template <class T>
-void refreshCopy(T& copy, const T& source) {
-    std::vector<AdECPMItem> before = std::move(copy.adECPM.list);
-    const std::string name = copy.placement;
-    copy.coppyFrom(source);
-    copy.placement = name;
-    for (auto& old : before) {
-        bool handed = false;
-        for (auto& item : copy.adECPM.list)
-            if (item.adsId == old.adsId) {
-                item.coppyFrom(old);
-                handed = true;
-                break;
-            }
-        if (!handed) copy.adECPM.list.push_back(std::move(old));
-    }
-}
-
-} // namespace
-
 void AdsAdmobMy::addFull2Copy(const AdmobKindRow& row, bool entriesNamedIt) {
     auto& table = row.kind == AdKind::NtFull ? dicPLNtFull : dicPLNtIcFull;
-    const auto* source = table.find(PLFullDefault);
-    if (!source) return;
-    if (auto* copy = table.find(PLFull2Default)) {
-        if (!entriesNamedIt) refreshCopy(*copy, *source);
-        return;
-    }
-    auto& copy = table.add(std::string(PLFull2Default));
-    copy.coppyFrom(*source);
-    copy.placement = std::string(PLFull2Default);
+    // A copy that the entries named stays as they left it.
+    if (entriesNamedIt && table.contains(PLFull2Default)) return;
+    keepCopy(table, PLFullDefault, std::string(PLFull2Default));
 }
 
 void AdsAdmobMy::addMoreCopies() {
     std::vector<std::string> names;
     for (const auto& record : dicPLNative)
         if (!record->placement.ends_with("_more")) names.push_back(record->placement);
-    for (const auto& name : names) {
-        const auto* source = dicPLNative.find(name);
-        const std::string more = name + "_more";
-        if (auto* copy = dicPLNative.find(more)) {
-            refreshCopy(*copy, *source);
-            continue;
-        }
-        auto& copy = dicPLNative.add(more);
-        copy.coppyFrom(*source);
-        copy.placement = more;
-    }
+    for (const auto& name : names) keepCopy(dicPLNative, name, name + "_more");
     Log::info("korvelsdk: ads native admobmy init dicPLNative={}", dicPLNative.size());
 }
 

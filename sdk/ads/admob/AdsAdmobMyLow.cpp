@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/admob/AdsAdmobMyLowBridge.h"
+#include "sdk/ads/admob/PlacementCopy.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
@@ -54,10 +55,11 @@ void AdsAdmobMyLow::InitAds() {
     if (!isdoinit) return;
     isdoinit = false;
     fullAdNetwork = "admob";
-    initIdLow(PlayerPrefsBase::Instance().getString(kStoredPlacements, ""));
+    initIdLow(PlayerPrefsBase::Instance().getString(kStoredPlacements, kBuiltIn));
 }
 
 void AdsAdmobMyLow::initIdLow(const std::string& placements) {
+    Log::info("korvelsdk: ads full admobmyLow init ids={}", placements);
     try {
         bool namesFull2 = false;
         for (const auto& entry : split(placements, '#', SplitMode::DropEmpty)) {
@@ -65,13 +67,10 @@ void AdsAdmobMyLow::initIdLow(const std::string& placements) {
             addAdPlacement(dicPLFull, entry, true);
         }
         addAdPlacement(dicPLFull, kBuiltIn, false);
-        const auto* source = dicPLFull.find(PLFullDefault);
-        if (source && !namesFull2) {
-            AdPlacementFull* copy = dicPLFull.find(PLFull2Default);
-            if (!copy) copy = &dicPLFull.add(std::string(PLFull2Default));
-            for (const auto& item : source->adECPM.list)
-                if (!copy->adECPM.isContain(item.adsId)) copy->adECPM.list.push_back(item);
-        }
+        if (namesFull2 && dicPLFull.contains(PLFull2Default)) return;
+        const bool refresh = dicPLFull.contains(PLFull2Default);
+        const std::size_t leftOver = keepCopy(dicPLFull, PLFullDefault, std::string(PLFull2Default));
+        if (refresh) Log::info("ads full admobmy init pl=2.count={}", leftOver);
     } catch (const std::exception& error) {
         Log::info("korvelsdk: ads full admobmyLow initFull ex={}", error.what());
     }
@@ -194,7 +193,7 @@ void AdsAdmobMyLow::onReport(AdmobOutcome outcome, const AdmobReport& report) {
         return;
     case AdmobOutcome::Paid: {
         if (!isFull2)
-            for (const char* event : {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_0"})
+            for (const char* event : {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_10"})
                 FIRhelper::logEvent(event);
         const std::string source = FIRhelper::getAdsourceAdmob(report.adnet);
         const std::string format = FIRhelper::getAdformatAdmob(4);

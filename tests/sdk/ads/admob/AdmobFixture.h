@@ -10,8 +10,10 @@
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
 #include "sdk/ads/admob/AdmobSceneObjects.h"
+#include "sdk/ads/admob/AdsAdmob.h"
 #include "sdk/ads/admob/AdsAdmobMy.h"
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
+#include "sdk/ads/admob/AdsAdmobMyLow.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SdkPlatform.h"
@@ -55,6 +57,8 @@ protected:
             auto& helper = root->add<AdsHelper>();
             addAdmobAdapters(root, helper);
             admob = static_cast<AdsAdmobMy*>(helper.adsAdmobMy.tryGet());
+            lower = static_cast<AdsAdmobMyLow*>(helper.adsAdmobMyLower.tryGet());
+            disabled = static_cast<AdsAdmob*>(helper.adsAdmob.tryGet());
             if (!driven) helper.adsAdmobMy = helper.adsAdmobMyLower = helper.adsAdmob = nullptr;
             m_helper = &helper;
             if (setUp) setUp(helper);
@@ -92,6 +96,8 @@ protected:
     AdmobPluginStandin plugin{engine.dispatcher(), java, answers, calls, {.fill = true, .draw = false}};
     FIRhelper* analytics = nullptr;
     AdsAdmobMy* admob = nullptr;
+    AdsAdmobMyLow* lower = nullptr;
+    AdsAdmob* disabled = nullptr;
 
 private:
     AdsHelper* m_helper = nullptr;

@@ -47,6 +47,12 @@ struct ObjectAdsCf {
     std::optional<std::string> adCfPlacementBnNt, adCfPlacementNattiveCl, adCfPlacementRectNt, adCfPlacementNative;
     std::optional<std::string> adCfPlacementFull, adCfPlacementNtFull, adCfPlacementNtIcFull;
     std::optional<std::string> adCfPlacementFullRwInter, adCfPlacementFullRwRw, adCfPlacementGift;
+    // Banner reloads, in seconds; an auto-reload value of 4 or less switches its timer off.
+    int timeReloadBanner = 36000;
+    int timeChangeCl2Banner = 0;
+    int timeAutoReloadBanner = 0;
+    int timeAutoReloadBannerCl = 0;
+    int typeAutoReloadBannerCl = 0;
 
     int OpenAdShowtype = 3;           // stored "cf_open_ad_type"
     int OpenAdTimeWaitShowFirst = 60; // seconds, stored "cf_open_ad_wait_first"

@@ -3,6 +3,7 @@
 // entries, one floor waterfall for every kind, one full-screen and one banner show routine, and one reporter of
 // the plugin's answers, all driven by the kind table.
 
+#include "platform/core/Routine.h"
 #include "sdk/ads/admob/AdmobKindTable.h"
 #include "sdk/ads/admob/BridgeEvent.h"
 #include "sdk/ads/core/AdsBase.h"
@@ -130,9 +131,16 @@ public:
     [[nodiscard]] int getFullLoaded(const std::string& placement) override;
     [[nodiscard]] int getGiftLoaded(const std::string& placement) override;
 
+    /// Reload routines of a banner record: marks it loading at once, loads again from the top floor 0.1 s later.
+    Routine waitLoadNextBanner(AdPlacementBanner& adpl) { return waitLoadNext(AdKind::Banner, adpl); }
+    Routine waitLoadNextBannerCl(AdPlacementBanner& adpl) { return waitLoadNext(AdKind::Collapse, adpl); }
+    Routine waitLoadNextBannerRect(AdPlacementBanner& adpl) { return waitLoadNext(AdKind::Rect, adpl); }
+
 protected:
     void onStart() override;
     void onDestroy() override;
+    /// The banner kinds' reload timers, on scaled game time.
+    void onUpdate() override;
 
 private:
     /// The arguments of one full-screen show that some kinds use.
@@ -185,6 +193,13 @@ private:
     void hideKind(AdKind kind, bool destroy);
     void clearLoaded(AdKind kind, const std::string& placement);
     [[nodiscard]] int loadedState(AdKind kind, const std::string& placement) const;
+
+    // Banner reloads.
+    Routine waitLoadNext(AdKind kind, AdPlacementBanner& adpl);
+    [[nodiscard]] float& reloadTimer(AdKind kind);
+    /// Advances a running timer while its record is on screen; true when it reached `limit` (it is then stopped).
+    bool advanceTimer(float& timer, int limit, const AdPlacementBanner* adpl, bool needsRealShow);
+    void switchCollapseToBanner(const std::string& placement, const AdPlacementBanner& adpl);
 
     // Reports.
     void subscribe();

@@ -5,6 +5,7 @@
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
+#include "sdk/core/SdkUtil.h"
 #include "sdk/services/FIRhelper.h"
 
 namespace korvel {
@@ -144,10 +145,24 @@ void AdsAdmobMy::onLoaded(const AdmobKindRow& row, const AdmobReport& report) {
     auto& list = adpl->adECPM.list;
     const int idx = adpl->adECPM.idxCurrEcpm;
     if (banner && wasLoading && idx >= 0 && idx < static_cast<int>(list.size())) {
-        list[static_cast<std::size_t>(idx)].isLoaded = true;
-        if (row.family == AdmobFamily::Banner || row.family == AdmobFamily::BnNt) {
-            if (auto* shown = dynamic_cast<AdPlacementBanner*>(adpl); shown && shown->isShow) tShowBannerNm = 0;
-            if (auto* shown = dynamic_cast<AdPlacementNative*>(adpl); shown && shown->isShow) tShowBannerNm = 0;
+        auto& item = list[static_cast<std::size_t>(idx)];
+        item.isLoaded = true;
+        bool wantedNow = false;
+        if (auto* shown = dynamic_cast<AdPlacementBanner*>(adpl)) wantedNow = shown->isShow;
+        if (auto* shown = dynamic_cast<AdPlacementNative*>(adpl)) wantedNow = shown->isShow;
+        if (wantedNow && row.kind != AdKind::NativeCl && row.kind != AdKind::RectNt) {
+            // A banner that loads while it is wanted is on screen from now; its age counts from here.
+            item.timeShow = SdkUtil::CurrentTimeMilis() / 1000;
+            if (auto* shown = dynamic_cast<AdPlacementBanner*>(adpl)) shown->isRealShow = true;
+            reloadTimer(row.kind) = 0;
+            if (row.kind == AdKind::Collapse) {
+                if (tChangeCl2Nm < 0) tChangeCl2Nm = 0;
+                isShowingCollapse = true;
+            }
+            if (row.kind == AdKind::Collapse || row.kind == AdKind::Rect) {
+                item.time4Count = item.timeShow;
+                item.countTimeShow = 0;
+            }
         }
     }
     if (row.family == AdmobFamily::Collapse) statusShowCl = 1;

@@ -75,6 +75,7 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
             if (auto* helper = advhelper.tryGet()) helper->banner.isBannerClExpand = true;
             if (statusShowCl == 1) {
                 ++StatusClViewShow;
+                if (advhelper && advhelper->currConfig.typeAutoReloadBannerCl == 0) tShowBannerCl = -1;
                 FIRhelper::logEvent("show_ads_banner_cletr");
             }
             return;
@@ -105,8 +106,15 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
     case AdmobOutcome::FailedToShow: onShowEnd(row, report, false); return;
     case AdmobOutcome::Dismissed:
         if (kind == AdKind::Collapse) {
-            if (auto* helper = advhelper.tryGet()) helper->banner.isBannerClExpand = false;
+            auto* adpl = static_cast<AdPlacementBanner*>(filed(kind, report.placement));
+            auto* helper = advhelper.tryGet();
+            if (!adpl || !helper) return;
+            helper->banner.isBannerClExpand = false;
             StatusClViewShow = std::max(0, StatusClViewShow - 1);
+            // The placement's rule says what a collapse does: restart the reload timer, or give way to a banner.
+            if (flagChangecl2Nm == 1 && helper->currConfig.typeAutoReloadBannerCl == 0 && StatusClViewShow <= 0)
+                tShowBannerCl = 0;
+            if (flagChangecl2Nm == 2) switchCollapseToBanner(adpl->showPl, *adpl);
             return;
         }
         if (kind == AdKind::NativeCl) {

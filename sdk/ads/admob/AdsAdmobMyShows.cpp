@@ -7,6 +7,7 @@
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
+#include "sdk/core/SdkUtil.h"
 
 namespace korvel {
 
@@ -228,6 +229,12 @@ bool AdsAdmobMy::showBannerKind(AdKind kind, const std::string& placement, const
         if (kind == AdKind::Collapse) isShowingCollapse = true;
         sendBannerShow(kind, adpl->placement, args);
         if (helper && hideOthers >= 0) helper->hideOtherBanner(hideOthers);
+        if (auto* banner = dynamic_cast<AdPlacementBanner*>(adpl)) {
+            banner->isRealShow = true;
+            // A banner that has been on screen too long is loaded afresh behind the one shown.
+            const std::int64_t age = SdkUtil::CurrentTimeMilis() / 1000 - item.timeShow;
+            if (helper && age >= helper->currConfig.timeReloadBanner) start(waitLoadNext(kind, *banner));
+        }
         callBack(cb, AD_State::AD_SHOW);
         if (kind == AdKind::Collapse && tChangeCl2Nm > 0) tChangeCl2Nm = 0;
         return true;

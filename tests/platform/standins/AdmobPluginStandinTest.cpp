@@ -1,8 +1,8 @@
+#include "platform/standins/AdmobPluginStandin.h"
 #include "platform/core/Time.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaRuntime.h"
-#include "platform/standins/AdmobPluginStandin.h"
 #include "platform/standins/OverlayAnswer.h"
 #include "tests/support/EngineFixture.h"
 

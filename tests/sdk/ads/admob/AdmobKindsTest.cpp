@@ -225,3 +225,27 @@ TEST_F(AdmobKinds, ClicksArePostedToTheMainThreadAndReportedOnce) {
 
 } // namespace
 } // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdmobKinds, AShownBannerReloadsOnGameTimeOnly) {
+    build([](AdsHelper& helper) {
+        helper.currConfig.adCfPlacementBanner = std::string("bn_menu,-1,") + kFloors;
+        helper.currConfig.timeAutoReloadBanner = 10;
+        helper.banner.memPlacementBn = "bn_menu";
+    });
+    admob->showBanner("bn_menu", 1, -2, 0, {}, 0, false);
+    frames(2);
+    ASSERT_EQ(calls.count("loadBanner"), 1u);
+    engine.time().timeScale = 0; // the game paused: the banner's time on screen stands still
+    runFor(12.0);
+    EXPECT_EQ(calls.count("loadBanner"), 1u);
+    engine.time().timeScale = 1;
+    runFor(10.5);
+    EXPECT_EQ(calls.count("loadBanner"), 2u);
+    EXPECT_EQ(pluginCalls("loadBanner")[1][1], "ca-app-pub-1000000000000001/0000000001") << "from the top floor";
+}
+
+} // namespace
+} // namespace korvel::testing

@@ -1,6 +1,11 @@
 #include "app/App.h"
 #include "sdk/ads/admob/AdmobSceneObjects.h"
 
+#include "app/SdlImageCodec.h"
+#include "app/ServicesStandins.h"
+#include "content/scenes/FirstScene.h"
+#include "content/scenes/GameScene.h"
+
 #include "platform/animation/Animators.h"
 #include "platform/animation/Tweens.h"
 #include "platform/audio/Audio.h"
@@ -30,9 +35,12 @@
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
 #include "platform/standins/RecordingLinks.h"
+#include "platform/standins/StandinScript.h"
+#include "platform/standins/UtilPluginStandin.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiOverlay.h"
 #include "platform/ui/UiSystem.h"
+#include "sdk/core/SdkPlatform.h"
 
 #include <random>
 
@@ -79,6 +87,28 @@ std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
     return window;
 }
 
+korvel::DeviceFacts deviceFacts(const korvel::Settings& settings) {
+    korvel::DeviceFacts facts;
+    facts.model = settings.getString("deviceModel");
+    facts.memoryMB = settings.getInt("deviceMemoryMB");
+    facts.processorCount = settings.getInt("deviceProcessorCount");
+    facts.processorMHz = settings.getInt("deviceProcessorMHz");
+    facts.graphicsDevice = settings.getString("deviceGraphics");
+    facts.screenWidth = settings.getInt("deviceScreenWidth");
+    facts.screenHeight = settings.getInt("deviceScreenHeight");
+    facts.dpi = static_cast<float>(settings.getDouble("deviceDpi"));
+    return facts;
+}
+
+korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
+    korvel::UtilPluginFacts facts;
+    facts.country = settings.getString("deviceCountry");
+    facts.language = settings.getString("deviceLanguage");
+    facts.inVietnam = settings.getInt("deviceInVietnam");
+    facts.appOpenAdFill = settings.getBool("adFill");
+    return facts;
+}
+
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
     if (display == Display::Window)
         if (auto device = korvel::SdlAudio::open()) return device;
@@ -112,6 +142,7 @@ struct App::Parts {
     std::unique_ptr<korvel::Window> shotWindow;
     std::unique_ptr<korvel::GlesRenderer> shotRenderer;
     korvel::CurlHttpClient http;
+    ServicesStandins services;
     korvel::JavaRuntime java;
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
     // with no window, so that a driven run is the same every time.
@@ -120,17 +151,21 @@ struct App::Parts {
     korvel::AdmobPluginStandin admobPlugin;
     std::unique_ptr<korvel::Links> links;
     std::unique_ptr<korvel::AudioDevice> audio;
+    korvel::UtilPluginStandin utilPlugin;
+    SdlImageCodec imageCodec;
+    korvel::SdkPlatform sdk;
 
     Parts(const Options& options, korvel::Clock& clock, Display display)
         : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
           dataFolder(openDataFolder(options)), prefs(std::make_unique<korvel::SqlitePrefsBackend>(
                                                    dataFolder->pathOf(korvel::SqlitePrefsBackend::kFileName))),
           engine(clock, options.seed.value_or(std::random_device{}())), tweens(engine), animators(engine),
-          http(engine.dispatcher()), java(engine.dispatcher()),
+          http(engine.dispatcher()), services(engine, settings, http), java(engine.dispatcher()),
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
           admobPlugin(engine.dispatcher(), java, pluginAnswers, pluginCalls, {.fill = settings.getBool("adFill")}),
-          links(makeLinks(display)), audio(openAudio(display)) {
+          links(makeLinks(display)), audio(openAudio(display)),
+          utilPlugin(engine, java, pluginAnswers, pluginFacts(settings)) {
         korvel::Input::reset();
         korvel::ImageDecoder::install(&images);
         if (display == Display::Window) {
@@ -151,11 +186,19 @@ struct App::Parts {
         korvel::Links::install(links.get());
         korvel::Audio::install(audio.get(), assets.root() / "sound");
         korvel::Services::install(
-            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &http});
+            {.settings = &settings, .assets = &assets, .dataFolder = dataFolder.get(), .http = &services.http()});
         korvel::Time::setTargetFrameRate(settings.getInt("frameCap"));
+        if (auto consent = korvel::parseStandinOutcome(settings.getString("consentAnswer")))
+            utilPlugin.consent().setDefault(*consent);
+        sdk.clock = &clock;
+        sdk.images = &imageCodec;
+        sdk.device = deviceFacts(settings);
+        sdk.primaryPointerHeld = [] { return korvel::Input::getMouseButton(0); };
+        korvel::SdkPlatform::install(&sdk);
     }
 
     ~Parts() {
+        korvel::SdkPlatform::install(nullptr);
         korvel::Services::uninstall();
         korvel::Audio::uninstall();
         korvel::ImageDecoder::install(nullptr);
@@ -164,7 +207,12 @@ struct App::Parts {
 };
 
 App::App(const Options& options, korvel::Clock& clock, Display display)
-    : m_parts(std::make_unique<Parts>(options, clock, display)) {}
+    : m_parts(std::make_unique<Parts>(options, clock, display)) {
+    m_parts->sdk.captureScreen = [this] { return screenshot(); };
+    registerFirstScene();
+    registerGameScene();
+    korvel::Scenes::load(0);
+}
 
 App::~App() {
     // Static registries live as long as the app, so a test can start it again on the same data folder.
@@ -208,6 +256,14 @@ korvel::PixelImage App::screenshot() {
     auto image = target->capture(size.x, size.y);
     if (target == parts.shotRenderer.get()) target->clearOverlays();
     return image;
+}
+
+korvel::UtilPluginStandin& App::utilPlugin() {
+    return m_parts->utilPlugin;
+}
+
+korvel::Links& App::links() {
+    return *m_parts->links;
 }
 
 bool App::quitRequested() const {

@@ -12,7 +12,9 @@
 
 namespace korvel {
 class Engine;
+class Links;
 struct PixelImage;
+class UtilPluginStandin;
 } // namespace korvel
 
 namespace velmora {
@@ -48,6 +50,9 @@ public:
     korvel::Engine& engine();
     /// The frame as the player sees it, 540 x 960; with no window it is drawn just for this.
     korvel::PixelImage screenshot();
+    /// The stand-in of the Java utility plugin, for tests and the driver to script and read.
+    korvel::UtilPluginStandin& utilPlugin();
+    korvel::Links& links();
     [[nodiscard]] bool quitRequested() const;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -43,8 +44,10 @@ int main(int argc, char** argv) {
     try {
         RealClock clock;
         velmora::App app(*parsed.options, clock, velmora::Display::Window);
-        auto canvas = Object::create("Canvas");
-        canvas->add<Canvas>();
+        // Kept, since the app goes on to load its game scene, and on top of everything it shows.
+        auto canvas = Object::create("Probe");
+        canvas->add<Canvas>().setSortingOrder(32000); // above the stand-ins' overlays
+        keepAcrossScenes(*canvas);
 
         RectTransform& buttonRect = makeUiObject("btnProbe", canvas, {300, 140});
         buttonRect.setAnchoredPosition({0, 400});

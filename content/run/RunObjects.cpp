@@ -53,6 +53,8 @@ Object& worldCanvas(Object& runner, const char* name, float height) {
     rect.object().add<Canvas>().setRenderMode(CanvasMode::World);
     rect.transform().setLocalPosition({0, height, 0});
     rect.transform().setLocalScale(glm::vec3(kWorldUnitsPerCanvasUnit));
+    // Square to the camera, so the labels read flat.
+    rect.transform().setLocalEulerAngles(kCameraAngles);
     return rect.object();
 }
 
@@ -89,6 +91,11 @@ PlayerController& buildRunner(Object& character) {
     player.m_BoxMoney = Object::create("BoxMoney", runner);
     player.m_BoxMoney->transform().setLocalPosition(kNoteAnchor);
     Object& status = worldCanvas(*runner, "StatusCanvas", 2.3f);
+    RectTransform& track = makeUiObject("BarTrack", status, {186, 20});
+    track.setAnchoredPosition({0, -22});
+    auto& trackImage = track.object().add<Image>();
+    trackImage.setColor(kNavy);
+    trackImage.setCornerRadius(10);
     RectTransform& bar = makeUiObject("m_BarStatus", status, {180, 14});
     bar.setAnchoredPosition({0, -22});
     auto& fill = bar.object().add<Image>();

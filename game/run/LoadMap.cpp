@@ -200,14 +200,15 @@ void LoadMap::LoadMapRandom(bool _isMan, bool _checkPassReview, bool _isTroll) {
         const int count = randomInclusive(5, 6);
         for (int i = 0; i < count; ++i) ListModuleMapRandom.push_back(randomInclusive(1, kChunkKinds));
     }
-    const auto chunk = [&](const std::string& path, Handle<Object> parent) -> Handle<Object> {
+    const auto chunk = [&](const std::string& path, Handle<Object> parent, bool needsAnchor = true) -> Handle<Object> {
         std::optional<MapSaving> map = readMap(path);
         if (!map) return parent;
         // A chunk without an anchor leaves the next one to continue from the last anchor that there was.
         Handle<Object> anchor = LoadJS(*map, _isMan, material, _checkPassReview, _isTroll, parent);
+        if (!anchor && needsAnchor) Log::error("map: chunk {} has no anchor", path);
         return anchor ? anchor : parent;
     };
-    chunk("Stages/StageStart", {});
+    chunk("Stages/StageStart", {}, false);
     const std::size_t count = ListModuleMapRandom.size();
     const std::string troll = _isTroll ? "_troll" : "";
     Handle<Object> anchor = chunk(fmt::format("Stages/Stage_{}{}", ListModuleMapRandom[0], troll), {});
@@ -216,7 +217,7 @@ void LoadMap::LoadMapRandom(bool _isMan, bool _checkPassReview, bool _isTroll) {
                                                 : fmt::format("Stages/Stage_{}{}", ListModuleMapRandom[i], troll);
         anchor = chunk(path, anchor);
     }
-    chunk("Stages/StageFinish", anchor);
+    chunk("Stages/StageFinish", anchor, false);
     isXMas = m_Bg && (m_Bg->IDBackGround == 5 || m_Bg->IDBackGround == 6);
     finishBuild();
 }

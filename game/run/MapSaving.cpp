@@ -54,6 +54,17 @@ void fill(ObjectSave& out, const JsonValue& record) {
     out.scaZ = number(record, "scaZ");
 }
 
+/// A record of the placed-object keys plus what `extra` reads of its own kind.
+template <class Record, class Extra>
+std::optional<Record> parseRecord(std::string_view source, std::string_view what, Extra extra) {
+    auto record = readObject(source, what);
+    if (!record) return std::nullopt;
+    Record out;
+    fill(out, *record);
+    extra(out, *record);
+    return out;
+}
+
 } // namespace
 
 std::string ObjectSave::templateName() const {
@@ -92,30 +103,19 @@ std::optional<MapSaving> MapSaving::parse(std::string_view source) {
 }
 
 std::optional<ObjectSave> parseObjectSave(std::string_view source) {
-    auto record = readObject(source, "object");
-    if (!record) return std::nullopt;
-    ObjectSave out;
-    fill(out, *record);
-    return out;
+    return parseRecord<ObjectSave>(source, "object", [](ObjectSave&, const JsonValue&) {});
 }
 
 std::optional<Door> parseDoor(std::string_view source) {
-    auto record = readObject(source, "door");
-    if (!record) return std::nullopt;
-    Door out;
-    fill(out, *record);
-    out.nameItem = text(*record, "nameItem");
-    return out;
+    return parseRecord<Door>(source, "door",
+                             [](Door& out, const JsonValue& record) { out.nameItem = text(record, "nameItem"); });
 }
 
 std::optional<TrollItemSave> parseTrollItemSave(std::string_view source) {
-    auto record = readObject(source, "troll");
-    if (!record) return std::nullopt;
-    TrollItemSave out;
-    fill(out, *record);
-    if (const JsonValue* v = record->find("isTroll")) out.isTroll = v->asBool().value_or(false);
-    if (const JsonValue* v = record->find("trollType")) out.trollType = v->toInt32().value_or(0);
-    return out;
+    return parseRecord<TrollItemSave>(source, "troll", [](TrollItemSave& out, const JsonValue& record) {
+        if (const JsonValue* v = record.find("isTroll")) out.isTroll = v->asBool().value_or(false);
+        if (const JsonValue* v = record.find("trollType")) out.trollType = v->toInt32().value_or(0);
+    });
 }
 
 } // namespace velmora

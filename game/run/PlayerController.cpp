@@ -72,6 +72,7 @@ FinishSequence& PlayerController::finish() {
 void PlayerController::onCreate() {
     Time::setTargetFrameRate(60);
     if (!m_CamMain) m_CamMain = looks::mainCamera();
+    if (!m_LightDirection) m_LightDirection = looks::sun();
     for (auto* body : object().getAllInChildren<Rigidbody>(true)) rbRagDoll.emplace_back(body);
     if (!m_Control) m_Control = object().get<CharacterController>();
     if (Object* camera = looks::objectOf(m_CamMain)) {

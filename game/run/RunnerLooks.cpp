@@ -26,6 +26,9 @@ Object* objectOf(Handle<Particles> effect) {
 void setColor(Handle<Light> light, glm::vec4 colour) {
     if (auto* l = light.tryGet()) l->setColor(colour);
 }
+Handle<Light> sun() {
+    return Light::sun();
+}
 Handle<Camera> mainCamera() {
     return Camera::main();
 }

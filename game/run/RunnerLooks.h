@@ -30,6 +30,8 @@ void setFill(korvel::Handle<korvel::Image> image, float fill);
 korvel::Object* objectOf(korvel::Handle<korvel::Text> label);
 korvel::Object* objectOf(korvel::Handle<korvel::Image> image);
 void setColor(korvel::Handle<korvel::Light> light, glm::vec4 colour);
+/// The light that shines on the scene, or none.
+korvel::Handle<korvel::Light> sun();
 /// The main camera of the scene, or none.
 korvel::Handle<korvel::Camera> mainCamera();
 korvel::Object* objectOf(korvel::Handle<korvel::Camera> camera);

@@ -6,7 +6,7 @@
 namespace korvel {
 namespace {
 
-Services::Installed& current() {
+Services::Installed& installedServices() {
     static Services::Installed services;
     return services;
 }
@@ -20,25 +20,28 @@ T& need(T* service, const char* name) {
 } // namespace
 
 void Services::install(const Installed& services) {
-    current() = services;
+    installedServices() = services;
 }
 void Services::uninstall() {
-    current() = {};
+    installedServices() = {};
 }
 bool Services::installed() {
-    return current().settings != nullptr;
+    return installedServices().settings != nullptr;
+}
+const Services::Installed& Services::current() {
+    return installedServices();
 }
 Settings& Services::settings() {
-    return need(current().settings, "the settings");
+    return need(installedServices().settings, "the settings");
 }
 Assets& Services::assets() {
-    return need(current().assets, "the assets");
+    return need(installedServices().assets, "the assets");
 }
 DataFolder& Services::dataFolder() {
-    return need(current().dataFolder, "the data folder");
+    return need(installedServices().dataFolder, "the data folder");
 }
 HttpClient& Services::http() {
-    return need(current().http, "HTTP");
+    return need(installedServices().http, "HTTP");
 }
 
 } // namespace korvel

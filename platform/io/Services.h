@@ -27,6 +27,8 @@ public:
     static DataFolder& dataFolder();
     static HttpClient& http();
     [[nodiscard]] static bool installed();
+    /// What is installed now, each null when absent: for code that may run outside an app and skips its step then.
+    [[nodiscard]] static const Installed& current();
 };
 
 } // namespace korvel

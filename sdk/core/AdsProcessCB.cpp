@@ -6,9 +6,9 @@
 
 namespace korvel {
 
-Handle<AdsProcessCB> AdsProcessCB::s_instance;
+Handle<AdsProcessCB> AdsProcessCB::_instance;
 
-std::vector<AdsCBPro>& AdsProcessCB::executionQueue() {
+std::vector<AdsCBPro>& AdsProcessCB::_executionQueue() {
     static std::vector<AdsCBPro> queue;
     return queue;
 }
@@ -19,14 +19,14 @@ std::mutex& AdsProcessCB::queueLock() {
 }
 
 AdsProcessCB& AdsProcessCB::Instance() {
-    if (auto* live = s_instance.tryGet()) return *live;
+    if (auto* live = _instance.tryGet()) return *live;
     throw std::runtime_error(
         "AdsProcessCB could not find the AdsProcessCB object. Please ensure you have added the MainThreadExecutor "
         "Prefab to your scene.");
 }
 
 bool AdsProcessCB::Exists() {
-    return s_instance.valid();
+    return _instance.valid();
 }
 
 std::int64_t AdsProcessCB::delayMillis(float seconds) {
@@ -42,24 +42,24 @@ void AdsProcessCB::Enqueue(std::function<void()> action) {
 void AdsProcessCB::Enqueue(std::function<void()> action, float time) {
     AdsCBPro entry{std::move(action), delayMillis(time), SdkUtil::CurrentTimeMilis()};
     const std::lock_guard lock(queueLock());
-    executionQueue().push_back(std::move(entry));
+    _executionQueue().push_back(std::move(entry));
 }
 
 std::size_t AdsProcessCB::pending() {
     const std::lock_guard lock(queueLock());
-    return executionQueue().size();
+    return _executionQueue().size();
 }
 
 void AdsProcessCB::reset() {
     std::vector<AdsCBPro> dropped;
     {
         const std::lock_guard lock(queueLock());
-        dropped.swap(executionQueue());
+        dropped.swap(_executionQueue());
     }
 }
 
 void AdsProcessCB::onCreate() {
-    if (!s_instance) s_instance = this;
+    if (!_instance) _instance = this;
 }
 
 void AdsProcessCB::onUpdate() {
@@ -69,14 +69,14 @@ void AdsProcessCB::onUpdate() {
 void AdsProcessCB::runPass() {
     {
         const std::lock_guard lock(queueLock());
-        if (executionQueue().empty()) return;
+        if (_executionQueue().empty()) return;
     }
     tcurr = SdkUtil::CurrentTimeMilis();
     for (std::size_t index = 0;; ++index) {
         std::function<void()> action;
         {
             const std::lock_guard lock(queueLock());
-            auto& queue = executionQueue();
+            auto& queue = _executionQueue();
             if (index >= queue.size()) return;
             const AdsCBPro& entry = queue[index];
             if (entry.timeDelay != 0 && tcurr - entry.tAddCb < entry.timeDelay) continue;

@@ -44,9 +44,9 @@ private:
     /// One pass over the queue; an action that throws ends the pass.
     void runPass();
 
-    static std::vector<AdsCBPro>& executionQueue();
+    static std::vector<AdsCBPro>& _executionQueue();
     static std::mutex& queueLock();
-    static Handle<AdsProcessCB> s_instance;
+    static Handle<AdsProcessCB> _instance;
 
     std::int64_t tcurr = 0;
 };

@@ -18,8 +18,6 @@ public:
     int FPSDetectLowEnd = 30;
 
     [[nodiscard]] bool devicesIsLowEnd() const { return m_devicesIsLowEnd; }
-    /// The render-buffer scale in force; the renderer reads it.
-    [[nodiscard]] float renderScale() const { return m_renderScale; }
 
     [[nodiscard]] bool IslowDeviceByName() const;
     [[nodiscard]] bool IsLowEndDevice() const;
@@ -37,7 +35,6 @@ private:
     Routine PeriodicMemoryCleanup();
 
     bool m_devicesIsLowEnd = false;
-    float m_renderScale = 1;
 };
 
 } // namespace korvel

@@ -9,6 +9,8 @@
 
 namespace korvel {
 
+struct HttpResponse;
+
 /// 1: the file is in place (downloaded or already cached); -1: the download or the write failed.
 using onDownloadFile = std::function<void(int state)>;
 
@@ -43,7 +45,7 @@ private:
     static void download(const char* logName, const std::string& url, const std::string& path, int type,
                          onDownloadFile cb);
     void doDownloadData(Object4DownloadUtil request);
-    void finish(const Object4DownloadUtil& request, const std::string& bytes);
+    void finish(const Object4DownloadUtil& request, const HttpResponse& response);
 
     onDownloadFile _cb;
 };

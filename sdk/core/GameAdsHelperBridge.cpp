@@ -104,7 +104,7 @@ void GameAdsHelperBridge::resumeDecision() {
     bool allowed = false;
     auto* ads = AdsHelper::Instance.tryGet();
     if (ads) {
-        adShowing = ads->count4AdShowing() > 0;
+        adShowing = ads->count4AdShowing > 0;
         allowed = ads->isShowOpenAds(false) > 0;
     }
     if (allowed)
@@ -155,12 +155,14 @@ void GameAdsHelperBridge::resumeDecision() {
 }
 
 void GameAdsHelperBridge::onAppOpenAdLoad(const std::string& text) {
+    SdkUtil::logd("ads openad onOpenAdLoad=" + text);
     AdsProcessCB::Enqueue([fields = fieldsOf(text)] {
         AdsHelper::onAdLoad(placement(), "openad", fields.empty() ? std::string() : fields[0], "admob");
     });
 }
 
 void GameAdsHelperBridge::onAppOpenAdLoadResult(const std::string& text) {
+    SdkUtil::logd("ads open onLoadOpenAd=" + text);
     AdsProcessCB::Enqueue([fields = fieldsOf(text)] {
         if (fields.size() < 3) return;
         AdsHelper::onAdLoadResult(placement(), "openad", fields[1], "admob", network(fields[2]), fields[0] == "1");
@@ -198,6 +200,7 @@ void GameAdsHelperBridge::onAppOpenAdImpression(const std::string&) {
 }
 
 void GameAdsHelperBridge::onAppOpenAdClicked(const std::string& text) {
+    SdkUtil::logd("ads open onClickedOpenNative=" + text);
     AdsProcessCB::Enqueue([fields = fieldsOf(text)] {
         const bool full = fields.size() >= 2;
         AdsHelper::onAdClick(placement(), "openad", "admob", full ? network(fields[1]) : std::string(),

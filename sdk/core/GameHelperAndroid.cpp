@@ -1,5 +1,6 @@
 #include "sdk/core/GameHelperAndroid.h"
 
+#include "platform/core/Log.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaRuntime.h"
 #include "sdk/ads/core/AdsHelper.h"
@@ -10,26 +11,32 @@ namespace {
 
 constexpr int kSkipAlways = 97; // the character 'a'
 
-/// One call on a fresh object of the class, released afterwards, also when the call throws.
+/// A Java reference that is released when it goes, also when the call that used it threw.
+struct Released {
+    explicit Released(JavaObject reference) : object(std::move(reference)) {}
+    Released(const Released&) = delete;
+    Released& operator=(const Released&) = delete;
+    ~Released() { object.release(); }
+    JavaObject object;
+};
+
+/// One call on a fresh object of the class.
 template <class R = void, class... A>
 R callUtil(std::string_view className, std::string_view method, A&&... args) {
-    const JavaClass javaClass(className);
-    JavaObject object = javaClass.newObject();
-    struct Release {
-        JavaObject& object;
-        ~Release() { object.release(); }
-    } release{object};
-    return object.callStatic<R>(method, std::forward<A>(args)...);
+    const Released util{JavaClass(className).newObject()};
+    return util.object.callStatic<R>(method, std::forward<A>(args)...);
+}
+
+/// The same, with the host activity as the first argument.
+template <class R = void, class... A>
+R callClassWithActivity(std::string_view className, std::string_view method, A&&... args) {
+    const Released activity{JavaRuntime::currentActivity()};
+    return callUtil<R>(className, method, activity.object, std::forward<A>(args)...);
 }
 
 template <class R = void, class... A>
 R callWithActivity(std::string_view method, A&&... args) {
-    JavaObject activity = JavaRuntime::currentActivity();
-    struct Release {
-        JavaObject& object;
-        ~Release() { object.release(); }
-    } release{activity};
-    return callUtil<R>(GameHelperAndroid::kGameUtil, method, activity, std::forward<A>(args)...);
+    return callClassWithActivity<R>(GameHelperAndroid::kGameUtil, method, std::forward<A>(args)...);
 }
 
 } // namespace
@@ -133,12 +140,7 @@ void GameHelperAndroid::ScreenInfo() {
 }
 
 std::int64_t GameHelperAndroid::CurrentTimeMilisReal() {
-    JavaObject activity = JavaRuntime::currentActivity();
-    struct Release {
-        JavaObject& object;
-        ~Release() { object.release(); }
-    } release{activity};
-    return callUtil<std::int64_t>(kTimeUtil, "getTimeLocal", activity);
+    return callClassWithActivity<std::int64_t>(kTimeUtil, "getTimeLocal");
 }
 
 void GameHelperAndroid::sendFlagCheckMaxAdsErr() {
@@ -147,6 +149,28 @@ void GameHelperAndroid::sendFlagCheckMaxAdsErr() {
 
 void GameHelperAndroid::cfCheckAdErr(bool isCheck) {
     callUtil(kGameUtil, "cfCheckAdErr", isCheck);
+}
+
+void GameHelperAndroid::Share(const std::string& body, const std::string& subject, const std::string& url,
+                              const std::vector<std::string>&, const std::string& mimeType, bool chooser,
+                              const std::string& chooserText) {
+    Log::info("korvelsdk ShareAndroid 1");
+    const JavaClass intentClass("android.content.Intent");
+    JavaObject intent = intentClass.newObject();
+    intent.call("setAction", intentClass.getStatic<std::string>("ACTION_SEND"));
+    intent.call("setType", mimeType);
+    intent.call("putExtra", intentClass.getStatic<std::string>("EXTRA_SUBJECT"), subject);
+    intent.call("putExtra", intentClass.getStatic<std::string>("EXTRA_TEXT"), body);
+    Log::info("korvelsdk ShareAndroid 2");
+    if (!url.empty()) {
+        const JavaObject uri = JavaClass("android.net.Uri").callStatic<JavaObject>("parse", url);
+        intent.call("putExtra", intentClass.getStatic<std::string>("EXTRA_STREAM"), uri);
+    }
+    Log::info("korvelsdk ShareAndroid 3");
+    const JavaObject target =
+        chooser ? intentClass.callStatic<JavaObject>("createChooser", intent, chooserText) : intent;
+    JavaRuntime::currentActivity().call("startActivity", target);
+    Log::info("korvelsdk ShareAndroid 4");
 }
 
 } // namespace korvel

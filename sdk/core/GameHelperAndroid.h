@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvel {
 
@@ -40,6 +41,11 @@ public:
     static std::int64_t CurrentTimeMilisReal();
     static void sendFlagCheckMaxAdsErr();
     static void cfCheckAdErr(bool isCheck);
+
+    /// Hands a text (and a link, when given) to the platform's share sheet.
+    static void Share(const std::string& body, const std::string& subject, const std::string& url,
+                      const std::vector<std::string>& filePaths, const std::string& mimeType, bool chooser,
+                      const std::string& chooserText);
 
     /// The skip code sent with configAppOpenAd.
     [[nodiscard]] static int appOpenSkipCode();

@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/GameHelper.h"
@@ -18,7 +19,6 @@
 #include "sdk/services/FIRhelper.h"
 #include "sdk/services/LogEventApi.h"
 #include "sdk/ui/SplashLoadingCtr.h"
-#include "sdk/ui/UiRect.h"
 
 #include <fmt/core.h>
 
@@ -238,7 +238,7 @@ void SDKManager::openFirstRunScreens() {
     Handle<Object> parent = PopupShowFirstAds ? PopupShowFirstAds->parent() : Handle<Object>();
     if (Templates::has(screen)) {
         const Handle<Object> opened = Templates::instantiate(screen, parent);
-        if (auto* rect = opened->get<UiRect>()) rect->stretch();
+        RectTransform::of(*opened).stretch();
         opened->transform().setLocalScale({1, 1, 1});
     } else {
         Log::error(fmt::format("korvelsdk: sdkmanager no first-run template {}", screen));
@@ -273,6 +273,23 @@ void SDKManager::OnLowMemory() {
     FIRhelper::logEvent("app_low_mem");
     if (prefs().getInt("is_unload_when_lowmem", 0) == 1 && SdkPlatform::exists())
         if (const auto& unload = SdkPlatform::current().unloadUnusedAssets) unload();
+}
+
+void SDKManager::Screenshot(TakeScreenShootCallback cb) {
+    Log::info("korvelsdk: sdkmanager Screenshot");
+    m_screenshotCallback = std::move(cb);
+    start(takeScreenshot());
+}
+
+Routine SDKManager::takeScreenshot() {
+    co_await endOfFrame();
+    const auto& capture = SdkPlatform::exists() ? SdkPlatform::current().captureScreen : nullptr;
+    if (!capture) co_return;
+    PixelImage image = capture();
+    // The copy is opaque, as a 24-bit one would be.
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 0xFF;
+    auto texture = std::make_shared<Texture>(std::move(image));
+    if (m_screenshotCallback) m_screenshotCallback(texture);
 }
 
 void SDKManager::onPause(bool paused) {

@@ -3,6 +3,7 @@
 // splash hand-off, the first-open ad and its guards, the wait overlay.
 
 #include "platform/core/Event.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "sdk/services/LevelPassStatus.h"
 
@@ -14,6 +15,9 @@
 namespace korvel {
 
 class SplashLoadingCtr;
+
+/// Receives a copy of the screen.
+using TakeScreenShootCallback = std::function<void(TexturePtr)>;
 
 class SDKManager : public Component {
 public:
@@ -97,6 +101,8 @@ public:
     void ShowCMPiOS();
     void OnLowMemory();
     void changeFrameRate() {}
+    /// Copies the screen at the end of the frame and hands it to the callback.
+    void Screenshot(TakeScreenShootCallback cb);
     void checkNewSession(const std::string& from, float dt);
     [[nodiscard]] bool isNewDay();
 
@@ -126,6 +132,7 @@ private:
     Routine initNotify();
     Routine clickVetoRoutine();
     Routine allowAfterLinkRoutine();
+    Routine takeScreenshot();
     void updateSession();
     void updateLevelDuration();
     void updateFirstOpenWatcher();
@@ -140,6 +147,7 @@ private:
     int m_activeDay = 0;
     bool m_flagNewDay = false;
     bool m_isDuplicate = false;
+    TakeScreenShootCallback m_screenshotCallback;
 };
 
 } // namespace korvel

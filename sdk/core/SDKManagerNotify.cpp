@@ -1,12 +1,12 @@
 // The SDK manager's hand-over of the local-notification schedule to the plugin, once per schedule version.
 
 #include "platform/io/Assets.h"
+#include "platform/io/Services.h"
 #include "platform/java/JavaRuntime.h"
 #include "sdk/core/GameHelperAndroid.h"
 #include "sdk/core/NotifyObject.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
-#include "sdk/core/SdkPlatform.h"
 
 namespace korvel {
 namespace {
@@ -20,8 +20,7 @@ Routine SDKManager::initNotify() {
     co_await seconds(10.0f);
     const int old = PlayerPrefsBase::Instance().getInt(kVersionKey, 0);
     GameHelperAndroid::setupEnviromentNotify(std::string(JavaRuntime::kPlayerClass), "app_icon");
-    const Assets* assets = SdkPlatform::exists() ? SdkPlatform::current().assets : nullptr;
-    const auto text = assets ? assets->loadText(kScheduleAsset) : std::nullopt;
+    const auto text = Services::assets().loadText(kScheduleAsset);
     if (!text || text->empty()) co_return;
     const auto schedule = NotifyObject::fromJson(*text);
     if (!schedule || schedule->ver <= old) co_return;

@@ -33,6 +33,8 @@ void SdkPlatform::install(SdkPlatform* platform) {
     if (!platform) resetProcessState();
     g_platform = platform;
     g_mainThread = std::this_thread::get_id();
+    // Other threads read the clock as the main thread last saw it, so it is seen once at once.
+    if (platform) static_cast<void>(SdkUtil::CurrentTimeMilis());
 }
 
 SdkPlatform& SdkPlatform::current() {

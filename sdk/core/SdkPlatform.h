@@ -1,8 +1,10 @@
 #pragma once
-// What the SDK reaches of the platform beyond the engine: the data folder, HTTP, text assets, the image codec and
-// the device's facts. The app fills one in and installs it before the first scene; tests install their own.
+// What the SDK reaches of the platform beyond the engine and the app's services (settings, assets, data folder, HTTP):
+// the clock as other threads may read it, the image codec, the device's facts and a few hooks into the app. The app
+// fills one in and installs it before the first scene; tests install their own.
 
 #include "platform/core/Clock.h"
+#include "platform/render/PixelImage.h"
 
 #include <atomic>
 #include <cstdint>
@@ -12,9 +14,6 @@
 
 namespace korvel {
 
-class Assets;
-class DataFolder;
-class HttpClient;
 class ImageCodec;
 
 /// The device as the SDK's low-end tests and screen tests see it.
@@ -37,13 +36,12 @@ struct DeviceFacts {
 
 struct SdkPlatform {
     const Clock* clock = nullptr;
-    DataFolder* data = nullptr;
-    HttpClient* http = nullptr;
-    const Assets* assets = nullptr;
     const ImageCodec* images = nullptr;
     DeviceFacts device;
     /// Whether the primary pointer (a touch or the left button) is held in this frame; no input counts as no.
     std::function<bool()> primaryPointerHeld;
+    /// The frame as drawn, once it is complete; nothing without a renderer.
+    std::function<PixelImage()> captureScreen;
     /// Asks the engine to release assets that nothing references.
     std::function<void()> unloadUnusedAssets;
 

@@ -20,9 +20,6 @@ namespace {
 
 // A virtual clock may only be read on the main thread, so other threads see the time it last gave there.
 std::atomic<std::int64_t> g_lastMainMillis{0};
-int g_verSdk = 0;
-int g_originWidth = -1;
-int g_originHeight = -1;
 
 std::int64_t systemMillis() {
     using namespace std::chrono;
@@ -120,22 +117,22 @@ float SdkUtil::getHeightBanner() {
 }
 
 std::pair<int, int> SdkUtil::ScreenOriginSize() {
-    if (g_originWidth < 1) {
-        g_originWidth = device().screenWidth;
-        g_originHeight = device().screenHeight;
+    if (originWidth < 1) {
+        originWidth = device().screenWidth;
+        originHeight = device().screenHeight;
     }
-    return {g_originWidth, g_originHeight};
+    return {originWidth, originHeight};
 }
 
 int SdkUtil::getAndroidBuildVersion() {
-    if (g_verSdk > 0) return g_verSdk;
+    if (verSdk > 0) return verSdk;
     try {
         const JavaClass version("android.os.Build$VERSION");
-        g_verSdk = version.getStatic<int>("SDK_INT");
+        verSdk = version.getStatic<int>("SDK_INT");
     } catch (const std::exception&) {
         return 0;
     }
-    return g_verSdk;
+    return verSdk;
 }
 
 std::string SdkUtil::converMoney(std::int64_t money) {
@@ -171,9 +168,9 @@ std::string SdkUtil::genPlayerName() {
 }
 
 void SdkUtil::reset() {
-    g_verSdk = 0;
-    g_originWidth = -1;
-    g_originHeight = -1;
+    verSdk = 0;
+    originWidth = -1;
+    originHeight = -1;
 }
 
 } // namespace korvel

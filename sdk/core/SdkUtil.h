@@ -2,6 +2,7 @@
 // Small operations shared by the whole SDK: the clock every SDK timer uses, date conversions, screen and device
 // tests, number formatting and the debug-log switch.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     [[nodiscard]] static std::int64_t toTimestamp(const SdkDateTime& datetime);
     /// Above 10^12 the value is milliseconds, else seconds.
     [[nodiscard]] static SdkDateTime timeStamp2DateTime(std::int64_t secondsUTC);
+    [[nodiscard]] static std::chrono::milliseconds MillisecondToTimeSpan(std::int64_t millisecond) {
+        return std::chrono::milliseconds(millisecond);
+    }
     [[nodiscard]] static int SubDay(std::int64_t from, std::int64_t to);
     [[nodiscard]] static std::string int2TimeString(int seconds);
 
@@ -58,6 +62,10 @@ public:
 
 private:
     static bool tabletShaped(double limit);
+
+    static inline int verSdk = 0;
+    static inline int originWidth = -1;
+    static inline int originHeight = -1;
 };
 
 } // namespace korvel

@@ -1,143 +1,172 @@
 #pragma once
-// The ads configuration of one country and campaign: pacing of open ads, banners, interstitials, the second unit,
-// rewarded ads used as interstitials and rewarded ads, and the waterfall step lists. A new object holds the stored
-// defaults, so a fresh install paces its ads as if the store had been read.
+// The ads pacing of one country and campaign: when each ad kind may show, the order in which networks are tried,
+// and the placements and ad-unit ids of each kind. The ads controller owns the current one; it is stored under "cf_"
+// keys and read back at the next start.
 
+#include "sdk/services/ShowConditions.h"
+
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvel {
 
-/// An interstitial step list for a range of levels (both ends inclusive).
-struct StepLevelShowfull {
-    int startlevel = 0;
-    int endLevel = 0;
-    std::vector<int> fullStepShowCircle;
-    std::vector<int> fullStepShowRe;
-};
+class ObjectAdsCf {
+public:
+    using Text = std::optional<std::string>;
 
-/// Show opportunities between two shows for a range of levels; -1 marks an unusable entry.
-struct IntervalLevelShowfull {
-    int startlevel = 0;
-    int endLevel = 0;
-    int deltal4Show = -1;
-};
+    explicit ObjectAdsCf(std::string_view code = "default", std::string_view media = "default");
 
-/// Replacement step lists and spacing while the session count or play time lies in [startCon, endCon).
-struct SpecialConditionShow {
-    int startCon = 0;
-    int endCon = 0;
-    int deltal4Show = 0;
-    std::string stepFull;
-    std::string stepGift;
-};
+    void loadFromPlayerPrefs();
+    void saveAllConfig();
+    void saveBNConfig();
+    void saveFullConfig();
+    void savefull2Cf();
+    void saveGiftConfig();
+    /// Copies the pacing of another object and re-parses; nothing for none or for this object itself.
+    void coppyFromOther(const ObjectAdsCf* other);
+    void copyCfFullFromOther(const ObjectAdsCf& other);
 
-/// Interstitial spacing for a range of active days.
-struct DayActiveCondition {
-    int dayStart = 0;
-    int dayEnd = 0;
-    int deltaTime = 0; // ms
-    int deltaCall = 0;
-};
+    void parSerStepBN(const Text& step);
+    void parSerStepFull(const Text& step);
+    void parSerStepFull2(const Text& step);
+    void parSerStepGift(const Text& step);
+    void parSerStepNative(const Text& step);
+    void parSerExcluseFull(const Text& text);
+    void parserFullRw(const Text& text);
+    void parserIntervalnumoverShow(const Text& text, bool isFull);
+    void parserFullStepLevelShow(const Text& text);
+    /// The stored text form of the active-day list.
+    void parserDayActive(const Text& text);
+    /// The remote object form; throws for a malformed member, after the ranges before it were added.
+    void parserDayActive(const JsonValue* object);
+    /// The remote special conditions; throws for a malformed "data", leaving specialData as it was.
+    void parSerSpecial(const JsonValue* object);
+    void parSerSpecialStep(const Text& text);
+    [[nodiscard]] static std::string listIntervaltoString(const std::vector<IntervalLevelShowfull>& list);
+    [[nodiscard]] std::string dayActiveToString();
+    /// The region rule of the second unit: returns whether it switched the unit off.
+    bool checkFlagVn();
 
-struct ObjectAdsCf {
-    // AdMob placement-id lists, entries joined by "#"; absent until a remote configuration gives them.
-    std::optional<std::string> adCfPlacementOpen, adCfPlacementBanner, adCfPlacementCollapse, adCfPlacementRect;
-    std::optional<std::string> adCfPlacementBnNt, adCfPlacementNattiveCl, adCfPlacementRectNt, adCfPlacementNative;
-    std::optional<std::string> adCfPlacementFull, adCfPlacementNtFull, adCfPlacementNtIcFull;
-    std::optional<std::string> adCfPlacementFullRwInter, adCfPlacementFullRwRw, adCfPlacementGift;
-    // Banner reloads, in seconds; an auto-reload value of 4 or less switches its timer off.
-    int timeReloadBanner = 36000;
+    [[nodiscard]] const StepLevelShowfull* GetStepLevelShowfull(int lv) const;
+    [[nodiscard]] const DayActiveCondition* getDayImpact() const;
+    void checkDayActive();
+
+    std::string countrycode;
+    std::string mediaCampain;
+
+    int OpenAdShowtype = 4;
+    int OpenAdShowat = 0;
+    int OpenAdIsShowFirstOpen = 0;
+    int OpenAdDelTimeOpen = 0;
+    int OpenAdTimeShowStart = 0;
+    int OpenadLvshow = 0;
+    int OpenAdTimeWaitShowFirst = 0;
+    int typeMyopenAd = 0;
+    int OpenAdTimeBg = 0;
+    Text adCfPlacementOpen;
+
+    int verShowBanner = 0;
+    int timeReloadBanner = 0;
     int timeChangeCl2Banner = 0;
     int timeAutoReloadBanner = 0;
     int timeAutoReloadBannerCl = 0;
     int typeAutoReloadBannerCl = 0;
-
-    int OpenAdShowtype = 3;           // stored "cf_open_ad_type"
-    int OpenAdTimeWaitShowFirst = 60; // seconds, stored "cf_open_ad_wait_first"
-    int OpenAdIsShowFirstOpen = 1;    // stored "cf_open_ad_show_firstopen"
-    int OpenAdDelTimeOpen = 0;        // milliseconds between resume app-open shows
-    int OpenAdTimeBg = 0;             // background time handed to the plugin
-    int OpenAdShowat = 1;             // stored "cf_open_ad_showat"
-    int OpenAdTimeShowStart = 0;      // stored "cf_open_ad_timestart"
-    int OpenadLvshow = 1;             // stored "cf_open_ad_level_show"
-    int full2Flag4VN = 0;
-
-    // Gates and banners.
-    int maskAdsStatus = 15;
+    Text stepShowBanner;
+    std::vector<int> bnStepShowCircle;
+    std::vector<int> bnStepShowRe;
     int bnSessionShow = 1;
     int bnTimeStartShow = 0;
-    std::vector<int> bnStepShowCircle{3};
-    std::vector<int> bnStepShowRe{0};
+    Text clIntervalnumover;
     std::vector<IntervalLevelShowfull> clListIntervalShow;
+    std::vector<int> nativeStepShow;
+    Text adCfPlacementBanner;
+    Text adCfPlacementCollapse;
+    Text adCfPlacementRect;
+    Text adCfPlacementBnNt;
+    Text adCfPlacementNattiveCl;
+    Text adCfPlacementRectNt;
+    Text adCfPlacementNative;
 
-    // Interstitials.
-    int fullTotalOfday = 200;
-    int fullLevelStart = 1;
-    int fullSessionStart = 1;
+    int fullTotalOfday = 0;
+    int fullLevelStart = 0;
+    int fullSessionStart = 0;
     int fullTimeStart = 0;
-    int fullDeltatime = 30000;
-    int fullImgDeltatime = 90000;
+    int fullDeltatime = 0;
+    int fullImgDeltatime = 0;
     int fullShowPlaying = 0;
-    int fullDefaultNumover = 1;
+    int fullDefaultNumover = 2;
     int fullFlagFor2vscl = 7;
     int fullDeltaLose = 1;
     int fullDeltaTime4Gift = 0;
     int fullNtIsIc = 1;
-    std::string stepShowFull = "cir:3#re:0,10,20";
-    std::vector<int> fullStepShowCircle{3};
-    std::vector<int> fullStepShowRe{0, 10, 20};
+    Text stepShowFull;
+    std::vector<int> fullStepShowCircle;
+    std::vector<int> fullStepShowRe;
+    Text fullIntervalnumover;
     std::vector<IntervalLevelShowfull> fullListIntervalShow;
+    Text fullStepLevel;
     std::vector<StepLevelShowfull> fullListStepLevelShow;
-    std::vector<DayActiveCondition> fullDayActiveCon;
+    std::vector<std::shared_ptr<DayActiveCondition>> fullDayActiveCon;
     int fullDayActiveIdx = -1;
+    Text excluseFullrunning;
+    std::vector<int> fullExcluseShowRunning;
+    int isLoadMaxLow = 0;
+    int typeLoadStart = 1;
+    Text adCfPlacementFull;
+    Text adCfPlacementNtFull;
+    Text adCfPlacementNtIcFull;
 
-    // Second unit.
-    int full2LevelStart = 1;
-    int full2Deltatime = 30000;
-    int full2TypeShow = 3;
-    int full2Numover = 1;
+    int full2LevelStart = 0;
+    int full2Deltatime = 0;
+    int full2TypeShow = 0;
+    int full2Numover = 2;
     int full2Starttime = 0;
-    int full2Sessiontime = 3600;
+    int full2Sessiontime = 0;
     int full2CountFull = 0;
-    std::vector<int> full2StepShowCircle{20};
-    std::vector<int> full2StepShowRe{60, 61, 21, 10};
+    int full2Flag4VN = 0;
+    Text full2StepShow;
+    std::vector<int> full2StepShowCircle;
+    std::vector<int> full2StepShowRe;
+    Text adCfPlacementFullRwInter;
+    Text adCfPlacementFullRwRw;
 
-    // Rewarded units used as interstitials (the text "-1,2,5,90,90,240").
-    int fullRwType = -1;
+    Text cfFullRw = std::string("-1,2,5,90,90,240");
+    int fullRwType = 2;
     int fullRwNumSession = 2;
     int fullRwNumTotal = 5;
     int fullRwTimeStart = 90;
     int fullRwTimeSession = 90;
-    int fullRwDeltatime = 240;
+    int fullRwDeltatime = 180;
 
-    // Rewarded ads.
-    int giftTotalOfday = 200;
-    int giftDeltatime = 5000;
-    std::string stepShowGift = "cir:3#re:0";
-    std::vector<int> giftStepShowCircle{3};
-    std::vector<int> giftStepShowRe{0};
+    int maskAdsStatus = 15;
+    int giftTotalOfday = 0;
+    int giftDeltatime = 0;
+    Text stepShowGift;
+    std::vector<int> giftStepShowCircle;
+    std::vector<int> giftStepShowRe;
+    Text adCfPlacementGift;
 
-    // Special conditions.
     int specialType = 0;
+    std::string specialData;
     std::vector<SpecialConditionShow> listSpecialShow;
 
-    /// Whether the device's Vietnam flag shares a bit with this configuration's.
-    [[nodiscard]] bool checkFlagVn() const;
+    Text mytargetStepFloorECPMBanner;
+    Text mytargetStepFloorECPMFull;
+    Text mytargetStepFloorECPMGift;
+    Text yandexStepFloorECPMBanner;
+    Text yandexStepFloorECPMFull;
+    Text yandexStepFloorECPMGift;
 
-    /// Step texts ("cir:3#re:0,10,20") into the rotation and fallback lists; an empty text changes nothing.
-    void parSerStepFull(const std::string& step);
-    void parSerStepGift(const std::string& step);
-    /// The first level step list that holds lv, or none.
-    [[nodiscard]] const StepLevelShowfull* GetStepLevelShowfull(int lv) const;
-    /// The active-day condition in force, or none.
-    [[nodiscard]] const DayActiveCondition* getDayImpact() const;
-    /// Picks the first active-day range that holds today's active day; leaves the index when none does.
-    void checkDayActive();
-
-    /// Parses one step text into a rotation and a fallback list.
-    static void parseStepText(const std::string& step, std::vector<int>& circle, std::vector<int>& re);
+private:
+    /// The "ru" rewrite of the first-step network for the ironSource logic.
+    [[nodiscard]] std::string rewriteStep(const std::string& step) const;
+    void parseStep(std::string_view logName, const Text& step, bool rewrite, std::vector<int>& circle,
+                   std::vector<int>& fallback);
+    void stepFallbacks();
+    void setActiveDayIndexFor(int index, int dayStart, int dayEnd);
 };
 
 } // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
-// The game server's leaderboard reply and its entries.
+// The game server's leaderboard reply and its entries, read by member name: unknown members are ignored and
+// missing ones keep their defaults.
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct Infor {
     int money = 0;
     int level = 0;
     int top = 0;
+    bool operator==(const Infor&) const = default;
 };
 
 struct PlayerData {
@@ -22,9 +24,14 @@ struct PlayerData {
     int top_country = 0;
     int status = 0;
     std::vector<Infor> data;
+    bool operator==(const PlayerData&) const = default;
 
-    /// Nothing when the text is not a JSON object.
+    /// Nothing for a JSON null; throws std::invalid_argument for a text that is not such a record.
+    static std::optional<PlayerData> decode(const std::string& text);
+    /// Nothing when the text is not a JSON object of this shape.
     static std::optional<PlayerData> fromJson(std::string_view text);
+    /// Compact JSON, members in declaration order.
+    [[nodiscard]] std::string toJson() const;
 };
 
 } // namespace korvel

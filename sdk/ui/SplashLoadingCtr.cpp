@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/io/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
@@ -37,7 +38,7 @@ void SplashLoadingCtr::lastDurationVNSplash(int value) {
 }
 
 void SplashLoadingCtr::showLoading(float time, int isWaitCondition, float minwait) {
-    if (auto* rect = object().get<UiRect>()) rect->stretch();
+    RectTransform::of(object()).stretch();
     if (auto* sdk = SDKManager::Instance.tryGet()) sdk->isAllowShowFirstOpen = false;
     isWaitConfig = isWaitCondition;
     minWait = std::max(minwait, 1.0f);
@@ -48,8 +49,8 @@ void SplashLoadingCtr::showLoading(float time, int isWaitCondition, float minwai
     timestep2 = time - kFirstPhase * time;
     timeRun = 0;
     timer = 0;
-    if (auto* fill = imgFill.tryGet()) fill->fillAmount = 0;
-    if (auto* text = txtFill.tryGet()) text->text = "0%";
+    if (auto* fill = imgFill.tryGet()) fill->setFillAmount(0);
+    if (auto* text = txtFill.tryGet()) text->setText("0%");
     asyncLoadNext.reset();
     kTime = 1;
     isFinishSplash = false;
@@ -60,15 +61,15 @@ void SplashLoadingCtr::showLoading(float time, int isWaitCondition, float minwai
     AdsProcessCB::Enqueue([] {}, 0.3f);
     if (isSlide)
         if (auto* fill = imgFill.tryGet()) {
-            auto* fillRect = fill->object().get<UiRect>();
+            auto* fillRect = fill->object().get<RectTransform>();
             auto* parent = fill->object().parent().tryGet();
-            auto* parentRect = parent ? parent->get<UiRect>() : nullptr;
+            auto* parentRect = parent ? parent->get<RectTransform>() : nullptr;
             if (fillRect && parentRect) {
-                wFill = parentRect->sizeDelta.x;
-                xFill = fillRect->anchoredPosition.x;
-                ySizeDelta = fillRect->sizeDelta.y;
+                wFill = parentRect->sizeDelta().x;
+                xFill = fillRect->anchoredPosition().x;
+                ySizeDelta = fillRect->sizeDelta().y;
                 wFill = wFill - 2 * xFill;
-                fillRect->sizeDelta = {-(wFill + 2 * xFill), ySizeDelta};
+                fillRect->setSizeDelta({-(wFill + 2 * xFill), ySizeDelta});
             }
         }
 }
@@ -90,14 +91,13 @@ void SplashLoadingCtr::drawBar(float amount) {
     auto* fill = imgFill.tryGet();
     if (!fill) return;
     if (!isSlide) {
-        fill->fillAmount = amount;
+        fill->setFillAmount(amount);
         return;
     }
-    if (auto* fillRect = fill->object().get<UiRect>()) {
-        xFill = fillRect->anchoredPosition.x;
-        fillRect->sizeDelta = {(amount - 1) * wFill - 2 * xFill, ySizeDelta};
+    if (auto* fillRect = fill->object().get<RectTransform>()) {
+        xFill = fillRect->anchoredPosition().x;
+        fillRect->setSizeDelta({(amount - 1) * wFill - 2 * xFill, ySizeDelta});
     }
-    fill->fillAmount = amount;
 }
 
 void SplashLoadingCtr::onUpdate() {
@@ -115,7 +115,7 @@ void SplashLoadingCtr::onUpdate() {
     const float amount = progress();
     drawBar(amount);
     const int percent = std::min(static_cast<int>(amount * 100), asyncLoadNext ? 99 : 100);
-    if (auto* text = txtFill.tryGet()) text->text = fmt::format("{}%", percent);
+    if (auto* text = txtFill.tryGet()) text->setText(fmt::format("{}%", percent));
 
     if (timeRun >= toTimeWait && !isFinishSplash) {
         // A clock that outran the 20 % step (one long frame, or a shortened length) still loads the game scene.
@@ -142,7 +142,7 @@ void SplashLoadingCtr::beginLoad() {
 
 void SplashLoadingCtr::endOfClock() {
     isFinishSplash = true;
-    if (auto* text = txtFill.tryGet()) text->text = asyncLoadNext ? "99%" : "100%";
+    if (auto* text = txtFill.tryGet()) text->setText(asyncLoadNext ? "99%" : "100%");
     auto* sdk = SDKManager::Instance.tryGet();
     if (sdk) sdk->isAllowShowFirstOpen = true;
     setEnabled(false);
@@ -163,7 +163,7 @@ Routine SplashLoadingCtr::loadRoutine() {
     while (!load->isDone()) co_await nextFrame();
     if (auto* splash = self.tryGet()) {
         Log::info(fmt::format("korvelsdk: splash loading 3={}", SdkUtil::CurrentTimeMilis() - splash->tShow));
-        if (auto* text = splash->txtFill.tryGet()) text->text = "100%";
+        if (auto* text = splash->txtFill.tryGet()) text->setText("100%");
     }
     load->setAllowActivation(true);
     co_await seconds(0.01f);

@@ -4,7 +4,8 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Scenes.h"
-#include "sdk/ui/UiRect.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +30,8 @@ public:
     void onGetConfig() {}
 
     float perStep = 0;
-    Handle<UiImage> imgFill;
-    Handle<UiText> txtFill;
+    Handle<Image> imgFill;
+    Handle<Text> txtFill;
     bool isSlide = true;
     int isWaitConfig = 0;
     float toTimeWait = 2;

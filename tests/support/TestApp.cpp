@@ -2,15 +2,26 @@
 
 namespace korvel::testing {
 
-TestApp::TestApp(std::filesystem::path dataDir, std::uint64_t seed) {
-    if (dataDir.empty()) {
-        m_ownDir = std::make_unique<TempDir>();
-        dataDir = m_ownDir->path() / "data";
-    }
-    m_dataDir = dataDir;
+namespace {
+
+velmora::Options withData(std::filesystem::path dataDir, std::uint64_t seed) {
     velmora::Options options;
-    options.dataDir = m_dataDir;
+    options.dataDir = std::move(dataDir);
     options.seed = seed;
+    return options;
+}
+
+} // namespace
+
+TestApp::TestApp(std::filesystem::path dataDir, std::uint64_t seed) : TestApp(withData(std::move(dataDir), seed)) {}
+
+TestApp::TestApp(velmora::Options options) {
+    if (options.dataDir.empty()) {
+        m_ownDir = std::make_unique<TempDir>();
+        options.dataDir = m_ownDir->path() / "data";
+    }
+    if (!options.seed) options.seed = 1;
+    m_dataDir = options.dataDir;
     m_driver = std::make_unique<velmora::Driver>(options, m_out);
 }
 

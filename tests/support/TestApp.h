@@ -14,6 +14,8 @@ class TestApp {
 public:
     /// Starts the app on a new data folder, or on the given one (to test a restart).
     explicit TestApp(std::filesystem::path dataDir = {}, std::uint64_t seed = 1);
+    /// Starts with these options; an empty data folder means a new one, and no seed means 1.
+    explicit TestApp(velmora::Options options);
     ~TestApp();
 
     /// Runs a driver script, one command a line; throws velmora::DriveError.

@@ -6,9 +6,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/PinMesa.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace korvel {
 namespace {
@@ -16,11 +19,26 @@ namespace {
 // A card with a button, as a screen of the game would have, in the real app.
 class DrivenScreen : public ::testing::Test {
 protected:
-    testing::TestApp app;
-    Handle<Object> canvas = Object::create("Canvas");
+    /// The app past its start: the consent form refused by the stand-in, the splash gone.
+    static velmora::Options refusingConsent(const testing::TempDir& dir) {
+        // Unfilled ads: no first-open ad covers the screen under test.
+        std::ofstream(dir / "settings.json") << R"({"consentAnswer": "refusal", "adFill": false})";
+        velmora::Options options;
+        options.settingsFile = dir / "settings.json";
+        return options;
+    }
+
+    testing::TempDir settingsDir;
+    testing::TestApp app{refusingConsent(settingsDir)};
+    Handle<Object> canvas;
     int clicks = 0;
 
-    DrivenScreen() { canvas->add<Canvas>(); }
+    // Made once the game scene has replaced the first one.
+    DrivenScreen() {
+        app.wait(5);
+        canvas = Object::create("Canvas");
+        canvas->add<Canvas>();
+    }
 
     Button& button(const char* name, glm::vec2 anchoredAt) {
         RectTransform& rect = makeUiObject(name, canvas, {240, 120});

@@ -95,6 +95,16 @@ struct AdPlacementFull : AdPlacementBase {
     [[nodiscard]] bool getShowing();
 };
 
+/// A banner's state as the interface declares it; nothing creates or reads one.
+struct BannerInfo {
+    bool isBNLoading = false;
+    bool isBNloaded = false;
+    bool isBNShow = false;
+    bool isBNRealShow = false;
+    int posBanner = 0;
+    std::any banner;
+};
+
 /// Placement name to record, in filing order; records keep their address while the table lives.
 template <class T>
 class PlacementTable {

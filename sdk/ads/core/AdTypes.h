@@ -39,6 +39,13 @@ inline void callBack(const AdCallBack& cb, AD_State state) {
     if (cb) cb(state);
 }
 
+/// Takes the callback out of its holder, then calls it: a walk's caller hears its end once.
+inline void callOnce(AdCallBack& holder, AD_State state) {
+    AdCallBack cb = std::move(holder);
+    holder = nullptr;
+    callBack(cb, state);
+}
+
 enum class AD_BANNER_POS : std::int32_t { TOP = 0, BOTTOM = 1, CENTER = 2, TOPDOWN = 3 };
 enum class App_Open_ad_Orien : std::int32_t { Orien_Portraid = 0, Orien_Landscape = 1 };
 

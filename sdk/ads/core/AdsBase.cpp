@@ -121,7 +121,7 @@ void AdsBase::onFullClose(const std::string& placement) {
     Handle<AdsHelper> weak(helper);
     AdsProcessCB::Enqueue(
         [weak, target] {
-            if (auto* live = weak.tryGet())
+            if (auto* live = AdsHelper::stillCurrent(weak))
                 live->loadFull4ThisTurn(target, false, live->levelCurr4Full(), 0, false, nullptr);
         },
         kReloadAfterCloseSeconds);
@@ -134,7 +134,8 @@ void AdsBase::onGiftClose(const std::string& placement) {
     Handle<AdsHelper> weak(helper);
     AdsProcessCB::Enqueue(
         [weak, placement] {
-            if (auto* live = weak.tryGet()) live->loadGift4ThisTurn(placement, live->levelCurr4Gift(), nullptr);
+            if (auto* live = AdsHelper::stillCurrent(weak))
+                live->loadGift4ThisTurn(placement, live->levelCurr4Gift(), nullptr);
         },
         kReloadAfterCloseSeconds);
 }

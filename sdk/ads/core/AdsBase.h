@@ -60,7 +60,7 @@ public:
     void adsFullSubType(int value) { m_adsFullSubType = value; }
 
     // 1-4: app-open.
-    [[nodiscard]] virtual std::string getname() const = 0;
+    [[nodiscard]] virtual std::string getname() const { return ""; }
     virtual void tryLoadOpenAd(AdPlacementFull& /*adpl*/) {}
     virtual void loadOpenAd(const std::string& placement, AdCallBack cb);
     virtual bool showOpenAd(const std::string&, float /*timeDelay*/, bool /*isShow2*/, bool /*isDelay*/, AdCallBack) {
@@ -149,6 +149,12 @@ public:
     // 62-63: set-up.
     virtual void InitAds() {}
     virtual void AdsAwake() {}
+    /// Refreshes the floor tables from the ads configuration's placement strings (AdMob).
+    virtual void checkFloorInitRemote() {}
+    /// Rebuild the default placements from the configuration's floor lists (myTarget, Yandex).
+    virtual void initBanner() {}
+    virtual void initFull() {}
+    virtual void initGift() {}
     // 64-70: loaded queries, 0 nothing, 1 loaded, 2 loaded from the high-priority head.
     [[nodiscard]] virtual int getOpenAdLoaded(const std::string& placement) { return loaded(getPlOpenAd(placement)); }
     [[nodiscard]] virtual int getNativeFullLoaded(const std::string& placement) {

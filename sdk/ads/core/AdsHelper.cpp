@@ -1,4 +1,5 @@
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -8,6 +9,7 @@
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/AppsFlyerHelperScript.h"
 #include "sdk/services/FIRhelper.h"
 
 #include <fmt/format.h>
@@ -26,9 +28,27 @@ Event<std::string, AD_State>& AdsHelper::CB4BnCl() {
     return event;
 }
 
+namespace {
+
+/// Runs a call into the platform plugin; a plugin that is missing or fails costs only that call.
+void platformCall(std::string_view what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::error(fmt::format("korvelsdk: ads helper {} ex={}", what, error.what()));
+    }
+}
+
+} // namespace
+
 std::int64_t AdsHelper::nowReal() {
-    // The plugin's clock answers 0 until it is up; the SDK clock stands in for it then.
-    const std::int64_t real = GameHelper::CurrentTimeMilisReal();
+    // Without the plugin's clock (not up yet, or missing) the SDK clock stands in for it.
+    std::int64_t real = 0;
+    try {
+        real = GameHelper::CurrentTimeMilisReal();
+    } catch (const std::exception&) {
+        real = 0;
+    }
     return real > 0 ? real : SdkUtil::CurrentTimeMilis();
 }
 
@@ -37,7 +57,7 @@ void AdsHelper::later(float seconds, std::function<void(AdsHelper&)> action) {
     Handle<AdsHelper> self(this);
     AdsProcessCB::Enqueue(
         [self, action = std::move(action)] {
-            if (auto* live = self.tryGet()) action(*live);
+            if (auto* live = stillCurrent(self)) action(*live);
         },
         seconds);
 }
@@ -75,13 +95,15 @@ void AdsHelper::readStoredSettings() {
 }
 
 void AdsHelper::onCreate() {
-    if (Instance.valid()) return;
+    // A controller that was registered before it woke is still the first one.
+    if (Instance.valid() && Instance.tryGet() != this) return;
     Instance = this;
     m_isPrimary = true;
     registerAdapters();
     readStoredSettings();
-    // currConfig is made with the object; the configuration parser fills it from the stored settings.
-    showing.reset();
+    currConfig = ObjectAdsCf("default", "default");
+    currConfig.loadFromPlayerPrefs();
+    count4AdShowing = 0;
     setIsAdsShowing(false);
     isShowFulled = false;
     isInitSuc = false;
@@ -111,25 +133,27 @@ void AdsHelper::onStart() {
     checkTotalShowGiftFull();
     checkSpecialCon(true);
     lists.initAll();
-    statusLogicIron = 0; // the attribution source is never ironSource's in this build
+    // Only users whom ironSource brought keep the stored logic.
+    const bool fromIron = AppsFlyerHelperScript::sourceMatches("ir");
+    statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
     wrapperInitAds();
     Handle<AdsHelper> self(this);
     invoke("onAdsInitSuc", kReadySeconds, [self] {
-        if (auto* live = self.tryGet()) live->onAdsInitSuc();
+        if (auto* live = stillCurrent(self)) live->onAdsInitSuc();
     });
-    GameHelper::cfCheckAdErr(PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1);
+    const bool checkAdErr = PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1;
+    platformCall("cfCheckAdErr", [checkAdErr] { GameHelper::cfCheckAdErr(checkAdErr); });
     FIRhelper::logEvent("splash_session");
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const float played = PlayTime::now().total;
     isCheckLoadFullStart = currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
-    if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(currConfig.OpenAdTimeBg);
+    if (auto* helper = GameHelper::Instance.tryGet())
+        platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(currConfig.OpenAdTimeBg); });
 }
 
 void AdsHelper::onUpdate() {
     if (!m_isPrimary) return;
     if (isCheckLoadFullStart) {
-        const auto* sdk = SDKManager::Instance.tryGet();
-        const float played = sdk ? sdk->timeEnterGame() : 0;
+        const float played = PlayTime::now().total;
         if (played >= static_cast<float>(currConfig.fullTimeStart - 30)) {
             isCheckLoadFullStart = false;
             Log::info(fmt::format("korvelsdk: ads helper load full when fullTimeStart={}", currConfig.fullTimeStart));
@@ -152,7 +176,7 @@ void AdsHelper::wrapperInitAds() {
         GameHelper::requestIDFA();
         Handle<AdsHelper> self(this);
         invoke("initAds", kIdfaWaitSeconds, [self] {
-            if (auto* live = self.tryGet()) live->initAds();
+            if (auto* live = stillCurrent(self)) live->initAds();
         });
     } else {
         initAds();
@@ -184,7 +208,8 @@ Routine AdsHelper::stagedPreloads() {
     if (isShowOpenAds(true) > 0) {
         loadFull4ThisTurn("full_splash", true, GameRes::GetLevel(Level_type::Common), 0, false, nullptr);
         if (currConfig.OpenAdShowtype == 0 || currConfig.OpenAdShowtype == 2 || currConfig.OpenAdShowtype == 3)
-            if (auto* helper = GameHelper::Instance.tryGet()) helper->loadAppOpenAd();
+            if (auto* helper = GameHelper::Instance.tryGet())
+                platformCall("loadAppOpenAd", [helper] { helper->loadAppOpenAd(); });
     }
     co_await seconds(2.1f);
     if (isFullLoadStart)
@@ -215,9 +240,7 @@ AdsBase* AdsHelper::getAdsFromId(int type) const {
 }
 
 int AdsHelper::isShowOpenAds(bool isShowFirst) {
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     const int showat = currConfig.OpenAdShowat;
     if (showat <= 0 || sessions < showat || played < static_cast<float>(currConfig.OpenAdTimeShowStart) ||
         GameRes::LevelCommon() < currConfig.OpenadLvshow)
@@ -279,14 +302,14 @@ bool AdsHelper::checkSpecialCon(bool isForceNew) {
             specialStartCurr = condition.startCon;
             specialEndCurr = condition.endCon;
             if (condition.deltal4Show >= 2) fullDeltalTimeCurr = condition.deltal4Show;
-            if (charCount(condition.stepFull) >= 4) {
+            if (condition.stepFull && charCount(*condition.stepFull) >= 4) {
                 isApplySpec = true;
                 if (isNew) {
                     currConfig.parSerStepFull(condition.stepFull);
                     changed = true;
                 }
             }
-            if (charCount(condition.stepGift) >= 4) {
+            if (condition.stepGift && charCount(*condition.stepGift) >= 4) {
                 isApplySpec = true;
                 if (isNew) {
                     currConfig.parSerStepGift(condition.stepGift);
@@ -351,22 +374,20 @@ void AdsHelper::waitCheckCbGiftErr() {
 }
 
 void AdsHelper::configWithRegion(bool iSFromFir) {
+    currConfig.saveAllConfig();
     checkSpecialCon(true);
     lists.initAll();
+    initECPMFloorAdMobMy(iSFromFir);
+    initECPMFloorMytarget();
     if (isDisableAds(0)) hideBanner(0, false);
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const float played = PlayTime::now().total;
     if (currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30))
         isCheckLoadFullStart = true;
     if (iSFromFir)
         later(1.0f, [](AdsHelper& ads) {
-            if (auto* helper = GameHelper::Instance.tryGet()) helper->configAppOpenAd(ads.currConfig.OpenAdTimeBg);
+            if (auto* helper = GameHelper::Instance.tryGet())
+                platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(ads.currConfig.OpenAdTimeBg); });
         });
-}
-
-void AdsHelper::checkCampain(bool isCheck) {
-    if (!isCheck) Log::info("korvelsdk: ads full helper checkCampain not check");
-    dicRegionWait4Campain.clear();
 }
 
 void AdsHelper::setEcpmNtFull4Fb(std::int64_t microValue) {

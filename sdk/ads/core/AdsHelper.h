@@ -2,6 +2,7 @@
 // The ad mediation object: every ad request of the game goes through it, by placement name. It is a facade: the
 // registry and gates live here, the rules, lists and each kind's flow in the small classes it owns.
 
+#include "platform/clients/Reachability.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
@@ -16,10 +17,13 @@
 #include "sdk/ads/core/ShowingGate.h"
 #include "sdk/ads/core/TrackingHub.h"
 #include "sdk/services/ObjectAdsCf.h"
+#include "sdk/services/RegionWait.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace korvel {
@@ -36,6 +40,8 @@ public:
     static inline int countTotalShowAds = 0;
     static Event<int>& CBShowFullGift();
     static Event<std::string, AD_State>& CB4BnCl();
+    /// Banner-size reports (ad type, rectangle in pixels: x, y, width, height); nothing raises or hears it here.
+    static Event<int, std::array<float, 4>>& CBGetHighBanner();
 
     // Scene settings.
     Handle<AdsBase> adsAdmob, adsAdmobMy, adsAdmobMyLower, adsFb, adsIron, adsApplovinMax, adsApplovinMaxMy,
@@ -48,6 +54,10 @@ public:
     Handle<Object> ImgBgBanner;
     Handle<Object> bgFullGift;
     Handle<Object> obWaitAd;
+    // Build metadata, read by nothing at run time.
+    std::string AdmobAppID4Android, AdmobAppID4iOS, OpenAdIdiOS, iSCommentAndroidSupport;
+    std::string gradleVersion = "4.0.1";
+    std::string AdsVersion, AdsIdentifierVersion;
 
     // Registry and configuration.
     std::map<int, Handle<AdsBase>> listAds; // ordered by key, as the lists expect (0, 1, 3, 6, 8, ...)
@@ -58,7 +68,9 @@ public:
     bool isinitCall = false;
     bool isInitSuc = false;
     bool isCheckLoadFullStart = false;
-    ShowingGate showing;
+    int count4AdShowing = 0;
+    bool isWaitSetAdShowing = false;
+    ShowingGate showing{*this};
     std::int64_t tShowAdsCheckContinue = 0;
     bool isShowFulled = false;
     int countFullShowOfDay = 0, countGiftShowOfDay = 0;
@@ -82,12 +94,29 @@ public:
     float FbntFullECPMAverage = 0;
     int FbntFullECPMCountAverage = 0;
     int isNtfullNewId = 0;
-    std::map<std::string, ObjectAdsCf> dicRegionWait4Campain;
+    /// Campaign configurations waiting for attribution data, in the order the region parser filed them.
+    std::optional<RegionWaitList> dicRegionWait4Campain;
+    int cfStatusRemoveAdsInterval = 1;
+    int countTryCheckRemoveInterval = 0;
+    int level4ApplovinFull = 0, level4ApplovinGift = 0;
+    int typeBn = -1, typeBnShowing = -1;
+    bool isShowBNAdsMob = false;
+    int stateMybanner = 0;
+    int typeNtFull2 = 0;
+    bool giftIsloadWhenErr = false;
+    int fullRwFlagCount = 0;
+    int StatusShowiso = 0;
+    std::string imgBanner, actionBanner;
+    // Declared and used by nothing.
+    Handle<AdsBase> adsAdmobLower;
+    AdCallBack _cbBNLoad, _cbBNShow;
+    int ad2MemStatusShow = 0;
+    bool isPauseAudio = false;
+    int stepShowMyAdOpen = 10000;
 
     /// The callbacks of the interstitial and rewarded request in progress.
     AdCallBack _cbFullShow, _cbGiftShow;
 
-    [[nodiscard]] int count4AdShowing() const { return showing.count(); }
     [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
     [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
     [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }
@@ -134,21 +163,50 @@ public:
     void wrapperInitAds();
     void onAdsInitSuc();
     void checkCampain(bool isCheck);
+    void checkWaitCampain(RegionWaitList& dic);
+    void parserConfigAdsPlacement(const std::string& text) { rules.parserConfigAdsPlacement(text); }
+    /// The adapter registered under that key, or null when there is none.
+    [[nodiscard]] AdsBase* getAdapter(int key) const;
+    void initECPMFloorAdMobMy(bool iSFromFir);
+    void initECPMFloorMytarget();
     void setEcpmNtFull4Fb(std::int64_t microValue);
+    [[nodiscard]] float getFbNtFullEcpmAverage() const;
+    void initMyBanner();
 
     // Gates and counters.
     [[nodiscard]] AdsBase* getAdsFromId(int type) const;
     void setIsAdsShowing(bool isshow);
     [[nodiscard]] bool isDisableAds(int flag) const;
-    [[nodiscard]] bool isNoAdsTime() const { return false; }
-    [[nodiscard]] bool isRemoveAdsInterval() const { return false; }
+    /// The ad-free windows; nothing in this system arms them.
+    [[nodiscard]] bool isNoAdsTime() const;
+    [[nodiscard]] bool isRemoveAdsInterval() const;
+    void setStartTimeNoAds();
+    void removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result);
+    void checkRemoveAdsInterval();
     void checkTotalShowGiftFull();
     void subCountShowFull();
     void subCountShowGift();
     void checkLogVipAds();
     void showTransFullGift();
     void onCloseFullGift(bool /*isFull*/) {}
+    void waitStatusAdsShowErr();
+    /// Re-evaluates the special conditions and rebuilds every list; swallows errors.
+    void reinit();
+    void clearCurrAds(const std::string& placement);
+    void checkUseAds() {}
+    void checkResumeAudio() {}
+    // Editor-run hooks; they do nothing on the device.
+    void loadFullEditor() {}
+    void showFullEditor() {}
+    void loadGiftEditor() {}
+    void showGiftEditor() {}
+    void showRectEditor(AD_BANNER_POS, float, int, float, float) {}
+    void hideRectEditor() {}
+    [[nodiscard]] static float getBannerSize(int bannersize);
+    void onGetBanner(int adType, std::array<float, 4> r);
     [[nodiscard]] bool isPrimary() const { return m_isPrimary; }
+    /// Whether the device reports a network connection.
+    [[nodiscard]] static bool hasNetwork() { return Reachability::current() != NetworkReachability::NotReachable; }
     /// The real-time clock of the ad intervals, in ms.
     [[nodiscard]] static std::int64_t nowReal();
 
@@ -168,6 +226,12 @@ public:
                                 const std::string& mediation, const std::string& adNetwork, float revalue,
                                 std::int64_t originMicro);
 
+    /// The controller behind a handle while it lives and is still the registered one; deferred work and network
+    /// answers of a controller that is gone or locked out (its Instance cleared) do nothing.
+    [[nodiscard]] static AdsHelper* stillCurrent(const Handle<AdsHelper>& handle) {
+        auto* live = handle.tryGet();
+        return live && Instance.tryGet() == live ? live : nullptr;
+    }
     /// Runs `action` after a real-time delay, only while this controller lives.
     void later(float seconds, std::function<void(AdsHelper&)> action);
 

@@ -16,9 +16,6 @@ AdsHelper& addAdsHelper(Handle<Object> parent) {
     Object::create("bgFullGiftLayer", backdrop);
     backdrop->setActive(false);
     helper.bgFullGift = backdrop;
-    auto wait = Object::create("obWaitAd", object);
-    wait->setActive(false);
-    helper.obWaitAd = wait;
     auto panel = Object::create("ImgBgBanner", object);
     panel->setActive(false);
     helper.ImgBgBanner = panel;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsBase.h"
@@ -38,9 +39,7 @@ bool BannerFlow::gateClosed() const {
 }
 
 bool BannerFlow::thresholdsMet() const {
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     return sessions >= m_ads.currConfig.bnSessionShow && played >= static_cast<float>(m_ads.currConfig.bnTimeStartShow);
 }
 
@@ -133,7 +132,7 @@ void BannerFlow::startWatchdog() {
     tbnLoadOk = tbnLoadFail = AdsHelper::nowReal();
     Handle<AdsHelper> self(&m_ads);
     m_ads.invokeRepeating("reloadBanner", kWatchdogSeconds, kWatchdogSeconds, [self] {
-        if (auto* ads = self.tryGet()) ads->banner.reloadBanner();
+        if (auto* ads = AdsHelper::stillCurrent(self)) ads->banner.reloadBanner();
     });
 }
 
@@ -149,9 +148,17 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
         }
         startWatchdog();
         if (!adapter) continue;
+        if (m_ads.isShowBNAdsMob && adapter->adsType != 0) {
+            // The AdMob-only switch: other networks are hidden and the walk moves on a moment later.
+            adapter->hideBanner();
+            m_ads.later(0.001f, [placement, maxH](AdsHelper& ads) {
+                if (ads.banner.isShowBanner) ads.banner.showBNCircle(placement, maxH);
+            });
+            return;
+        }
         Handle<AdsHelper> self(&m_ads);
         AdCallBack cb = [self, placement, maxH](AD_State state) {
-            auto* ads = self.tryGet();
+            auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             auto& flow = ads->banner;
             if (state == AD_State::AD_LOAD_OK) {
@@ -180,7 +187,8 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
 void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter,
                             int dfFlagShow, int lvShow) {
     if (!thresholdsMet()) return;
-    if (isCollapse && m_ads.useNativeCollapse == 0) return;
+    if (isCollapse && m_ads.useNativeCollapse == 0)
+        return loadBannerCollapse(placement, orien, width, dxCenter, dfFlagShow, lvShow);
     placement = bannerName(placement);
     if (gateClosed()) return hidePanel();
     m_ads.getCfAdsPlacement(placement, dfFlagShow);
@@ -205,9 +213,15 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
         }
         AdsBase* adapter = entry->tryGet();
         if (!adapter) continue;
+        if (m_ads.isShowBNAdsMob && adapter->adsType != 0) {
+            adapter->hideBanner();
+            m_ads.later(0.001f, [placement](AdsHelper& ads) { ads.banner.loadBnCircle(placement); });
+            return;
+        }
         Handle<AdsHelper> self(&m_ads);
         AdCallBack cb = [self, placement](AD_State state) {
-            if (auto* ads = self.tryGet(); ads && state == AD_State::AD_LOAD_FAIL) ads->banner.loadBnCircle(placement);
+            if (auto* ads = AdsHelper::stillCurrent(self); ads && state == AD_State::AD_LOAD_FAIL)
+                ads->banner.loadBnCircle(placement);
         };
         if (adapter->adsType == kNativeBannerAdapter) {
             auto* admob = m_ads.adsAdmobMy.tryGet();
@@ -281,7 +295,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     const bool shown =
         admob->showCollapseBanner(name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
                                   [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
-                                      auto* ads = self.tryGet();
+                                      auto* ads = AdsHelper::stillCurrent(self);
                                       if (!ads) return;
                                       auto& flow = ads->banner;
                                       if (state == AD_State::AD_LOAD_OK) {
@@ -307,6 +321,21 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
         bnIsCl = true;
     }
     return true;
+}
+
+void BannerFlow::loadBannerCollapse(std::string placement, App_Open_ad_Orien /*orien*/, int /*width*/,
+                                    float /*dxCenter*/, int dfFlagShow, int lvShow) {
+    placement = withPrefix(placement, "cl_");
+    if (gateClosed()) return;
+    const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || !m_ads.isInitSuc || rule->flagShow < 1) return;
+    const int level = normalLevel();
+    if (level < rule->lvStart) return;
+    const int counted = lvShow == -1 ? level : lvShow;
+    if (counted == rule->lv4countShow && rule->countshow > rule->maxShow) return;
+    auto* admob = m_ads.adsAdmobMy.tryGet();
+    if (rule->typeAd != 0 || !admob) return;
+    admob->loadCollapseBanner(placement, nullptr);
 }
 
 void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
@@ -383,6 +412,7 @@ void BannerFlow::onBannerLoadFail() {
 }
 
 void BannerFlow::reloadBanner() {
+    if (!AdsHelper::hasNetwork()) return;
     const std::int64_t now = AdsHelper::nowReal();
     if (statusLoadBanner == 1 && now - tbnLoadOk > 60'000) {
         statusLoadBanner = 0;
@@ -430,7 +460,15 @@ void BannerFlow::onNtClShown(const std::string& placement, bool firstCount) {
         statusShowBannerAfterCloseNtCl = 1;
         hideBanner(0, true);
     }
-    AdsHelper::CB4BnCl().raise(placement, AD_State::AD_SHOW);
+    onBnClCb(placement, AD_State::AD_SHOW);
+}
+
+void BannerFlow::onNtClShowFailed(const std::string& placement) {
+    onBnClCb(placement, AD_State::AD_SHOW_FAIL);
+}
+
+void BannerFlow::onBnClCb(const std::string& placement, AD_State sate) {
+    AdsHelper::CB4BnCl().raise(placement, sate);
 }
 
 void BannerFlow::onNtClClosed(const std::string& placement, int width, float dxCenter) {
@@ -441,7 +479,7 @@ void BannerFlow::onNtClClosed(const std::string& placement, int width, float dxC
         prebannerwhenCloseNtCl();
         showBanner(memPlacementBn, bnPos, bnOrien, 0, width, bnMaxH, dxCenter, 1, -1);
     }
-    AdsHelper::CB4BnCl().raise(placement, AD_State::AD_CLOSE);
+    onBnClCb(placement, AD_State::AD_CLOSE);
 }
 
 void BannerFlow::prebannerwhenCloseNtCl() {
@@ -492,6 +530,10 @@ void BannerFlow::showNative(std::string placement, AdsNativeObject* obAds, bool 
         return;
     }
     (void)obAds; // the slot hides its own view when the rule shows nothing
+}
+
+void BannerFlow::loadNative4NextShow(std::string placement) {
+    loadNative(placement + "_more");
 }
 
 void BannerFlow::loadNative(std::string placement) {

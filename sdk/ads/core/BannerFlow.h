@@ -55,6 +55,8 @@ public:
                         float dyVertical, int dfFlagShow);
     void loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter,
                     int dfFlagShow, int lvShow);
+    void loadBannerCollapse(std::string placement, App_Open_ad_Orien orien, int width, float dxCenter, int dfFlagShow,
+                            int lvShow);
     void hideBanner(int type, bool isOnlyBn);
     void destroyBanner();
     void hideOtherBanner(int typeAdsShow);
@@ -69,7 +71,10 @@ public:
     void replayAfterInit();
 
     // Native collapsible, rectangle native and layout natives.
+    /// The AdMob adapter's reports of the native collapsible.
     void onNtClShown(const std::string& placement, bool firstCount);
+    void onNtClShowFailed(const std::string& placement);
+    void onBnClCb(const std::string& placement, AD_State sate);
     void onNtClClosed(const std::string& placement, int width, float dxCenter);
     void prebannerwhenCloseNtCl();
     void loadNativeCl4NextShow(std::string placement);
@@ -79,6 +84,7 @@ public:
     void hideRectNt();
     void showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, AdCallBack cb, int dfShow);
     void loadNative(std::string placement);
+    void loadNative4NextShow(std::string placement);
 
 private:
     void showBNCircle(const std::string& placement, int maxH);

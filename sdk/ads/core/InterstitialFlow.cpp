@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
@@ -101,9 +102,7 @@ void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, i
         logd("ads full " + placement + " helper loadFull4ThisTurn 2 check delta count full");
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (!isSplash && (sessions < config.fullSessionStart || level < config.fullLevelStart ||
                       played + 30 < static_cast<float>(config.fullTimeStart))) {
         logd(fmt::format(
@@ -158,21 +157,24 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
         const bool levelLists = slvf && !slvf->fullStepShowCircle.empty();
         const auto& rotation = levelLists ? slvf->fullStepShowCircle : config.fullStepShowCircle;
         const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
+        if (levelLists && SdkUtil::isLog()) {
+            std::string steps = fmt::format("lv{}-{}:", slvf->startlevel, slvf->endLevel);
+            for (const int step : rotation) steps += std::to_string(step) + ",";
+            steps += "_";
+            for (const int step : fallback) steps += std::to_string(step) + ",";
+            logd("ads full " + placement + " helper loadFullCircle step=" + steps);
+        }
         const auto id = load.next(rotation, fallback);
         if (!id) {
-            auto cb = std::move(_cbFullLoad);
-            _cbFullLoad = nullptr;
-            return callBack(cb, AD_State::AD_LOAD_FAIL);
+            return callOnce(_cbFullLoad, AD_State::AD_LOAD_FAIL);
         }
         AdsBase* adapter = m_ads.getAdsFromId(*id);
         if (!adapter) continue;
         AdCallBack next = [self, placement, isSplash, lv](AD_State state) {
-            auto* ads = self.tryGet();
+            auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_OK) {
-                auto cb = std::move(ads->full._cbFullLoad);
-                ads->full._cbFullLoad = nullptr;
-                return callBack(cb, AD_State::AD_LOAD_OK);
+                return callOnce(ads->full._cbFullLoad, AD_State::AD_LOAD_OK);
             }
             ads->full.loadFullCircle(placement, isSplash, lv);
         };
@@ -197,29 +199,29 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
 bool InterstitialFlow::isFull4Show(std::string placement, bool isAll) {
     placement = withPrefix(placement, "full_");
     const auto& config = m_ads.currConfig;
-    const auto scan = [&](const std::vector<int>& list, std::string_view where) {
+    const auto scan = [&](const std::vector<int>& list, bool main) {
         for (const int id : list) {
             AdsBase* adapter = m_ads.getAdsFromId(id);
-            if (adapter && loadedFor(*adapter, id, placement, config.fullNtIsIc)) {
-                logd("ads full " + placement + " helper isFull4Show " + std::string(where) +
-                     " true = " + std::to_string(id));
-                return true;
-            }
+            if (!adapter || !loadedFor(*adapter, id, placement, config.fullNtIsIc)) continue;
+            const bool icon = id == 20 && config.fullNtIsIc == 1;
+            const char* where = !isNativeReadyId(id) ? (main ? "main" : "re")
+                                : icon               ? (main ? "ntic main" : "ntic re")
+                                                     : (main ? "nt main" : "nt re");
+            logd("ads full " + placement + " helper isFull4Show " + where + " true = " + std::to_string(id));
+            return true;
         }
         return false;
     };
-    if (scan(config.fullStepShowCircle, "main")) return true;
+    if (scan(config.fullStepShowCircle, true)) return true;
     if (!config.fullStepShowCircle.empty() && !isAll) return false;
-    return scan(config.fullStepShowRe, "re");
+    return scan(config.fullStepShowRe, false);
 }
 
 int InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime) {
     const std::int64_t now = AdsHelper::nowReal();
     const auto& config = m_ads.currConfig;
     if (isSplash) return now - tFullShow > kSplashGapMillis ? 1 : 0;
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const int sessions = sdk ? sdk->counSessionGame() : 1;
-    const float played = sdk ? sdk->timeEnterGame() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (sessions < config.fullSessionStart || level < config.fullLevelStart ||
         played < static_cast<float>(config.fullTimeStart)) {
         logd(fmt::format("ads full {} helper checkShowFull lvstart: curr={} lvs={} dtstart={} dtcf={} ss={} cfss={}",
@@ -256,7 +258,7 @@ bool InterstitialFlow::checkFullWillShow(std::string placement, bool isSplash, i
         logd("ads full " + placement + " helper checkFullWillShow return when not allow show on playing");
         return false;
     }
-    if (m_ads.count4AdShowing() > 0) {
+    if (m_ads.count4AdShowing > 0) {
         if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
             logd("ads full " + placement + " helper checkFullWillShow is ads showing");
             return false;
@@ -267,6 +269,13 @@ bool InterstitialFlow::checkFullWillShow(std::string placement, bool isSplash, i
     }
     if (ischecknumover && !isSplash) {
         const int threshold = intervalThreshold(level);
+        for (const auto& entry : m_ads.currConfig.fullListIntervalShow)
+            if (entry.startlevel <= level && level <= entry.endLevel) {
+                logd("ads full " + placement +
+                     " helper checkFullWillShow cf interval start= " + std::to_string(entry.startlevel) +
+                     "; end = " + std::to_string(entry.endLevel) + ", num=" + std::to_string(entry.deltal4Show));
+                break;
+            }
         logd(fmt::format("ads full {} helper checkFullWillShow count4ShowFull={}; numOverShowFull={}", placement,
                          deltaloverCountFull + 1, threshold));
         if (deltaloverCountFull + 1 < threshold) return false;
@@ -309,7 +318,7 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         return false;
     }
     bool releasedAtGate = false;
-    if (m_ads.count4AdShowing() > 0) {
+    if (m_ads.count4AdShowing > 0) {
         if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
             logd("ads full " + placement + " helper showFull is ads showing");
             return false;
@@ -323,6 +332,7 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         ++deltaloverCountFull;
         int threshold = 0;
         if (const auto* day = config.getDayImpact(); day && day->deltaCall >= 1) {
+            // A call interval of a million or more keeps interstitials off while the condition holds.
             logd(fmt::format("ads full {} helper showfull apply day active cf dtcall={}", placement, day->deltaCall));
             threshold = day->deltaCall;
             if (threshold >= 1'000'000) return false;
@@ -387,16 +397,16 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
     request->isHideBtClose = isHideBtClose;
     request->isWaitAd = isWaitAd;
     request->ischecknumover = ischecknumover;
-    // The walk takes the showing state itself; a request that released it at the gate does not release again.
-    request->closed = false;
     m_ads._cbFullShow = cb;
     levelCurr4Full = level;
     const StepLevelShowfull* slvf = config.GetStepLevelShowfull(level);
     m_ads.nameShowFullGift = fullWillShow(placement, slvf);
     const std::string s2 = m_ads.full2.full2WillShow(placement, level);
+    // The walk gives up the showing state before it starts an ad, unless the gate just did so.
     if (!releasedAtGate) m_ads.setIsAdsShowing(false);
     const bool started = showFullCircle(request, typeShowImg, slvf, !s2.empty());
     if (!started) {
+        if (!AdsHelper::hasNetwork()) FIRhelper::logEvent("show_ads_full_fail_not_con");
         m_ads._cbFullShow = nullptr;
         loadFull4ThisTurn(placement == kSplash ? "full_default" : placement, isSplash, level, 0, ischecknumover,
                           nullptr);
@@ -417,6 +427,8 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
                                   ischecknumover, 2.0f, m_ads.nameShowFullGift, -1, true, cb, request))
             ++request->statusAds2;
     } else {
+        SdkUtil::logd(fmt::format("diagnostic check_full_2_f0{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
+                                  config.fullFlagFor2vscl));
         logd(fmt::format("ads full {} helper showFull2 isAllowShow2={} type2={}", placement, boolText(isAllowShow2),
                          config.full2TypeShow));
     }
@@ -430,6 +442,10 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
 bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeShowImg, const StepLevelShowfull* slvf,
                                       bool isDelayShow) {
     const auto& config = m_ads.currConfig;
+    logd(fmt::format("ads full {} helper showFullCircle idxFullShowCircle={}, typeShowImg={} isAllowShow2={} "
+                     "isReplaceimgtime={}, isDelayShow={} isHideBtClose={}",
+                     request->placement, idxFullShowCircle, typeShowImg, boolText(request->isAllowShow2),
+                     boolText(request->isReplaceimgtime), boolText(isDelayShow), boolText(request->isHideBtClose)));
     std::vector<int> list;
     int span = -1;
     if (const auto* images = imageList(typeShowImg)) {
@@ -458,6 +474,11 @@ bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeSho
         }
         list = showOrder(rotation, idxFullShowCircle, fallback);
         span = static_cast<int>(rotation.size());
+        if (levelLists && SdkUtil::isLog()) {
+            std::string steps = fmt::format("lv{}-{}:", slvf->startlevel, slvf->endLevel);
+            for (const int step : list) steps += std::to_string(step) + ",";
+            logd("ads full " + request->placement + " helper showFullCircle step=" + steps);
+        }
     }
     std::vector<int> front;
     switch (typeShowImg) {
@@ -554,7 +575,7 @@ bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float time
 AdCallBack InterstitialFlow::attemptCallback(const ShowRequestPtr& request, int id, bool closeWatch) {
     Handle<AdsHelper> self(&m_ads);
     return [self, request, id, closeWatch](AD_State state) {
-        auto* ads = self.tryGet();
+        auto* ads = AdsHelper::stillCurrent(self);
         if (!ads) return;
         ads->full.onAttemptState(request, id, closeWatch, state);
     };
@@ -562,8 +583,13 @@ AdCallBack InterstitialFlow::attemptCallback(const ShowRequestPtr& request, int 
 
 void InterstitialFlow::onAttemptState(const ShowRequestPtr& request, int id, bool closeWatch, AD_State state) {
     const auto& config = m_ads.currConfig;
-    logd("ads full " + request->placement + " helper showFullCircle callback ads=" + std::to_string(id) +
-         ", state=" + std::string(stateName(state)));
+    const bool native = id == 20 || id == 60 || id == 70 || id == 71;
+    if (native)
+        logd("ads full nt " + request->placement +
+             " helper showFullCircle callback state=" + std::string(stateName(state)));
+    else
+        logd("ads full " + request->placement + " helper showFullCircle callback ads=" + std::to_string(id) +
+             ", state=" + std::string(stateName(state)));
     if (state == AD_State::AD_SHOW) {
         if (auto* backdrop = m_ads.bgFullGift.tryGet()) backdrop->setActive(false);
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
@@ -584,7 +610,9 @@ void InterstitialFlow::onAttemptState(const ShowRequestPtr& request, int id, boo
                                   true, request->cb, request))
             ++request->statusAds2;
     }
-    request->closeOne(m_ads, state, request->cb);
+    if (request->closeOne(m_ads, state, request->cb))
+        logd(std::string(native ? "ads full nt " : "ads full ") + request->placement +
+             " helper showFullCircle callback call close = " + std::string(stateName(state)));
 }
 
 void InterstitialFlow::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull,
@@ -643,6 +671,30 @@ void InterstitialFlow::onclickCloseFullGift(bool isCallCb, bool isFull, bool isF
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
         callBack(m_ads._cbFullShow, AD_State::AD_SHOW_FAIL);
     }
+}
+
+bool InterstitialFlow::hasFullLoaded(const std::string& placement, bool incluseImg) {
+    const auto& config = m_ads.currConfig;
+    for (const auto* list : {&config.fullStepShowCircle, &config.fullStepShowRe}) {
+        for (const int id : *list) {
+            if (id == 10 && !incluseImg) continue;
+            AdsBase* adapter = m_ads.getAdsFromId(id);
+            if (adapter && loadedFor(*adapter, id, placement, config.fullNtIsIc)) return true;
+        }
+    }
+    return false;
+}
+
+void InterstitialFlow::setTimeShowFull() {
+    tFullShow = tFullImgShow = AdsHelper::nowReal();
+}
+
+void InterstitialFlow::waitCheckCbFullErr() {
+    logd("ads full helper waitCheckCbFullErr 0");
+    if (m_ads.isFullCallMissCB) return;
+    logd("ads full helper waitCheckCbFullErr: AD_SHOW_MISS_CB");
+    m_ads.isFullCallMissCB = true;
+    callBack(m_ads._cbFullShow, AD_State::AD_SHOW_MISS_CB);
 }
 
 void InterstitialFlow::logCountTotal() {

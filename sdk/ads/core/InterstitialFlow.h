@@ -49,6 +49,10 @@ public:
     static void logCountTotal();
     /// Whether the app-open test-ad variant changes the walk.
     [[nodiscard]] bool testAdVariant() const;
+    // Nothing in this system calls these three.
+    bool hasFullLoaded(const std::string& placement, bool incluseImg);
+    void setTimeShowFull();
+    void waitCheckCbFullErr();
     /// A state an adapter reported for one attempt of a request.
     void onAttemptState(const ShowRequestPtr& request, int id, bool closeWatch, AD_State state);
 

@@ -4,8 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/io/Assets.h"
+#include "platform/io/Services.h"
 #include "sdk/core/PlayerPrefsBase.h"
-#include "sdk/core/SdkPlatform.h"
 
 #include <stdexcept>
 
@@ -87,8 +87,13 @@ void PlacementRules::parserConfigAdsPlacement(std::string_view data) {
 
 void PlacementRules::loadFromStoreOrAsset() {
     std::string text = PlayerPrefsBase::Instance().getString(kStoredKey, "");
-    if (text.empty() && SdkPlatform::exists() && SdkPlatform::current().assets)
-        text = SdkPlatform::current().assets->loadText(kAssetName).value_or("");
+    if (text.empty()) {
+        try {
+            text = Services::assets().loadText(kAssetName).value_or("");
+        } catch (const std::logic_error&) {
+            // No app runs (a test of the rules alone): there are no assets to read.
+        }
+    }
     if (charCount(text) > 3) parserConfigAdsPlacement(text);
 }
 

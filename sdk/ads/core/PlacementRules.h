@@ -10,6 +10,13 @@
 
 namespace korvel {
 
+/// A banner placement's reload settings; nothing creates one.
+struct BannerPlacementCf {
+    int status = 1;
+    int timeAutoReload = 0;
+    int timeChangeCl = 20;
+};
+
 class PlacementRules {
 public:
     static constexpr std::string_view kStoredKey = "cf_ads_placement";

@@ -1,5 +1,7 @@
 #include "sdk/ads/core/RewardedFlow.h"
 
+#include "platform/core/Text.h"
+
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
@@ -48,20 +50,16 @@ void RewardedFlow::loadGiftCircle(const std::string& placement, int lv) {
         logd("ads gift " + placement + " helper loadGiftCircle idx=" + std::to_string(load.idx));
         const auto id = load.next(config.giftStepShowCircle, config.giftStepShowRe);
         if (!id) {
-            auto cb = std::move(_cbGiftLoad);
-            _cbGiftLoad = nullptr;
-            return callBack(cb, AD_State::AD_LOAD_FAIL);
+            return callOnce(_cbGiftLoad, AD_State::AD_LOAD_FAIL);
         }
         AdsBase* adapter = m_ads.getAdsFromId(*id);
         if (!adapter) continue;
         adapter->loadGift(placement, [self, placement, lv](AD_State state) {
-            auto* ads = self.tryGet();
+            auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_FAIL || state == AD_State::AD_LOAD_OK_WAIT)
                 return ads->gift.loadGiftCircle(placement, lv);
-            auto cb = std::move(ads->gift._cbGiftLoad);
-            ads->gift._cbGiftLoad = nullptr;
-            callBack(cb, AD_State::AD_LOAD_OK);
+            callOnce(ads->gift._cbGiftLoad, AD_State::AD_LOAD_OK);
         });
         return;
     }
@@ -104,7 +102,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
         return -4;
     }
     bool releasedAtGate = false;
-    if (m_ads.count4AdShowing() > 0) {
+    if (m_ads.count4AdShowing > 0) {
         if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
             logd("ads gift " + placement + " helper showGift is ads showing");
             return -3;
@@ -133,9 +131,12 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     m_ads.nameShowFullGift = giftWillShow(placement);
     const bool same =
         InterstitialFlow::checkAdShowIsSame(m_ads.full2.full2WillShow(placement, lv), m_ads.nameShowFullGift);
+    // The walk gives up the showing state before it starts an ad, unless the gate just did so.
     if (!releasedAtGate) m_ads.setIsAdsShowing(false);
     if (!showGiftCircle(request, isShowWait, same ? 0.1f : 0.0f)) {
-        if (isFirstShowGift) {
+        if (!AdsHelper::hasNetwork()) {
+            FIRhelper::logEvent("show_ads_reward_fail_not_con");
+        } else if (isFirstShowGift) {
             isFirstShowGift = false;
             FIRhelper::logEvent("show_ads_reward_first_notok");
         }
@@ -151,7 +152,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     std::weak_ptr<ShowRequest> watched = request;
     Handle<AdsHelper> self(&m_ads);
     m_ads.invoke("waitCheckCbGiftErr", kMissedCallbackSeconds, [self, watched] {
-        auto* ads = self.tryGet();
+        auto* ads = AdsHelper::stillCurrent(self);
         auto live = watched.lock();
         if (ads && live && live == ads->gift.current) ads->gift.waitCheckCbGiftErr();
     });
@@ -160,6 +161,9 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
         if (m_ads.full2.showFull2(placement, levelCurr4Gift, isHideBtClose, false, 0, true, false, 2.0f,
                                   m_ads.nameShowFullGift, 1, isautoClosentfullwhenClick, cb, request))
             ++request->statusAds2;
+    } else {
+        logd(fmt::format("diagnostic check_full_2_f9{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
+                         config.fullFlagFor2vscl));
     }
     AdsHelper::CBShowFullGift().raise(2);
     return 0;
@@ -214,7 +218,7 @@ bool RewardedFlow::showGiftCircle(const ShowRequestPtr& request, bool isShowWait
 AdCallBack RewardedFlow::attemptCallback(const ShowRequestPtr& request, int adsType, bool high) {
     Handle<AdsHelper> self(&m_ads);
     return [self, request, adsType, high](AD_State state) {
-        if (auto* ads = self.tryGet()) ads->gift.onAttemptState(request, adsType, high, state);
+        if (auto* ads = AdsHelper::stillCurrent(self)) ads->gift.onAttemptState(request, adsType, high, state);
     };
 }
 
@@ -250,6 +254,23 @@ void RewardedFlow::onAttemptState(const ShowRequestPtr& request, int adsType, bo
     const std::int64_t now = AdsHelper::nowReal();
     auto& tFullShow = m_ads.full.tFullShow;
     if (now + config.fullDeltaTime4Gift - tFullShow > interval) tFullShow = now + config.fullDeltaTime4Gift - interval;
+}
+
+bool RewardedFlow::isGift4Show(std::string placement, bool isAll) {
+    placement = withPrefix(placement, "gift_");
+    if (m_ads.isDisableAds(2)) {
+        logd("ads gift " + placement + " helper isGift4Show is dis");
+        return false;
+    }
+    const auto& config = m_ads.currConfig;
+    const auto loaded = [&](const std::vector<int>& list) {
+        for (const int id : list)
+            if (auto* adapter = m_ads.getAdsFromId(id); adapter && adapter->getGiftLoaded(placement) > 0) return true;
+        return false;
+    };
+    if (loaded(config.giftStepShowCircle)) return true;
+    if (!config.giftStepShowCircle.empty() && !isAll) return false;
+    return loaded(config.giftStepShowRe);
 }
 
 void RewardedFlow::waitCheckCbGiftErr() {

@@ -32,6 +32,8 @@ public:
     std::string giftWillShow(const std::string& placement);
     int showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose, bool isAllowShow2,
                  bool isautoClosentfullwhenClick);
+    /// Nothing in this system calls it.
+    bool isGift4Show(std::string placement, bool isAll);
     /// The missed-callback watch, 3 s into a rewarded show.
     void waitCheckCbGiftErr();
 

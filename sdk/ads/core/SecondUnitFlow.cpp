@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
@@ -63,9 +64,7 @@ int SecondUnitFlow::checkShowFull2(const std::string& placement, int level, bool
         diagnostic(fmt::format("check_full_2_f34_{}_{}", count, config.full2CountFull));
         return 0;
     }
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
-    const float session = sdk ? sdk->timeEnterSession() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (played < static_cast<float>(config.full2Starttime) || session < static_cast<float>(config.full2Sessiontime)) {
         logd(fmt::format("ads full {} helper checkShowFull2 not meet start time or session time: cfssart={}, sst={}",
                          placement, config.full2Starttime, config.full2Sessiontime));
@@ -125,7 +124,7 @@ void SecondUnitFlow::loadFull2Circle(const std::string& placement, AdCallBack cb
         const bool known = *id == 10 || *id == 20 || *id == 21 || *id == 60 || *id == 61 || *id == 70 || *id == 71;
         if (!adapter || !known || (admobOnly && adapter->adsType != AdsHelper::kAdmobMy)) continue;
         AdCallBack next = [self, placement, cb](AD_State state) {
-            auto* ads = self.tryGet();
+            auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_OK) return callBack(cb, AD_State::AD_LOAD_OK);
             ads->full2.loadFull2Circle(placement, cb);
@@ -212,6 +211,7 @@ bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtCl
     const bool started = showFull2Circle(request, placement, isFull, isWaitAd, timeDelay, netFG, isHideBtClose,
                                          isautoClosentfullwhenClick);
     if (!started) {
+        if (!AdsHelper::hasNetwork()) FIRhelper::logEvent("show_ads_full2_fail_not_con");
         loadFull2(placement, m_ads.full.levelCurr4Full, nullptr);
         return false;
     }
@@ -254,7 +254,7 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
     const auto& config = m_ads.currConfig;
     Handle<AdsHelper> self(&m_ads);
     AdCallBack cb = [self, request, placement, isFull](AD_State state) {
-        auto* ads = self.tryGet();
+        auto* ads = AdsHelper::stillCurrent(self);
         if (!ads) return;
         SdkUtil::logd("ads full " + placement +
                       " helper showFull2Circle ads=openad state=" + std::string(stateName(state)));
@@ -264,8 +264,10 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
         ads->full.onclickCloseFullGift(false, isFull, true, true, false);
         if (!request) return;
-        request->closeOne(*ads, state == AD_State::AD_SHOW_FAIL ? AD_State::AD_SHOW_FAIL2 : AD_State::AD_CLOSE2,
-                          request->cb);
+        if (request->closeOne(*ads, state == AD_State::AD_SHOW_FAIL ? AD_State::AD_SHOW_FAIL2 : AD_State::AD_CLOSE2,
+                              request->cb))
+            SdkUtil::logd("ads full " + placement +
+                          " helper showFull2Circle callback call close = " + std::string(stateName(state)));
     };
     const int timeClose = PlayerPrefsBase::Instance().getInt("cf_time_close_ntfull2", 3);
     AdsBase* adapter = nullptr;
@@ -314,9 +316,7 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
 void SecondUnitFlow::checkLoadLogicFullRw(const std::string& placement) {
     const auto& config = m_ads.currConfig;
     const auto& full = m_ads.full;
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
-    const float session = sdk ? sdk->timeEnterSession() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
         full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart - 30) ||
         session < static_cast<float>(config.fullRwTimeSession - 30) ||
@@ -331,7 +331,7 @@ void SecondUnitFlow::loadFullRwCircle(const std::string& placement, int typeAds)
     if (!admob) return;
     Handle<AdsHelper> self(&m_ads);
     AdCallBack cb = [self, placement, typeAds](AD_State state) {
-        auto* ads = self.tryGet();
+        auto* ads = AdsHelper::stillCurrent(self);
         if (!ads || state != AD_State::AD_LOAD_FAIL) return;
         if (typeAds == 3 || typeAds == 4)
             ads->full2.loadFullRwCircle(placement, 0);
@@ -344,12 +344,56 @@ void SecondUnitFlow::loadFullRwCircle(const std::string& placement, int typeAds)
         admob->loadFullRwRw(placement, cb);
 }
 
+bool SecondUnitFlow::isFull24Show(std::string placement) {
+    placement = withPrefix(placement, "full_");
+    const auto& config = m_ads.currConfig;
+    const auto loaded = [&](AdsBase& adapter, int id) {
+        if (id == 21 || id == 61) return adapter.getOpenAdLoaded(placement) > 0;
+        if (id == 20 || id == 60 || id == 70 || id == 71) return adapter.getNativeFullLoaded(placement) > 0;
+        return adapter.getFullLoaded(placement) > 0;
+    };
+    for (const int id : config.full2StepShowCircle)
+        if (auto* adapter = m_ads.getAdsFromId(id); adapter && loaded(*adapter, id)) {
+            logd("ads full " + placement + " helper isFull24Show m true = " + std::to_string(id));
+            return true;
+        }
+    for (const int id : config.full2StepShowRe)
+        if (auto* adapter = m_ads.getAdsFromId(id); adapter && loaded(*adapter, id)) {
+            const bool native = id == 20 || id == 60 || id == 70 || id == 71;
+            logd("ads full " + placement +
+                 (native ? " helper isFull24Show r true = " : " helper isFull24Show f true = ") + std::to_string(id));
+            return true;
+        }
+    return false;
+}
+
+void SecondUnitFlow::loadFullRw4ThisTurn(std::string placement, int level, AdCallBack cb) {
+    placement = withPrefix(placement, "full_");
+    const auto& config = m_ads.currConfig;
+    if (!m_ads.isinitCall) return logd("ads full " + placement + " helper loadFullRw4ThisTurn ad not init");
+    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(1)) {
+        logd("ads full " + placement + " helper loadFullRw4ThisTurn is removee ads");
+        return callBack(cb, AD_State::AD_LOAD_FAIL);
+    }
+    const int sessions = PlayTime::now().sessions;
+    if (sessions < config.fullSessionStart || level < config.fullLevelStart) {
+        logd("ads full " + placement + " helper loadFullRw4ThisTurn lvstart: curr=" + std::to_string(level) +
+             ", lvs=" + std::to_string(config.fullLevelStart) + "ss=" + std::to_string(sessions) +
+             "cfss=" + std::to_string(config.fullSessionStart));
+        return callBack(cb, AD_State::AD_LOAD_FAIL);
+    }
+    if (m_ads.countFullShowOfDay <= 0) {
+        logd("ads full " + placement +
+             " helper loadFullRw4ThisTurn over num show of day, to=" + std::to_string(config.fullTotalOfday));
+        return callBack(cb, AD_State::AD_LOAD_FAIL);
+    }
+    if (m_ads.adsAdmobMy) loadFullRwCircle(placement, config.fullRwType);
+}
+
 bool SecondUnitFlow::checkShowLogicFullRw(const std::string& /*placement*/) const {
     const auto& config = m_ads.currConfig;
     const auto& full = m_ads.full;
-    const auto* sdk = SDKManager::Instance.tryGet();
-    const float played = sdk ? sdk->timeEnterGame() : 0;
-    const float session = sdk ? sdk->timeEnterSession() : 0;
+    const auto [sessions, played, session] = PlayTime::now();
     if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
         full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart) ||
         session < static_cast<float>(config.fullRwTimeSession))

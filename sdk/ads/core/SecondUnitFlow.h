@@ -36,6 +36,9 @@ public:
     void checkLoadLogicFullRw(const std::string& placement);
     void loadFullRwCircle(const std::string& placement, int typeAds);
     bool checkShowLogicFullRw(const std::string& placement) const;
+    // Nothing in this system calls these two.
+    bool isFull24Show(std::string placement);
+    void loadFullRw4ThisTurn(std::string placement, int level, AdCallBack cb);
 
 private:
     void loadFull2Circle(const std::string& placement, AdCallBack cb);

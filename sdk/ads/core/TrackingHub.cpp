@@ -36,10 +36,10 @@ int TrackingHub::builtInId(const std::string& adUnitId) {
 }
 
 std::int64_t TrackingHub::takeDuration(std::map<std::string, std::int64_t>& starts, const std::string& key,
-                                       std::string_view what) {
+                                       std::string_view missingLine) {
     const auto it = starts.find(key);
     if (it == starts.end()) {
-        logLine(fmt::format("ads {} key={} errrrrrrrrrrrr!!!!!", what, key));
+        logLine(std::string(missingLine) + key + " errrrrrrrrrrrr!!!!!");
         return 0;
     }
     const std::int64_t duration = SdkUtil::CurrentTimeMilis() - it->second;
@@ -62,7 +62,7 @@ void TrackingHub::onAdLoadResult(const std::string& placement, const std::string
                                  const std::string& mediation, const std::string& adNetwork, bool loadResult,
                                  int isNtfullNewId) {
     const std::int64_t duration =
-        takeDuration(dicforTimeLoad, adFormat + "_" + mediation + "_" + adUnitId, "onAdLoadResult");
+        takeDuration(dicforTimeLoad, adFormat + "_" + mediation + "_" + adUnitId, "ads onAdLoadResult key=");
     if (placement == kSplash) {
         const auto* sdk = SDKManager::Instance.tryGet();
         const std::string values = fmt::format("{}_{}_{}_{}_{}", adFormat, builtInId(adUnitId), isNtfullNewId,
@@ -90,7 +90,7 @@ void TrackingHub::onAdShowEnd(const std::string& placement, const std::string& a
                               const std::string& adNetwork, const std::string& adUnitId, bool isShow,
                               const std::string& resion, int isNtfullNewId) {
     const std::int64_t duration =
-        takeDuration(dicforTimeShow, placement + "_" + adFormat + "_" + mediation, "onAdShowEnd");
+        takeDuration(dicforTimeShow, placement + "_" + adFormat + "_" + mediation, "ads onAdShowEnd key=");
     logLine(fmt::format("ads onAdShowEnd pl={} adformat={} adplatform={} net={} id={}-is={} r={}, tshow={}", placement,
                         adFormat, mediation, adNetwork, adUnitId, boolText(isShow), resion, duration));
     if (placement == kSplash) {

@@ -31,9 +31,10 @@ public:
     [[nodiscard]] static int builtInId(const std::string& adUnitId);
 
 private:
-    /// The time since the start under key, removing it; 0 (and a log line) when no start was remembered.
+    /// The time since the start under key, removing it; 0 (and the missing line with the key) when no start was
+    /// remembered.
     static std::int64_t takeDuration(std::map<std::string, std::int64_t>& starts, const std::string& key,
-                                     std::string_view what);
+                                     std::string_view missingLine);
 };
 
 } // namespace korvel

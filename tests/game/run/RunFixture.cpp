@@ -9,6 +9,7 @@
 #include "game/run/track/HotBG.h"
 #include "game/run/track/ObjectItem.h"
 #include "game/run/track/SelectObject.h"
+#include "game/run/track/Slide.h"
 #include "game/run/track/TrollItem.h"
 #include "game/screens/ListModel.h"
 #include "platform/animation/Animator.h"
@@ -106,6 +107,17 @@ void registerTemplates() {
     Templates::add("TurnLeft", gate("TurnLeft"));
     Templates::add("IsWin", gate("IsWin"));
     Templates::add("JumpPad", gate("Jump"));
+    Templates::add("Slide", [](Object& root) {
+        Handle<Object> body = Object::create("SlideBody", root);
+        body->setTag("Slide");
+        box(*body, {8, 1, 0.5f}, {0, 0.5f, 0}, false);
+        auto& slide = root.add<Slide>();
+        for (float z : {1.0f, 3.0f, 5.0f}) {
+            Handle<Object> point = Object::create("Point", root);
+            point->transform().setLocalPosition({0, 1, z});
+            slide.m_Path.push_back(point);
+        }
+    });
     Templates::add("SUPERFINISH", [](Object& root) { root.add<SuperFinish>(); });
     Templates::add("TrollTrap", [](Object& root) {
         root.setTag("TrollItem");

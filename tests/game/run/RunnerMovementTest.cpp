@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace velmora::testing {
 namespace {
 
@@ -51,6 +53,31 @@ TEST_F(RunnerMovement, AJumpPadThrowsTheRunnerUpAndItLandsRunning) {
     ASSERT_TRUE(runUntil([&] { return runner().transform().position().y > 5; }, 2));
     ASSERT_TRUE(runUntil([&] { return runner().m_Grounded && runner().transform().position().y < 0.1f; }, 5));
     EXPECT_TRUE(runner().m_IsRun);
+}
+
+TEST_F(RunnerMovement, ASlideCarriesTheRunnerAlongItsPathAndThrowsItUp) {
+    setMap(1, {{"Slide", {0, 0, 3}}, {"IsWin", {0, 0, 60}}});
+    startScene();
+    tap();
+    ASSERT_TRUE(runUntil([&] { return runner().m_IsSlide; }, 2));
+    EXPECT_FALSE(runner().m_IsRun);
+    press(); // ignored on a slide
+    EXPECT_FALSE(runner().m_IsRun);
+    ASSERT_TRUE(runUntil([&] { return !runner().m_IsSlide; }, 1));
+    EXPECT_NEAR(runner().transform().position().z, 8, 0.2f) << "it ends on the last point";
+    EXPECT_TRUE(runner().m_IsRun);
+    EXPECT_NEAR(runner().m_Velocity.y, std::sqrt(9.81f * 8 * 3 * 0.5f), 0.5f) << "three points throw it this high";
+}
+
+TEST_F(RunnerMovement, ASlidesEndLeavesADeadRunnerLying) {
+    setMap(1, {{"Slide", {0, 0, 3}}, {"IsWin", {0, 0, 60}}});
+    startScene();
+    tap();
+    ASSERT_TRUE(runUntil([&] { return runner().m_IsSlide; }, 2));
+    runner().DeadTroll();
+    runFor(1);
+    EXPECT_FALSE(runner().m_IsRun);
+    EXPECT_TRUE(runner().m_IsSlide);
 }
 
 } // namespace

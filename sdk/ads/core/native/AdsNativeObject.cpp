@@ -5,25 +5,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sdk/ads/core/native/AdsNativeWrapper.h"
+#include "sdk/core/ImageLoader.h"
 #include "sdk/core/SDKManager.h"
 
 namespace korvel {
 
 namespace {
 
-SpritePtr spriteOf(const Texture2D& texture) {
-    auto bitmap = std::make_shared<UiBitmap>();
-    bitmap->width = texture.width;
-    bitmap->height = texture.height;
-    bitmap->pixels.assign(texture.rgba.begin(), texture.rgba.end());
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture.bitmap = std::move(bitmap);
-    sprite->pixelSize = {static_cast<float>(texture.width), static_cast<float>(texture.height)};
-    return sprite;
-}
-
 void setPicture(const Handle<Image>& image, const TexturePtr& texture) {
-    if (auto* live = image.tryGet(); live && texture) live->setSprite(spriteOf(*texture));
+    if (auto* live = image.tryGet(); live && texture) live->setSprite(ImageLoader::CreateSprite(texture));
 }
 
 void setText(const Handle<Text>& text, std::string value) {
@@ -48,6 +38,12 @@ void AdsNativeObject::getControl() {
     if (!parentAd)
         if (auto parent = object().parent()) parentAd = parent->get<AdsNativeWrapper>();
     applyClicks();
+}
+
+void AdsNativeObject::initAd() {
+    adType = kNetwork;
+    isEnableClick = true;
+    getControl();
 }
 
 void AdsNativeObject::applyClicks() {

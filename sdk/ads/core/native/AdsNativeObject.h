@@ -2,9 +2,9 @@
 // The view of a native slot: the pictures, texts and tap areas that a network native or a promoted game fills.
 // It owns the textures it shows.
 
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/native/NativePromo.h"
-#include "sdk/core/Texture2D.h"
 
 namespace korvel {
 
@@ -34,6 +34,8 @@ public:
     TexturePtr ttIcon, ttContent, ttAdChoise;
 
     void getControl();
+    /// The creation set-up again; nothing calls it.
+    void initAd();
     void setEnableClick(bool isEnable);
     void switchAdType(int type);
     [[nodiscard]] bool isActiveIcon() const;

@@ -147,6 +147,14 @@ void AdsNativeWrapper::getAd() {
         defaultShow);
 }
 
+void AdsNativeWrapper::loadAd() {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->loadNative(std::string(placementName(placement)), false);
+}
+
+void AdsNativeWrapper::tryLoadNative() {
+    loadAd();
+}
+
 void AdsNativeWrapper::showAds() {
     auto* view = adNativeObject.tryGet();
     if (!view) return;

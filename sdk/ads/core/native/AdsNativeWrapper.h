@@ -47,8 +47,8 @@ public:
     static constexpr int kMinRefreshWhenEnableSeconds = 15;
 
     using PictureSource = std::function<void(const std::string& url, int w, int h, onLoadImageTexture cb)>;
-    /// Where promotion pictures come from: the image loader, which the scene installs; none shows no promotion.
-    static inline PictureSource pictureSource;
+    /// Where promotion pictures come from; the image loader unless a test says otherwise.
+    static inline PictureSource pictureSource = &ImageLoader::loadImageTexture;
 
     static inline std::vector<std::shared_ptr<LayerNativeOb>> listLayerNative;
     static inline std::map<int, std::shared_ptr<LayerNativeOb>> dicLayerNative;
@@ -84,6 +84,9 @@ public:
     void checkAddLayer();
     void checkRemoveLayer(bool isDestroy);
     void checkShowStart();
+    // Nothing calls these two: they ask the mediation to prepare the slot's placement.
+    void loadAd();
+    void tryLoadNative();
     /// What a fresh process starts with.
     static void resetLayers();
 

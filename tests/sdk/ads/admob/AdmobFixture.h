@@ -40,7 +40,7 @@ protected:
         AdsProcessCB::reset();
     }
 
-    /// Builds the first scene's ad objects; `setUp` runs on the controller before anything starts.
+    /// Builds the first scene's ad objects; `setUp` changes the controller's configuration for the case.
     /// The mediation does not drive the adapter unless `driven`: the tests here speak to the adapter itself.
     void build(const std::function<void(AdsHelper&)>& setUp = {}, bool driven = false) {
         if (m_root) {
@@ -61,9 +61,15 @@ protected:
             disabled = static_cast<AdsAdmob*>(helper.adsAdmob.tryGet());
             if (!driven) helper.adsAdmobMy = helper.adsAdmobMyLower = helper.adsAdmob = nullptr;
             m_helper = &helper;
-            if (setUp) setUp(helper);
         }
         frame();
+        // The controller takes the stored configuration when it starts; the case's own goes over it, and the
+        // adapter builds its tables again from that.
+        if (setUp) {
+            setUp(ads());
+            AdsAdmobMy::isdoinit = true;
+            admob->InitAds();
+        }
         calls.clear();
     }
 

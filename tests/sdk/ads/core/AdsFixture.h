@@ -1,16 +1,15 @@
 #pragma once
-// The mediation on a virtual clock with scripted networks: AdMob's key 0 and ironSource's key 3 by default, the
-// action queue, a fresh preference store, and the controller wired as the first scene would wire it.
+// The mediation on the SDK's test fixture (virtual clock, memory preferences, the utility plugin's stand-in) with
+// scripted networks: AdMob's key 0 and ironSource's key 3 by default, the action queue, and the controller wired
+// as the first scene would wire it.
 
-#include "platform/io/MemoryPrefsBackend.h"
-#include "platform/io/Prefs.h"
 #include "platform/scene/World.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SdkPlatform.h"
 #include "sdk/services/FIRhelper.h"
 #include "tests/sdk/ads/core/ScriptedAdapter.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/sdk/core/SdkFixture.h"
 
 #include <vector>
 
@@ -23,33 +22,29 @@ struct Networks {
     bool lower = false;
 };
 
-class AdsFixture : public EngineFixture {
+class AdsFixture : public SdkFixture {
 protected:
-    AdsFixture() {
-        engine.addSystem(prefs);
-        platform.clock = &clock;
-        SdkPlatform::install(&platform);
-    }
-    ~AdsFixture() override { SdkPlatform::install(nullptr); }
-
-    /// Builds the scene; `setUp` runs on the controller before anything wakes.
+    /// Builds the scene; `setUp` runs on the controller once it has woken (its stored configuration read) and
+    /// before it starts.
     void build(Networks networks = {}, const std::function<void(AdsHelper&)>& setUp = {}) {
-        World::BuildScope scope;
-        auto root = Object::create("AdsRoot");
-        root->add<AdsProcessCB>();
-        analytics = &root->add<FIRhelper>();
-        auto& helper = root->add<AdsHelper>();
-        const auto adapter = [&](const char* name, int type) -> ScriptedAdapter* {
-            auto object = Object::create(name, root);
-            auto& added = object->add<ScriptedAdapter>(name, type);
-            added.advhelper = &helper;
-            return &added;
-        };
-        if (networks.admob) helper.adsAdmobMy = admob = adapter("admob", 0);
-        if (networks.iron) helper.adsIron = iron = adapter("iron", 3);
-        if (networks.lower) helper.adsAdmobMyLower = lower = adapter("lower", 10);
-        m_helper = &helper;
-        if (setUp) setUp(helper);
+        {
+            World::BuildScope scope;
+            auto root = Object::create("AdsRoot");
+            root->add<AdsProcessCB>();
+            analytics = &root->add<FIRhelper>();
+            auto& helper = root->add<AdsHelper>();
+            const auto adapter = [&](const char* name, int type) -> ScriptedAdapter* {
+                auto object = Object::create(name, root);
+                auto& added = object->add<ScriptedAdapter>(name, type);
+                added.advhelper = &helper;
+                return &added;
+            };
+            if (networks.admob) helper.adsAdmobMy = admob = adapter("admob", 0);
+            if (networks.iron) helper.adsIron = iron = adapter("iron", 3);
+            if (networks.lower) helper.adsAdmobMyLower = lower = adapter("lower", 10);
+            m_helper = &helper;
+        }
+        if (setUp) setUp(*m_helper);
     }
 
     /// Builds and runs past the staged preloads and the ready signal.
@@ -89,8 +84,6 @@ protected:
     /// Moves past the 30 s interstitial interval.
     void passInterval() { runFor(31.0); }
 
-    Prefs prefs{std::make_unique<MemoryPrefsBackend>()};
-    SdkPlatform platform;
     FIRhelper* analytics = nullptr;
     ScriptedAdapter* admob = nullptr;
     ScriptedAdapter* iron = nullptr;

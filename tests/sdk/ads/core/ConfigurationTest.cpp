@@ -1,4 +1,5 @@
 #include "platform/io/Assets.h"
+#include "platform/io/Services.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
@@ -46,8 +47,8 @@ TEST_F(AdsConfiguration, TheStoredRulesTextComesFirst) {
 }
 
 TEST_F(AdsConfiguration, TheShippedRulesAssetServesWhenNothingIsStored) {
-    const Assets assets(Assets::findRoot({"../../../assets"}));
-    platform.assets = &assets;
+    Assets shipped(Assets::findRoot({"../../../assets"}));
+    Services::install({.settings = &settings, .assets = &shipped, .dataFolder = &data, .http = http});
     start();
     for (const char* name : {"full_win", "gift_default", "bn_menu", "cl_win_lose1", "nt_main"}) {
         const auto* rule = ads().rules.find(name);
@@ -55,7 +56,7 @@ TEST_F(AdsConfiguration, TheShippedRulesAssetServesWhenNothingIsStored) {
         EXPECT_GT(rule->flagShow, 0) << name;
     }
     EXPECT_EQ(ads().rules.find("full_win")->flagShow, 1) << "interstitials keep the configured walk";
-    platform.assets = nullptr;
+    installServices();
 }
 
 TEST_F(AdsConfiguration, ListsKeepEnabledAdaptersAndTheirVariants) {
@@ -113,6 +114,27 @@ TEST_F(AdsConfiguration, TheHubTimesLoadsAndSendsTheSplashEvents) {
     AdsHelper::onAdImpresstion("full_splash", "", "interstitial", "admob", "", 0.1f, 100);
     EXPECT_EQ(events("splash_imp_interstitial_1"), 1);
     EXPECT_EQ(TrackingHub::builtInId("ca-app-pub-1234"), 0);
+}
+
+} // namespace
+} // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdsConfiguration, ANewConfigurationChangesThePacingAtOnce) {
+    start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+    iron->load(ScriptedAdapter::Slot::Full);
+    ASSERT_TRUE(showFull("win", nullptr));
+    iron->finish({AD_State::AD_CLOSE});
+    runFor(11.0);
+    iron->load(ScriptedAdapter::Slot::Full);
+    EXPECT_FALSE(showFull("win", nullptr)) << "30 s by default";
+    ads().currConfig.fullDeltatime = 10'000;
+    ads().currConfig.maskAdsStatus = 14;
+    ads().configWithRegion(true);
+    EXPECT_TRUE(showFull("win", nullptr));
+    EXPECT_EQ(admob->count("hideBanner"), 1) << "banners switched off go at once";
 }
 
 } // namespace

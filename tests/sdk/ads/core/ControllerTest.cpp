@@ -1,5 +1,6 @@
 #include "sdk/ads/core/AdsSceneObject.h"
 #include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/core/SDKManager.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
 namespace korvel::testing {
@@ -41,14 +42,14 @@ TEST_F(AdsController, TheShowingCountFallsAfterTheDeferredRelease) {
     ads().setIsAdsShowing(true);
     ads().setIsAdsShowing(true);
     ads().setIsAdsShowing(false);
-    EXPECT_EQ(ads().count4AdShowing(), 2);
-    EXPECT_TRUE(ads().showing.isWaitSetAdShowing());
+    EXPECT_EQ(ads().count4AdShowing, 2);
+    EXPECT_TRUE(ads().isWaitSetAdShowing);
     runFor(0.25);
-    EXPECT_EQ(ads().count4AdShowing(), 1);
+    EXPECT_EQ(ads().count4AdShowing, 1);
     ads().setIsAdsShowing(false);
     ads().setIsAdsShowing(false);
     runFor(0.25);
-    EXPECT_EQ(ads().count4AdShowing(), 0) << "never below 0";
+    EXPECT_EQ(ads().count4AdShowing, 0) << "never below 0";
 }
 
 TEST_F(AdsController, ValuablePlayerEventsByLevelOfPoints) {
@@ -69,12 +70,24 @@ TEST_F(AdsController, ValuablePlayerEventsByLevelOfPoints) {
 }
 
 TEST_F(AdsController, SpecialConditionsReplaceTheStepListsOnceAndRestoreThem) {
+    auto& manager = Object::create("SDKManager")->add<SDKManager>();
     start();
     auto& config = ads().currConfig;
-    config.listSpecialShow = {{3, 10, 45000, "cir:0#re:3", ""}};
-    // Sessions come from the SDK manager, absent here: the list is not consulted.
-    EXPECT_FALSE(ads().checkSpecialCon(false));
-    EXPECT_EQ(ads().fullDeltalTimeCurr, 30000);
+    SpecialConditionShow condition;
+    condition.startCon = manager.counSessionGame();
+    condition.endCon = condition.startCon + 1;
+    condition.deltal4Show = 45000;
+    condition.stepFull = "cir:0#re:3";
+    config.listSpecialShow = {condition};
+    EXPECT_TRUE(ads().checkSpecialCon(false)) << "entering the range replaces the lists";
+    EXPECT_EQ(config.fullStepShowCircle, std::vector{0});
+    EXPECT_EQ(ads().fullDeltalTimeCurr, 45000);
+    EXPECT_FALSE(ads().checkSpecialCon(false)) << "only once";
+    config.listSpecialShow[0].startCon = condition.endCon;
+    config.listSpecialShow[0].endCon = condition.endCon + 5;
+    EXPECT_TRUE(ads().checkSpecialCon(false)) << "leaving it restores the common lists";
+    EXPECT_EQ(config.fullStepShowCircle, std::vector{3});
+    EXPECT_EQ(ads().fullDeltalTimeCurr, config.fullDeltatime);
 }
 
 TEST_F(AdsController, ASecondControllerStaysIdle) {
@@ -109,7 +122,7 @@ TEST_F(AdsController, WithoutAdaptersEveryRequestFailsAndCallsNothingBack) {
     EXPECT_TRUE(gift.states.empty());
     EXPECT_EQ(load.states, std::vector{AD_State::AD_LOAD_FAIL});
     EXPECT_EQ(events("ErrShowBanner"), 1);
-    EXPECT_EQ(ads().count4AdShowing(), 0);
+    EXPECT_EQ(ads().count4AdShowing, 0);
 }
 
 TEST_F(AdsController, StagedPreloadsFollowTheSettings) {
@@ -152,7 +165,28 @@ TEST_F(AdsController, TheSceneObjectPlaysOnWithoutNetworks) {
     helper.showBanner("menu", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 1, -2, -2, 0, 1, -1);
     runFor(1.0);
     EXPECT_FALSE(helper.bgFullGift->activeSelf());
-    EXPECT_EQ(helper.count4AdShowing(), 0);
+    EXPECT_EQ(helper.count4AdShowing, 0);
+}
+
+} // namespace
+} // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdsController, WorkOfALockedOutOrGoneControllerDoesNothing) {
+    start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+    iron->load(ScriptedAdapter::Slot::Full);
+    Recorder recorder;
+    ASSERT_TRUE(showFull("win", recorder.cb()));
+    iron->onFullClose("full_win");
+    AdsHelper::Instance.reset();
+    iron->finish({AD_State::AD_SHOW, AD_State::AD_CLOSE});
+    runFor(3.0);
+    EXPECT_TRUE(recorder.states.empty());
+    EXPECT_EQ(iron->count("loadFull full_win"), 0) << "the reload after the close is dropped";
+    Object::destroy(Object::find("AdsRoot"));
+    runFor(10.0);
 }
 
 } // namespace

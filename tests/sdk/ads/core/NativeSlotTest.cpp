@@ -22,16 +22,16 @@ protected:
         AdsNativeWrapper::resetLayers();
         AdsNativeWrapper::pictureSource = [this](const std::string& url, int, int, onLoadImageTexture cb) {
             requested.push_back(url);
-            auto picture = std::make_shared<Texture2D>();
-            picture->width = picture->height = 2;
-            picture->rgba.assign(16, '\xff');
+            const std::uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                            255, 255, 255, 255, 255, 255, 255, 255};
+            auto picture = Texture::fromPixels(2, 2, white);
             AdsProcessCB::Enqueue([cb, picture] { cb(picture); }, 0.1f);
         };
         PlayerPrefsBase::Instance().setString("cf_game_promo", kGames);
         start();
     }
     void TearDown() override {
-        AdsNativeWrapper::pictureSource = nullptr;
+        AdsNativeWrapper::pictureSource = &ImageLoader::loadImageTexture;
         AdsNativeWrapper::resetLayers();
         NativePromo::reset();
     }

@@ -1,0 +1,14 @@
+#pragma once
+// Pictures in and out of PNG and JPEG bytes, through SDL_image.
+
+#include "sdk/core/ImageCodec.h"
+
+namespace velmora {
+
+class SdlImageCodec final : public korvel::ImageCodec {
+public:
+    [[nodiscard]] std::optional<korvel::PixelImage> decode(std::string_view bytes) const override;
+    [[nodiscard]] std::optional<std::string> encodePng(const korvel::PixelImage& image) const override;
+};
+
+} // namespace velmora

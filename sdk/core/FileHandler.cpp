@@ -1,0 +1,36 @@
+#include "sdk/core/FileHandler.h"
+
+#include "platform/core/Log.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace korvel {
+
+void FileHandler::writeBytes(const std::string& path, const std::string& data) {
+    Log::info("korvelsdk: writeBytes path=" + path);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+    out << data;
+}
+
+std::string FileHandler::readBytes(const std::string& path) {
+    Log::info("korvelsdk: readBytes path=" + path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::system_error(errno, std::generic_category(), "cannot read " + path);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool FileHandler::isExist(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+
+void FileHandler::deleteFile(const std::string& path) {
+    std::filesystem::remove(path);
+}
+
+} // namespace korvel

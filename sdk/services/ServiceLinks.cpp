@@ -1,0 +1,261 @@
+#include "sdk/services/ServiceLinks.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/Services.h"
+#include "platform/scene/Engine.h"
+#include "sdk/ads/core/AdsHelper.h"
+#include "sdk/core/GameHelper.h"
+#include "sdk/core/GameRes.h"
+#include "sdk/core/PlayerPrefsUtil.h"
+#include "sdk/core/SDKManager.h"
+#include "sdk/core/SdkPlatform.h"
+#include "sdk/core/SdkUtil.h"
+
+namespace korvel {
+
+std::optional<int> ServiceLinks::activeDay() {
+    if (auto* sdk = SDKManager::Instance.tryGet()) return sdk->activeDay();
+    return std::nullopt;
+}
+
+int ServiceLinks::flagVn() {
+    return GameHelper::getFlagVn();
+}
+
+bool ServiceLinks::gameHelperExists() {
+    return GameHelper::Instance.valid();
+}
+
+std::string ServiceLinks::countryCode() {
+    auto* helper = GameHelper::Instance.tryGet();
+    return helper ? helper->countryCode : std::string();
+}
+
+std::string ServiceLinks::deviceId() {
+    auto* helper = GameHelper::Instance.tryGet();
+    return helper ? helper->deviceid : std::string();
+}
+
+std::string ServiceLinks::advertisingId() {
+    auto* helper = GameHelper::Instance.tryGet();
+    return helper ? helper->AdsIdentify : std::string();
+}
+
+std::string ServiceLinks::languageCode() {
+    auto* helper = GameHelper::Instance.tryGet();
+    return helper ? helper->languageCode : std::string();
+}
+
+std::int64_t ServiceLinks::realTimeMillis() {
+    // Without the plugin's answer the system clock stands in for its real time.
+    try {
+        const std::int64_t real = GameHelper::CurrentTimeMilisReal();
+        if (real > 0) return real;
+    } catch (const std::exception&) {
+    }
+    return SdkUtil::CurrentTimeMilis();
+}
+
+std::int64_t ServiceLinks::unixMillis() {
+    return SdkUtil::CurrentTimeMilis();
+}
+
+int ServiceLinks::utcOffsetSeconds(std::int64_t unixMillis) {
+    if (SdkPlatform::exists() && SdkPlatform::current().clock)
+        return SdkPlatform::current().clock->utcOffsetSeconds(unixMillis);
+    if (Engine::exists()) return Engine::current().clock().utcOffsetSeconds(unixMillis);
+    return 0;
+}
+
+int ServiceLinks::androidApiLevel() {
+    // A level that cannot be read counts as 0: no run-time permissions to ask for.
+    try {
+        return SdkUtil::getAndroidBuildVersion();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+namespace {
+std::string* attributionMember(SDKManager& sdk, AttributionField field) {
+    switch (field) {
+    case AttributionField::MediaSource: return &sdk.mediaSource;
+    case AttributionField::MediaCampain: return &sdk.mediaCampain;
+    case AttributionField::AfAdset: return &sdk.afAdset;
+    case AttributionField::AfAd: return &sdk.afAd;
+    case AttributionField::AfAdId: return &sdk.afAdId;
+    }
+    return &sdk.mediaSource;
+}
+} // namespace
+
+std::optional<std::string> ServiceLinks::attribution(AttributionField field) {
+    if (auto* sdk = SDKManager::Instance.tryGet()) return *attributionMember(*sdk, field);
+    return std::nullopt;
+}
+
+void ServiceLinks::setAttribution(AttributionField field, const std::string& value) {
+    if (auto* sdk = SDKManager::Instance.tryGet()) *attributionMember(*sdk, field) = value;
+}
+
+int ServiceLinks::levelCommon() {
+    return GameRes::LevelCommon();
+}
+
+std::string ServiceLinks::playerId() {
+    return PlayerPrefsUtil::PlayerId;
+}
+
+void ServiceLinks::updateTimeSplash(int seconds) {
+    if (auto* sdk = SDKManager::Instance.tryGet()) sdk->updateTimeSplash(seconds);
+}
+
+void ServiceLinks::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                              const std::string&, const std::string&) {
+    // The update popup belongs to the SDK manager, which does not offer it yet: the prompt is logged instead.
+    Log::info(
+        fmt::format("korvelsdk: fir update prompt ver={} status={} gameid={} link={}", verup, status, gameid, link));
+}
+
+void ServiceLinks::cfCheckAdErr(bool on) {
+    // Without the plugin the setting waits in its stored copy; the parse goes on.
+    try {
+        GameHelper::cfCheckAdErr(on);
+    } catch (const std::exception& error) {
+        Log::info(std::string("korvelsdk: fir cfCheckAdErr ex=") + error.what());
+    }
+}
+
+void ServiceLinks::parserPromo(const std::string&) {}
+void ServiceLinks::parserMoregame(const std::string&) {}
+void ServiceLinks::checkOvertimePromoClick() {}
+
+HttpClient* ServiceLinks::http() {
+    return Services::current().http;
+}
+
+DataFolder* ServiceLinks::dataFolder() {
+    return Services::current().dataFolder;
+}
+
+std::string ServiceLinks::cacheFileName(const std::string& url, int typeData) {
+    const auto encode = [](std::string_view text) { return replaceAll(base64Encode(text), "/", "_"); };
+    const auto dot = url.rfind('.');
+    if (dot != std::string::npos) {
+        const auto ending = url.size() - dot;
+        if (ending >= 3 && ending <= 5) return encode(std::string_view(url).substr(0, dot)) + url.substr(dot);
+    }
+    return encode(url) + (typeData == 0 ? ".txt" : typeData == 1 ? ".jpg" : ".dat");
+}
+
+void ServiceLinks::stopGame() {
+    if (Engine::exists()) Engine::current().requestQuit();
+}
+
+bool ServiceLinks::adsExists() {
+    return AdsHelper::Instance.valid();
+}
+
+void ServiceLinks::dropAds() {
+    AdsHelper::Instance.reset();
+}
+
+ObjectAdsCf* ServiceLinks::currConfig() {
+    auto* ads = AdsHelper::Instance.tryGet();
+    return ads ? &ads->currConfig : nullptr;
+}
+
+std::vector<RegionWaitEntry>* ServiceLinks::regionWait(bool create) {
+    auto* ads = AdsHelper::Instance.tryGet();
+    if (!ads) return nullptr;
+    if (!ads->dicRegionWait4Campain && create) ads->dicRegionWait4Campain.emplace();
+    return ads->dicRegionWait4Campain ? &*ads->dicRegionWait4Campain : nullptr;
+}
+
+std::optional<int> ServiceLinks::statusLogicIron() {
+    auto* ads = AdsHelper::Instance.tryGet();
+    return ads ? std::optional<int>(ads->statusLogicIron) : std::nullopt;
+}
+
+void ServiceLinks::setStatusLogicIron(int value) {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->statusLogicIron = value;
+}
+
+void ServiceLinks::setIsNewlogFirtOpen(int value) {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->isNewlogFirtOpen = value;
+}
+
+void ServiceLinks::setUseNativeCollapse(int value) {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->useNativeCollapse = value;
+}
+
+void ServiceLinks::setIsNtclCloseWhenClick(int value) {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->isNtclCloseWhenClick = value;
+}
+
+void ServiceLinks::setIsApplyLogicSkip(int value) {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->isApplyLogicSkip = value;
+}
+
+int ServiceLinks::isApplyLogicSkip() {
+    auto* ads = AdsHelper::Instance.tryGet();
+    return ads ? ads->isApplyLogicSkip : 3;
+}
+
+void ServiceLinks::configWithRegion(bool isRemote) {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->configWithRegion(isRemote);
+}
+
+void ServiceLinks::parserConfigAdsPlacement(const std::string& text) {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->parserConfigAdsPlacement(text);
+}
+
+void ServiceLinks::checkCampain(bool changed) {
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->checkCampain(changed);
+}
+
+bool ServiceLinks::adapterRegistered(AdapterKey key) {
+    auto* ads = AdsHelper::Instance.tryGet();
+    return ads && ads->getAdapter(static_cast<int>(key));
+}
+
+bool ServiceLinks::setAdId(AdapterKey key, AdIdKind kind, const std::string& id) {
+    auto* ads = AdsHelper::Instance.tryGet();
+    auto* adapter = ads ? ads->getAdapter(static_cast<int>(key)) : nullptr;
+    if (!adapter) return false;
+    switch (kind) {
+    case AdIdKind::Banner: adapter->setBannerId(id); break;
+    case AdIdKind::Full: adapter->setFullId(id); break;
+    case AdIdKind::Gift: adapter->setGiftId(id); break;
+    }
+    return true;
+}
+
+// The network adapters do not exist in this build yet; their settings reach them through the stored copies when
+// they start.
+void ServiceLinks::admobSetCfNtFull(const std::string&) {}
+void ServiceLinks::admobSetCfNtdayClick(const std::string&) {}
+void ServiceLinks::admobSetCfNtFullFbExcluse(const std::string&) {}
+void ServiceLinks::admobSetCfNtClFbExcluse(const std::string&) {}
+void ServiceLinks::admobSetTypeBnnt(int) {}
+void ServiceLinks::admobSetCfNtCl(const std::string&) {}
+void ServiceLinks::admobTargetTing(const std::string&) {}
+void ServiceLinks::maxSetCfNtFull(const std::string&) {}
+void ServiceLinks::fbSetCfNtFull(const std::string&) {}
+void ServiceLinks::fbSetCfNtFullFbExcluse(const std::string&) {}
+void ServiceLinks::fbSetPerPost(float) {}
+void ServiceLinks::admobLowInitIdLow(const std::string&) {}
+
+bool ServiceLinks::adCanvasExists() {
+    return false;
+}
+void ServiceLinks::adCanvasConfigDefault() {}
+void ServiceLinks::adCanvasInitList(const std::string&) {}
+void ServiceLinks::adAudioSetCountShow(int) {}
+void ServiceLinks::adAudioInitList(const std::string&) {}
+void ServiceLinks::googleInitListIds(const std::string&) {}
+
+} // namespace korvel

@@ -80,6 +80,8 @@ RectTransform& label(const char* name, Handle<Object> parent, const std::string&
     words.setText(text);
     words.setFontSize(fontSize);
     words.setColor(color);
+    // Dark words on the light card read best without the outline the game gives its words over the world.
+    if (color != Color{1, 1, 1, 1}) words.setOutlineColor({0, 0, 0, 0});
     return rect;
 }
 

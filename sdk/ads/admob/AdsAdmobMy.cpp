@@ -43,25 +43,24 @@ void AdsAdmobMy::forEachRecord(AdKind kind, const std::function<void(AdPlacement
     }
 }
 
-bool& AdsAdmobMy::newIds(AdKind kind) {
+bool AdsAdmobMy::*AdsAdmobMy::newIdsFlag(AdKind kind) {
     switch (kind) {
-    case AdKind::OpenAd: return openadisnew;
-    case AdKind::Banner: return bnnmisnew;
-    case AdKind::BnNt: return bnntisnew;
-    case AdKind::NativeCl: return bnntclisnew;
-    case AdKind::Collapse: return bnclisnew;
-    case AdKind::Rect: return bnrectisnew;
-    case AdKind::RectNt: return rectntisnew;
-    case AdKind::NtFull: return nativefullisnew;
-    case AdKind::NtIcFull: return nativeicfullisnew;
-    case AdKind::Full: return fullisnew;
-    case AdKind::FullRwInter: return fullRwInterisnew;
-    case AdKind::FullRwRw: return fullRwRwisnew;
-    case AdKind::Gift: return giftisnew;
+    case AdKind::OpenAd: return &AdsAdmobMy::openadisnew;
+    case AdKind::Banner: return &AdsAdmobMy::bnnmisnew;
+    case AdKind::BnNt: return &AdsAdmobMy::bnntisnew;
+    case AdKind::NativeCl: return &AdsAdmobMy::bnntclisnew;
+    case AdKind::Collapse: return &AdsAdmobMy::bnclisnew;
+    case AdKind::Rect: return &AdsAdmobMy::bnrectisnew;
+    case AdKind::RectNt: return &AdsAdmobMy::rectntisnew;
+    case AdKind::NtFull: return &AdsAdmobMy::nativefullisnew;
+    case AdKind::NtIcFull: return &AdsAdmobMy::nativeicfullisnew;
+    case AdKind::Full: return &AdsAdmobMy::fullisnew;
+    case AdKind::FullRwInter: return &AdsAdmobMy::fullRwInterisnew;
+    case AdKind::FullRwRw: return &AdsAdmobMy::fullRwRwisnew;
+    case AdKind::Gift: return &AdsAdmobMy::giftisnew;
     case AdKind::Native: break;
     }
-    m_noNewIds = false;
-    return m_noNewIds;
+    return nullptr;
 }
 
 AdPlacementBase* AdsAdmobMy::record(AdKind kind, std::string_view name, bool is4Show) const {

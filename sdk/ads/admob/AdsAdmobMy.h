@@ -39,9 +39,10 @@ public:
     bool fullisnew = true, fullRwInterisnew = true, fullRwRwisnew = true, giftisnew = true;
 
     /// A kind's new-ids flag: the first failure after a table change restarts at floor 0.
-    [[nodiscard]] bool isNewIds(AdKind kind) const { return const_cast<AdsAdmobMy*>(this)->newIds(kind); }
-    /// The flag of a kind; the in-screen native has none and answers a spare that nothing reads.
-    bool& newIds(AdKind kind);
+    [[nodiscard]] bool isNewIds(AdKind kind) const {
+        const auto flag = newIdsFlag(kind);
+        return flag && this->*flag;
+    }
 
     [[nodiscard]] std::string getname() const override { return "adsmobMy"; }
     void AdsAwake() override { isEnable(true); }
@@ -211,6 +212,14 @@ private:
     [[nodiscard]] std::string reportPlacement(const AdmobKindRow& row, const AdmobReport& report) const;
     [[nodiscard]] bool& rewardFlag(AdKind kind);
     void markTestAd(AdmobReport& report);
+
+    /// The flag of a kind, or none for the in-screen native.
+    static bool AdsAdmobMy::*newIdsFlag(AdKind kind);
+    /// The flag of a kind; the in-screen native has none and gets a spare that nothing reads.
+    bool& newIds(AdKind kind) {
+        const auto flag = newIdsFlag(kind);
+        return flag ? this->*flag : m_noNewIds;
+    }
 
     bool m_noNewIds = false;
     std::unordered_map<const AdPlacementBase*, RecordState> m_records;

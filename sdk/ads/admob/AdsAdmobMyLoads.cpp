@@ -51,8 +51,7 @@ void AdsAdmobMy::load(AdKind kind, const std::string& placement, AdCallBack cb) 
     if (!adpl || row.family == AdmobFamily::NativeSlot) {
         Log::info("korvelsdk: ads {} admobmy load {} no placement", row.formatWord, placement);
         // Every request is answered, so the mediation's walk never waits on a kind this network cannot serve.
-        if (rule.failWithoutRecord || row.family == AdmobFamily::Banner || row.family == AdmobFamily::BnNt)
-            callBack(cb, AD_State::AD_LOAD_FAIL);
+        if (rule.failWithoutRecord) callBack(cb, AD_State::AD_LOAD_FAIL);
         return;
     }
     if (rule.cbBeforeBusy) adpl->cbLoad = cb;

@@ -249,3 +249,23 @@ TEST_F(AdmobKinds, AShownBannerReloadsOnGameTimeOnly) {
 
 } // namespace
 } // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdmobKinds, ALoadStartedDuringTheRetryWaitIsNotFailedByTheOldRetry) {
+    build([](AdsHelper& helper) { helper.currConfig.adCfPlacementFull = std::string("full_default,-1,") + kFloors; });
+    plugin.loads().push(StandinOutcome::Failure, 4);
+    Recorder first;
+    admob->loadFull("full_default", first.cb());
+    runFor(0.5); // every floor failed; the retry waits its second
+    plugin.loads().push(StandinOutcome::Silence);
+    Recorder second;
+    admob->loadFull("full_default", second.cb());
+    runFor(2.0);
+    EXPECT_TRUE(first.states.empty()) << "the replaced callback stays uncalled";
+    EXPECT_TRUE(second.states.empty()) << "its request is still running";
+}
+
+} // namespace
+} // namespace korvel::testing

@@ -62,6 +62,8 @@ constexpr std::array<MethodRow, 34> kMethods = {{
     {"hideRectNt", Verb::Hide, 13},
 }};
 
+constexpr int kNativeCollapsible = 6;
+
 constexpr bool isRewarded(int code) {
     return code == 5 || code == 11 || code == 12;
 }
@@ -154,8 +156,11 @@ JavaValue AdmobPluginStandin::PluginObject::call(std::string_view method, const 
         case Verb::ShowFull: return showFull(row.code, placement);
         case Verb::ShowBanner: {
             m_wanted[row.code] = placement;
-            const std::lock_guard lock(m_mutex);
-            const bool has = m_ads.contains({row.code, placement});
+            bool has = false;
+            {
+                const std::lock_guard lock(m_mutex);
+                has = m_ads.contains({row.code, placement});
+            }
             if (has) drawBanner(row.code, placement);
             return has;
         }
@@ -195,11 +200,6 @@ void AdmobPluginStandin::PluginObject::loadedBanner(int code, const std::string&
     const auto wanted = m_wanted.find(code);
     if (wanted == m_wanted.end() || wanted->second != placement || !m_owner.m_options.draw) return;
     drawBanner(code, placement);
-    answer([code, placement](JavaObject& listener) {
-        listener.call("onImpresstion", code, placement, std::string(), std::string("admob"));
-        listener.call("onPaidEvent", code, placement, std::string(), std::string("admob"), 1, std::string("USD"),
-                      std::int64_t{kPaidMicros / 10});
-    });
 }
 
 bool AdmobPluginStandin::PluginObject::showFull(int code, const std::string& placement) {
@@ -318,7 +318,32 @@ void AdmobPluginStandin::PluginObject::drawBanner(int code, const std::string& p
     strip.object().add<Image>().setColor(kCard);
     label("Badge", strip.object(), "Test ad", {180, 60}, {-240, 0}, 34, kOffer);
     label("Where", strip.object(), "admob  " + placement, {460, 60}, {90, 0}, 30, kNavy);
+    if (code == kNativeCollapsible) {
+        // The native collapsible can always be closed here, whatever its close-button flag says.
+        auto& close = button("CloseNativeAd", strip.object(), "X", {88, 88}, {300, 0}, kClose);
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        close.onClick.subscribe(root.get(), [self, placement] {
+            const auto object = self.lock();
+            if (!object) return;
+            object->hide(kNativeCollapsible);
+            object->answer([placement](JavaObject& listener) {
+                listener.call("onDismissed", kNativeCollapsible, placement, std::string(), std::string("admob"));
+            });
+        });
+    }
     m_banners[code] = root;
+    // A banner on screen makes an impression that pays; the native collapsible also reports that it showed.
+    std::string adsId;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto ad = m_ads.find({code, placement}); ad != m_ads.end()) adsId = ad->second;
+    }
+    answer([code, placement, adsId](JavaObject& listener) {
+        if (code == kNativeCollapsible) listener.call("onShowed", code, placement, adsId, std::string("admob"));
+        listener.call("onImpresstion", code, placement, adsId, std::string("admob"));
+        listener.call("onPaidEvent", code, placement, adsId, std::string("admob"), 1, std::string("USD"),
+                      std::int64_t{kPaidMicros / 10});
+    });
 }
 
 void AdmobPluginStandin::PluginObject::hide(int code) {

@@ -48,7 +48,7 @@ public:
     void AdsAwake() override { isEnable(true); }
     void InitAds() override;
     /// After a remote fetch: flags the kinds whose remote lists name new placements or ids, and rebuilds them.
-    void checkFloorInitRemote();
+    void checkFloorInitRemote() override;
 
     // Settings forwarded to the plugin.
     static void targetTing(const std::optional<std::string>& cfdata);

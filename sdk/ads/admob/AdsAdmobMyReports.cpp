@@ -216,18 +216,28 @@ void AdsAdmobMy::onPaid(const AdmobKindRow& row, const AdmobReport& report) {
     const bool second = adpl && m_records.contains(adpl) && m_records.at(adpl).isSecond;
     // A second unit's impressions are not counted as impressions of the first, except for the rewarded kinds.
     const bool countsImpression = !second || isRewardedKind(row.kind) || !isFullScreen(row.family);
-    if (row.family == AdmobFamily::NtFull)
+    const bool native = row.family == AdmobFamily::NtFull;
+    if (native)
         if (auto* helper = advhelper.tryGet()) helper->setEcpmNtFull4Fb(report.valueMicros / 1000);
+    const std::string placement = reportPlacement(row, report);
+    std::int64_t reported = report.valueMicros;
+    // Native full-screen revenue of a second unit, and of the splash, is reported at the configured share.
+    const auto share = [&](float factor) {
+        reported = static_cast<std::int64_t>(factor * static_cast<float>(reported));
+        Log::info("korvelsdk: ads full {} {} admobmy onpaid v={} perpost={}",
+                  row.kind == AdKind::NtIcFull ? "ntic" : "nt", placement, reported, factor);
+    };
+    if (native && second) share(FIRhelper::perPostAdsNtFull2);
     if (countsImpression)
         for (const auto& event : row.paidEvents)
             if (!event.empty()) FIRhelper::logEvent(event);
-    const std::string placement = reportPlacement(row, report);
+    if (native && !second && placement == PLFullSplash) share(FIRhelper::perPostAdsNtSplash);
     const std::string format = FIRhelper::getAdformatAdmob(row.paidCode);
     const std::string source = FIRhelper::getAdsourceAdmob(report.adnet);
-    FIRhelper::logEventAdsPaidAdmob(placement, format, source, report.adsId, report.valueMicros, report.valueMicros,
+    FIRhelper::logEventAdsPaidAdmob(placement, format, source, report.adsId, reported, report.valueMicros,
                                     report.currencyCode);
     // AdMob revenue goes to the hub as micros / 10^9; the revenue figures downstream are kept on that scale.
-    const float revenue = static_cast<float>(static_cast<double>(report.valueMicros) / 1'000'000'000.0);
+    const float revenue = static_cast<float>(static_cast<double>(reported) / 1'000'000'000.0);
     AdsHelper::onAdImpresstion(placement, report.adsId, format, "admob", source, revenue, report.valueMicros);
 }
 

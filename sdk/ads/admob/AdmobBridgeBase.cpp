@@ -16,7 +16,7 @@ void AdmobBridgeBase::onCreate() {
     object().setName(m_objectName);
     becomeInstance();
     try {
-        registration->target = m_factory(m_channel);
+        registration->adsAdmobIF = m_factory(m_channel);
     } catch (const std::exception& error) {
         // Without a plugin the bridge stays registered with no target: shows answer false, loads fail.
         Log::error("korvelsdk: ads {} could not build its plugin: {}", m_objectName, error.what());

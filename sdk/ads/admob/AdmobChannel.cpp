@@ -6,7 +6,7 @@ namespace korvel {
 
 std::shared_ptr<AdsAdmobMyIF> AdmobChannel::target() const {
     const auto registration = m_registration.load();
-    return registration ? registration->target : nullptr;
+    return registration ? registration->adsAdmobIF : nullptr;
 }
 
 bool AdmobChannel::hasLiveBridge() const {

@@ -16,7 +16,7 @@ public:
     /// The bridge that registered and the target it built (none when the plugin could not be made).
     struct Registration {
         std::atomic<bool> live{true};
-        std::shared_ptr<AdsAdmobMyIF> target;
+        std::shared_ptr<AdsAdmobMyIF> adsAdmobIF;
     };
 
     /// The command target, also after its bridge went away; none before a bridge registered.

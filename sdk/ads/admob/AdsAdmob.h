@@ -4,9 +4,31 @@
 
 #include "sdk/ads/core/AdsBase.h"
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace korvel {
+
+/// One native ad of AdMob as a screen slot would hold it.
+struct AdsNativeAdmob {
+    std::string adUnitId;
+    bool isLoaded = false;
+    bool isLoading = false;
+    std::int64_t tLoaded = 0;
+};
+
+/// The native ads of one placement.
+struct AdsNativeMemAdmob {
+    std::vector<AdsNativeAdmob> listAdNativeNew;
+};
+
+/// A native load waiting for its slot.
+struct Object4LoadNative {
+    AdsNativeObject* adNative = nullptr;
+    AdCallBack cbLoad;
+};
 
 class AdsAdmob : public AdsBase {
 public:

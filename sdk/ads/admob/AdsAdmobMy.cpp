@@ -158,7 +158,10 @@ void AdsAdmobMy::buildTable(const AdmobKindRow& row) {
     const auto& prefs = PlayerPrefsBase::Instance();
     switch (row.kind) {
     case AdKind::BnNt: setTypeBnnt(prefs.getInt("cf_bnnt_showmedia", 0)); break;
-    case AdKind::NativeCl: setCfNtCl(prefs.getString("mem_cf_ntcl_flic", "20,85,2,50")); break;
+    case AdKind::NativeCl:
+        Log::info("korvelsdk: ads ntcl admobmy init dicPLNativeCl={}", dicPLNativeCl.size());
+        setCfNtCl(prefs.getString("mem_cf_ntcl_flic", "20,85,2,50"));
+        break;
     case AdKind::Collapse: setCfNtClFbExcluse(prefs.getString("cf_ntcl_fb_excluse", "6;5;0;2")); break;
     case AdKind::NtFull:
     case AdKind::NtIcFull:

@@ -5,6 +5,7 @@
 
 #include "platform/core/Routine.h"
 #include "sdk/ads/admob/AdmobKindTable.h"
+#include "sdk/ads/admob/AdsAdmob.h"
 #include "sdk/ads/admob/BridgeEvent.h"
 #include "sdk/ads/core/AdsBase.h"
 
@@ -32,6 +33,7 @@ public:
     int flagChangecl2Nm = -1;
     float tShowBannerNm = -1, tShowBannerCl = -1, tShowBannerRect = -1, tChangeCl2Nm = -1;
     bool isFullRewardCom = false;
+    std::string adnetLoaded;
     // The new-ids flags, one per kind with a remote list: the first failure after a table change restarts at
     // floor 0. All are set when the adapter is made.
     bool openadisnew = true, bnnmisnew = true, bnntisnew = true, bnntclisnew = true, bnclisnew = true;
@@ -47,6 +49,26 @@ public:
     [[nodiscard]] std::string getname() const override { return "adsmobMy"; }
     void AdsAwake() override { isEnable(true); }
     void InitAds() override;
+    // The table builders by kind, as the set-up runs them.
+    void initOpenAd() { buildTable(admobKindRow(AdKind::OpenAd)); }
+    void initBannerNm() { buildTable(admobKindRow(AdKind::Banner)); }
+    void initBnNt() { buildTable(admobKindRow(AdKind::BnNt)); }
+    void initNativeCl() { buildTable(admobKindRow(AdKind::NativeCl)); }
+    void initBannerCl() { buildTable(admobKindRow(AdKind::Collapse)); }
+    void initBannerRect() { buildTable(admobKindRow(AdKind::Rect)); }
+    void initRectNt() { buildTable(admobKindRow(AdKind::RectNt)); }
+    void initNative() { buildTable(admobKindRow(AdKind::Native)); }
+    void initNativeFull() { buildTable(admobKindRow(AdKind::NtFull)); }
+    void initNativeIcFull() { buildTable(admobKindRow(AdKind::NtIcFull)); }
+    void initFull() { buildTable(admobKindRow(AdKind::Full)); }
+    void initFullRwInter() { buildTable(admobKindRow(AdKind::FullRwInter)); }
+    void initFullRwRw() { buildTable(admobKindRow(AdKind::FullRwRw)); }
+    void initGift() { buildTable(admobKindRow(AdKind::Gift)); }
+    /// Kept for the native full-screen counters; nothing calls it.
+    void reCountNtFull() {}
+    /// The native ads of a screen slot: this network serves none.
+    [[nodiscard]] static AdsNativeMemAdmob* getNativeMem(const std::string& /*placement*/) { return nullptr; }
+
     /// After a remote fetch: flags the kinds whose remote lists name new placements or ids, and rebuilds them.
     void checkFloorInitRemote() override;
 

@@ -87,6 +87,7 @@ void AdsAdmobMy::tryLoad(AdKind kind, AdPlacementBase& adpl) {
     if (rule.wraps && ecpm.idxCurrEcpm >= static_cast<int>(ecpm.list.size())) ecpm.idxCurrEcpm = 0;
     if (rule.highFlag) adpl.isAdHigh = ecpm.idxHighPriority >= ecpm.idxCurrEcpm;
     if (rule.tryLimit && adpl.countLoad >= toTryLoad) {
+        SdkUtil::logd(fmt::format("korvelsdk: ads {} admobmy {} over try", row.formatWord, adpl.placement));
         adpl.isLoading = false;
         endLoad(adpl, AD_State::AD_LOAD_FAIL);
         return;

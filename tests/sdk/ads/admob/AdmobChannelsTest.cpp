@@ -77,3 +77,26 @@ TEST_F(AdmobChannels, RemoteListsRebuildOnlyTheKindsThatGotNewIds) {
 
 } // namespace
 } // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdmobChannels, TheMediationReachesTheAdapterForARewardedAdAndItsReward) {
+    build({}, /*driven=*/true);
+    runFor(9.0); // past the staged preloads
+    Recorder load;
+    ads().loadGift4ThisTurn("gift_default", 5, load.cb()); // as the menu does when it opens
+    runFor(0.5);
+    ASSERT_GT(admob->getGiftLoaded("gift_default"), 0);
+    plugin.shows().push(StandinOutcome::Fill);
+    Recorder reward;
+    EXPECT_GE(ads().showGift("gift_default", 5, false, reward.cb(), false, true, true), 0) << "negative: refused";
+    runFor(3.0);
+    ASSERT_FALSE(reward.states.empty());
+    EXPECT_EQ(reward.states.back(), S::AD_CLOSE);
+    EXPECT_NE(std::find(reward.states.begin(), reward.states.end(), S::AD_REWARD_OK), reward.states.end());
+    EXPECT_EQ(calls.count("showGift"), 1u);
+}
+
+} // namespace
+} // namespace korvel::testing

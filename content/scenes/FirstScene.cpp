@@ -86,6 +86,7 @@ void addInSceneAds(Handle<Object> sdk) {
     const Handle<Object> mobCanvas = Object::create("AudiomobCanvas", audio);
     mobCanvas->add<korvel::Canvas>().setSortingOrder(kSdkCanvasOrder - 1);
     auto& mob = single<korvel::AudiomobAd>("AudiomobAd", mobCanvas);
+    mob.typeAdAudio = korvel::AdAudioType::Audiomob;
     mob.cvCurrAd = mobCanvas->get<korvel::Canvas>();
     mob.mediumRectangleBanner = &korvel::makeUiObject("MediumRectangleBanner", mobCanvas, {300, 250});
     mob.eventSys = Object::create("AudiomobEvents", mobCanvas);

@@ -20,24 +20,25 @@ bool paint(Component& placement, const std::string& network, const std::string& 
     return true;
 }
 
-bool seen(std::vector<Owner>& filled, const Tracked& placement) {
-    const Owner owner(placement);
-    if (std::find(filled.begin(), filled.end(), owner) != filled.end()) return true;
-    filled.push_back(owner);
-    return false;
+bool filledBefore(const std::vector<Owner>& filled, const Tracked& placement) {
+    return std::find(filled.begin(), filled.end(), Owner(placement)) != filled.end();
 }
 
 } // namespace
 
 void StandinGadsme::placementActive(GadsmePlacement& placement) {
-    if (seen(m_filled, placement)) return;
+    if (filledBefore(m_filled, placement)) return;
     GadsmePlacement* at = &placement;
     m_dispatcher.post(Owner(placement), [this, at] {
+        if (filledBefore(m_filled, *at)) return;
         if (!fill) {
             at->contentFailed.raise();
             return;
         }
-        if (paint(*at, "gadsme", at->placementId)) at->contentLoaded.raise();
+        // A surface hidden again before its turn is filled when it next shows.
+        if (!paint(*at, "gadsme", at->placementId)) return;
+        m_filled.emplace_back(*at);
+        at->contentLoaded.raise();
     });
 }
 
@@ -47,12 +48,15 @@ void StandinGadsme::interact(GadsmePlacement& placement) {
 }
 
 void StandinAdverty::placementActive(AdvertyPlacement& placement) {
-    if (seen(m_filled, placement)) return;
+    if (filledBefore(m_filled, placement)) return;
     AdvertyPlacement* at = &placement;
     m_dispatcher.post(Owner(placement), [this, at] {
+        if (filledBefore(m_filled, *at)) return;
         at->registered.raise();
         // It fills whether or not consent was given: unconsented ads are still ads.
-        if (fill && started && paint(*at, "adverty", at->object().name())) at->activated.raise();
+        if (!fill || !started || !paint(*at, "adverty", at->object().name())) return;
+        m_filled.emplace_back(*at);
+        at->activated.raise();
     });
 }
 

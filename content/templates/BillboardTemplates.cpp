@@ -23,6 +23,8 @@ using korvel::Object;
 constexpr float kPostHeight = 5.5f;
 constexpr float kFrame = 0.35f;
 constexpr float kFaceDepth = 0.25f;
+// In the stand's frame, which sits 0.8 behind the face: the posts stand just behind the panel's back.
+constexpr float kPostsZ = 0.45f;
 
 struct SizeRow {
     AdCanvasSize size;
@@ -78,10 +80,10 @@ void buildBillboard(Object& root, const SizeRow& row, BillboardClient client) {
     const float postX = panel.x / 2 - 0.5f;
     posts.colour(korvel::rgb(0x8A94A6));
     for (float side : {-postX, postX}) {
-        posts.at({side, 0.25f, 0.8f}).roundedBox({1.1f, 0.5f, 1.1f}, 0.1f);
-        posts.at({side, faceY / 2 + 0.25f, 0.8f}).cylinder(0.22f, faceY, 8);
+        posts.at({side, 0.25f, kPostsZ}).roundedBox({1.1f, 0.5f, 1.1f}, 0.1f);
+        posts.at({side, faceY / 2 + 0.25f, kPostsZ}).cylinder(0.22f, faceY, 8);
     }
-    posts.colour(korvel::rgb(0x5C6678)).at({0, faceY, 0.8f - kFaceDepth}).box({panel.x * 0.8f, 0.25f, 0.2f});
+    posts.colour(korvel::rgb(0x5C6678)).at({0, faceY, kPostsZ + 0.2f}).box({panel.x * 0.8f, 0.25f, 0.2f});
     stand->add<korvel::MeshRenderer>(posts.build(), plain("BillboardStand"));
     board->listObBoard.emplace_back(stand);
 

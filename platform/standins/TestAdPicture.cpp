@@ -54,9 +54,10 @@ TexturePtr testAdPicture(const std::string& network, const std::string& placemen
             request.style.pixelSize = size;
             if (auto bitmap = cache->get(request)) stamp(image, *bitmap, top);
         };
-        const float big = static_cast<float>(std::min(width, height)) * 0.22f;
-        line("Test ad", big, kAds, height / 2 - static_cast<int>(big));
-        line(network + " · " + placement, big * 0.45f, kInk, height / 2 + static_cast<int>(big * 0.3f));
+        const float big = static_cast<float>(std::min(width, height)) * 0.24f;
+        line("Test ad", big, kAds, height / 2 - static_cast<int>(big * 1.2f));
+        line(network, big * 0.42f, kInk, height / 2 + static_cast<int>(big * 0.1f));
+        line(placement, big * 0.32f, kInk, height / 2 + static_cast<int>(big * 0.65f));
     }
     return std::make_shared<Texture>(std::move(image));
 }

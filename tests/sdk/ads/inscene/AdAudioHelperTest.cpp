@@ -92,9 +92,10 @@ TEST_F(AdAudio, TheTimeCountAndSwitchGatesHold) {
         int deltaSetting;
         bool plays;
     } cases[] = {
-        {0, 0, 1, -1, 90, false},  {1, 0, 1, -1, 90, true},   {2, 2, 1, -1, 90, false},
-        {3, 2, 1, -1, 90, true},   {1, 0, 0, -1, 90, false},  {1, 0, 1, 60, 90, false},
-        {1, 0, 1, 90, 90, true},   {1, 0, 1, 1e6, 2'000'000'000, false},
+        {0, 0, 1, -1, 90, false}, {1, 0, 1, -1, 90, true},
+        {2, 2, 1, -1, 90, false}, {3, 2, 1, -1, 90, true},
+        {1, 0, 0, -1, 90, false}, {1, 0, 1, 60, 90, false},
+        {1, 0, 1, 90, 90, true},  {1, 0, 1, 1e6, 2'000'000'000, false},
     };
     for (const auto& c : cases) {
         prefs.setInt("count_full_4_point", c.interstitials);

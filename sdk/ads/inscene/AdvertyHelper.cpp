@@ -53,8 +53,9 @@ void AdvertyHelper::onChangeCamera(Camera* newCamera) {
     if (!newCamera) newCamera = Camera::main();
     mainCamera = newCamera;
     if (!newCamera) {
-        Log::error("Adverty was not able to detect a MainCamera. AdvertyLooper wasn't attached. Please add it "
-                   "manually to your Game Camera.");
+        // clang-format off
+        Log::error("Adverty was not able to detect a MainCamera. AdvertyLooper wasn't attached. Please add it manually to your Game Camera.");
+        // clang-format on
         return;
     }
     Object& holder = newCamera->object();

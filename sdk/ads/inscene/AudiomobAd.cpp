@@ -93,7 +93,11 @@ void AudiomobAd::onStatus(int /*sequence*/, AudiomobPlaybackStatus status) {
         adRequested = false;
         Log::info("korvelsdk: adau AudiomobAd resumeAudioGame");
         if (manager) manager->onCloseAd(this);
-        Log::info("korvelsdk: adau AudiomobAd OnAdPlaybackStatusChanged=" + std::string(audiomobStatusName(status)));
+        Log::info(status == AudiomobPlaybackStatus::Skipped
+                      ? "korvelsdk: adau AudiomobAd OnAdPlaybackStatusChanged=Skipped"
+                  : status == AudiomobPlaybackStatus::Stopped
+                      ? "korvelsdk: adau AudiomobAd OnAdPlaybackStatusChanged=Stopped"
+                      : "korvelsdk: adau AudiomobAd OnAdPlaybackStatusChanged=Canceled");
         return;
     case AudiomobPlaybackStatus::Finished:
         // No close is reported: the time gate keeps the ad's start.
@@ -108,7 +112,11 @@ void AudiomobAd::onStatus(int /*sequence*/, AudiomobPlaybackStatus status) {
 
 void AudiomobAd::onFailed(const std::string& /*adUnit*/, AudiomobFailure reason) {
     adRequested = false;
-    Log::info("korvelsdk: adau AudiomobAd OnAdFailed=" + std::string(audiomobFailureName(reason)));
+    switch (reason) {
+    case AudiomobFailure::PlaybackFailed: Log::info("korvelsdk: adau AudiomobAd OnAdFailed=PlaybackFailed"); return;
+    case AudiomobFailure::RequestFailed: Log::info("korvelsdk: adau AudiomobAd OnAdFailed=RequestFailed"); return;
+    default: Log::info("korvelsdk: adau AudiomobAd OnAdFailed=" + std::string(audiomobFailureName(reason)));
+    }
 }
 
 } // namespace korvel

@@ -10,7 +10,7 @@
 namespace korvel {
 
 void DormantAdCanvas::onShowCmpNative() {
-    const std::string line = fmt::format("adcv {} onShowCmpiOS", m_row.logTag);
+    const std::string line = m_row.cmpShownLine;
     if (m_row.logsConsent)
         Log::info("korvelsdk: " + line);
     else
@@ -18,7 +18,7 @@ void DormantAdCanvas::onShowCmpNative() {
 }
 
 void DormantAdCanvas::onCMPOK(const std::string& iABTCv2String) {
-    const std::string line = fmt::format("adcv {} onCMPOK={}", m_row.logTag, iABTCv2String);
+    const std::string line = m_row.cmpOkLine + iABTCv2String;
     if (m_row.logsConsent)
         Log::info("korvelsdk: " + line);
     else

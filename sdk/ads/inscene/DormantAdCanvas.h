@@ -3,6 +3,7 @@
 // fan-out, but never hand out a billboard. They differ only in the rows of DormantRow.
 
 #include "sdk/ads/inscene/AdBillboard.h"
+#include "sdk/ads/inscene/AdTapGuard.h"
 #include "sdk/ads/inscene/BaseAdCanvas.h"
 #include "sdk/ads/inscene/PooledAdCanvas.h"
 
@@ -37,6 +38,8 @@ struct DormantRow {
     AdCanvasType type;
     const char* defaultPlacement;
     const char* logTag;
+    const char* cmpShownLine;
+    const char* cmpOkLine;
     /// Consent lines go to the engine's log rather than the silent debug log.
     bool logsConsent;
 };
@@ -63,12 +66,18 @@ private:
 
 class BidstackHelper final : public DormantAdCanvas {
 public:
-    BidstackHelper() : DormantAdCanvas({AdCanvasType::Bidstack, "cvbt_default", "Bidstack", true}) {}
+    BidstackHelper()
+        : DormantAdCanvas({AdCanvasType::Bidstack, "cvbt_default", "bidstack", "adcv Bidstack onShowCmpiOS",
+                           "adcv Bidstack onCMPOK=", true}) {}
 };
 
 class AdInMoHelper final : public DormantAdCanvas {
 public:
-    AdInMoHelper() : DormantAdCanvas({AdCanvasType::AdInMo, "cvgm_default", "adInMo", false}) {}
+    /// Taps would be told under this name and bit; the provider detects none.
+    AdTapGuard guard{"AdInMo_onclick", 1};
+    AdInMoHelper()
+        : DormantAdCanvas({AdCanvasType::AdInMo, "cvgm_default", "adInMo", "adcv adInMo onShowCmpiOS",
+                           "adcv adInMo onCMPOK=", false}) {}
 };
 
 struct GooglePlacementId {
@@ -84,7 +93,11 @@ public:
 
     std::vector<GooglePlacementId> listIds;
 
-    GoogleHelper() : DormantAdCanvas({AdCanvasType::Google, "cvgg_default", "google", false}) {}
+    /// Taps would be told under this name and bit; the provider detects none.
+    AdTapGuard guard{"Google_onclick", 16};
+    GoogleHelper()
+        : DormantAdCanvas({AdCanvasType::Google, "cvgg_default", "google", "adcv google onShowCmpiOS",
+                           "adcv google onCMPOK=", false}) {}
     void onAwake() override;
     void onStartAd() override;
     void initListIds(const std::string& slist);

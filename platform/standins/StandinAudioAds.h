@@ -1,11 +1,12 @@
 #pragma once
 // What plays the two audio advertising clients on a desktop. Odeeo answers its initialisation a frame later, reports
 // an ad available once the icon exists and again after each close, and shows a "Test ad" icon over the linked
-// rectangle for a few seconds. Audiomob starts a requested ad a frame later and finishes it after a while.
+// rectangle while a short jingle plays. Audiomob starts a requested ad a frame later and finishes it after a while.
 
 #include "platform/clients/AudiomobClient.h"
 #include "platform/clients/OdeeoClient.h"
 #include "platform/core/Dispatcher.h"
+#include "platform/ui/RectTransform.h"
 
 #include <map>
 #include <string>
@@ -22,9 +23,7 @@ public:
     void initialize(const std::string& appKey) override;
     void setDoNotSell(const std::string& privacy) override { calls.push_back("privacy " + privacy); }
     void createAudioIconAd(const std::string& placement) override;
-    void linkIconToRect(const std::string& placement, Canvas&, RectTransform&) override {
-        calls.push_back("link " + placement);
-    }
+    void linkIconToRect(const std::string& placement, Canvas&, RectTransform& rect) override;
     void setIconPosition(const std::string& placement, int, int) override { calls.push_back("position " + placement); }
     void setProgressBarColour(const std::string&, Color) override {}
     void setActionButtonTopLeft(const std::string&) override {}
@@ -38,6 +37,7 @@ private:
     Dispatcher& m_dispatcher;
     Tracked m_lifetime;
     std::map<std::string, OdeeoPlacementEvents> m_events;
+    std::map<std::string, Handle<RectTransform>> m_rects;
 };
 
 class StandinAudiomob final : public AudiomobClient {

@@ -5,6 +5,7 @@
 #include "content/templates/SplashTemplate.h"
 #include "platform/io/Services.h"
 #include "platform/io/Settings.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
@@ -78,7 +79,16 @@ void addInSceneAds(Handle<Object> sdk) {
     auto& adverty = billboardProvider<korvel::AdvertyHelper>("AdvertyHelper", root, BillboardClient::Adverty);
     const korvel::Settings* settings = korvel::Services::current().settings;
     if (settings) adverty.apiKey = settings->getString("advertyApiKey");
+    // The first scene's camera draws nothing; the clients find one at start, and once the game scene replaces it the
+    // game's main camera takes over.
+    const Handle<Object> cameraObject = Object::create("AdCanvasCamera");
+    auto& camera = cameraObject->add<korvel::Camera>();
+    camera.setCullingMask(0);
+    camera.setClear(korvel::Camera::Clear::Nothing);
+    camera.setDepth(-100);
+    adverty.mainCamera = &camera;
     auto& manager = single<korvel::AdCanvasHelper>("AdCanvasHelper", root);
+    manager.mainCam = &camera;
     manager.listAdRes = {Handle<korvel::BaseAdCanvas>(&gadsme), Handle<korvel::BaseAdCanvas>(&adverty)};
 
     const Handle<Object> audio = Object::create("AdAudio", sdk);

@@ -5,6 +5,7 @@
 #include "platform/clients/AdvertyClient.h"
 #include "platform/clients/GadsmeClient.h"
 #include "platform/core/Dispatcher.h"
+#include "platform/render/Camera.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ public:
     explicit StandinGadsme(Dispatcher& dispatcher) : m_dispatcher(dispatcher) {}
     bool fill = true;
     std::vector<std::string> calls;
-    Camera* camera = nullptr;
+    Handle<Camera> camera;
     std::string consent;
     int interactions = 0;
 

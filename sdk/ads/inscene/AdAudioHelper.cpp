@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Utf8.h"
+#include "sdk/ads/inscene/ProviderRegistry.h"
 #include "sdk/core/GameAdsHelperBridge.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SdkUtil.h"
@@ -16,11 +17,16 @@
 namespace korvel {
 namespace {
 
-constexpr std::size_t kMinConsentLength = 5;
 constexpr std::int64_t kMillisPerSecond = 1000;
 
 PlayerPrefsBase& prefs() {
     return PlayerPrefsBase::Instance();
+}
+
+const ProviderRegistry<BaseAdAudio>& registry() {
+    static const ProviderRegistry<BaseAdAudio> kRegistry(
+        [](const BaseAdAudio& p) { return static_cast<std::int32_t>(p.typeAdAudio); });
+    return kRegistry;
 }
 
 } // namespace
@@ -32,20 +38,7 @@ void AdAudioHelper::onCreate() {
     }
     Instance = this;
     m_live = true;
-    listAdUse.clear();
-    for (const auto& res : listAdRes) {
-        auto* provider = res.tryGet();
-        if (!provider) {
-            Log::info("korvelsdk: adau AdAudioHelper empty provider slot, skipped");
-            continue;
-        }
-        const auto code = static_cast<std::int32_t>(provider->typeAdAudio);
-        if (listAdUse.contains(code)) {
-            Log::info(fmt::format("korvelsdk: adau AdAudioHelper provider type {} repeated, the first one kept", code));
-            continue;
-        }
-        listAdUse[code] = res;
-    }
+    registry().build(listAdRes, listAdUse, "adau AdAudioHelper");
     for (auto* provider : providers()) provider->onAwake();
     GameAdsHelperBridge::CBRequestGDPR().subscribe(Owner(*this),
                                                    [this](int state, std::string des) { onShowCmp(state, des); });
@@ -53,14 +46,7 @@ void AdAudioHelper::onCreate() {
 }
 
 std::vector<BaseAdAudio*> AdAudioHelper::providers() const {
-    std::vector<BaseAdAudio*> ordered;
-    for (const auto& res : listAdRes)
-        if (auto* p = res.tryGet())
-            if (auto found = listAdUse.find(static_cast<std::int32_t>(p->typeAdAudio));
-                found != listAdUse.end() && found->second.tryGet() == p &&
-                std::find(ordered.begin(), ordered.end(), p) == ordered.end())
-                ordered.push_back(p);
-    return ordered;
+    return registry().inOrder(listAdRes, listAdUse);
 }
 
 void AdAudioHelper::onStart() {
@@ -79,16 +65,8 @@ void AdAudioHelper::onUpdate() {
 void AdAudioHelper::initListAdAu(const std::string& datalist) {
     Log::info("korvelsdk: adau AdAudioHelper initListAdAu=" + datalist);
     ListTypeAdUse.clear();
-    if (prefs().getInt("cf_adaudio_enable", 1) == 1) {
-        const auto pieces = split(datalist, ',', SplitMode::DropEmpty);
-        if (pieces.empty()) {
-            for (const auto& res : listAdRes)
-                if (auto* p = res.tryGet()) ListTypeAdUse.push_back(static_cast<std::int32_t>(p->typeAdAudio));
-        } else {
-            for (const auto& piece : pieces)
-                if (auto code = parseInt(piece); code && listAdUse.contains(*code)) ListTypeAdUse.push_back(*code);
-        }
-    }
+    if (prefs().getInt("cf_adaudio_enable", 1) == 1)
+        ListTypeAdUse = registry().rotation(datalist, listAdRes, listAdUse);
     if (idxShow >= static_cast<std::int32_t>(ListTypeAdUse.size())) idxShow = 0;
 }
 
@@ -152,12 +130,7 @@ void AdAudioHelper::onCloseAd(BaseAdAudio* /*ad*/) {
 }
 
 void AdAudioHelper::onShowCmp(int state, const std::string& des) {
-    if (state == 0) {
-        for (auto* provider : providers()) provider->onShowCmpNative();
-    } else if (state == 1 && utf8::length(des) > kMinConsentLength) {
-        prefs().setString("mem_iab_tcv2", des);
-        for (auto* provider : providers()) provider->onCMPOK(des);
-    }
+    fanOutConsent(state, des, providers());
 }
 
 } // namespace korvel

@@ -7,6 +7,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Utf8.h"
+#include "sdk/ads/inscene/ProviderRegistry.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
 #include "sdk/core/GameAdsHelperBridge.h"
 #include "sdk/core/ImageLoader.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kHouseAdWidth = 60;
 constexpr int kHouseAdHeight = 50;
-constexpr std::size_t kMinConsentLength = 5;
 
 PlayerPrefsBase& prefs() {
     return PlayerPrefsBase::Instance();
@@ -38,6 +38,12 @@ std::vector<std::string> splitDrop(const std::string& text, char at) {
     return split(text, at, SplitMode::DropEmpty);
 }
 
+const ProviderRegistry<BaseAdCanvas>& registry() {
+    static const ProviderRegistry<BaseAdCanvas> kRegistry(
+        [](const BaseAdCanvas& p) { return static_cast<std::int32_t>(p.TypeAdCanvas); });
+    return kRegistry;
+}
+
 } // namespace
 
 void AdCanvasHelper::onCreate() {
@@ -47,20 +53,7 @@ void AdCanvasHelper::onCreate() {
     }
     Instance = this;
     m_live = true;
-    listAdUse.clear();
-    for (std::size_t i = 0; i < listAdRes.size(); ++i) {
-        auto* provider = listAdRes[i].tryGet();
-        if (!provider) {
-            Log::info(fmt::format("korvelsdk: adcv provider slot {} is empty, skipped", i));
-            continue;
-        }
-        const auto code = static_cast<std::int32_t>(provider->TypeAdCanvas);
-        if (listAdUse.contains(code)) {
-            Log::info(fmt::format("korvelsdk: adcv provider type {} repeated, the first one kept", code));
-            continue;
-        }
-        listAdUse[code] = listAdRes[i];
-    }
+    registry().build(listAdRes, listAdUse, "adcv");
     configDefault();
     // The fallback texture goes by the name "adcanvasttdefault" in the client's logs; textures carry no name here.
     for (auto* provider : providers()) provider->onAwake();
@@ -88,16 +81,7 @@ void AdCanvasHelper::onDestroy() {
 }
 
 std::vector<BaseAdCanvas*> AdCanvasHelper::providers() const {
-    std::vector<BaseAdCanvas*> live;
-    for (const auto& [code, provider] : listAdUse)
-        if (auto* p = provider.tryGet()) live.push_back(p);
-    // Registration order is the scene list's order, not the codes' order.
-    std::vector<BaseAdCanvas*> ordered;
-    for (const auto& res : listAdRes)
-        if (auto* p = res.tryGet(); p && std::find(live.begin(), live.end(), p) != live.end() &&
-                                    std::find(ordered.begin(), ordered.end(), p) == ordered.end())
-            ordered.push_back(p);
-    return ordered;
+    return registry().inOrder(listAdRes, listAdUse);
 }
 
 Camera* AdCanvasHelper::currentCamera() const {
@@ -106,24 +90,17 @@ Camera* AdCanvasHelper::currentCamera() const {
 }
 
 void AdCanvasHelper::addRes2Use() {
-    for (const auto& res : listAdRes)
-        if (auto* p = res.tryGet()) {
-            const auto code = static_cast<std::int32_t>(p->TypeAdCanvas);
-            if (listAdUse.contains(code)) ListTypeAdUse.push_back(code);
-        }
+    ListTypeAdUse = registry().rotation("", listAdRes, listAdUse);
 }
 
 void AdCanvasHelper::initListAdcanvas(const std::string& datalist) {
     SdkUtil::logd("adcv initListAdcanvas=" + datalist);
     ListTypeAdUse.clear();
     if (!adCanvasEnabled()) return;
-    const auto pieces = splitDrop(datalist, ',');
-    if (pieces.empty()) {
+    if (split(datalist, ',', SplitMode::DropEmpty).empty())
         addRes2Use();
-        return;
-    }
-    for (const auto& piece : pieces)
-        if (auto code = korvel::parseInt(piece); code && listAdUse.contains(*code)) ListTypeAdUse.push_back(*code);
+    else
+        ListTypeAdUse = registry().rotation(datalist, listAdRes, listAdUse);
 }
 
 void AdCanvasHelper::initListVideo(const std::string& datalist) {
@@ -245,12 +222,7 @@ void AdCanvasHelper::OnChangeCamera(Camera* newCamera) {
 }
 
 void AdCanvasHelper::onShowCmp(int state, const std::string& des) {
-    if (state == 0) {
-        for (auto* provider : providers()) provider->onShowCmpNative();
-    } else if (state == 1 && utf8::length(des) > kMinConsentLength) {
-        prefs().setString("mem_iab_tcv2", des);
-        for (auto* provider : providers()) provider->onCMPOK(des);
-    }
+    fanOutConsent(state, des, providers());
 }
 
 void AdCanvasHelper::configDefault() {

@@ -99,65 +99,50 @@ BaseAdAudio* OdeeoAd::show(Canvas* cv, RectTransform* rectTf) {
     Log::info("korvelsdk: adau Odeeo show1");
     canvas = cv;
     rect = rectTf;
-    auto* client = OdeeoClient::current();
-    if (!isInit || !client) {
+    if (!isInit || !OdeeoClient::current()) {
         initialize();
         return nullptr;
     }
     if (!cv || !rectTf) return this;
-    if (isCreateAd) {
-        client->linkIconToRect(placementId, *cv, *rectTf);
-        if (isAdOk) {
-            Log::info("korvelsdk: adau Odeeo show show");
-            stateShowAd = 2;
-            client->showAd(placementId);
-        } else {
-            Log::info("korvelsdk: adau Odeeo show wait");
-            stateShowAd = 1;
-        }
-    } else {
-        isCreateAd = true;
-        client->createAudioIconAd(placementId);
-        client->linkIconToRect(placementId, *cv, *rectTf);
-        client->setProgressBarColour(placementId, Color(1, 1, 1, 1));
-        client->setActionButtonTopLeft(placementId);
-        stateShowAd = 1;
-        subscribePlacement();
-        Log::info("korvelsdk: adau Odeeo show create1");
-    }
-    object().setActive(true);
+    present([&](OdeeoClient& client) { client.linkIconToRect(placementId, *cv, *rectTf); },
+            "korvelsdk: adau Odeeo show create1");
     return this;
 }
 
 BaseAdAudio* OdeeoAd::show(int xOffset, int yOffset, int /*size*/) {
     Log::info("korvelsdk: adau Odeeo show2");
-    auto* client = OdeeoClient::current();
-    if (!isInit || !client) {
+    if (!isInit || !OdeeoClient::current()) {
         initialize();
         return nullptr;
     }
+    present([&](OdeeoClient& client) { client.setIconPosition(placementId, xOffset, yOffset); },
+            "korvelsdk: adau Odeeo show create2");
+    return this;
+}
+
+void OdeeoAd::present(const std::function<void(OdeeoClient&)>& placeIcon, const char* createdLine) {
+    auto& client = *OdeeoClient::current();
     if (isCreateAd) {
-        client->setIconPosition(placementId, xOffset, yOffset);
+        placeIcon(client);
         if (isAdOk) {
             Log::info("korvelsdk: adau Odeeo show show");
             stateShowAd = 2;
-            client->showAd(placementId);
+            client.showAd(placementId);
         } else {
             Log::info("korvelsdk: adau Odeeo show wait");
             stateShowAd = 1;
         }
     } else {
         isCreateAd = true;
-        client->createAudioIconAd(placementId);
-        client->setIconPosition(placementId, xOffset, yOffset);
-        client->setProgressBarColour(placementId, Color(1, 1, 1, 1));
-        client->setActionButtonTopLeft(placementId);
+        client.createAudioIconAd(placementId);
+        placeIcon(client);
+        client.setProgressBarColour(placementId, Color(1, 1, 1, 1));
+        client.setActionButtonTopLeft(placementId);
         stateShowAd = 1;
         subscribePlacement();
-        Log::info("korvelsdk: adau Odeeo show create2");
+        Log::info(createdLine);
     }
     object().setActive(true);
-    return this;
 }
 
 BaseAdAudio* OdeeoAd::updatePos(Canvas* cv, RectTransform* rectTf) {

@@ -4,9 +4,12 @@
 
 #include "sdk/ads/inscene/BaseAdAudio.h"
 
+#include <functional>
+
 namespace korvel {
 
 struct OdeeoImpression;
+class OdeeoClient;
 
 class OdeeoAd final : public BaseAdAudio {
 public:
@@ -35,6 +38,8 @@ public:
 
 private:
     void initialize();
+    /// Places the icon (made on the first request) and shows at once when an ad is ready, else waits for one.
+    void present(const std::function<void(OdeeoClient&)>& placeIcon, const char* createdLine);
     void subscribePlacement();
     void onAvailabilityChanged(bool isAvailable);
     void onClose(const std::string& reason);

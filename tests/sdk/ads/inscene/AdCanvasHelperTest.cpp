@@ -268,3 +268,38 @@ TEST_F(AdCanvas, RemoteListsAndHouseAdsTakeEffect) {
 
 } // namespace
 } // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdCanvas, TheOpenAdGuardFollowsItsBitAndTheTripToTheLink) {
+    spawn<GameHelper>("GameHelper");
+    auto& g = provider<GadsmeHelper>("G", BillboardClient::Gadsme, false);
+    manager({&g});
+    const struct {
+        int clickBits;
+        double leaveAfter; // below 0: the app is not left
+        double heldFor;    // how long open ads stay held back after the tap
+    } cases[] = {{255, -1, 3.5}, {255, 1, 5 + 0.35}, {16, -1, 0}};
+    for (const auto& c : cases) {
+        prefs.setInt("cf_adcanvas_click", c.clickBits);
+        g.onclickGadsme();
+        if (c.leaveAfter >= 0) {
+            runFor(c.leaveAfter);
+            engine.setPaused(true);
+            runFor(4); // away past the 3.5 s
+            engine.setPaused(false);
+            runFor(0.3);
+            EXPECT_FALSE(GameHelper::Instance->isAlowShowAppOpenAd) << "held until 0.35 s after the return";
+            runFor(0.1);
+        } else {
+            runFor(c.heldFor - 0.1);
+            EXPECT_EQ(GameHelper::Instance->isAlowShowAppOpenAd, c.heldFor == 0) << c.clickBits;
+            runFor(0.2);
+        }
+        EXPECT_TRUE(GameHelper::Instance->isAlowShowAppOpenAd) << c.clickBits << " " << c.leaveAfter;
+    }
+}
+
+} // namespace
+} // namespace korvel::testing

@@ -1,14 +1,15 @@
 #include "game/run/GameManager.h"
-#include "game/run/PlayerController.h"
-#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/Object.h"
 #include "sdk/ads/inscene/AdBillboard.h"
 #include "sdk/ads/inscene/AdCanvasHelper.h"
 #include "sdk/ads/inscene/PooledAdCanvas.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -20,44 +21,41 @@ using korvel::testing::TestApp;
 constexpr AdCanvasSize kSizes[] = {AdCanvasSize::Size6x5, AdCanvasSize::Size300x600, AdCanvasSize::Size960x540,
                                    AdCanvasSize::Size4x3Video};
 
-struct Counts {
-    std::size_t inUse = 0;
-    std::size_t total = 0;
-    std::size_t painted = 0;
-};
-
-Counts count() {
-    Counts counts;
-    for (const auto& res : AdCanvasHelper::Instance->listAdRes) {
-        auto* provider = dynamic_cast<korvel::PooledAdCanvas*>(res.tryGet());
-        for (AdCanvasSize size : kSizes) {
-            counts.inUse += provider->pool.inUse(size);
-            counts.total += provider->pool.total(size);
-        }
-        for (const auto& [size, use] : provider->pool.listAdsUse)
-            for (const auto& ad : use.listAds) {
-                auto* board = dynamic_cast<korvel::AdBillboard*>(ad.tryGet());
-                for (const auto& info : board->listAdInfo)
-                    if (info.isAdLoaded && info.mesh->material().mainTexture()) ++counts.painted;
-            }
-    }
-    return counts;
+std::vector<korvel::PooledAdCanvas*> providers() {
+    std::vector<korvel::PooledAdCanvas*> found;
+    for (const auto& res : AdCanvasHelper::Instance->listAdRes)
+        found.push_back(dynamic_cast<korvel::PooledAdCanvas*>(res.tryGet()));
+    return found;
 }
 
-TEST(BillboardsInRun, StandFilledBesideTheRoadAndReturnWithoutGrowth) {
+TEST(BillboardsInRun, StandFilledBesideTheRoadAndReturnToThePoolsWithoutGrowth) {
     TestApp app;
     for (int i = 0; i < 60 * 20 && !GameManager::Instance; ++i) app.frames(1);
     ASSERT_TRUE(GameManager::Instance);
-    app.frames(10);
     ASSERT_TRUE(AdCanvasHelper::Instance) << "the manager lives in the first scene";
-    const Counts first = count();
-    EXPECT_GT(first.inUse, 0u) << "the level's road has billboards";
-    EXPECT_EQ(first.painted, first.inUse) << "every billboard got a Test ad picture";
-    GameManager::Instance->Restart();
-    app.frames(10);
-    const Counts second = count();
-    EXPECT_EQ(second.inUse, first.inUse) << "the same level asks for the same billboards";
-    EXPECT_EQ(second.total, first.total) << "the next build reuses the pools";
+    // Builds walk the rotation and the video pattern, so which provider serves which size changes from one build to
+    // the next; a pool may only ever hold as many billboards as it once had in use at the same time.
+    std::map<std::pair<korvel::PooledAdCanvas*, AdCanvasSize>, std::size_t> mostInUse;
+    for (int build = 0; build < 7; ++build) {
+        if (build > 0) GameManager::Instance->Restart();
+        app.frames(10);
+        std::size_t inUse = 0;
+        for (auto* provider : providers()) {
+            for (AdCanvasSize size : kSizes) {
+                auto& most = mostInUse[{provider, size}];
+                most = std::max({most, provider->pool.inUse(size), std::size_t(1)});
+                inUse += provider->pool.inUse(size);
+                EXPECT_EQ(provider->pool.total(size), most) << "build " << build;
+            }
+            for (const auto& [_, use] : provider->pool.listAdsUse)
+                for (const auto& ad : use.listAds) {
+                    auto& board = dynamic_cast<korvel::AdBillboard&>(*ad);
+                    EXPECT_TRUE(board.isLoaded() && board.listAdInfo[0].mesh->material().mainTexture())
+                        << "every billboard shows a Test ad picture";
+                }
+        }
+        EXPECT_GT(inUse, 0u) << "the road has billboards";
+    }
 }
 
 } // namespace

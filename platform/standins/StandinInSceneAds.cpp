@@ -9,14 +9,19 @@
 namespace korvel {
 namespace {
 
-constexpr int kPictureWidth = 360;
 constexpr int kPictureHeight = 300;
+constexpr int kMaxPictureWidth = 600;
 
 /// Paints the surface; false once it is gone or hidden.
 bool paint(Component& placement, const std::string& network, const std::string& name) {
     if (!placement.alive() || !placement.object().activeInHierarchy()) return false;
-    if (auto* renderer = placement.object().get<MeshRenderer>())
-        renderer->material().setMainTexture(testAdPicture(network, name, kPictureWidth, kPictureHeight));
+    if (auto* renderer = placement.object().get<MeshRenderer>()) {
+        // The picture takes the surface's proportions, so that a tall board is not squeezed.
+        const glm::vec3 size = renderer->mesh() ? renderer->mesh()->bounds().extents() : glm::vec3(1);
+        const float aspect = size.y > 0 ? size.x / size.y : 1;
+        const int width = std::clamp(static_cast<int>(kPictureHeight * aspect), 1, kMaxPictureWidth);
+        renderer->material().setMainTexture(testAdPicture(network, name, width, kPictureHeight));
+    }
     return true;
 }
 

@@ -35,6 +35,8 @@
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
 #include "platform/standins/RecordingLinks.h"
+#include "platform/standins/StandinAudioAds.h"
+#include "platform/standins/StandinInSceneAds.h"
 #include "platform/standins/StandinScript.h"
 #include "platform/standins/UtilPluginStandin.h"
 #include "platform/ui/Input.h"
@@ -154,6 +156,10 @@ struct App::Parts {
     korvel::UtilPluginStandin utilPlugin;
     SdlImageCodec imageCodec;
     korvel::SdkPlatform sdk;
+    korvel::StandinGadsme gadsme{engine.dispatcher()};
+    korvel::StandinAdverty adverty{engine.dispatcher()};
+    korvel::StandinOdeeo odeeo{engine.dispatcher()};
+    korvel::StandinAudiomob audiomob{engine.dispatcher()};
 
     Parts(const Options& options, korvel::Clock& clock, Display display)
         : clock(clock), assets(findAssets()), settings(loadSettings(assets, options)),
@@ -195,9 +201,18 @@ struct App::Parts {
         sdk.device = deviceFacts(settings);
         sdk.primaryPointerHeld = [] { return korvel::Input::getMouseButton(0); };
         korvel::SdkPlatform::install(&sdk);
+        gadsme.fill = adverty.fill = settings.getBool("inSceneAdFill");
+        korvel::GadsmeClient::install(&gadsme);
+        korvel::AdvertyClient::install(&adverty);
+        korvel::OdeeoClient::install(&odeeo);
+        korvel::AudiomobClient::install(&audiomob);
     }
 
     ~Parts() {
+        korvel::GadsmeClient::install(nullptr);
+        korvel::AdvertyClient::install(nullptr);
+        korvel::OdeeoClient::install(nullptr);
+        korvel::AudiomobClient::install(nullptr);
         korvel::SdkPlatform::install(nullptr);
         korvel::Services::uninstall();
         korvel::Audio::uninstall();

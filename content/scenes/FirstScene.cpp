@@ -1,7 +1,11 @@
 #include "content/scenes/FirstScene.h"
 
 #include "content/ServicesObjects.h"
+#include "content/templates/BillboardTemplates.h"
 #include "content/templates/SplashTemplate.h"
+#include "platform/io/Services.h"
+#include "platform/io/Settings.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
@@ -11,6 +15,12 @@
 #include "sdk/ads/admob/AdmobSceneObjects.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/core/AdsSceneObject.h"
+#include "sdk/ads/inscene/AdAudioHelper.h"
+#include "sdk/ads/inscene/AdCanvasHelper.h"
+#include "sdk/ads/inscene/AdvertyHelper.h"
+#include "sdk/ads/inscene/AudiomobAd.h"
+#include "sdk/ads/inscene/GadsmeHelper.h"
+#include "sdk/ads/inscene/OdeeoAd.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
 #include "sdk/core/DownLoadUtil.h"
@@ -49,6 +59,53 @@ T& single(const char* name, Handle<Object> parent) {
     return Object::create(name, parent)->add<T>();
 }
 
+/// A provider with its templates under it, so that they and their copies live as long as it does.
+template <class T>
+T& billboardProvider(const char* name, Handle<Object> parent, BillboardClient client) {
+    auto& provider = single<T>(name, parent);
+    std::size_t count = 0;
+    const char* const* paths = billboardTemplatePaths(client, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Handle<Object> made = Object::instantiate(paths[i], Handle<Object>(&provider.object()));
+        provider.AdsPrefabs.emplace_back(made->get<korvel::BaseAdCanvasObject>());
+    }
+    return provider;
+}
+
+/// The billboard manager with both live providers, and the audio-ad manager with both providers and the second
+/// one's own canvas.
+void addInSceneAds(Handle<Object> sdk) {
+    const Handle<Object> root = Object::create("AdCanvas", sdk);
+    auto& gadsme = billboardProvider<korvel::GadsmeHelper>("GadsmeHelper", root, BillboardClient::Gadsme);
+    auto& adverty = billboardProvider<korvel::AdvertyHelper>("AdvertyHelper", root, BillboardClient::Adverty);
+    const korvel::Settings* settings = korvel::Services::current().settings;
+    if (settings) adverty.apiKey = settings->getString("advertyApiKey");
+    // The first scene's camera draws nothing; the clients find one at start, and once the game scene replaces it the
+    // game's main camera takes over.
+    const Handle<Object> cameraObject = Object::create("AdCanvasCamera");
+    auto& camera = cameraObject->add<korvel::Camera>();
+    camera.setCullingMask(0);
+    camera.setClear(korvel::Camera::Clear::Nothing);
+    camera.setDepth(-100);
+    adverty.mainCamera = &camera;
+    auto& manager = single<korvel::AdCanvasHelper>("AdCanvasHelper", root);
+    manager.mainCam = &camera;
+    manager.listAdRes = {Handle<korvel::BaseAdCanvas>(&gadsme), Handle<korvel::BaseAdCanvas>(&adverty)};
+
+    const Handle<Object> audio = Object::create("AdAudio", sdk);
+    auto& odeeo = single<korvel::OdeeoAd>("OdeeoAd", audio);
+    if (settings) odeeo.appKey = settings->getString("odeeoAppKey");
+    const Handle<Object> mobCanvas = Object::create("AudiomobCanvas", audio);
+    mobCanvas->add<korvel::Canvas>().setSortingOrder(kSdkCanvasOrder - 1);
+    auto& mob = single<korvel::AudiomobAd>("AudiomobAd", mobCanvas);
+    mob.typeAdAudio = korvel::AdAudioType::Audiomob;
+    mob.cvCurrAd = mobCanvas->get<korvel::Canvas>();
+    mob.mediumRectangleBanner = &korvel::makeUiObject("MediumRectangleBanner", mobCanvas, {300, 250});
+    mob.eventSys = Object::create("AudiomobEvents", mobCanvas);
+    auto& audioManager = single<korvel::AdAudioHelper>("AdAudioHelper", audio);
+    audioManager.listAdRes = {Handle<korvel::BaseAdAudio>(&odeeo), Handle<korvel::BaseAdAudio>(&mob)};
+}
+
 /// Objects are created in the order made here: the queue first, the ads configuration before the SDK manager and
 /// the device services start, analytics before the device services.
 void buildFirstScene() {
@@ -70,6 +127,7 @@ void buildFirstScene() {
     single<korvel::DownLoadUtil>("DownLoadUtil", sdk);
     single<korvel::ImageLoader>("ImageLoader", sdk);
     single<korvel::AutoPerformanceOptimizer>("AutoPerformanceOptimizer", sdk);
+    addInSceneAds(sdk);
 
     const Handle<Object> loading = stretched("CanvasLoading", canvas);
     const Handle<Object> update = stretched("CanvasUpdate", canvas);
@@ -85,6 +143,7 @@ void buildFirstScene() {
 
 void registerFirstScene() {
     registerSplashTemplate();
+    registerBillboardTemplates();
     korvel::Scenes::add(0, "First", buildFirstScene);
 }
 

@@ -12,12 +12,14 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScreen.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/inscene/AdAudioHelper.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/PlayerPrefsUtil.h"
@@ -86,9 +88,12 @@ void banner(std::string_view placement, int flagCollapse, int flagShow) {
     if (auto* game = GameManager::Instance.tryGet()) game->ShowBanner(placement, flagCollapse, flagShow);
 }
 
-/// The audio ad anchored on the HUD. No audio-ad manager is in this build, and without one nothing plays; this is
-/// the one place that asks for it.
-void showAudioAd(const Handle<Object>& /*canvas*/, const Handle<RectTransform>& /*anchor*/) {}
+/// The audio ad anchored on the HUD; a missing canvas or anchor plays nothing. This is the one place that asks.
+void showAudioAd(const Handle<Object>& canvas, const Handle<RectTransform>& anchor) {
+    auto* cv = canvas ? canvas->get<korvel::Canvas>() : nullptr;
+    if (!cv || !anchor) return;
+    korvel::AdAudioHelper::show(cv, anchor.tryGet());
+}
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include "platform/io/Services.h"
 #include "platform/scene/Engine.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/inscene/AdAudioHelper.h"
+#include "sdk/ads/inscene/AdCanvasHelper.h"
+#include "sdk/ads/inscene/DormantAdCanvas.h"
 #include "sdk/core/GameHelper.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
@@ -250,12 +253,22 @@ void ServiceLinks::fbSetPerPost(float) {}
 void ServiceLinks::admobLowInitIdLow(const std::string&) {}
 
 bool ServiceLinks::adCanvasExists() {
-    return false;
+    return AdCanvasHelper::Instance.valid();
 }
-void ServiceLinks::adCanvasConfigDefault() {}
-void ServiceLinks::adCanvasInitList(const std::string&) {}
-void ServiceLinks::adAudioSetCountShow(int) {}
-void ServiceLinks::adAudioInitList(const std::string&) {}
-void ServiceLinks::googleInitListIds(const std::string&) {}
+void ServiceLinks::adCanvasConfigDefault() {
+    if (auto* manager = AdCanvasHelper::Instance.tryGet()) manager->configDefault();
+}
+void ServiceLinks::adCanvasInitList(const std::string& text) {
+    if (auto* manager = AdCanvasHelper::Instance.tryGet()) manager->initListAdcanvas(text);
+}
+void ServiceLinks::adAudioSetCountShow(int value) {
+    if (auto* manager = AdAudioHelper::Instance.tryGet()) manager->CfCountShowAudioMob = value;
+}
+void ServiceLinks::adAudioInitList(const std::string& text) {
+    if (auto* manager = AdAudioHelper::Instance.tryGet()) manager->initListAdAu(text);
+}
+void ServiceLinks::googleInitListIds(const std::string& text) {
+    if (auto* google = GoogleHelper::Instance.tryGet()) google->initListIds(text);
+}
 
 } // namespace korvel

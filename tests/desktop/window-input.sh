@@ -24,7 +24,7 @@ wait_for "^at button"
 wid=$(xdotool search --pid "$pid" | head -1)
 read -r _ _ bx by _ sx sy _ fx fy < <(grep "^at button" "$work/out" | tail -1)
 
-xdotool mousemove --window "$wid" "$bx" "$by" click 1
+xdotool mousemove --window "$wid" "$bx" "$by" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 wait_for "^clicked"
 
 xdotool mousemove --window "$wid" "$sx" "$sy" mousedown 1
@@ -32,7 +32,8 @@ for step in 1 2 3 4 5 6; do xdotool mousemove --window "$wid" "$sx" $((sy - step
 xdotool mouseup 1
 wait_for "^scrolled"
 
-xdotool mousemove --window "$wid" "$fx" "$fy" click 1
+# A press and a release a few frames apart, as a finger would.
+xdotool mousemove --window "$wid" "$fx" "$fy" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 wait_for "^editing"
 xdotool type --delay 50 "ệЖ"
 wait_for "^typed ệЖ"
@@ -41,7 +42,7 @@ wait_for "^typed ệЖ"
 # where it was before, the click would miss.
 xdotool windowsize "$wid" 1000 960
 sleep 0.5
-xdotool mousemove --window "$wid" $((bx + 230)) "$by" click 1
+xdotool mousemove --window "$wid" $((bx + 230)) "$by" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 for _ in $(seq 50); do [ "$(grep -c '^clicked' "$work/out")" -ge 2 ] && break; sleep 0.1; done
 [ "$(grep -c '^clicked' "$work/out")" -ge 2 ] || { echo "the button was not where the letterbox put it"; cat "$work/out"; exit 1; }
 echo "window input: click, drag, typed text and resize all reached the widgets"

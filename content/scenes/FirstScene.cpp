@@ -1,6 +1,7 @@
 #include "content/scenes/FirstScene.h"
 
 #include "content/ServicesObjects.h"
+#include "content/popups/PopupTemplates.h"
 #include "content/templates/SplashTemplate.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Object.h"
@@ -82,6 +83,7 @@ void buildFirstScene() {
 
 void registerFirstScene() {
     registerSplashTemplate();
+    registerPopupTemplates();
     korvel::Scenes::add(0, "First", buildFirstScene);
 }
 

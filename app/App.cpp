@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "platform/clients/Reachability.h"
+
 #include "app/SdlImageCodec.h"
 #include "app/ServicesStandins.h"
 #include "content/scenes/FirstScene.h"
@@ -97,6 +99,13 @@ korvel::DeviceFacts deviceFacts(const korvel::Settings& settings) {
     return facts;
 }
 
+/// "wifi", "mobile" or "none": how the device reaches the network.
+korvel::NetworkReachability reachability(const std::string& network) {
+    if (network == "none") return korvel::NetworkReachability::NotReachable;
+    if (network == "mobile") return korvel::NetworkReachability::ViaCarrierDataNetwork;
+    return korvel::NetworkReachability::ViaLocalAreaNetwork;
+}
+
 korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
     korvel::UtilPluginFacts facts;
     facts.country = settings.getString("deviceCountry");
@@ -187,6 +196,7 @@ struct App::Parts {
         sdk.clock = &clock;
         sdk.images = &imageCodec;
         sdk.device = deviceFacts(settings);
+        korvel::Reachability::set(reachability(settings.getString("deviceNetwork")));
         sdk.primaryPointerHeld = [] { return korvel::Input::getMouseButton(0); };
         korvel::SdkPlatform::install(&sdk);
     }
@@ -197,6 +207,7 @@ struct App::Parts {
         korvel::Audio::uninstall();
         korvel::ImageDecoder::install(nullptr);
         korvel::Input::reset();
+        korvel::Reachability::set(korvel::NetworkReachability::ViaLocalAreaNetwork);
     }
 };
 

@@ -14,7 +14,7 @@ using namespace velmora::look;
 
 /// A round red close button in the card's top right corner.
 Button& cornerClose(Object& panel, glm::vec2 cardSize) {
-    return button(panel, "btClose", "✖", kDanger, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, {96, 96}, 44);
+    return button(panel, "btClose", "X", kDanger, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, {96, 96}, 44);
 }
 
 void buildNoConnection(Object& root) {
@@ -24,7 +24,7 @@ void buildNoConnection(Object& root) {
     Object& panel = card(root, {0, 0}, size).object();
     label(panel, "Icon", "📡", 120, kNavy, {0, 190}, {200, 150});
     auto& popup = root.add<PopupNoConnectionCtr>();
-    popup.title = &label(panel, "title", "Warning!", 60, kNavy, {0, 70}, {560, 90});
+    popup.title = &title(panel, "title", "Warning!", {0, 70}, {560, 90});
     popup.msgtxt = &label(panel, "msgtxt", "", 36, kNavy, {0, -60}, {540, 170});
     popup.btClose = &button(panel, "btClose", "👌  OK", kCalm, {0, -220}, {380, 120}, 54);
 }
@@ -36,7 +36,7 @@ void buildUpdate(Object& root) {
     Object& panel = card(root, {0, 0}, size).object();
     label(panel, "Icon", "🚀", 120, kNavy, {0, 190}, {200, 150});
     auto& popup = root.add<UpdateGameController>();
-    popup.txtTitle = &label(panel, "txtTitle", "New version!", 60, kNavy, {0, 70}, {540, 90});
+    popup.txtTitle = &title(panel, "txtTitle", "New version!", {0, 70}, {560, 90});
     popup.txtDes = &label(panel, "txtDes", "A new Velmora is out with more levels and fixes. Update now!", 36, kNavy,
                           {0, -50}, {540, 150});
     popup.btUpdate = &button(panel, "btUpdate", "⬆  Update", kGo, {0, -220}, {400, 120}, 54);
@@ -48,7 +48,7 @@ void buildRate(Object& root) {
     dim(root);
     const glm::vec2 size{640, 620};
     Object& panel = card(root, {0, 0}, size).object();
-    label(panel, "Title", "Enjoying Velmora?", 58, kNavy, {0, 200}, {560, 90});
+    title(panel, "Title", "Enjoying Velmora?", {0, 200}, {560, 90});
     label(panel, "Hint", "Tap the stars to rate us", 36, kNavy, {0, 120}, {560, 60});
     auto& popup = root.add<PopupRateCtl>();
     const std::array<Handle<Button>*, 5> buttons{&popup.star1, &popup.star2, &popup.star3, &popup.star4, &popup.star5};

@@ -31,7 +31,7 @@ void buildLanguage(Object& root) {
     RectTransform::of(root).stretch();
     dim(root);
     Object& panel = card(root, {0, 10}, {640, 1120}).object();
-    label(panel, "Title", "Choose your language", 54, kNavy, {0, 480}, {580, 90});
+    title(panel, "Title", "Choose your language", {0, 480}, {580, 90});
     auto& screen = root.add<UIChooseLanguage>();
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const float y = 360 - static_cast<float>(i) * 112;
@@ -52,7 +52,7 @@ void buildAge(Object& root) {
     RectTransform::of(root).stretch();
     dim(root);
     Object& panel = card(root, {0, 0}, {620, 700}).object();
-    label(panel, "Title", "How old are you?", 56, kNavy, {0, 250}, {560, 90});
+    title(panel, "Title", "How old are you?", {0, 250}, {560, 90});
     label(panel, "Hint", "Pick your age to play", 34, kNavy, {0, 180}, {560, 60});
     RectTransform& box = place("AgeBox", panel, {0.5f, 0.5f}, {0, 30}, {220, 150});
     Image& boxFace = box.object().add<Image>();

@@ -71,7 +71,7 @@ void buildMyOpenAdsStatic(Object& root) {
     label(picture.object(), "Name", "🎮 More fun games!", 60, Color(1), {0, 0}, {560, 200}, true);
     Button& open = picture.object().add<Button>();
     Button& play = button(panel, "btnPlayPromo", "▶  Play now", kGo, {0, -470}, {420, 110}, 50);
-    Button& close = button(panel, "btCclose", "✖", kDanger, {290, 510}, {96, 96}, 44);
+    Button& close = button(panel, "btCclose", "X", kDanger, {290, 510}, {96, 96}, 44);
     auto& anim = root.add<UiAnimation>();
     (void)anim;
     auto& popup = root.add<MyOpenAdsStaticCtrl>();
@@ -94,7 +94,7 @@ void buildPopupMyOpenAds(Object& root) {
     content.setColor(Color(1));
     content.setCornerRadius(30);
     Button& open = picture.object().add<Button>();
-    Button& close = button(panel, "btClose", "✖", kDanger, {290, 510}, {96, 96}, 44);
+    Button& close = button(panel, "btClose", "X", kDanger, {290, 510}, {96, 96}, 44);
     auto& popup = root.add<PopupMyOpenAds>();
     popup.imgContent = &content;
     popup.btClose = &close;

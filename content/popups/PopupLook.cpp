@@ -46,6 +46,12 @@ Text& label(Object& parent, const std::string& name, const std::string& text, fl
     return made;
 }
 
+Text& title(Object& parent, const std::string& name, const std::string& text, glm::vec2 position, glm::vec2 box) {
+    Text& made = label(parent, name, text, 58, kNavy, position, box);
+    made.setWrap(false);
+    return made;
+}
+
 Button& button(Object& parent, const std::string& name, const std::string& text, Color color, glm::vec2 position,
                glm::vec2 size, float fontSize) {
     RectTransform& rect = place(name, parent, {0.5f, 0.5f}, position, size);

@@ -25,6 +25,9 @@ korvel::Image& dim(korvel::Object& root, const char* name = "Dim");
 korvel::Image& card(korvel::Object& parent, glm::vec2 position, glm::vec2 size);
 korvel::Text& label(korvel::Object& parent, const std::string& name, const std::string& text, float size,
                     korvel::Color color, glm::vec2 position, glm::vec2 box, bool outline = false);
+/// A one-line heading that shrinks to its box.
+korvel::Text& title(korvel::Object& parent, const std::string& name, const std::string& text, glm::vec2 position,
+                    glm::vec2 box);
 /// A fat button: a rounded face of that colour with a darker lower lip and a white label with its icon.
 korvel::Button& button(korvel::Object& parent, const std::string& name, const std::string& text, korvel::Color color,
                        glm::vec2 position, glm::vec2 size, float fontSize = 48);

@@ -1,14 +1,14 @@
 #include "content/run/RunObjects.h"
 
+#include "content/screens/GameScreens.h"
+
 #include "game/run/AddMoney.h"
 #include "game/run/AudioManager.h"
 #include "game/run/ChangeEnvoirments.h"
-#include "game/run/ContinueWhenDead.h"
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
 #include "game/run/Singleton.h"
-#include "game/screens/UIController.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
@@ -147,17 +147,7 @@ RunObjects buildRunObjects() {
     auto& manager = Object::create("GameManager", game)->add<GameManager>();
     manager.player = runner;
 
-    Handle<Object> screens = Object::create("UIController");
-    auto& ui = screens->add<UIController>();
-    for (auto* panel : {&ui.panelInGame, &ui.panelContinueDead, &ui.m_PanelWin, &ui.m_PanelLose}) {
-        *panel = Object::create("Panel", screens);
-        (*panel)->setActive(false);
-    }
-    ui.panelInGame->setName("panelInGame");
-    ui.panelContinueDead->setName("panelContinueDead");
-    ui.m_PanelWin->setName("m_PanelWin");
-    ui.m_PanelLose->setName("m_PanelLose");
-    ui.panelContinueDead->add<ContinueWhenDead>();
+    buildGameScreens(manager);
     return {manager, runner};
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/AdsSceneObject.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
 #include "sdk/core/DownLoadUtil.h"
@@ -54,7 +55,7 @@ void buildFirstScene() {
     const Handle<Object> sdk = Object::create("SDK");
     korvel::keepAcrossScenes(*sdk);
     single<korvel::AdsProcessCB>("AdsProcessCB", sdk);
-    auto& ads = single<korvel::AdsHelper>("AdsHelper", sdk);
+    auto& ads = korvel::addAdsHelper(sdk);
     // Over everything else of the game's: the SDK's own screens and overlays.
     const Handle<Object> canvas = Object::create("CanvasSDK", sdk);
     canvas->add<korvel::Canvas>().setSortingOrder(kSdkCanvasOrder);

@@ -21,7 +21,8 @@ class DrivenScreen : public ::testing::Test {
 protected:
     /// The app past its start: the consent form refused by the stand-in, the splash gone.
     static velmora::Options refusingConsent(const testing::TempDir& dir) {
-        std::ofstream(dir / "settings.json") << R"({"consentAnswer": "refusal"})";
+        // Unfilled ads: no first-open ad covers the screen under test.
+        std::ofstream(dir / "settings.json") << R"({"consentAnswer": "refusal", "adFill": false})";
         velmora::Options options;
         options.settingsFile = dir / "settings.json";
         return options;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -109,6 +110,10 @@ void Driver::command(std::string_view line) {
         frame();
         return;
     }
+    if (verb == "autoplay") {
+        autoplay();
+        return;
+    }
     if (verb == "shot") {
         if (rest.empty()) throw DriveError("shot needs a file name");
         shot(rest);
@@ -173,6 +178,53 @@ void Driver::tap(std::string_view name) {
     frame();
     release();
     frame();
+}
+
+namespace {
+
+// What the player sees at the end of a level, and the hint that asks for a hold.
+constexpr std::string_view kWinWidgets[] = {"btnBonusMoney", "btnGetIt", "btnContinue"};
+constexpr std::string_view kLoseWidgets[] = {"ClickWathAdsContinue", "btnNoThask"};
+constexpr std::string_view kTapToPlay = "m_TapToPlay";
+constexpr std::string_view kHoldHint = "m_BtnHoldToMmoveUp";
+/// A hint asks for a climb on notes: hold this long after tapping it.
+constexpr double kHoldSeconds = 1.5;
+/// Where the thumb rests to hold: low in the middle, clear of the HUD's counters.
+constexpr glm::vec2 kHoldAt{0.5f, 0.7f};
+
+bool anyTappable(std::span<const std::string_view> names) {
+    for (auto name : names)
+        if (tappable(name)) return true;
+    return false;
+}
+
+} // namespace
+
+void Driver::autoplay() {
+    until(kTapToPlay);
+    tap(kTapToPlay);
+    const double giveUpAt = korvel::Time::unscaledTime() + kAutoplaySeconds;
+    while (korvel::Time::unscaledTime() < giveUpAt) {
+        if (m_app->quitRequested()) throw DriveError("the app quit during autoplay");
+        if (anyTappable(kWinWidgets)) {
+            m_out << "won\n" << std::flush;
+            return;
+        }
+        if (anyTappable(kLoseWidgets)) {
+            m_out << "lost\n" << std::flush;
+            return;
+        }
+        if (answerOverlay()) continue;
+        if (tappable(kHoldHint)) {
+            tap(kHoldHint);
+            press(kHoldAt);
+            wait(kHoldSeconds);
+            release();
+        }
+        frame();
+    }
+    throw DriveError("autoplay reached neither the win nor the lose screen within " +
+                     std::to_string(static_cast<int>(kAutoplaySeconds)) + " s");
 }
 
 bool Driver::answerOverlay() {

@@ -1,87 +1,491 @@
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "sdk/core/AdsProcessCB.h"
+#include "sdk/core/GameHelper.h"
 #include "sdk/core/GameRes.h"
+#include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
+#include "sdk/core/SdkUtil.h"
+#include "sdk/services/AppsFlyerHelperScript.h"
+#include "sdk/services/FIRhelper.h"
+
+#include <fmt/format.h>
 
 namespace korvel {
 
 Handle<AdsHelper> AdsHelper::Instance;
 
-bool AdsHelper::showFull(std::string, int, int, int, int, bool, bool, bool, AdCallBack, bool, bool) {
-    return false;
+Event<int>& AdsHelper::CBShowFullGift() {
+    static Event<int> event;
+    return event;
 }
 
-bool AdsHelper::isFull4Show(std::string, bool, bool) {
-    return false;
+Event<std::string, AD_State>& AdsHelper::CB4BnCl() {
+    static Event<std::string, AD_State> event;
+    return event;
 }
 
-bool AdsHelper::checkFullWillShow(std::string, bool, int, bool, bool) {
-    return false;
+namespace {
+
+/// Runs a call into the platform plugin; a plugin that is missing or fails costs only that call.
+void platformCall(std::string_view what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::error(fmt::format("korvelsdk: ads helper {} ex={}", what, error.what()));
+    }
 }
 
-void AdsHelper::loadFull4ThisTurn(std::string, bool, int, int, bool, AdCallBack) {}
+} // namespace
 
-AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& pl, int dfValue) {
-    if (auto it = m_placements.find(pl); it != m_placements.end()) return it->second.get();
-    if (dfValue < 0) return nullptr;
-    auto& rule = m_placements[pl];
-    rule = std::make_unique<AdCfPlacement>(AdCfPlacement{dfValue});
-    return rule.get();
+std::int64_t AdsHelper::nowReal() {
+    // Without the plugin's clock (not up yet, or missing) the SDK clock stands in for it.
+    std::int64_t real = 0;
+    try {
+        real = GameHelper::CurrentTimeMilisReal();
+    } catch (const std::exception&) {
+        real = 0;
+    }
+    return real > 0 ? real : SdkUtil::CurrentTimeMilis();
 }
 
-void AdsHelper::waitStatusAdsCloseErr() {}
-
-int AdsHelper::showGift(std::string, int, bool, AdCallBack, bool, bool, bool) {
-    return -1;
+void AdsHelper::later(float seconds, std::function<void(AdsHelper&)> action) {
+    if (!AdsProcessCB::Exists()) return;
+    Handle<AdsHelper> self(this);
+    AdsProcessCB::Enqueue(
+        [self, action = std::move(action)] {
+            if (auto* live = stillCurrent(self)) action(*live);
+        },
+        seconds);
 }
 
-void AdsHelper::loadGift4ThisTurn(std::string, int, AdCallBack) {}
+void AdsHelper::registerAdapters() {
+    const std::pair<int, Handle<AdsBase>*> slots[] = {{kAdmobMy, &adsAdmobMy},
+                                                      {kFb, &adsFb},
+                                                      {kAdmobMyLower, &adsAdmobMyLower},
+                                                      {kIron, &adsIron},
+                                                      {kApplovinMax, &adsApplovinMax},
+                                                      {kApplovinMaxMy, &adsApplovinMaxMy},
+                                                      {kApplovinMaxLow, &adsApplovinMaxLow},
+                                                      {kMyTarget, &adsMyTarget},
+                                                      {kMyYandex, &adsMyYandex},
+                                                      {kToponMe, &adsToponMe}};
+    for (const auto& [key, slot] : slots) {
+        if (!slot->valid()) continue;
+        listAds[key] = *slot;
+        listAdsOrder.push_back(key);
+    }
+}
 
-void AdsHelper::showBanner(std::string, AD_BANNER_POS, App_Open_ad_Orien, int, int, int, float, int, int) {}
+void AdsHelper::readStoredSettings() {
+    auto& prefs = PlayerPrefsBase::Instance();
+    countTotalShowAds = prefs.getInt("mem_count_to_show", 0);
+    useNativeCollapse = prefs.getInt("cf_use_native_cl", 1);
+    isNtclCloseWhenClick = prefs.getInt("cf_ntcl_clos_w_click", 0);
+    full.fullRwNumTotal = prefs.getInt("mem_num_fullrw", 0);
+    full.fullRwTimeShow = static_cast<std::int64_t>(prefs.getInt("mem_fullrw_tshow", 0)) * 1000;
+    FbntFullECPMCurr = prefs.getInt("fbntfull_ecpm_curr", 0);
+    FbntFullECPMAverage = static_cast<float>(prefs.getInt("fbntfull_ecpm_average", 0));
+    FbntFullECPMCountAverage = prefs.getInt("fbntfull_ecpm_countaverage", 0);
+    isApplyLogicSkip = prefs.getInt("cf_logic_skip", 3);
+    islogttttttt = prefs.getInt("mem_is_log_ttt", 0);
+}
 
-void AdsHelper::hideBanner(int, bool) {}
+void AdsHelper::onCreate() {
+    // A controller that was registered before it woke is still the first one.
+    if (Instance.valid() && Instance.tryGet() != this) return;
+    Instance = this;
+    m_isPrimary = true;
+    registerAdapters();
+    readStoredSettings();
+    currConfig = ObjectAdsCf("default", "default");
+    currConfig.loadFromPlayerPrefs();
+    count4AdShowing = 0;
+    setIsAdsShowing(false);
+    isShowFulled = false;
+    isInitSuc = false;
+    banner.isWaitShowBanner = false;
+    banner.ntclCountShowing = 0;
+    gift.isFirstShowGift = true;
+    countFullShowOfDay = currConfig.fullTotalOfday;
+    countGiftShowOfDay = currConfig.giftTotalOfday;
+}
 
-void AdsHelper::hideBannerRect() {}
+void AdsHelper::onDestroy() {
+    if (Instance == Handle<AdsHelper>(this)) Instance.reset();
+}
 
-void AdsHelper::hideBannerCollapse(bool) {}
+void AdsHelper::onStart() {
+    // A second controller has no configuration of its own to act on.
+    if (!m_isPrimary) return;
+    banner.walk = {};
+    banner.idxBNShowCircle = 0;
+    full.load = {};
+    full.idxFullShowCircle = 0;
+    full2.load = {};
+    full2.idxFull2ShowCircle = 0;
+    gift.load = {};
+    gift.idxGiftShowCircle = 0;
+    currConfig.checkDayActive();
+    checkTotalShowGiftFull();
+    checkSpecialCon(true);
+    lists.initAll();
+    // Only users whom ironSource brought keep the stored logic.
+    const bool fromIron = AppsFlyerHelperScript::sourceMatches("ir");
+    statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
+    wrapperInitAds();
+    Handle<AdsHelper> self(this);
+    invoke("onAdsInitSuc", kReadySeconds, [self] {
+        if (auto* live = stillCurrent(self)) live->onAdsInitSuc();
+    });
+    const bool checkAdErr = PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1;
+    platformCall("cfCheckAdErr", [checkAdErr] { GameHelper::cfCheckAdErr(checkAdErr); });
+    FIRhelper::logEvent("splash_session");
+    const float played = PlayTime::now().total;
+    isCheckLoadFullStart = currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
+    if (auto* helper = GameHelper::Instance.tryGet())
+        platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(currConfig.OpenAdTimeBg); });
+}
 
-void AdsHelper::hideRectNt() {}
+void AdsHelper::onUpdate() {
+    if (!m_isPrimary) return;
+    if (isCheckLoadFullStart) {
+        const float played = PlayTime::now().total;
+        if (played >= static_cast<float>(currConfig.fullTimeStart - 30)) {
+            isCheckLoadFullStart = false;
+            Log::info(fmt::format("korvelsdk: ads helper load full when fullTimeStart={}", currConfig.fullTimeStart));
+            loadFull4ThisTurn("full_default", false, GameRes::GetLevel(Level_type::Common), 0, false, nullptr);
+        }
+    }
+    banner.stepThreshold(Time::deltaTime());
+}
 
-void AdsHelper::loadNative(std::string, bool) {}
+void AdsHelper::onPause(bool paused) {
+    if (!m_isPrimary) return;
+    if (paused && statuschekAdsFullCloseErr == 1)
+        statuschekAdsFullCloseErr = 2;
+    else if (!paused && statuschekAdsFullCloseErr == 2)
+        statuschekAdsFullCloseErr = 0;
+}
 
-void AdsHelper::loadNativeCl4NextShow(std::string) {}
+void AdsHelper::wrapperInitAds() {
+    if (GameHelper::isRequestIDFA()) {
+        GameHelper::requestIDFA();
+        Handle<AdsHelper> self(this);
+        invoke("initAds", kIdfaWaitSeconds, [self] {
+            if (auto* live = stillCurrent(self)) live->initAds();
+        });
+    } else {
+        initAds();
+    }
+    if (listAds.contains(kAdmobMyLower) && isShowOpenAds(true) > 0)
+        later(0.2f, [](AdsHelper& ads) {
+            if (auto* lower = ads.adsAdmobMyLower.tryGet()) lower->loadFull("full_splash", nullptr);
+        });
+}
+
+void AdsHelper::initAds() {
+    if (isinitCall) return Log::info("korvelsdk: ads helper initAds again");
+    isinitCall = true;
+    for (const int key : listAdsOrder) {
+        auto* adapter = listAds[key].tryGet();
+        if (!adapter) continue;
+        // One adapter's failure must not keep the others, the preloads and the ready timer from starting.
+        try {
+            adapter->InitAds();
+        } catch (const std::exception& error) {
+            Log::error(fmt::format("korvelsdk: ads helper initAds adapter {} ex={}", key, error.what()));
+        }
+    }
+    start(stagedPreloads());
+}
+
+Routine AdsHelper::stagedPreloads() {
+    co_await seconds(0.2f);
+    if (isShowOpenAds(true) > 0) {
+        loadFull4ThisTurn("full_splash", true, GameRes::GetLevel(Level_type::Common), 0, false, nullptr);
+        if (currConfig.OpenAdShowtype == 0 || currConfig.OpenAdShowtype == 2 || currConfig.OpenAdShowtype == 3)
+            if (auto* helper = GameHelper::Instance.tryGet())
+                platformCall("loadAppOpenAd", [helper] { helper->loadAppOpenAd(); });
+    }
+    co_await seconds(2.1f);
+    if (isFullLoadStart)
+        loadFull4ThisTurn("full_splash", false, GameRes::GetLevel(Level_type::Common), 0, false, nullptr);
+    if (!isGiftLoadStart) co_return;
+    co_await seconds(6.0f);
+    loadGift4ThisTurn("gift_default", GameRes::GetLevel(Level_type::Common), nullptr);
+}
+
+void AdsHelper::onAdsInitSuc() {
+    isInitSuc = true;
+    banner.replayAfterInit();
+}
+
+AdsBase* AdsHelper::getAdsFromId(int type) const {
+    const auto usable = [&](int key) -> AdsBase* {
+        const auto it = listAds.find(key);
+        if (it == listAds.end()) return nullptr;
+        auto* adapter = it->second.tryGet();
+        return adapter && adapter->isEnable() ? adapter : nullptr;
+    };
+    if (listAds.contains(type)) return usable(type);
+    static const std::pair<int, int> kFallbacks[] = {{20, 0},  {21, 0}, {24, 0}, {25, 0}, {30, 3},
+                                                     {61, 60}, {62, 6}, {70, 1}, {71, 1}};
+    for (const auto& [step, key] : kFallbacks)
+        if (step == type) return usable(key);
+    return nullptr;
+}
 
 int AdsHelper::isShowOpenAds(bool isShowFirst) {
-    const auto* sdk = SDKManager::Instance.tryGet();
-    if (currConfig.OpenAdShowat <= 0) return 0;
-    if (sdk && (sdk->counSessionGame() < currConfig.OpenAdShowat ||
-                sdk->timeEnterGame() < static_cast<float>(currConfig.OpenAdTimeShowStart)))
+    const auto [sessions, played, session] = PlayTime::now();
+    const int showat = currConfig.OpenAdShowat;
+    if (showat <= 0 || sessions < showat || played < static_cast<float>(currConfig.OpenAdTimeShowStart) ||
+        GameRes::LevelCommon() < currConfig.OpenadLvshow)
         return 0;
-    if (GameRes::LevelCommon() < currConfig.OpenadLvshow) return 0;
     if (!isShowFirst) return 1;
     return currConfig.OpenAdIsShowFirstOpen > 0 ? currConfig.OpenAdIsShowFirstOpen : 0;
 }
 
-void AdsHelper::configWithRegion(bool) {}
+void AdsHelper::setIsAdsShowing(bool isshow) {
+    if (isshow)
+        showing.take();
+    else
+        showing.release();
+}
 
-void AdsHelper::checkChangeSpecialCon() {}
+bool AdsHelper::isDisableAds(int flag) const {
+    if (flag < 0 || flag > 6) return true;
+    return (currConfig.maskAdsStatus & (1 << flag)) == 0;
+}
 
-void AdsHelper::initAds() {}
+void AdsHelper::checkTotalShowGiftFull() {
+    auto& prefs = PlayerPrefsBase::Instance();
+    countFullShowOfDay = prefs.getInt("mem_ads_count_showFull", currConfig.fullTotalOfday);
+    countGiftShowOfDay = prefs.getInt("mem_ads_count_showGift", currConfig.giftTotalOfday);
+    isNewlogFirtOpen = prefs.getInt("cf_open_newlogicn", 24);
+    const auto* sdk = SDKManager::Instance.tryGet();
+    if (!sdk || !sdk->flagNewDay()) return;
+    countFullShowOfDay = currConfig.fullTotalOfday;
+    countGiftShowOfDay = currConfig.giftTotalOfday;
+    prefs.setInt("mem_ads_count_showFull", countFullShowOfDay);
+    prefs.setInt("mem_ads_count_showGift", countGiftShowOfDay);
+}
 
-void AdsHelper::onAdLoad(const std::string&, const std::string&, const std::string&, const std::string&) {}
+void AdsHelper::subCountShowFull() {
+    if (countFullShowOfDay <= 0) return;
+    --countFullShowOfDay;
+    PlayerPrefsBase::Instance().setInt("mem_ads_count_showFull", countFullShowOfDay);
+}
 
-void AdsHelper::onAdLoadResult(const std::string&, const std::string&, const std::string&, const std::string&,
-                               const std::string&, bool) {}
+void AdsHelper::subCountShowGift() {
+    if (countGiftShowOfDay <= 0) return;
+    --countGiftShowOfDay;
+    PlayerPrefsBase::Instance().setInt("mem_ads_count_showGift", countGiftShowOfDay);
+}
 
-void AdsHelper::onAdShowStart(const std::string&, const std::string&, const std::string&, const std::string&) {}
+bool AdsHelper::checkSpecialCon(bool isForceNew) {
+    if (isForceNew) specialStartCurr = specialEndCurr = 0;
+    const bool appliedBefore = isApplySpec;
+    specialTypeCurr = currConfig.specialType;
+    isApplySpec = false;
+    fullDeltalTimeCurr = currConfig.fullDeltatime;
+    bool changed = false;
+    const auto* sdk = SDKManager::Instance.tryGet();
+    if (!currConfig.listSpecialShow.empty() && sdk) {
+        const int value = currConfig.specialType == 0 ? sdk->counSessionGame() : sdk->totalTimePlayGame;
+        for (const auto& condition : currConfig.listSpecialShow) {
+            if (condition.startCon > value || value >= condition.endCon) continue;
+            const bool isNew = condition.startCon != specialStartCurr || condition.endCon != specialEndCurr;
+            specialStartCurr = condition.startCon;
+            specialEndCurr = condition.endCon;
+            if (condition.deltal4Show >= 2) fullDeltalTimeCurr = condition.deltal4Show;
+            if (condition.stepFull && charCount(*condition.stepFull) >= 4) {
+                isApplySpec = true;
+                if (isNew) {
+                    currConfig.parSerStepFull(condition.stepFull);
+                    changed = true;
+                }
+            }
+            if (condition.stepGift && charCount(*condition.stepGift) >= 4) {
+                isApplySpec = true;
+                if (isNew) {
+                    currConfig.parSerStepGift(condition.stepGift);
+                    changed = true;
+                }
+            }
+            break;
+        }
+    }
+    if (appliedBefore && !isApplySpec) {
+        currConfig.parSerStepFull(currConfig.stepShowFull);
+        currConfig.parSerStepGift(currConfig.stepShowGift);
+        changed = true;
+    }
+    return changed;
+}
 
-void AdsHelper::onAdShowEnd(const std::string&, const std::string&, const std::string&, const std::string&,
-                            const std::string&, bool, const std::string&) {}
+void AdsHelper::checkChangeSpecialCon() {
+    if (checkSpecialCon(false)) lists.initAll();
+}
 
-void AdsHelper::onAdClick(const std::string&, const std::string&, const std::string&, const std::string&,
-                          const std::string&) {}
+void AdsHelper::checkLogVipAds() {
+    // A step of 0 or less gives no level to report.
+    if (StepPoint4LogVipAds <= 0) return;
+    auto& prefs = PlayerPrefsBase::Instance();
+    const int points = 2 * prefs.getInt("count_full_4_point", 0) + 3 * prefs.getInt("count_gift_4_point", 0);
+    if (points <= LowPoint4LogVipAds) return;
+    const int level = points / StepPoint4LogVipAds * StepPoint4LogVipAds;
+    if (level == prefs.getInt("point_last_log_vipads", 0)) return;
+    prefs.setInt("point_last_log_vipads", level);
+    FIRhelper::logEvent(fmt::format("SR_{:03d}", level));
+}
 
-void AdsHelper::onAdImpresstion(const std::string&, const std::string&, const std::string&, const std::string&,
-                                const std::string&, float, std::int64_t) {}
+void AdsHelper::showTransFullGift() {
+    auto* backdrop = bgFullGift.tryGet();
+    if (!backdrop) return;
+    backdrop->setActive(false);
+    if (backdrop->childCount() > 0) backdrop->child(0).setActive(false);
+    later(1.0f, [](AdsHelper& ads) {
+        auto* live = ads.bgFullGift.tryGet();
+        if (live && live->activeSelf() && live->childCount() > 0) live->child(0).setActive(true);
+    });
+}
+
+void AdsHelper::waitStatusAdsCloseErr() {
+    if (statuschekAdsFullCloseErr == 2) {
+        statuschekAdsFullCloseErr = 0;
+        // The watchdog's close is the request's one closing state: the ad's own close, should it come, is dropped.
+        if (auto request = full.current) request->closeAll(*this, AD_State::AD_CLOSE);
+    }
+    if (statuschekAdsGiftErr == 2) {
+        statuschekAdsGiftErr = 0;
+        if (!isGiftCallMissCB) {
+            isGiftCallMissCB = true;
+            callBack(_cbGiftShow, AD_State::AD_SHOW_MISS_CB);
+        }
+    }
+}
+
+void AdsHelper::waitCheckCbGiftErr() {
+    gift.waitCheckCbGiftErr();
+}
+
+void AdsHelper::configWithRegion(bool iSFromFir) {
+    currConfig.saveAllConfig();
+    checkSpecialCon(true);
+    lists.initAll();
+    initECPMFloorAdMobMy(iSFromFir);
+    initECPMFloorMytarget();
+    if (isDisableAds(0)) hideBanner(0, false);
+    const float played = PlayTime::now().total;
+    if (currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30))
+        isCheckLoadFullStart = true;
+    if (iSFromFir)
+        later(1.0f, [](AdsHelper& ads) {
+            if (auto* helper = GameHelper::Instance.tryGet())
+                platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(ads.currConfig.OpenAdTimeBg); });
+        });
+}
+
+void AdsHelper::setEcpmNtFull4Fb(std::int64_t microValue) {
+    FbntFullECPMCurr = static_cast<int>(microValue);
+    PlayerPrefsBase::Instance().setInt("fbntfull_ecpm_curr", FbntFullECPMCurr);
+    FbntFullECPMAverage += static_cast<float>(static_cast<double>(microValue) / 1'000'000.0);
+    ++FbntFullECPMCountAverage;
+}
+
+// The facade's forwarders.
+
+bool AdsHelper::showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                         bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime,
+                         bool isAllowShow2) {
+    return full.showFull(std::move(placement), level, countLose, typeShowImg, typeShowOnPlaying, isWaitAd,
+                         isHideBtClose, ischecknumover, std::move(cb), isCheckDeltaTime, isAllowShow2);
+}
+bool AdsHelper::isFull4Show(std::string placement, bool, bool isAll) {
+    return full.isFull4Show(std::move(placement), isAll);
+}
+bool AdsHelper::checkFullWillShow(std::string placement, bool isSplash, int level, bool isShowOnPlaying,
+                                  bool ischecknumover) {
+    return full.checkFullWillShow(std::move(placement), isSplash, level, isShowOnPlaying, ischecknumover);
+}
+void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
+                                  AdCallBack cb) {
+    full.loadFull4ThisTurn(std::move(placement), isSplash, level, typeImg, ischecknumover, std::move(cb));
+}
+AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& pl, int dfValue) {
+    return rules.getCfAdsPlacement(pl, dfValue);
+}
+int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose,
+                        bool isAllowShow2, bool isautoClosentfullwhenClick) {
+    return gift.showGift(std::move(placement), lv, isShowWait, std::move(cb), isHideBtClose, isAllowShow2,
+                         isautoClosentfullwhenClick);
+}
+void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) {
+    gift.loadGift4ThisTurn(std::move(placement), lv, std::move(cb));
+}
+void AdsHelper::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
+                           int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+    banner.showBanner(std::move(placement), location, orien, flagCollapse, width, maxH, dxCenter, dfFlagShow, lvShow);
+}
+void AdsHelper::hideBanner(int type, bool isOnlyBn) {
+    banner.hideBanner(type, isOnlyBn);
+}
+void AdsHelper::hideBannerRect() {
+    banner.hideBannerRect();
+}
+void AdsHelper::hideBannerCollapse(bool isDestroy) {
+    banner.hideBannerCollapse(isDestroy);
+}
+void AdsHelper::hideRectNt() {
+    banner.hideRectNt();
+}
+void AdsHelper::loadNative(std::string placement, bool) {
+    banner.loadNative(std::move(placement));
+}
+void AdsHelper::loadNativeCl4NextShow(std::string placement) {
+    banner.loadNativeCl4NextShow(std::move(placement));
+}
+void AdsHelper::onBannerLoadOk(int) {
+    banner.onBannerLoadOk();
+}
+void AdsHelper::onBannerLoadFail(int) {
+    banner.onBannerLoadFail();
+}
+void AdsHelper::hideOtherBanner(int typeAdsShow) {
+    banner.hideOtherBanner(typeAdsShow);
+}
+
+void AdsHelper::onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
+                         const std::string& mediation) {
+    if (auto* ads = Instance.tryGet()) ads->hub.onAdLoad(placement, adFormat, adUnitId, mediation);
+}
+void AdsHelper::onAdLoadResult(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
+                               const std::string& mediation, const std::string& adNetwork, bool loadResult) {
+    if (auto* ads = Instance.tryGet())
+        ads->hub.onAdLoadResult(placement, adFormat, adUnitId, mediation, adNetwork, loadResult, ads->isNtfullNewId);
+}
+void AdsHelper::onAdShowStart(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                              const std::string& adUnitId) {
+    if (auto* ads = Instance.tryGet()) ads->hub.onAdShowStart(placement, adFormat, mediation, adUnitId);
+}
+void AdsHelper::onAdShowEnd(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                            const std::string& adNetwork, const std::string& adUnitId, bool isShow,
+                            const std::string& resion) {
+    if (auto* ads = Instance.tryGet())
+        ads->hub.onAdShowEnd(placement, adFormat, mediation, adNetwork, adUnitId, isShow, resion, ads->isNtfullNewId);
+}
+void AdsHelper::onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                          const std::string& adNetwork, const std::string& adUnitId) {
+    TrackingHub::onAdClick(placement, adFormat, mediation, adNetwork, adUnitId);
+}
+void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
+                                const std::string& mediation, const std::string& adNetwork, float revalue,
+                                std::int64_t originMicro) {
+    TrackingHub::onAdImpresstion(placement, adUnitId, adFormat, mediation, adNetwork, revalue, originMicro);
+}
 
 } // namespace korvel

@@ -1,12 +1,25 @@
 #pragma once
-// The ad mediation object: every ad request goes through it, by placement name.
+// The ad mediation object: every ad request of the game goes through it, by placement name. It is a facade: the
+// registry and gates live here, the rules, lists and each kind's flow in the small classes it owns.
 
+#include "platform/clients/Reachability.h"
+#include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
 #include "sdk/ads/core/AdsBase.h"
+#include "sdk/ads/core/AdsLists.h"
+#include "sdk/ads/core/BannerFlow.h"
+#include "sdk/ads/core/InterstitialFlow.h"
+#include "sdk/ads/core/PlacementRules.h"
+#include "sdk/ads/core/RewardedFlow.h"
+#include "sdk/ads/core/SecondUnitFlow.h"
+#include "sdk/ads/core/ShowingGate.h"
+#include "sdk/ads/core/TrackingHub.h"
+#include "sdk/services/ObjectAdsCf.h"
 #include "sdk/services/RegionWait.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,21 +30,98 @@ namespace korvel {
 
 class AdsHelper : public Component {
 public:
+    /// Adapter ids of the registry, in registering order.
+    static constexpr int kAdmobMy = 0, kFb = 1, kIron = 3, kApplovinMax = 6, kMyTarget = 8, kMyYandex = 9,
+                         kAdmobMyLower = 10, kApplovinMaxLow = 11, kToponMe = 12, kApplovinMaxMy = 60;
+    static constexpr float kReadySeconds = 7.0f;
+    static constexpr float kIdfaWaitSeconds = 10.0f;
+
     static Handle<AdsHelper> Instance;
+    static inline int countTotalShowAds = 0;
+    static Event<int>& CBShowFullGift();
+    static Event<std::string, AD_State>& CB4BnCl();
+    /// Banner-size reports (ad type, rectangle in pixels: x, y, width, height); nothing raises or hears it here.
+    static Event<int, std::array<float, 4>>& CBGetHighBanner();
 
-    ObjectAdsCf currConfig;
-    int count4AdShowing = 0;
-    bool isShowFulled = false;
+    // Scene settings.
+    Handle<AdsBase> adsAdmob, adsAdmobMy, adsAdmobMyLower, adsFb, adsIron, adsApplovinMax, adsApplovinMaxMy,
+        adsApplovinMaxLow, adsMyTarget, adsMyYandex, adsToponMe;
     std::string OpenAdIdAndroid = "ca-app-pub-3940256099942544/9257395921";
-    Handle<AdsBase> adsAdmobMyLower;
-    float FbntFullECPMdefault = 0.8f;
-    int isApplyLogicSkip = 3;
-    bool isQcThu = false;
-    int isNewlogFirtOpen = 24;
+    bool isFullLoadStart = false, isGiftLoadStart = false;
+    bool isFullLoadWhenClose = false, isGiftLoadWhenClose = false;
+    int LowPoint4LogVipAds = 15;
+    int StepPoint4LogVipAds = 5;
+    Handle<Object> ImgBgBanner;
+    Handle<Object> bgFullGift;
     Handle<Object> obWaitAd;
-    int statuschekAdsFullCloseErr = 0;
-    int statuschekAdsGiftErr = 0;
+    // Build metadata, read by nothing at run time.
+    std::string AdmobAppID4Android, AdmobAppID4iOS, OpenAdIdiOS, iSCommentAndroidSupport;
+    std::string gradleVersion = "4.0.1";
+    std::string AdsVersion, AdsIdentifierVersion;
 
+    // Registry and configuration.
+    std::map<int, Handle<AdsBase>> listAds; // ordered by key, as the lists expect (0, 1, 3, 6, 8, ...)
+    std::vector<int> listAdsOrder;          // registering order
+    ObjectAdsCf currConfig;
+
+    // Initialisation and gates.
+    bool isinitCall = false;
+    bool isInitSuc = false;
+    bool isCheckLoadFullStart = false;
+    int count4AdShowing = 0;
+    bool isWaitSetAdShowing = false;
+    ShowingGate showing{*this};
+    std::int64_t tShowAdsCheckContinue = 0;
+    bool isShowFulled = false;
+    int countFullShowOfDay = 0, countGiftShowOfDay = 0;
+    int isNewlogFirtOpen = 24;
+    int specialTypeCurr = 0, specialStartCurr = 0, specialEndCurr = 0;
+    int fullDeltalTimeCurr = 30000;
+    bool isApplySpec = false;
+    int statusLogicIron = 0;
+    int isApplyLogicSkip = 3;
+    int islogttttttt = 0;
+    bool isQcThu = false;
+    int useNativeCollapse = 1;
+    int isNtclCloseWhenClick = 0;
+    int statuschekAdsFullCloseErr = 0, statuschekAdsFullOpenErr = 0, statuschekAdsGiftErr = 0;
+    int statuschekAdsFull2OpenErr = 0, statuschekAdsFull2CloseErr = 0;
+    bool isFullCallMissCB = true, isGiftCallMissCB = true;
+    int typeFullGift = 0;
+    std::string nameShowFullGift;
+    float FbntFullECPMdefault = 0.8f;
+    int FbntFullECPMCurr = 0;
+    float FbntFullECPMAverage = 0;
+    int FbntFullECPMCountAverage = 0;
+    int isNtfullNewId = 0;
+    /// Campaign configurations waiting for attribution data, in the order the region parser filed them.
+    std::optional<RegionWaitList> dicRegionWait4Campain;
+    int cfStatusRemoveAdsInterval = 1;
+    int countTryCheckRemoveInterval = 0;
+    int level4ApplovinFull = 0, level4ApplovinGift = 0;
+    int typeBn = -1, typeBnShowing = -1;
+    bool isShowBNAdsMob = false;
+    int stateMybanner = 0;
+    int typeNtFull2 = 0;
+    bool giftIsloadWhenErr = false;
+    int fullRwFlagCount = 0;
+    int StatusShowiso = 0;
+    std::string imgBanner, actionBanner;
+    // Declared and used by nothing.
+    Handle<AdsBase> adsAdmobLower;
+    AdCallBack _cbBNLoad, _cbBNShow;
+    int ad2MemStatusShow = 0;
+    bool isPauseAudio = false;
+    int stepShowMyAdOpen = 10000;
+
+    /// The callbacks of the interstitial and rewarded request in progress.
+    AdCallBack _cbFullShow, _cbGiftShow;
+
+    [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
+    [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
+    [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }
+
+    // Interstitials.
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
                   bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime,
                   bool isAllowShow2);
@@ -42,22 +132,83 @@ public:
     /// The placement's rule; with dfValue >= 0 one is made when missing, else null.
     AdCfPlacement* getCfAdsPlacement(const std::string& pl, int dfValue);
     void waitStatusAdsCloseErr();
+    void waitCheckCbGiftErr();
+
+    // Rewarded ads.
     int showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose, bool isAllowShow2,
                  bool isautoClosentfullwhenClick);
     void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
+
+    // Banners and natives.
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse, int width,
                     int maxH, float dxCenter, int dfFlagShow, int lvShow);
     void hideBanner(int type, bool isOnlyBn);
     void hideBannerRect();
     void hideBannerCollapse(bool isDestroy);
     void hideRectNt();
+    /// The flag is accepted and ignored.
     void loadNative(std::string placement, bool flag);
     void loadNativeCl4NextShow(std::string placement);
+    void onBannerLoadOk(int adsType);
+    void onBannerLoadFail(int adsType);
+    void hideOtherBanner(int typeAdsShow);
+
+    // Open ads and set-up.
     /// 0 when open ads are not due; else 1 for a resume and the first-open mode for the first open.
     int isShowOpenAds(bool isShowFirst);
     void configWithRegion(bool iSFromFir);
     void checkChangeSpecialCon();
+    bool checkSpecialCon(bool isForceNew);
     void initAds();
+    void wrapperInitAds();
+    void onAdsInitSuc();
+    void checkCampain(bool isCheck);
+    void checkWaitCampain(RegionWaitList& dic);
+    void parserConfigAdsPlacement(const std::string& text) { rules.parserConfigAdsPlacement(text); }
+    /// The adapter registered under that key, or null when there is none.
+    [[nodiscard]] AdsBase* getAdapter(int key) const;
+    void initECPMFloorAdMobMy(bool iSFromFir);
+    void initECPMFloorMytarget();
+    void setEcpmNtFull4Fb(std::int64_t microValue);
+    [[nodiscard]] float getFbNtFullEcpmAverage() const;
+    void initMyBanner();
+
+    // Gates and counters.
+    [[nodiscard]] AdsBase* getAdsFromId(int type) const;
+    void setIsAdsShowing(bool isshow);
+    [[nodiscard]] bool isDisableAds(int flag) const;
+    /// The ad-free windows; nothing in this system arms them.
+    [[nodiscard]] bool isNoAdsTime() const;
+    [[nodiscard]] bool isRemoveAdsInterval() const;
+    void setStartTimeNoAds();
+    void removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result);
+    void checkRemoveAdsInterval();
+    void checkTotalShowGiftFull();
+    void subCountShowFull();
+    void subCountShowGift();
+    void checkLogVipAds();
+    void showTransFullGift();
+    void onCloseFullGift(bool /*isFull*/) {}
+    void waitStatusAdsShowErr();
+    /// Re-evaluates the special conditions and rebuilds every list; swallows errors.
+    void reinit();
+    void clearCurrAds(const std::string& placement);
+    void checkUseAds() {}
+    void checkResumeAudio() {}
+    // Editor-run hooks; they do nothing on the device.
+    void loadFullEditor() {}
+    void showFullEditor() {}
+    void loadGiftEditor() {}
+    void showGiftEditor() {}
+    void showRectEditor(AD_BANNER_POS, float, int, float, float) {}
+    void hideRectEditor() {}
+    [[nodiscard]] static float getBannerSize(int bannersize);
+    void onGetBanner(int adType, std::array<float, 4> r);
+    [[nodiscard]] bool isPrimary() const { return m_isPrimary; }
+    /// Whether the device reports a network connection.
+    [[nodiscard]] static bool hasNetwork() { return Reachability::current() != NetworkReachability::NotReachable; }
+    /// The real-time clock of the ad intervals, in ms.
+    [[nodiscard]] static std::int64_t nowReal();
 
     // The tracking hub.
     static void onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
@@ -75,23 +226,38 @@ public:
                                 const std::string& mediation, const std::string& adNetwork, float revalue,
                                 std::int64_t originMicro);
 
-    // Written by the remote configuration; the mediation acts on them.
-    std::optional<RegionWaitList> dicRegionWait4Campain;
-    int statusLogicIron = 0;
-    int useNativeCollapse = 1;
-    int isNtclCloseWhenClick = 0;
-    /// Re-selects the configuration by the campaign that arrived; told whether it changed.
-    void checkCampain(bool /*isChange*/) {}
-    void parserConfigAdsPlacement(const std::string& /*text*/) {}
-    /// The adapter registered under that key, or null when there is none.
-    AdsBase* getAdapter(int /*key*/) { return nullptr; }
+    /// The controller behind a handle while it lives and is still the registered one; deferred work and network
+    /// answers of a controller that is gone or locked out (its Instance cleared) do nothing.
+    [[nodiscard]] static AdsHelper* stillCurrent(const Handle<AdsHelper>& handle) {
+        auto* live = handle.tryGet();
+        return live && Instance.tryGet() == live ? live : nullptr;
+    }
+    /// Runs `action` after a real-time delay, only while this controller lives.
+    void later(float seconds, std::function<void(AdsHelper&)> action);
+
+    // The parts of the facade.
+    PlacementRules rules;
+    AdsLists lists{*this};
+    InterstitialFlow full{*this};
+    SecondUnitFlow full2{*this};
+    RewardedFlow gift{*this};
+    BannerFlow banner{*this};
+    TrackingHub hub;
+
+    void onPause(bool paused) override;
 
 protected:
-    /// The current configuration is the one the last run stored.
-    void onCreate() override { currConfig.loadFromPlayerPrefs(); }
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
 
 private:
-    std::map<std::string, std::unique_ptr<AdCfPlacement>> m_placements;
+    void registerAdapters();
+    void readStoredSettings();
+    Routine stagedPreloads();
+
+    bool m_isPrimary = false;
 };
 
 } // namespace korvel

@@ -164,6 +164,7 @@ TEST_F(DeviceServices, AVetoRefusesOneFirstOpenAdAndIsLifted) {
 TEST_F(DeviceServices, TheResumeAdFollowsTimeInTheBackground) {
     build();
     AdsHelper::Instance->currConfig.OpenAdShowtype = 0;
+    AdsHelper::Instance->currConfig.OpenAdTimeBg = 5; // the mediation hands it to the plugin when it starts
     GameHelper::Instance->configAppOpenAd(5);
     GameHelper::Instance->loadAppOpenAd();
     frames(2);

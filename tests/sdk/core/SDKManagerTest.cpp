@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace korvel {
 namespace {
@@ -62,10 +63,14 @@ TEST(SDKManagerRestarts, SessionsActiveDaysAndPlayTimeFollowTheClock) {
         {"the date set back two days", -2 * 24 * 3600, 3, 2, 20, 5},
     };
     testing::TempDir dir;
+    // Unfilled ads: an app-open ad on screen would hold the play time that this test counts.
+    std::ofstream(dir / "settings.json") << R"({"adFill": false})";
     std::int64_t start = kStart;
     for (const auto& run : runs) {
         start += run.startsAfterLastCheck;
-        testing::TestApp app(at(dir / "data", start));
+        velmora::Options options = at(dir / "data", start);
+        options.settingsFile = dir / "settings.json";
+        testing::TestApp app(options);
         const SDKManager& sdk = *SDKManager::Instance;
         EXPECT_EQ(sdk.counSessionGame(), run.sessions) << run.what;
         EXPECT_EQ(sdk.activeDay(), run.activeDays) << run.what;

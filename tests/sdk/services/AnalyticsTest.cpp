@@ -20,7 +20,9 @@ TEST_F(AnalyticsTest, EventsWaitForTheClientAndFollowItsLoginInOrder) {
     FIRhelper::setUserProperty("tier", "");
     EXPECT_EQ(FIRhelper::waitingEntries().size(), 3u);
     runFor(0.5);
-    EXPECT_THAT(analytics.serviceNames(), ElementsAre("fir_init_1", "login", "waiting_bare", "waiting_params", "tier"));
+    // The ads controller's start reports the splash session.
+    EXPECT_THAT(analytics.serviceNames(),
+                ElementsAre("fir_init_1", "login", "waiting_bare", "waiting_params", "tier", "splash_session"));
     const auto sent = analytics.sent();
     const auto params =
         std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.name == "waiting_params"; });

@@ -58,10 +58,9 @@ TEST(AppServices, ALateCampaignFindsItsParkedConfigurationAndTheNextRunAppliesIt
         app.wait(2); // the service answers 1 s after start
         ASSERT_TRUE(AppsFlyerHelperScript::Instance->isGetData);
         EXPECT_EQ(SDKManager::Instance->mediaCampain, "abc_x_y");
-        // What the campaign selection does with it: the parked copy of the campaign's entry, kept up to date with
-        // the later steps, becomes the live configuration.
-        const auto& parked = ads.dicRegionWait4Campain->front();
-        ads.currConfig.coppyFromOther(parked.config(&ads.currConfig));
+        // The campaign selection has made the parked copy of the campaign's entry, kept up to date with the later
+        // steps, the live configuration, and dropped the parked entries.
+        EXPECT_FALSE(ads.dicRegionWait4Campain);
         EXPECT_EQ(ads.currConfig.fullDeltatime, 45000);
         EXPECT_EQ(ads.currConfig.giftTotalOfday, 7);
         EXPECT_EQ(ads.currConfig.full2Deltatime, 9000);

@@ -161,7 +161,9 @@ TEST_F(RemoteConfigTest, RegionSettingsReachTheLiveConfigurationInOrder) {
     EXPECT_EQ(config.fullDeltatime, 30000); // seconds kept in milliseconds
     EXPECT_EQ(config.fullDeltaLose, 2);     // a count, not seconds
     EXPECT_EQ(config.timeReloadBanner, 7);
-    EXPECT_THAT(config.fullStepShowCircle, ::testing::ElementsAre(3, 8));
+    // The live lists keep only registered networks (none here); the step text stays as it came.
+    EXPECT_EQ(config.stepShowFull, "cir:3,8#re:0");
+    EXPECT_THAT(config.fullStepShowCircle, ::testing::ElementsAre(0));
     EXPECT_EQ(config.full2Deltatime, 2000);
     EXPECT_EQ(config.mytargetStepFloorECPMBanner, "1;2");
     // "zz" matches nothing: it is parked with its own copy, which the later steps kept up to date.

@@ -1,0 +1,41 @@
+#include "content/screens/GameScreens.h"
+
+#include "content/screens/Flags.h"
+#include "content/screens/ScreenParts.h"
+#include "game/screens/UIController.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace velmora {
+
+using namespace korvel;
+
+void registerScreenTemplates() {
+    Templates::add(screens::kRankRowTemplate, screens::buildRankRow);
+}
+
+Handle<UIController> buildGameScreens(GameManager& game) {
+    if (!Templates::has(screens::kRankRowTemplate)) registerScreenTemplates();
+    // Components start once the build ends, so the controller wires the buttons made after it.
+    World::BuildScope build;
+    game.listFlags = emojiFlags();
+    Handle<Object> holder = Object::create("UIController");
+    Handle<Object> canvas = Object::create("CanvasMenu", holder);
+    canvas->add<Canvas>();
+    auto& ui = holder->add<UIController>();
+    ui.cvAudio = canvas;
+    ui.eventSystem = Object::create("EventSystem", holder);
+    screens::buildHud(ui, canvas);
+    screens::buildContinuePanel(ui, canvas);
+    screens::buildMenu(ui, canvas);
+    screens::buildWinScreen(ui, canvas);
+    screens::buildLoseScreen(ui, canvas);
+    screens::buildGoldCounter(ui, canvas);
+    RectTransform& banner = makeUiObject("bgbanner", canvas, {0, 0});
+    ui.bgbanner = banner;
+    return ui;
+}
+
+} // namespace velmora

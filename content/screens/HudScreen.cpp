@@ -1,0 +1,120 @@
+#include "content/screens/ScreenArt.h"
+#include "content/screens/ScreenParts.h"
+#include "game/run/ContinueWhenDead.h"
+#include "game/run/GameManager.h"
+#include "game/run/PlayerController.h"
+#include "game/screens/UIController.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace velmora::screens {
+
+using namespace korvel;
+
+namespace {
+
+constexpr glm::vec2 kTop{0.5f, 1};
+constexpr float kControlBackAt = 1.1f;
+constexpr float kCountInSeconds = 1.2f;
+
+PlayerController* runner() {
+    auto* game = GameManager::Instance.tryGet();
+    return game ? game->player.tryGet() : nullptr;
+}
+
+/// The whole screen is the hold control of the run: pressing starts a money jump, letting go ends it.
+void holdArea(Handle<Object> panel) {
+    RectTransform& area = stretched("BtnJumpDown", panel);
+    area.object().add<Image>().setAlpha(0);
+    auto& press = area.object().add<PressArea>();
+    press.onDown.subscribe(Owner(press), [](const PointerEvent&) {
+        if (auto* player = runner()) player->BtnJumpDown();
+    });
+    press.onUp.subscribe(Owner(press), [](const PointerEvent&) {
+        if (auto* player = runner()) player->BtnJumpUp();
+    });
+}
+
+void progressBar(UIController& ui, Handle<Object> panel) {
+    RectTransform& back = place("Progress", panel, {400, 40}, kTop, {0, -184});
+    shape(back, color::kPill, 20).setRaycastTarget(false);
+    RectTransform& fillRect = place("m_BarProgress", back.object(), {388, 28});
+    Image& fill = shape(fillRect, color::kGo, 14);
+    fill.setRaycastTarget(false);
+    fill.setType(Image::Type::Filled);
+    fill.setFillMethod(Image::FillMethod::Horizontal);
+    fill.setFillAmount(0);
+    ui.m_BarProgress = &fill;
+
+    RectTransform& badge = place("LevelBadge", back.object(), {86, 86}, {0.5f, 0.5f}, {-232, 0});
+    shape(badge, color::kGold, 43).setRaycastTarget(false);
+    ui.m_LevelInGame = &label("m_LevelInGame", badge.object(), "1", 44, {80, 70});
+    RectTransform& goal = place("GoalBadge", back.object(), {86, 86}, {0.5f, 0.5f}, {232, 0});
+    shape(goal, color::kCalm, 43).setRaycastTarget(false);
+    iconImage("Star", goal.object(), "star", 60);
+}
+
+void moneyOfRun(UIController& ui, Handle<Object> panel) {
+    RectTransform& pill = place("RunMoney", panel, {230, 70}, kTop, {0, -268});
+    shape(pill, color::kPill, 35).setRaycastTarget(false);
+    iconImage("Note", pill.object(), "note", 74, {-92, 0});
+    Text& money = label("m_MoneyEarn", pill.object(), "0", 42, {140, 60}, {24, 0});
+    money.setAlignment(TextAnchor::MiddleLeft);
+    ui.m_MoneyEarn = &money;
+}
+
+/// The hint that stops the run until it is tapped, before the first climb on notes.
+void holdHint(UIController& ui, Handle<Object> panel) {
+    Button& button = fatButton("m_BtnHoldToMmoveUp", panel, {560, 230}, {0.5f, 0.5f}, {0, -100}, color::kCalm, "", "");
+    const Handle<Object> self = button.object();
+    iconImage("Arrow", self, "arrowup", 110, {-190, 20});
+    iconImage("Hand", self, "hand", 96, {-150, -50});
+    label("Caption", self, "HOLD TO\nMOVE UP", 52, {330, 170}, {60, 0}).setWrap(true);
+    self->setActive(false);
+    ui.m_BtnHoldToMmoveUp = &button;
+}
+
+std::shared_ptr<const AnimatorController> countInController() {
+    auto clip = std::make_shared<AnimationClip>("CountIn", kCountInSeconds, false);
+    clip->scale("Ready", {{0, glm::vec3(0.4f)},
+                          {0.25f, glm::vec3(1.15f)},
+                          {0.4f, glm::vec3(1)},
+                          {1.0f, glm::vec3(1)},
+                          {kCountInSeconds, glm::vec3(0.2f)}})
+        .event(kControlBackAt, "TurnOnControl")
+        .event(kCountInSeconds, "Disable");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->layer("Base").state("CountIn", clip);
+    return controller;
+}
+
+} // namespace
+
+void buildContinuePanel(UIController& ui, Handle<Object> canvas) {
+    RectTransform& panel = stretched("panelContinueDead", canvas);
+    // Presses before the control is back would spend notes on the spot.
+    panel.object().add<Image>().setAlpha(0);
+    Text& ready = label("Ready", panel.object(), "GET READY!", 88, {640, 120}, {0, 160});
+    ready.setColor(color::kGold);
+    ready.setOutlineWidth(6);
+    panel.object().add<ContinueWhenDead>();
+    panel.object().add<Animator>(countInController());
+    panel.object().setActive(false);
+    ui.panelContinueDead = panel.object();
+}
+
+void buildHud(UIController& ui, Handle<Object> canvas) {
+    RectTransform& panel = stretched("panelInGame", canvas);
+    ui.panelInGame = panel.object();
+    holdArea(panel.object());
+    progressBar(ui, panel.object());
+    moneyOfRun(ui, panel.object());
+    ui.posAdAu = &place("posAdAu", panel.object(), {120, 120}, {1, 1}, {-80, -300});
+    holdHint(ui, panel.object());
+    panel.object().setActive(false);
+}
+
+} // namespace velmora::screens

@@ -1,0 +1,29 @@
+#pragma once
+// The builders of the single screens, called by buildGameScreens in this order. Each fills the fields of
+// UIController (or its own screen component) that name its widgets.
+
+#include "platform/core/Handle.h"
+
+namespace korvel {
+class Object;
+}
+
+namespace velmora {
+class UIController;
+}
+
+namespace velmora::screens {
+
+constexpr const char* kRankRowTemplate = "UI/RankRow";
+
+void buildMenu(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildHud(UIController& ui, korvel::Handle<korvel::Object> canvas);
+/// What shows while the runner is put back after a continue; its animation gives the control back.
+void buildContinuePanel(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildWinScreen(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildLoseScreen(UIController& ui, korvel::Handle<korvel::Object> canvas);
+/// The gold counter, over every panel: it is seen on the menu, the win screen and the other screens.
+void buildGoldCounter(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildRankRow(korvel::Object& root);
+
+} // namespace velmora::screens

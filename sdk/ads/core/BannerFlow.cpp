@@ -1,0 +1,545 @@
+#include "sdk/ads/core/BannerFlow.h"
+
+#include "platform/core/Text.h"
+#include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/PlayTime.h"
+#include "sdk/core/AutoPerformanceOptimizer.h"
+#include "sdk/core/GameRes.h"
+#include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/core/SDKManager.h"
+#include "sdk/core/SdkUtil.h"
+#include "sdk/services/FIRhelper.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr int kNativeBannerAdapter = 10;
+constexpr int kNativeBannerShown = 20;
+constexpr int kCollapseBit = 4;
+
+std::string bannerName(const std::string& placement) {
+    std::string name = placement.starts_with("cl_") ? replaceAll(placement, "cl_", "bn_") : placement;
+    return withPrefix(name, "bn_");
+}
+
+std::string collapseName(const std::string& placement) {
+    std::string name = placement.starts_with("bn_") ? replaceAll(placement, "bn_", "cl_") : placement;
+    return withPrefix(name, "cl_");
+}
+
+int normalLevel() {
+    return GameRes::GetLevel(Level_type::Normal);
+}
+
+} // namespace
+
+bool BannerFlow::gateClosed() const {
+    return m_ads.isDisableAds(0) || m_ads.isNoAdsTime();
+}
+
+bool BannerFlow::thresholdsMet() const {
+    const auto [sessions, played, session] = PlayTime::now();
+    return sessions >= m_ads.currConfig.bnSessionShow && played >= static_cast<float>(m_ads.currConfig.bnTimeStartShow);
+}
+
+void BannerFlow::hidePanel() const {
+    if (auto* panel = m_ads.ImgBgBanner.tryGet()) panel->setActive(false);
+}
+
+void BannerFlow::fitPanel(int /*width*/) const {
+    // The panel is never shown; with no screen size there is nothing to fit it to.
+    const auto screen = SdkUtil::ScreenOriginSize();
+    if (screen.first <= 0 || screen.second <= 0) return;
+}
+
+void BannerFlow::beginWalk() {
+    auto& lists = m_ads.lists;
+    if (lists.listStepShowBNCircle.empty() && lists.listStepShowBNRe.empty()) lists.initListBN();
+    if (idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) idxBNShowCircle = 0;
+    walk.begin(lists.listStepShowBNCircle, lists.listStepShowBNRe, 0);
+    walk.idx = 0;
+}
+
+void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
+                            int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+    if (flagCollapse > 0 && m_ads.useNativeCollapse == 0) {
+        showBannerCollapse(placement, location, orien, width, maxH, dxCenter, dfFlagShow, lvShow);
+        return;
+    }
+    placement = bannerName(placement);
+    if (gateClosed()) return hidePanel();
+    memPlacementBn = placement;
+    isShowBanner = true;
+    bnOrien = orien;
+    bnPos = location;
+    bnNmFlagCl = flagCollapse;
+    bnWidth = width;
+    bnDxCenter = dxCenter;
+    bnMaxH = maxH;
+    bnIsWaitSessionAndStart = -1;
+    if (!thresholdsMet()) {
+        bnIsWaitSessionAndStart = 0;
+        return;
+    }
+    int level = lvShow;
+    if (const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow)) {
+        if (rule->flagShow <= 0) return;
+        if (level < 0) level = normalLevel();
+        if (level < rule->lvStart) return;
+    }
+    if (flagCollapse >= 1) {
+        const auto* rule = m_ads.getCfAdsPlacement(collapseName(placement), dfFlagShow);
+        if (level < 0) level = normalLevel();
+        if (rule && (rule->flagShow < 1 || level < rule->lvStart))
+            flagCollapse = 0;
+        else if (!(m_ads.currConfig.fullFlagFor2vscl & kCollapseBit))
+            flagCollapse = 0;
+    }
+    if (SdkUtil::getAndroidBuildVersion() < PlayerPrefsBase::Instance().getInt("android_build_ver_show_bn", 0))
+        return hidePanel();
+    if (width > 0) fitPanel(width);
+    hidePanel();
+    bnIsCl = false;
+    beginWalk();
+    if (!m_ads.isInitSuc) {
+        isWaitShowBanner = true;
+        return;
+    }
+    isWaitShowBanner = false;
+    isBannerLoading = true;
+    statusShowBannerAfterCloseNtCl = 0;
+    bool nativeCollapsible = false;
+    if (flagCollapse >= 1)
+        if (auto* admob = m_ads.adsAdmobMy.tryGet())
+            nativeCollapsible = admob->showNtCl(collapseName(placement), static_cast<int>(bnPos), width, dxCenter,
+                                                flagCollapse != 2, nullptr);
+    if (const auto* optimizer = AutoPerformanceOptimizer::Instance.tryGet(); optimizer && optimizer->devicesIsLowEnd())
+        return hideBanner(0, false);
+    if (nativeCollapsible) {
+        isPreBannerWhenCloseNtCl = false;
+        statusShowBannerAfterCloseNtCl = 1;
+        loadBanner(placement, orien, flagCollapse > 0, width, dxCenter, dfFlagShow, level);
+        return;
+    }
+    isPreBannerWhenCloseNtCl = true;
+    showBNCircle(placement, maxH);
+}
+
+void BannerFlow::startWatchdog() {
+    if (isCallReloadBanner) return;
+    isCallReloadBanner = true;
+    tbnLoadOk = tbnLoadFail = AdsHelper::nowReal();
+    Handle<AdsHelper> self(&m_ads);
+    m_ads.invokeRepeating("reloadBanner", kWatchdogSeconds, kWatchdogSeconds, [self] {
+        if (auto* ads = AdsHelper::stillCurrent(self)) ads->banner.reloadBanner();
+    });
+}
+
+void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
+    auto& lists = m_ads.lists;
+    while (true) {
+        const auto entry = walk.nextBanner(lists.listStepShowBNCircle, lists.listStepShowBNRe, idxBNShowCircle);
+        AdsBase* adapter = entry ? entry->tryGet() : nullptr;
+        if (!entry) {
+            isBannerLoading = false;
+            FIRhelper::logEvent("ErrShowBanner");
+            return;
+        }
+        startWatchdog();
+        if (!adapter) continue;
+        if (m_ads.isShowBNAdsMob && adapter->adsType != 0) {
+            // The AdMob-only switch: other networks are hidden and the walk moves on a moment later.
+            adapter->hideBanner();
+            m_ads.later(0.001f, [placement, maxH](AdsHelper& ads) {
+                if (ads.banner.isShowBanner) ads.banner.showBNCircle(placement, maxH);
+            });
+            return;
+        }
+        Handle<AdsHelper> self(&m_ads);
+        AdCallBack cb = [self, placement, maxH](AD_State state) {
+            auto* ads = AdsHelper::stillCurrent(self);
+            if (!ads) return;
+            auto& flow = ads->banner;
+            if (state == AD_State::AD_LOAD_OK) {
+                flow.isBannerLoading = false;
+                if (flow.bnIsCl) flow.hideBanner(0, false);
+            } else if (state == AD_State::AD_LOAD_FAIL) {
+                if (flow.isShowBanner)
+                    flow.showBNCircle(placement, maxH);
+                else
+                    flow.isBannerLoading = false;
+            }
+        };
+        if (adapter->adsType == kNativeBannerAdapter) {
+            auto* admob = m_ads.adsAdmobMy.tryGet();
+            if (!admob) continue;
+            bnCurrShow = kNativeBannerShown;
+            admob->showBnNt(placement, static_cast<int>(bnPos), bnWidth, maxH, cb, bnDxCenter);
+            return;
+        }
+        bnCurrShow = adapter->adsType;
+        adapter->showBanner(placement, static_cast<int>(bnPos), bnWidth, maxH, cb, bnDxCenter, false);
+        return;
+    }
+}
+
+void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter,
+                            int dfFlagShow, int lvShow) {
+    if (!thresholdsMet()) return;
+    if (isCollapse && m_ads.useNativeCollapse == 0)
+        return loadBannerCollapse(placement, orien, width, dxCenter, dfFlagShow, lvShow);
+    placement = bannerName(placement);
+    if (gateClosed()) return hidePanel();
+    m_ads.getCfAdsPlacement(placement, dfFlagShow);
+    auto& lists = m_ads.lists;
+    if (lists.listStepShowBNCircle.empty() && lists.listStepShowBNRe.empty()) lists.initListBN();
+    if (idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) idxBNShowCircle = 0;
+    walk.begin(lists.listStepShowBNCircle, lists.listStepShowBNRe, idxBNShowCircle);
+    (void)orien, (void)width, (void)dxCenter, (void)lvShow;
+    loadBnCircle(placement);
+}
+
+void BannerFlow::loadBnCircle(const std::string& placement) {
+    auto& lists = m_ads.lists;
+    while (true) {
+        int cursor = walk.idx;
+        const auto entry = walk.nextBanner(lists.listStepShowBNCircle, lists.listStepShowBNRe, cursor);
+        if (walk.step == 0) walk.idx = cursor;
+        if (!entry) {
+            isBannerLoading = false;
+            FIRhelper::logEvent("ErrShowBanner");
+            return;
+        }
+        AdsBase* adapter = entry->tryGet();
+        if (!adapter) continue;
+        if (m_ads.isShowBNAdsMob && adapter->adsType != 0) {
+            adapter->hideBanner();
+            m_ads.later(0.001f, [placement](AdsHelper& ads) { ads.banner.loadBnCircle(placement); });
+            return;
+        }
+        Handle<AdsHelper> self(&m_ads);
+        AdCallBack cb = [self, placement](AD_State state) {
+            if (auto* ads = AdsHelper::stillCurrent(self); ads && state == AD_State::AD_LOAD_FAIL)
+                ads->banner.loadBnCircle(placement);
+        };
+        if (adapter->adsType == kNativeBannerAdapter) {
+            auto* admob = m_ads.adsAdmobMy.tryGet();
+            if (!admob) continue;
+            admob->loadBnNt(placement, cb);
+            return;
+        }
+        adapter->loadBanner(placement, cb);
+        return;
+    }
+}
+
+bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
+                                    int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+    const std::string name = collapseName(placement);
+    if (gateClosed()) {
+        hidePanel();
+        return false;
+    }
+    memPlacementCl = memPlacementBn = name;
+    bnCollapsePos = location;
+    bnOrien = orien;
+    bnClWidth = width;
+    bnClDxCenter = dxCenter;
+    bnMaxH = maxH;
+    const auto plainFallback = [&] { showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1); };
+    auto* rule = m_ads.getCfAdsPlacement(name, dfFlagShow);
+    if (!rule || rule->flagShow == 0 || !(m_ads.currConfig.fullFlagFor2vscl & kCollapseBit)) {
+        hideBannerCollapse(false);
+        plainFallback();
+        return false;
+    }
+    const int level = lvShow == -1 ? normalLevel() : lvShow;
+    bool refused = level < rule->lvStart;
+    if (!refused) {
+        if (level != rule->lv4countShow) {
+            rule->lv4countShow = level;
+            rule->countshow = 0;
+        } else if (rule->countshow > rule->maxShow) {
+            refused = true;
+        }
+    }
+    if (!refused && SdkUtil::CurrentTimeMilis() / 1000 - rule->timeShow < rule->delTime) refused = true;
+    if (!refused && rule->apply_interval == 1) {
+        ++deltaloverCountCl;
+        int n = 1;
+        for (const auto& range : m_ads.currConfig.clListIntervalShow)
+            if (range.startlevel <= level && level < range.endLevel) {
+                n = range.deltal4Show;
+                break;
+            }
+        refused = deltaloverCountCl < n;
+    }
+    if (refused) {
+        plainFallback();
+        return false;
+    }
+    if (!m_ads.isInitSuc) {
+        isWaitShowCollapseBanner = true;
+        return true;
+    }
+    isWaitShowCollapseBanner = false;
+    bnIsCl = true;
+    auto* admob = m_ads.adsAdmobMy.tryGet();
+    if (!admob) {
+        plainFallback();
+        return false;
+    }
+    auto failed = std::make_shared<bool>(false);
+    Handle<AdsHelper> self(&m_ads);
+    const bool shown =
+        admob->showCollapseBanner(name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
+                                  [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
+                                      auto* ads = AdsHelper::stillCurrent(self);
+                                      if (!ads) return;
+                                      auto& flow = ads->banner;
+                                      if (state == AD_State::AD_LOAD_OK) {
+                                          if (flow.bnIsCl)
+                                              flow.hideBanner(0, false);
+                                          else
+                                              flow.hideBannerCollapse(false);
+                                      } else if (state == AD_State::AD_LOAD_FAIL && !*failed) {
+                                          *failed = true;
+                                          // The plain fallback stays: a banner that loads later must not be hidden for
+                                          // a failed collapsible.
+                                          flow.showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1);
+                                          flow.bnIsCl = false;
+                                      }
+                                  });
+    deltaloverCountCl = 0;
+    rule->timeShow = SdkUtil::CurrentTimeMilis() / 1000;
+    ++rule->countshow;
+    if (shown) {
+        hideBanner(0, false);
+    } else if (!*failed) {
+        plainFallback();
+        bnIsCl = true;
+    }
+    return true;
+}
+
+void BannerFlow::loadBannerCollapse(std::string placement, App_Open_ad_Orien /*orien*/, int /*width*/,
+                                    float /*dxCenter*/, int dfFlagShow, int lvShow) {
+    placement = withPrefix(placement, "cl_");
+    if (gateClosed()) return;
+    const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || !m_ads.isInitSuc || rule->flagShow < 1) return;
+    const int level = normalLevel();
+    if (level < rule->lvStart) return;
+    const int counted = lvShow == -1 ? level : lvShow;
+    if (counted == rule->lv4countShow && rule->countshow > rule->maxShow) return;
+    auto* admob = m_ads.adsAdmobMy.tryGet();
+    if (rule->typeAd != 0 || !admob) return;
+    admob->loadCollapseBanner(placement, nullptr);
+}
+
+void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
+                                float dyVertical, int dfFlagShow) {
+    placement = withPrefix(placement, "rect_");
+    if (gateClosed()) return;
+    const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || rule->flagShow == 0) return;
+    memPlacementRect = placement;
+    bnRectPos = location;
+    bnRectWidth = width;
+    bnRectDxCenter = dxCenter;
+    bnRectDyVertical = dyVertical;
+    rectMaxH = maxH;
+    isWaitShowRectBanner = false;
+    if (auto* admob = m_ads.adsAdmobMy.tryGet())
+        admob->showRectBanner(placement, static_cast<int>(bnRectPos), width, maxH, dxCenter, dyVertical, nullptr);
+}
+
+void BannerFlow::hideBanner(int /*type*/, bool isOnlyBn) {
+    hidePanel();
+    isShowBanner = false;
+    isWaitShowBanner = false;
+    for (const auto& [key, adapter] : m_ads.listAds)
+        if (auto* live = adapter.tryGet()) live->hideBanner();
+    if (auto* admob = m_ads.adsAdmobMy.tryGet()) {
+        admob->hideBnNt();
+        if (!isOnlyBn) admob->hideNtCl();
+    }
+}
+
+void BannerFlow::destroyBanner() {
+    hidePanel();
+    isShowBanner = false;
+    isWaitShowBanner = false;
+    for (const auto& [key, adapter] : m_ads.listAds)
+        if (auto* live = adapter.tryGet()) {
+            live->hideBanner();
+            live->destroyBanner();
+        }
+    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->destroyBnNt();
+}
+
+void BannerFlow::hideOtherBanner(int typeAdsShow) {
+    for (const auto& [key, adapter] : m_ads.listAds)
+        if (auto* live = adapter.tryGet(); live && live->adsType != typeAdsShow) live->hideBanner();
+    if (typeAdsShow != kNativeBannerShown)
+        if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->hideBnNt();
+}
+
+void BannerFlow::hideBannerCollapse(bool isDestroy) {
+    auto* admob = m_ads.adsAdmobMy.tryGet();
+    if (!admob) return;
+    if (isDestroy)
+        admob->destroyCollapseBanner();
+    else
+        admob->hideCollapseBanner();
+}
+
+void BannerFlow::hideBannerRect() {
+    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->hideRectBanner();
+}
+
+void BannerFlow::onBannerLoadOk() {
+    tbnLoadOk = tbnLoadFail = AdsHelper::nowReal();
+    statusLoadBanner = 1;
+    isLoadBannerok = true;
+}
+
+void BannerFlow::onBannerLoadFail() {
+    if (statusLoadBanner == -1) return;
+    tbnLoadFail = AdsHelper::nowReal();
+    statusLoadBanner = -1;
+}
+
+void BannerFlow::reloadBanner() {
+    if (!AdsHelper::hasNetwork()) return;
+    const std::int64_t now = AdsHelper::nowReal();
+    if (statusLoadBanner == 1 && now - tbnLoadOk > 60'000) {
+        statusLoadBanner = 0;
+        tbnLoadOk = tbnLoadFail = now;
+    } else if (statusLoadBanner == -1 && now - tbnLoadFail > 19'999 && !isLoadBannerok) {
+        statusLoadBanner = 0;
+        tbnLoadFail = now;
+        if (isShowBanner) {
+            destroyBanner();
+            showBanner(memPlacementBn, bnPos, bnOrien, 0, bnWidth, bnMaxH, bnDxCenter, 1, -1);
+        }
+    }
+}
+
+void BannerFlow::stepThreshold(float scaledDelta) {
+    if (bnIsWaitSessionAndStart < 0) return;
+    bnIsWaitSessionAndStart += scaledDelta;
+    if (bnIsWaitSessionAndStart < kThresholdRetrySeconds) return;
+    if (!thresholdsMet()) {
+        bnIsWaitSessionAndStart = 0;
+        return;
+    }
+    bnIsWaitSessionAndStart = -1;
+    showBanner(memPlacementBn, bnPos, bnOrien, bnNmFlagCl, bnWidth, bnMaxH, bnDxCenter, 1, -1);
+}
+
+void BannerFlow::replayAfterInit() {
+    if (isWaitShowBanner) {
+        isWaitShowBanner = false;
+        showBanner(memPlacementBn, bnPos, bnOrien, bnNmFlagCl, bnWidth, bnMaxH, bnDxCenter, 1, -1);
+    }
+    if (isWaitShowCollapseBanner) {
+        isWaitShowCollapseBanner = false;
+        showBannerCollapse(memPlacementCl, bnCollapsePos, bnOrien, bnClWidth, bnMaxH, bnClDxCenter, 1, -1);
+    }
+    if (isWaitShowRectBanner) {
+        isWaitShowRectBanner = false;
+        showBannerRect(memPlacementRect, bnRectPos, bnRectWidth, rectMaxH, bnRectDxCenter, bnRectDyVertical, 1);
+    }
+}
+
+void BannerFlow::onNtClShown(const std::string& placement, bool firstCount) {
+    if (firstCount) ++ntclCountShowing;
+    if (isShowBanner) {
+        statusShowBannerAfterCloseNtCl = 1;
+        hideBanner(0, true);
+    }
+    onBnClCb(placement, AD_State::AD_SHOW);
+}
+
+void BannerFlow::onNtClShowFailed(const std::string& placement) {
+    onBnClCb(placement, AD_State::AD_SHOW_FAIL);
+}
+
+void BannerFlow::onBnClCb(const std::string& placement, AD_State sate) {
+    AdsHelper::CB4BnCl().raise(placement, sate);
+}
+
+void BannerFlow::onNtClClosed(const std::string& placement, int width, float dxCenter) {
+    --ntclCountShowing;
+    if (ntclCountShowing <= 0 && statusShowBannerAfterCloseNtCl == 1) {
+        ntclCountShowing = 0;
+        statusShowBannerAfterCloseNtCl = 0;
+        prebannerwhenCloseNtCl();
+        showBanner(memPlacementBn, bnPos, bnOrien, 0, width, bnMaxH, dxCenter, 1, -1);
+    }
+    onBnClCb(placement, AD_State::AD_CLOSE);
+}
+
+void BannerFlow::prebannerwhenCloseNtCl() {
+    if (!isPreBannerWhenCloseNtCl) return;
+    isPreBannerWhenCloseNtCl = false;
+    const int size = static_cast<int>(m_ads.lists.listStepShowBNCircle.size());
+    if (size == 0)
+        idxBNShowCircle = 0;
+    else
+        idxBNShowCircle = idxBNShowCircle == 0 ? size - 1 : idxBNShowCircle - 1;
+}
+
+void BannerFlow::loadNativeCl4NextShow(std::string placement) {
+    placement = withPrefix(replaceAll(placement, "bn_", "cl_"), "cl_");
+    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->loadNtCl(placement, nullptr);
+}
+
+void BannerFlow::hideNtCl() {
+    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->hideNtCl();
+}
+
+void BannerFlow::loadRectNt(std::string placement) {
+    placement = withPrefix(placement, "rectnt_");
+    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(3)) return;
+    if (m_ads.getCfAdsPlacement(placement, 1)->flagShow == 0) return;
+    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->loadRectNt(placement, nullptr);
+}
+
+void BannerFlow::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy) {
+    placement = withPrefix(placement, "rectnt_");
+    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(3)) return;
+    if (m_ads.getCfAdsPlacement(placement, 1)->flagShow == 0) return;
+    if (auto* admob = m_ads.adsAdmobMy.tryGet())
+        admob->showRectNt(placement, pos, orien, width, height, dx, dy, nullptr);
+}
+
+void BannerFlow::hideRectNt() {
+    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->hideRectNt();
+}
+
+void BannerFlow::showNative(std::string placement, AdsNativeObject* obAds, bool /*isRefresh*/, AdCallBack /*cb*/,
+                            int dfShow) {
+    placement = withPrefix(placement, "nt_");
+    const auto* rule = m_ads.getCfAdsPlacement(placement, dfShow);
+    if (!rule || rule->flagShow != 0) {
+        if (m_ads.lists.listStepShowNative.empty()) m_ads.lists.initListNative();
+        isShowNatie = true;
+        return;
+    }
+    (void)obAds; // the slot hides its own view when the rule shows nothing
+}
+
+void BannerFlow::loadNative4NextShow(std::string placement) {
+    loadNative(placement + "_more");
+}
+
+void BannerFlow::loadNative(std::string placement) {
+    placement = withPrefix(placement, "nt_");
+    if (m_ads.lists.listStepShowNative.empty()) m_ads.lists.initListNative();
+    isShowNatie = true;
+}
+
+} // namespace korvel

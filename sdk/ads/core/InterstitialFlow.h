@@ -1,0 +1,71 @@
+#pragma once
+// Preloads and shows interstitials for "full_" placements over the interstitial waterfall, and holds the show
+// bookkeeping that the second unit and rewarded ads share.
+
+#include "sdk/ads/core/AdTypes.h"
+#include "sdk/ads/core/ShowRequest.h"
+#include "sdk/ads/core/Waterfall.h"
+
+#include <cstdint>
+#include <string>
+
+namespace korvel {
+
+class AdsBase;
+class AdsHelper;
+struct StepLevelShowfull;
+
+class InterstitialFlow {
+public:
+    explicit InterstitialFlow(AdsHelper& ads) : m_ads(ads) {}
+
+    int deltaloverCountFull = 100;
+    int fullMemLv4CountLose = -1;
+    int fullStoreCountLose = 0;
+    WalkCursor load; // idxFullLoad, stepFullLoad, countFullLoad
+    int idxFullShowCircle = 0;
+    int idxFullShowCircle4Skip = -1;
+    int lvFullStepStart = -1, lvFullStepEnd = -1;
+    std::int64_t tFullShow = 0, tFullImgShow = 0;
+    int levelCurr4Full = 0;
+    AdCallBack _cbFullLoad;
+    int fullRwNumTotal = 0, fullRwNumSession = 0;
+    std::int64_t fullRwTimeShow = 0;
+    ShowRequestPtr current;
+
+    void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
+                           AdCallBack cb);
+    bool isFull4Show(std::string placement, bool isAll);
+    int checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime);
+    bool checkFullWillShow(std::string placement, bool isSplash, int level, bool isShowOnPlaying, bool ischecknumover);
+    bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                  bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime,
+                  bool isAllowShow2);
+    std::string fullWillShow(const std::string& placement, const StepLevelShowfull* slvf);
+
+    void whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull, bool isFullImgReTime);
+    void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull, bool isfullImgrebytime);
+    static bool checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet);
+    static void logCountTotal();
+    /// Whether the app-open test-ad variant changes the walk.
+    [[nodiscard]] bool testAdVariant() const;
+    // Nothing in this system calls these three.
+    bool hasFullLoaded(const std::string& placement, bool incluseImg);
+    void setTimeShowFull();
+    void waitCheckCbFullErr();
+    /// A state an adapter reported for one attempt of a request.
+    void onAttemptState(const ShowRequestPtr& request, int id, bool closeWatch, AD_State state);
+
+private:
+    void loadFullCircle(const std::string& placement, bool isSplash, int lv);
+    int intervalThreshold(int level) const;
+    bool showFullCircle(const ShowRequestPtr& request, int typeShowImg, const StepLevelShowfull* slvf,
+                        bool isDelayShow);
+    bool tryShow(const ShowRequestPtr& request, int id, float timeDelay, float ntDelay, int timeNtDl);
+    AdCallBack attemptCallback(const ShowRequestPtr& request, int id, bool closeWatch);
+    void preloadNative(const std::string& placement) const;
+
+    AdsHelper& m_ads;
+};
+
+} // namespace korvel

@@ -1,0 +1,282 @@
+#include "sdk/ads/core/RewardedFlow.h"
+
+#include "platform/core/Text.h"
+
+#include "sdk/ads/core/AdsHelper.h"
+#include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/core/SDKManager.h"
+#include "sdk/core/SdkUtil.h"
+#include "sdk/services/FIRhelper.h"
+
+#include <fmt/format.h>
+
+namespace korvel {
+
+namespace {
+
+constexpr int kHighPriorityLoaded = 2;
+
+void logd(const std::string& line) {
+    SdkUtil::logd(line);
+}
+
+} // namespace
+
+void RewardedFlow::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) {
+    placement = withPrefix(placement, "gift_");
+    auto& config = m_ads.currConfig;
+    if (!m_ads.isinitCall) return logd("ads gift " + placement + " helper loadGift4ThisTurn ad not init");
+    if (m_ads.isDisableAds(2)) return logd("ads gift " + placement + " helper loadGift4ThisTurn is dis");
+    _cbGiftLoad = nullptr;
+    if (m_ads.countGiftShowOfDay <= 0)
+        return logd("ads gift " + placement +
+                    " helper loadGift4ThisTurn over num show of day, to=" + std::to_string(config.giftTotalOfday));
+    logd("ads gift " + placement + " helper loadGift4ThisTurn load");
+    _cbGiftLoad = std::move(cb);
+    if (config.giftStepShowCircle.empty() && config.giftStepShowRe.empty()) m_ads.lists.initListGift();
+    if (idxGiftShowCircle >= static_cast<int>(config.giftStepShowCircle.size())) idxGiftShowCircle = 0;
+    load.begin(config.giftStepShowCircle, config.giftStepShowRe, idxGiftShowCircle);
+    if (isFirstShowGift)
+        if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->loadGift(placement, nullptr);
+    loadGiftCircle(placement, lv);
+    if (lv >= config.full2LevelStart && (config.full2TypeShow == 2 || config.full2TypeShow == 3))
+        m_ads.full2.loadFull2(placement, lv, nullptr);
+}
+
+void RewardedFlow::loadGiftCircle(const std::string& placement, int lv) {
+    Handle<AdsHelper> self(&m_ads);
+    const auto& config = m_ads.currConfig;
+    while (true) {
+        logd("ads gift " + placement + " helper loadGiftCircle idx=" + std::to_string(load.idx));
+        const auto id = load.next(config.giftStepShowCircle, config.giftStepShowRe);
+        if (!id) {
+            return callOnce(_cbGiftLoad, AD_State::AD_LOAD_FAIL);
+        }
+        AdsBase* adapter = m_ads.getAdsFromId(*id);
+        if (!adapter) continue;
+        adapter->loadGift(placement, [self, placement, lv](AD_State state) {
+            auto* ads = AdsHelper::stillCurrent(self);
+            if (!ads) return;
+            if (state == AD_State::AD_LOAD_FAIL || state == AD_State::AD_LOAD_OK_WAIT)
+                return ads->gift.loadGiftCircle(placement, lv);
+            callOnce(ads->gift._cbGiftLoad, AD_State::AD_LOAD_OK);
+        });
+        return;
+    }
+}
+
+int RewardedFlow::checkShowGift() {
+    const auto& config = m_ads.currConfig;
+    if (m_ads.countGiftShowOfDay <= 0) {
+        logd("ads gift helper checkShowgift over num show of day, to=" + std::to_string(config.giftTotalOfday));
+        return -1;
+    }
+    const std::int64_t elapsed = AdsHelper::nowReal() - tGiftShow;
+    if (elapsed >= config.giftDeltatime) return 1;
+    logd("ads gift helper checkShowGift + d:" + std::to_string(config.giftDeltatime) +
+         " dt:" + std::to_string(elapsed));
+    return 2;
+}
+
+bool RewardedFlow::highPriority(const std::string& placement) const {
+    auto* admob = m_ads.adsAdmobMy.tryGet();
+    return admob && admob->getGiftLoaded(placement) == kHighPriorityLoaded && m_ads.statusLogicIron >= 1;
+}
+
+std::string RewardedFlow::giftWillShow(const std::string& placement) {
+    if (highPriority(placement)) return "admob";
+    const auto& config = m_ads.currConfig;
+    for (const int id : showOrder(config.giftStepShowCircle, idxGiftShowCircle, config.giftStepShowRe)) {
+        AdsBase* adapter = m_ads.getAdsFromId(id);
+        if (adapter && adapter->getGiftLoaded(placement) > 0) return adapter->getGiftNetName();
+    }
+    return "";
+}
+
+int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose,
+                           bool isAllowShow2, bool isautoClosentfullwhenClick) {
+    placement = withPrefix(placement, "gift_");
+    auto& config = m_ads.currConfig;
+    if (m_ads.isDisableAds(2)) {
+        logd("ads gift " + placement + " helper showGift is dis");
+        return -4;
+    }
+    bool releasedAtGate = false;
+    if (m_ads.count4AdShowing > 0) {
+        if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
+            logd("ads gift " + placement + " helper showGift is ads showing");
+            return -3;
+        }
+        logd("ads gift " + placement + " helper showGift isAdsShowing and overtime -> reset isAdsShowing=false");
+        m_ads.setIsAdsShowing(false);
+        releasedAtGate = true;
+    }
+    if (idxGiftShowCircle >= static_cast<int>(config.giftStepShowCircle.size())) idxGiftShowCircle = 0;
+    levelCurr4Gift = lv;
+    if (const int r = checkShowGift(); r != 1) {
+        logd(fmt::format("ads gift {} helper showGift checkShowGift={}", placement, r));
+        if (r == 2) loadGift4ThisTurn(placement, lv, nullptr);
+        return -1;
+    }
+    logd(fmt::format("ads gift {} helper showGift lv={}", placement, lv));
+    FIRhelper::logEvent("show_ads_reward_call");
+    auto request = std::make_shared<ShowRequest>();
+    request->kind = ShowRequest::Kind::Rewarded;
+    request->placement = placement;
+    request->cb = cb;
+    request->isAllowShow2 = isAllowShow2;
+    request->isHideBtClose = isHideBtClose;
+    request->isautoClosentfullwhenClick = isautoClosentfullwhenClick;
+    m_ads._cbGiftShow = cb;
+    m_ads.nameShowFullGift = giftWillShow(placement);
+    const bool same =
+        InterstitialFlow::checkAdShowIsSame(m_ads.full2.full2WillShow(placement, lv), m_ads.nameShowFullGift);
+    // The walk gives up the showing state before it starts an ad, unless the gate just did so.
+    if (!releasedAtGate) m_ads.setIsAdsShowing(false);
+    if (!showGiftCircle(request, isShowWait, same ? 0.1f : 0.0f)) {
+        if (!AdsHelper::hasNetwork()) {
+            FIRhelper::logEvent("show_ads_reward_fail_not_con");
+        } else if (isFirstShowGift) {
+            isFirstShowGift = false;
+            FIRhelper::logEvent("show_ads_reward_first_notok");
+        }
+        m_ads._cbGiftShow = nullptr;
+        loadGift4ThisTurn(placement, lv, nullptr);
+        return -2;
+    }
+    current = request;
+    m_ads.isGiftCallMissCB = false;
+    auto& prefs = PlayerPrefsBase::Instance();
+    prefs.setInt("count_gift_4_point", prefs.getInt("count_gift_4_point", 0) + 1);
+    m_ads.checkLogVipAds();
+    std::weak_ptr<ShowRequest> watched = request;
+    Handle<AdsHelper> self(&m_ads);
+    m_ads.invoke("waitCheckCbGiftErr", kMissedCallbackSeconds, [self, watched] {
+        auto* ads = AdsHelper::stillCurrent(self);
+        auto live = watched.lock();
+        if (ads && live && live == ads->gift.current) ads->gift.waitCheckCbGiftErr();
+    });
+    ++request->statusAds2;
+    if (isAllowShow2 && (config.full2TypeShow == 2 || config.full2TypeShow == 3) && (config.fullFlagFor2vscl & 2)) {
+        if (m_ads.full2.showFull2(placement, levelCurr4Gift, isHideBtClose, false, 0, true, false, 2.0f,
+                                  m_ads.nameShowFullGift, 1, isautoClosentfullwhenClick, cb, request))
+            ++request->statusAds2;
+    } else {
+        logd(fmt::format("diagnostic check_full_2_f9{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
+                         config.fullFlagFor2vscl));
+    }
+    AdsHelper::CBShowFullGift().raise(2);
+    return 0;
+}
+
+bool RewardedFlow::showGiftCircle(const ShowRequestPtr& request, bool isShowWait, float timeDelay) {
+    const auto& config = m_ads.currConfig;
+    const std::string& placement = request->placement;
+    logd("ads gift " + placement + " helper showGiftCircle idxgiftShowCircle=" + std::to_string(idxGiftShowCircle));
+    const float delay = timeDelay + (isShowWait ? 1.0f : 0.0f);
+    AdsBase* shown = nullptr;
+    bool high = false;
+    if (highPriority(placement)) {
+        logd("ads gift " + placement + " helper showGiftCircle show admob high priority");
+        auto* admob = m_ads.adsAdmobMy.tryGet();
+        m_ads.nameShowFullGift = admob->getGiftNetName();
+        if (admob->showGift(placement, delay, attemptCallback(request, admob->adsType, true))) {
+            shown = admob;
+            high = true;
+        }
+    }
+    if (!shown) {
+        const auto list = showOrder(config.giftStepShowCircle, idxGiftShowCircle, config.giftStepShowRe);
+        if (list.empty()) return false;
+        const int span = static_cast<int>(config.giftStepShowCircle.size());
+        for (std::size_t i = 0; i < list.size() && !shown; ++i) {
+            if (static_cast<int>(i) < span) advanceRotation(idxGiftShowCircle, span);
+            AdsBase* adapter = m_ads.getAdsFromId(list[i]);
+            if (!adapter || adapter->getGiftLoaded(placement) <= 0) continue;
+            m_ads.nameShowFullGift = adapter->getGiftNetName();
+            if (adapter->showGift(placement, delay, attemptCallback(request, adapter->adsType, false))) shown = adapter;
+        }
+        if (!shown) return false;
+    }
+    m_ads.subCountShowGift();
+    m_ads.setIsAdsShowing(true);
+    m_ads.typeFullGift = 1;
+    m_ads.showTransFullGift();
+    const std::int64_t now = AdsHelper::nowReal();
+    tGiftShow = now;
+    m_ads.tShowAdsCheckContinue = now;
+    FIRhelper::logEvent("show_ads_reward");
+    FIRhelper::logEvent("show_ads_reward_" + std::to_string(shown->adsType));
+    if (high) FIRhelper::logEvent("show_ads_reward_" + std::to_string(shown->adsType) + "_high");
+    FIRhelper::logEvent("show_ads_total");
+    InterstitialFlow::logCountTotal();
+    if (isShowWait)
+        if (auto* sdk = SDKManager::Instance.tryGet()) sdk->showWait4ShowFull();
+    return true;
+}
+
+AdCallBack RewardedFlow::attemptCallback(const ShowRequestPtr& request, int adsType, bool high) {
+    Handle<AdsHelper> self(&m_ads);
+    return [self, request, adsType, high](AD_State state) {
+        if (auto* ads = AdsHelper::stillCurrent(self)) ads->gift.onAttemptState(request, adsType, high, state);
+    };
+}
+
+void RewardedFlow::onAttemptState(const ShowRequestPtr& request, int adsType, bool high, AD_State state) {
+    const auto& config = m_ads.currConfig;
+    if (!high)
+        logd("ads gift " + request->placement + " helper showGiftCircle callback ads=" + std::to_string(adsType) +
+             ", state=" + std::string(stateName(state)));
+    if (state == AD_State::AD_SHOW) {
+        if (auto* backdrop = m_ads.bgFullGift.tryGet()) backdrop->setActive(false);
+        return callBack(request->cb, AD_State::AD_SHOW);
+    }
+    if (state != AD_State::AD_SHOW_FAIL && state != AD_State::AD_CLOSE) {
+        // A reward or any other state of a request that has closed means nothing to its caller any more.
+        if (!request->closed) callBack(request->cb, state);
+        return;
+    }
+    if (request == current) {
+        m_ads.isGiftCallMissCB = true;
+        m_ads.statuschekAdsGiftErr = 0;
+    }
+    m_ads.full.onclickCloseFullGift(false, false, false, false, false);
+    if (request->isAllowShow2 && !request->closed && (config.full2TypeShow == 5 || config.full2TypeShow == 6) &&
+        (config.fullFlagFor2vscl & 2)) {
+        if (m_ads.full2.showFull2(request->placement, m_ads.full.levelCurr4Full, request->isHideBtClose, false, 0, true,
+                                  false, 0.0f, "", 0, request->isautoClosentfullwhenClick, request->cb, request))
+            ++request->statusAds2;
+    }
+    request->closeOne(m_ads, state, request->cb);
+    if (!high || config.fullDeltaTime4Gift <= 2000) return;
+    std::int64_t interval = m_ads.fullDeltalTimeCurr;
+    if (const auto* day = config.getDayImpact(); day && day->deltaTime > 1000) interval = day->deltaTime;
+    const std::int64_t now = AdsHelper::nowReal();
+    auto& tFullShow = m_ads.full.tFullShow;
+    if (now + config.fullDeltaTime4Gift - tFullShow > interval) tFullShow = now + config.fullDeltaTime4Gift - interval;
+}
+
+bool RewardedFlow::isGift4Show(std::string placement, bool isAll) {
+    placement = withPrefix(placement, "gift_");
+    if (m_ads.isDisableAds(2)) {
+        logd("ads gift " + placement + " helper isGift4Show is dis");
+        return false;
+    }
+    const auto& config = m_ads.currConfig;
+    const auto loaded = [&](const std::vector<int>& list) {
+        for (const int id : list)
+            if (auto* adapter = m_ads.getAdsFromId(id); adapter && adapter->getGiftLoaded(placement) > 0) return true;
+        return false;
+    };
+    if (loaded(config.giftStepShowCircle)) return true;
+    if (!config.giftStepShowCircle.empty() && !isAll) return false;
+    return loaded(config.giftStepShowRe);
+}
+
+void RewardedFlow::waitCheckCbGiftErr() {
+    if (m_ads.isGiftCallMissCB) return;
+    m_ads.isGiftCallMissCB = true;
+    if (current && !current->closed) callBack(current->cb, AD_State::AD_SHOW_MISS_CB);
+}
+
+} // namespace korvel

@@ -1,0 +1,54 @@
+#pragma once
+// The second full-screen unit shown with or after a primary ad ("full_2_" placements, states AD_SHOW2, AD_CLOSE2,
+// AD_SHOW_FAIL2), and rewarded units preloaded and shown as interstitials.
+
+#include "sdk/ads/core/AdTypes.h"
+#include "sdk/ads/core/ShowRequest.h"
+#include "sdk/ads/core/Waterfall.h"
+
+#include <cstdint>
+#include <string>
+
+namespace korvel {
+
+class AdsHelper;
+
+class SecondUnitFlow {
+public:
+    explicit SecondUnitFlow(AdsHelper& ads) : m_ads(ads) {}
+
+    int deltaloverCountFull2 = 100;
+    WalkCursor load; // idxFull2Load, stepFull2Load, countFull2Load
+    int idxFull2ShowCircle = 0;
+    std::int64_t tFull2Show = 0;
+    AdCallBack _cbFull2Show;
+
+    /// The second-unit form of a placement name.
+    [[nodiscard]] static std::string secondName(const std::string& placement);
+    int checkShowFull2(const std::string& placement, int level, bool is4Load);
+    void loadFull2(std::string placement, int level, AdCallBack cb);
+    std::string full2WillShow(const std::string& placement, int lv);
+    /// Shows a second unit for `request`, whose count the caller raises when this answers true.
+    bool showFull2(std::string placement, int level, bool isHideBtClose, bool isFull, int typeShowOnPlaying,
+                   bool isWaitAd, bool ischecknumover, float timeDelay, const std::string& netFG, int stateShowAfter,
+                   bool isautoClosentfullwhenClick, AdCallBack cb, const ShowRequestPtr& request);
+
+    void checkLoadLogicFullRw(const std::string& placement);
+    void loadFullRwCircle(const std::string& placement, int typeAds);
+    bool checkShowLogicFullRw(const std::string& placement) const;
+    // Nothing in this system calls these two.
+    bool isFull24Show(std::string placement);
+    void loadFullRw4ThisTurn(std::string placement, int level, AdCallBack cb);
+
+private:
+    void loadFull2Circle(const std::string& placement, AdCallBack cb);
+    bool showFull2Circle(const ShowRequestPtr& request, const std::string& placement, bool isFull, bool isShowWait,
+                         float timeNtdl, const std::string& nameFullGift, bool isHideBtClose,
+                         bool isautoClosentfullwhenClick);
+    bool showOne(const ShowRequestPtr& request, int id, const std::string& placement, bool isFull, float delay,
+                 int timeNtDl, const std::string& nameFullGift, bool isHideBtClose, bool isautoClose);
+
+    AdsHelper& m_ads;
+};
+
+} // namespace korvel

@@ -103,8 +103,6 @@ void GameManager::Init() {
 
 void GameManager::IsFirstGame() {
     if (m_IsStartGame || m_StateGame != StateGame::Ready) return;
-    // Offline late in the install a level does not start; the SDK shows why.
-    if (auto* s = sdk(); s && !s->checkConnection("", "")) return;
     const int level = normalLevel();
     const bool man = !player || player->isMan;
     FIRhelper::logEvent(fmt::format("start_game_lv{:03}", level));

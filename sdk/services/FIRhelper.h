@@ -131,7 +131,8 @@ public:
     [[nodiscard]] std::shared_ptr<PromoGameOb> getGameHasIcon() const;
     /// Null when there is no stored catalogue.
     std::optional<std::vector<std::shared_ptr<PromoGameOb>>> getListGamePromo(int num);
-    void onClickPromoGame(const std::shared_ptr<PromoGameOb>& game);
+    /// Takes its own hold of the game, which may be the current one that the click replaces.
+    void onClickPromoGame(std::shared_ptr<PromoGameOb> game);
     static void downLoadIconPromoGame(const std::vector<JsonValue>& listmemgames, const std::string& pkgstart);
     std::shared_ptr<PromoGameOb> nextPromo4Native();
     /// Throws when a game lacks a required key, which ends the remote parse.

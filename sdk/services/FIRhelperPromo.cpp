@@ -174,7 +174,7 @@ std::optional<std::vector<std::shared_ptr<PromoGameOb>>> FIRhelper::getListGameP
     return result;
 }
 
-void FIRhelper::onClickPromoGame(const std::shared_ptr<PromoGameOb>& game) {
+void FIRhelper::onClickPromoGame(std::shared_ptr<PromoGameOb> game) {
     if (!game) return;
     prefs().setString("mem_game_promo_click", prefs().getString("mem_game_promo_click", "") + ";" + game->pkg + "," +
                                                   std::to_string(ServiceLinks::realTimeMillis()));

@@ -45,6 +45,7 @@ void buildLanguage(Object& root) {
     }
     Button& done = button(panel, "DoneBtn", "✅  Done", kGo, {0, -460}, {420, 120}, 54);
     screen.DoneBtn = &done;
+    done.object().setActive(false); // shown from the first pick on
     root.add<WrapperChoiseLang>().btClose = &done;
 }
 

@@ -123,9 +123,10 @@ void buildPromoTile(Object& root) {
 }
 
 void buildBtOtherGame(Object& root) {
-    RectTransform::of(root).setSizeDelta({170, 170});
+    RectTransform::of(root).setSizeDelta({130, 130});
     const Handle<Object> tileObject = Templates::instantiate("Prefabs/PromoGameTile", Handle<Object>(&root));
     tileObject->setName("btgameOther");
+    RectTransform::of(*tileObject).setSizeDelta({124, 124});
     auto& wrapper = root.add<WrapperBtOtherGame>();
     wrapper.gameOther = tileObject->get<PromoGame>();
 }

@@ -57,7 +57,7 @@ void buildRate(Object& root) {
         RectTransform& slot = place("star" + std::to_string(i + 1), panel, {0.5f, 0.5f}, {x, 10}, {104, 104});
         Image& hit = slot.object().add<Image>();
         hit.setColor(Color(0));
-        label(slot.object(), "Empty", "☆", 92, Color(kNavy.r, kNavy.g, kNavy.b, 0.35f), {0, 0}, {104, 104});
+        label(slot.object(), "Empty", "⭐", 80, Color(1, 1, 1, 0.25f), {0, 0}, {104, 104});
         Text& full = label(slot.object(), "Full", "⭐", 80, Color(1), {0, 0}, {104, 104});
         popup.stars[static_cast<std::size_t>(i)] = Handle<Object>(&full.object());
         *buttons[static_cast<std::size_t>(i)] = &slot.object().add<Button>();

@@ -64,7 +64,7 @@ void buildTmpScreen(Object& root) {
 void buildMyOpenAdsStatic(Object& root) {
     RectTransform::of(root).stretch();
     Object& panel = card(root, {0, 0}, {640, 1080}).object();
-    RectTransform& picture = place("imgBg", panel, {0.5f, 0.5f}, {0, 40}, {600, 900});
+    RectTransform& picture = place("imgBg", panel, {0.5f, 0.5f}, {0, 75}, {600, 860});
     Image& bg = picture.object().add<Image>();
     bg.setColor(kCalm);
     bg.setCornerRadius(30);
@@ -89,7 +89,7 @@ void buildPopupMyOpenAds(Object& root) {
     RectTransform::of(root).stretch();
     dim(root);
     Object& panel = card(root, {0, 0}, {640, 1080}).object();
-    RectTransform& picture = place("imgContent", panel, {0.5f, 0.5f}, {0, 40}, {600, 900});
+    RectTransform& picture = place("imgContent", panel, {0.5f, 0.5f}, {0, 0}, {600, 960});
     Image& content = picture.object().add<Image>();
     content.setColor(Color(1));
     content.setCornerRadius(30);

@@ -14,8 +14,9 @@ bool startsWith(const std::string& part, std::string_view prefix, std::string& r
 } // namespace
 
 std::string MoreGameOb::ToString() const {
-    std::string text = "name:" + gameName + ",icon:" + icon + ",gid:" + gameId + ",play:" + std::to_string(playOnClient) +
-                       ",stic:" + std::to_string(isStatic) + ",ads:" + playAbleAds;
+    std::string text = "name:" + gameName + ",icon:" + icon + ",gid:" + gameId +
+                       ",play:" + std::to_string(playOnClient) + ",stic:" + std::to_string(isStatic) +
+                       ",ads:" + playAbleAds;
     if (!linkStore.empty()) text += ",link:" + linkStore;
     return text;
 }
@@ -27,15 +28,20 @@ bool MoreGameOb::fromString(const std::string& data) {
     MoreGameOb read;
     for (const std::string& part : parts) {
         std::string v;
-        if (startsWith(part, "name:", v)) read.gameName = v;
-        else if (startsWith(part, "icon:", v)) read.icon = v;
-        else if (startsWith(part, "gid:", v)) read.gameId = v;
+        if (startsWith(part, "name:", v))
+            read.gameName = v;
+        else if (startsWith(part, "icon:", v))
+            read.icon = v;
+        else if (startsWith(part, "gid:", v))
+            read.gameId = v;
         else if (startsWith(part, "play:", v) || startsWith(part, "stic:", v)) {
             const auto number = parseInt(v);
             if (!number) return false;
             (part[0] == 'p' ? read.playOnClient : read.isStatic) = *number;
-        } else if (startsWith(part, "ads:", v)) read.playAbleAds = v;
-        else if (startsWith(part, "link:", v)) read.linkStore = v;
+        } else if (startsWith(part, "ads:", v))
+            read.playAbleAds = v;
+        else if (startsWith(part, "link:", v))
+            read.linkStore = v;
     }
     *this = std::move(read);
     return true;
@@ -57,8 +63,10 @@ bool MyOpenAdsOb::fromString(const std::string& data) {
             const auto number = parseInt(v);
             if (!number) return false;
             read.idOb = *number;
-        } else if (startsWith(part, "link:", v)) read.linkAds = v;
-        else if (startsWith(part, "gid:", v)) read.gameId = v;
+        } else if (startsWith(part, "link:", v))
+            read.linkAds = v;
+        else if (startsWith(part, "gid:", v))
+            read.gameId = v;
     }
     *this = std::move(read);
     return true;

@@ -40,6 +40,8 @@ public:
     Handle<Object> canvasUpdate;
     Handle<Object> CanvasLoading;
     Handle<Object> PopupShowFirstAds;
+    /// The replacement font of keyed texts; empty keeps the type's own. Nothing switches the replacement on.
+    std::string fontReplace;
     float fontSize = 1;
     float lineSpacing = 1;
 
@@ -116,8 +118,8 @@ public:
     /// True when the level may go on; offline late in the install it shows the no-connection popup instead.
     bool checkConnection(const std::string& title, const std::string& msg);
     void showPopupNotConnection(const std::string& title, const std::string& msg);
-    void showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
-                    const std::string& title, const std::string& des);
+    void showUpdate(int verup, int status, const std::string& gameid, const std::string& link, const std::string& title,
+                    const std::string& des);
     bool showRate();
     [[nodiscard]] bool isShowRate(int level) const;
 

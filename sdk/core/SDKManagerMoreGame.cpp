@@ -30,8 +30,10 @@ void SDKManager::downMoreGame() {
     const std::string button = PlayerPrefsBase::Instance().getString("my_more_game_btmore_mem", "");
     if (charCount(button) > 10) ImageLoader::loadImageTexture(button, 100, 100, nullptr);
     for (const MoreGameOb& game : listMoreGame) {
-        if (game.isStatic == 1) DownLoadUtil::downloadImg(game.playAbleAds, "", nullptr);
-        else if (game.playOnClient == 1) DownLoadUtil::downloadText(game.playAbleAds, "", nullptr);
+        if (game.isStatic == 1)
+            DownLoadUtil::downloadImg(game.playAbleAds, "", nullptr);
+        else if (game.playOnClient == 1)
+            DownLoadUtil::downloadText(game.playAbleAds, "", nullptr);
         ImageLoader::loadImageTexture(game.icon, 100, 100, nullptr);
     }
 }

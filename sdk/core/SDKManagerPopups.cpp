@@ -48,7 +48,8 @@ bool SDKManager::checkConnection(const std::string& title, const std::string& ms
 
 void SDKManager::showPopupNotConnection(const std::string& title, const std::string& msg) {
     const Handle<Object> parent = PopupShowFirstAds ? PopupShowFirstAds->parent() : Handle<Object>();
-    if (!PopupLoseConnection) PopupLoseConnection = makePopup<PopupNoConnectionCtr>(PopupNoConnectionCtr::kTemplate, parent);
+    if (!PopupLoseConnection)
+        PopupLoseConnection = makePopup<PopupNoConnectionCtr>(PopupNoConnectionCtr::kTemplate, parent);
     auto* popup = PopupLoseConnection.tryGet();
     if (!popup) return;
     fitTablet(popup->object());
@@ -59,7 +60,8 @@ void SDKManager::showPopupNotConnection(const std::string& title, const std::str
 
 void SDKManager::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
                             const std::string& title, const std::string& des) {
-    if (!updateGameController) updateGameController = makePopup<UpdateGameController>(UpdateGameController::kTemplate, canvasUpdate);
+    if (!updateGameController)
+        updateGameController = makePopup<UpdateGameController>(UpdateGameController::kTemplate, canvasUpdate);
     if (auto* popup = updateGameController.tryGet()) popup->showUpdate(verup, status, gameid, link, title, des);
 }
 

@@ -1,9 +1,9 @@
 // The cross-promotion catalogue: promoted games from the remote configuration, kept as JSON text in the
 // preferences, rotated over the unclicked ones; and the more-games list handed to the SDK manager.
+#include "platform/clients/AttributionClient.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
-#include "platform/clients/AttributionClient.h"
 #include "platform/io/Prefs.h"
 #include "sdk/core/CacheFiles.h"
 #include "sdk/core/GameHelper.h"
@@ -187,8 +187,10 @@ void FIRhelper::onClickPromoGame(std::shared_ptr<PromoGameOb> game) {
     }
     auto* helper = GameHelper::Instance.tryGet();
     if (!helper) return;
-    if (charCount(game->link) > 10) helper->gotoLink(game->link);
-    else helper->gotoStore(game->pkg);
+    if (charCount(game->link) > 10)
+        helper->gotoLink(game->link);
+    else
+        helper->gotoStore(game->pkg);
 }
 
 void FIRhelper::checkOvertimePromoClick() {
@@ -200,8 +202,10 @@ void FIRhelper::checkOvertimePromoClick() {
         const auto fields = split(part, ',');
         // A record whose time is not a whole number counts as of another shape.
         const auto at = fields.size() == 2 ? parseInt64(fields[1]) : std::nullopt;
-        if (at && now - *at <= kClickMemoryMs) kept.push_back(part);
-        else expired = true;
+        if (at && now - *at <= kClickMemoryMs)
+            kept.push_back(part);
+        else
+            expired = true;
     }
     if (expired) prefs().setString("mem_game_promo_click", join(kept, ";"));
 }

@@ -39,3 +39,8 @@ protected:
 };
 
 } // namespace korvel
+
+/// The first-run family of the screen scripts.
+namespace FirstRun {
+using korvel::UIChooseAge;
+} // namespace FirstRun

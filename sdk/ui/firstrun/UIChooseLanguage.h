@@ -47,3 +47,8 @@ public:
 };
 
 } // namespace korvel
+
+namespace FirstRun {
+using korvel::LanguageElements;
+using korvel::UIChooseLanguage;
+} // namespace FirstRun

@@ -15,8 +15,8 @@ void closeFirstRunWithAd(int flag) {
         const AdCfPlacement* rule = ads->getCfAdsPlacement("full_chooseage", 3);
         const int show = rule ? rule->flagShow : 0;
         if (show > 0)
-            ads->showFull("full_chooseage", GameRes::LevelCommon(), 0, show - 1, 0, false, false, false, nullptr,
-                          false, false);
+            ads->showFull("full_chooseage", GameRes::LevelCommon(), 0, show - 1, 0, false, false, false, nullptr, false,
+                          false);
     }
     if (auto* sdk = SDKManager::Instance.tryGet()) sdk->onCloseLangAge(flag);
 }

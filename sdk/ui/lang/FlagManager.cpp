@@ -75,8 +75,10 @@ Routine SocialHelper::authentSocialDelay(onLoginService cb, float delay) {
     Log::info("korvelsdk: social authentSocialDelay 1");
     co_await seconds(delay);
     Log::info("korvelsdk: social authentSocialDelay 2");
-    if (stateAuthent == 0) Log::info("korvelsdk: social authentSocialDelay 3");
-    else if (stateAuthent != 1 && stateAuthent != 2 && cb) cb(0, "", "", "");
+    if (stateAuthent == 0)
+        Log::info("korvelsdk: social authentSocialDelay 3");
+    else if (stateAuthent != 1 && stateAuthent != 2 && cb)
+        cb(0, "", "", "");
 }
 
 bool SocialHelper::checkGamePlayInstalled() {

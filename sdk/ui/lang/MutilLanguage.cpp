@@ -20,19 +20,19 @@ std::string upperFirst(const std::string& text) {
 }
 
 constexpr std::array<std::string_view, 160> kCultures = {
-    "af-ZA", "ar-AE", "ar-BH", "ar-DZ", "ar-EG", "ar-IQ", "ar-JO", "ar-KW", "ar-LB", "ar-LY", "ar-MA", "ar-OM",
-    "ar-QA", "ar-SA", "ar-SY", "ar-TN", "ar-YE", "az-AZ", "az-AZ", "be-BY", "bg-BG", "bs-BA", "ca-ES", "cs-CZ",
-    "cy-GB", "da-DK", "de-AT", "de-CH", "de-DE", "de-LI", "de-LU", "dv-MV", "el-GR", "en-AU", "en-BZ", "en-CA",
-    "en-CB", "en-GB", "en-IE", "en-JM", "en-NZ", "en-PH", "en-TT", "en-US", "en-ZA", "en-ZW", "es-AR", "es-BO",
-    "es-CL", "es-CO", "es-CR", "es-DO", "es-EC", "es-ES", "es-ES", "es-GT", "es-HN", "es-MX", "es-NI", "es-PA",
-    "es-PE", "es-PR", "es-PY", "es-SV", "es-UY", "es-VE", "et-EE", "eu-ES", "fa-IR", "fi-FI", "fo-FO", "fr-BE",
-    "fr-CA", "fr-CH", "fr-FR", "fr-LU", "fr-MC", "gl-ES", "gu-IN", "he-IL", "hi-IN", "hr-BA", "hr-HR", "hu-HU",
-    "hy-AM", "id-ID", "is-IS", "it-CH", "it-IT", "ja-JP", "ka-GE", "kk-KZ", "kn-IN", "ko-KR", "kok-IN", "ky-KG",
-    "lt-LT", "lv-LV", "mi-NZ", "mk-MK", "mn-MN", "mr-IN", "ms-BN", "ms-MY", "mt-MT", "nb-NO", "nl-BE", "nl-NL",
-    "nn-NO", "ns-ZA", "pa-IN", "pl-PL", "ps-AR", "pt-BR", "pt-PT", "qu-BO", "qu-EC", "qu-PE", "ro-RO", "ru-RU",
-    "sa-IN", "se-FI", "se-FI", "se-FI", "se-NO", "se-NO", "se-NO", "se-SE", "se-SE", "se-SE", "sk-SK", "sl-SI",
-    "sq-AL", "sr-BA", "sr-BA", "sr-SP", "sr-SP", "sv-FI", "sv-SE", "sw-KE", "syr-SY", "ta-IN", "te-IN", "th-TH",
-    "tl-PH", "tn-ZA", "tr-TR", "tt-RU", "uk-UA", "ur-PK", "uz-UZ", "uz-UZ", "vi-VN", "xh-ZA", "zh-CN", "zh-HK",
+    "af-ZA", "ar-AE", "ar-BH", "ar-DZ", "ar-EG", "ar-IQ", "ar-JO", "ar-KW", "ar-LB",  "ar-LY", "ar-MA",  "ar-OM",
+    "ar-QA", "ar-SA", "ar-SY", "ar-TN", "ar-YE", "az-AZ", "az-AZ", "be-BY", "bg-BG",  "bs-BA", "ca-ES",  "cs-CZ",
+    "cy-GB", "da-DK", "de-AT", "de-CH", "de-DE", "de-LI", "de-LU", "dv-MV", "el-GR",  "en-AU", "en-BZ",  "en-CA",
+    "en-CB", "en-GB", "en-IE", "en-JM", "en-NZ", "en-PH", "en-TT", "en-US", "en-ZA",  "en-ZW", "es-AR",  "es-BO",
+    "es-CL", "es-CO", "es-CR", "es-DO", "es-EC", "es-ES", "es-ES", "es-GT", "es-HN",  "es-MX", "es-NI",  "es-PA",
+    "es-PE", "es-PR", "es-PY", "es-SV", "es-UY", "es-VE", "et-EE", "eu-ES", "fa-IR",  "fi-FI", "fo-FO",  "fr-BE",
+    "fr-CA", "fr-CH", "fr-FR", "fr-LU", "fr-MC", "gl-ES", "gu-IN", "he-IL", "hi-IN",  "hr-BA", "hr-HR",  "hu-HU",
+    "hy-AM", "id-ID", "is-IS", "it-CH", "it-IT", "ja-JP", "ka-GE", "kk-KZ", "kn-IN",  "ko-KR", "kok-IN", "ky-KG",
+    "lt-LT", "lv-LV", "mi-NZ", "mk-MK", "mn-MN", "mr-IN", "ms-BN", "ms-MY", "mt-MT",  "nb-NO", "nl-BE",  "nl-NL",
+    "nn-NO", "ns-ZA", "pa-IN", "pl-PL", "ps-AR", "pt-BR", "pt-PT", "qu-BO", "qu-EC",  "qu-PE", "ro-RO",  "ru-RU",
+    "sa-IN", "se-FI", "se-FI", "se-FI", "se-NO", "se-NO", "se-NO", "se-SE", "se-SE",  "se-SE", "sk-SK",  "sl-SI",
+    "sq-AL", "sr-BA", "sr-BA", "sr-SP", "sr-SP", "sv-FI", "sv-SE", "sw-KE", "syr-SY", "ta-IN", "te-IN",  "th-TH",
+    "tl-PH", "tn-ZA", "tr-TR", "tt-RU", "uk-UA", "ur-PK", "uz-UZ", "uz-UZ", "vi-VN",  "xh-ZA", "zh-CN",  "zh-HK",
     "zh-MO", "zh-SG", "zh-TW", "zu-ZA"};
 
 } // namespace
@@ -105,8 +105,8 @@ void MutilLanguage::reInitRes() {
     Log::info("korvelsdk: mutil lang reInitRes 0");
 }
 
-std::string MutilLanguage::getStringWithKey(const std::string&, StateCapText stateCap, FormatText,
-                                            const std::string&, const std::string& defaulttxt) {
+std::string MutilLanguage::getStringWithKey(const std::string&, StateCapText stateCap, FormatText, const std::string&,
+                                            const std::string& defaulttxt) {
     switch (stateCap) {
     case StateCapText::AllCap: return toUpper(defaulttxt);
     case StateCapText::AllLow: return toLower(defaulttxt);
@@ -139,13 +139,13 @@ void MutilLanguage::setLang(const std::string& lang) {
 std::string CountryCodeUtil::convertToCountryCode(const std::string& code) {
     const std::string lower = toLower(code);
     static const std::array<std::pair<std::string_view, std::string_view>, 8> kMap = {{{"vi", "vn"},
-                                                                                        {"sq", "al"},
-                                                                                        {"ca", "ad"},
-                                                                                        {"hy", "am"},
-                                                                                        {"ar", "ae"},
-                                                                                        {"ps", "af"},
-                                                                                        {"fa", "af"},
-                                                                                        {"zh-hans", "cn"}}};
+                                                                                       {"sq", "al"},
+                                                                                       {"ca", "ad"},
+                                                                                       {"hy", "am"},
+                                                                                       {"ar", "ae"},
+                                                                                       {"ps", "af"},
+                                                                                       {"fa", "af"},
+                                                                                       {"zh-hans", "cn"}}};
     for (const auto& [from, to] : kMap)
         if (lower == from) return std::string(to);
     return lower;

@@ -1,7 +1,7 @@
 #include "sdk/ui/popups/PopupNoConnectionCtr.h"
 
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Text.h"
+#include "platform/ui/RectTransform.h"
 
 namespace korvel {
 

@@ -29,8 +29,10 @@ void UpdateGameController::onClickUpdate() {
     if (statusUpdate == 1) onclickClose();
     auto* helper = GameHelper::Instance.tryGet();
     if (!helper) return;
-    if (charCount(linkUpdate) > 3) helper->gotoLink(linkUpdate);
-    else helper->gotoStore(gameidUpdate);
+    if (charCount(linkUpdate) > 3)
+        helper->gotoLink(linkUpdate);
+    else
+        helper->gotoStore(gameidUpdate);
 }
 
 void UpdateGameController::onclickClose() {

@@ -24,8 +24,8 @@ public:
     /// The update button, bound by the template to onClickUpdate.
     Handle<Button> btUpdate;
 
-    void showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
-                    const std::string& title, const std::string& des);
+    void showUpdate(int verup, int status, const std::string& gameid, const std::string& link, const std::string& title,
+                    const std::string& des);
     void onClickUpdate();
     void onclickClose();
 

@@ -42,8 +42,10 @@ void PopupMyOpenAds::onclickAds() {
     if (!myads || myads->gameId.empty()) return;
     auto* helper = GameHelper::Instance.tryGet();
     if (!helper) return;
-    if (myads->gameId.rfind("http", 0) == 0) helper->gotoLink(myads->gameId);
-    else helper->gotoStore(myads->gameId);
+    if (myads->gameId.rfind("http", 0) == 0)
+        helper->gotoLink(myads->gameId);
+    else
+        helper->gotoStore(myads->gameId);
 }
 
 void PopupMyOpenAds::onClickClose() {

@@ -80,8 +80,10 @@ void PromoGame::loadNextImgs() {
             auto& frames = tile->gameOb->ListTT;
             SpritePtr made = ImageLoader::CreateSprite(texture);
             tile->m_loaded.push_back(made);
-            if (i < frames.size()) frames[i] = made;
-            else frames.push_back(made);
+            if (i < frames.size())
+                frames[i] = made;
+            else
+                frames.push_back(made);
             const bool complete = std::all_of(frames.begin(), frames.end(), [](const SpritePtr& s) { return s; });
             if (complete && !tile->isani) tile->startAnimation();
         });

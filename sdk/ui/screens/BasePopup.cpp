@@ -33,12 +33,14 @@ void BasePopup::Show(Action showCompleted, Action hideCompleted, bool overlay, b
     auto* popups = stack();
     if (popups) uistack::prune(*popups);
     if (auto* screens = ScreenManager::CheckInstance(); screens && (!popups || popups->empty())) screens->showPopup();
-    if (isRenderCamera) PopupManager::ActiveCamera();
-    else PopupManager::DisableCamera();
+    if (isRenderCamera)
+        PopupManager::ActiveCamera();
+    else
+        PopupManager::DisableCamera();
     if (isShowed) {
         Reshow();
         if (popups && popups->size() >= 2 && popups->back()->mSortOrder != mSortOrder)
-            uistack::moveElementToTopStack(*popups, mSortOrder, "korvelsdk: popup ", object().name());
+            uistack::moveElementToTopStack(*popups, mSortOrder, true, object().name());
         return;
     }
     showCompletedCallback = std::move(showCompleted);
@@ -46,6 +48,7 @@ void BasePopup::Show(Action showCompleted, Action hideCompleted, bool overlay, b
     isShowed = true;
     float wait = 0;
     if (popups && !overlay && !popups->empty()) {
+        Log::info("korvelsdk: popup ForceHideAllCurrent {}", object().name());
         while (!popups->empty()) {
             Handle<BasePopup> top = popups->back();
             popups->pop_back();
@@ -62,8 +65,10 @@ void BasePopup::Show(Action showCompleted, Action hideCompleted, bool overlay, b
         }
         if (!popups->empty()) uistack::setOrder(*this, popups->back()->mSortOrder + 1);
     }
-    if (wait != 0) invoke("AnimateShow", wait, [this] { AnimateShow(); });
-    else AnimateShow();
+    if (wait != 0)
+        invoke("AnimateShow", wait, [this] { AnimateShow(); });
+    else
+        AnimateShow();
 }
 
 void BasePopup::AnimateShow() {
@@ -95,8 +100,10 @@ void BasePopup::OnShowFinish() {
 void BasePopup::Hide(Action hideCompleted, bool isRenderCamera) {
     Log::info("korvelsdk: popup hide {}", object().name());
     hideCompletedCallback = std::move(hideCompleted);
-    if (isRenderCamera) PopupManager::ActiveCamera();
-    else PopupManager::DisableCamera();
+    if (isRenderCamera)
+        PopupManager::ActiveCamera();
+    else
+        PopupManager::DisableCamera();
     if (!isShowed) return;
     isShowed = false;
     AnimateHide();

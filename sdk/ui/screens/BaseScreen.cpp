@@ -74,7 +74,7 @@ void BaseScreen::Show(bool isAni, Action showCompleted, Action hideCompleted) {
         manager->currentScreen = this;
         if (uistack::holds(*screens, *this)) {
             if (screens->size() > 1 && screens->back()->mSortOrder != mSortOrder)
-                uistack::moveElementToTopStack(*screens, mSortOrder, "korvelsdk: Screen ", object().name());
+                uistack::moveElementToTopStack(*screens, mSortOrder, false, object().name());
         } else {
             uistack::remove(manager->cacheScreen, *this);
             screens->push_back(this);
@@ -135,14 +135,18 @@ void BaseScreen::animateHide(bool isFinish) {
     isAniHide = false;
     auto* anim = screenanimation.tryGet();
     const auto next = [this, isFinish] {
-        if (isFinish) Destroy();
-        else gotoBackground();
+        if (isFinish)
+            Destroy();
+        else
+            gotoBackground();
     };
     if (isAniShow && anim && hideAnimationClip) {
         anim->play(hideAnimationClip->name);
         isAniHide = true;
-        if (Time::timeScale() > 0) invoke(isFinish ? "Destroy" : "gotoBackground", hideAnimationClip->length, next);
-        else next();
+        if (Time::timeScale() > 0)
+            invoke(isFinish ? "Destroy" : "gotoBackground", hideAnimationClip->length, next);
+        else
+            next();
     } else {
         next();
     }

@@ -52,8 +52,10 @@ void ScreenManager::getExixtScreen() {
         if (!screen) continue;
         ExistScreen.push_back(screen);
         if (!child.activeSelf()) continue;
-        if (firstActive < 0) firstActive = static_cast<int>(i);
-        else child.setActive(false);
+        if (firstActive < 0)
+            firstActive = static_cast<int>(i);
+        else
+            child.setActive(false);
     }
 }
 

@@ -56,3 +56,15 @@ public:
 class TmpScreen final : public SingletonScreen<TmpScreen> {};
 
 } // namespace korvel
+
+/// The framework under the name its screens are written against.
+namespace GamePlugins {
+using korvel::BasePopup;
+using korvel::BaseScreen;
+using korvel::PopupManager;
+using korvel::ScreenManager;
+using korvel::ScreenStatus;
+using korvel::SingletonPopup;
+using korvel::SingletonScreen;
+using korvel::TmpScreen;
+} // namespace GamePlugins

@@ -44,11 +44,14 @@ void prune(std::vector<Handle<E>>& stack) {
 /// rest keep their sequence, the deepest keeps its order and each next one gets the previous plus 1. With no
 /// element of that order the stack stays as it is.
 template <class E>
-void moveElementToTopStack(std::vector<Handle<E>>& stack, int order, std::string_view logPrefix,
-                           std::string_view name) {
-    Log::info("{}MoveElementToTopStack {}, order={}", logPrefix, name, order);
+void moveElementToTopStack(std::vector<Handle<E>>& stack, int order, bool popups, std::string_view name) {
+    if (popups)
+        Log::info("korvelsdk: popup MoveElementToTopStack {}, order={}", name, order);
+    else
+        Log::info("korvelsdk: Screen MoveElementToTopStack {}, order={}", name, order);
     prune(stack);
-    const auto retained = std::find_if(stack.begin(), stack.end(), [&](const Handle<E>& h) { return h->mSortOrder == order; });
+    const auto retained =
+        std::find_if(stack.begin(), stack.end(), [&](const Handle<E>& h) { return h->mSortOrder == order; });
     if (retained == stack.end()) return;
     Handle<E> kept = *retained;
     std::vector<Handle<E>> others;
@@ -57,8 +60,10 @@ void moveElementToTopStack(std::vector<Handle<E>>& stack, int order, std::string
     stack.clear();
     int next = 0;
     for (std::size_t i = 0; i < others.size(); ++i) {
-        if (i == 0) next = others[i]->mSortOrder;
-        else setOrder(*others[i], ++next);
+        if (i == 0)
+            next = others[i]->mSortOrder;
+        else
+            setOrder(*others[i], ++next);
         stack.push_back(others[i]);
     }
     setOrder(*kept, others.empty() ? kept->mSortOrder : next + 1);

@@ -32,9 +32,7 @@ struct AppRun {
         const auto object = Object::find(name);
         return object && object->activeInHierarchy();
     }
-    const std::vector<std::string>& links() {
-        return dynamic_cast<RecordingLinks&>(app->app().links()).opened();
-    }
+    const std::vector<std::string>& links() { return dynamic_cast<RecordingLinks&>(app->app().links()).opened(); }
     static bool sent(std::string_view event) {
         const auto events = FIRhelper::Instance->queuedEvents();
         return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == event; });
@@ -75,7 +73,7 @@ TEST(FirstRunScreens, ShowOnceAsTheRemoteSettingAsksAndEndWithTheirButtons) {
         EXPECT_FALSE(run.visible("btnLang_en"));
         EXPECT_FALSE(run.visible("ConfirmBtn"));
         EXPECT_GT(Prefs::current().getInt("mem_show_langage", 0), 0) << c.wanted; // not again at the next start
-        run.run("until m_TapToPlay\n"); // the menu is reachable afterwards
+        run.run("until m_TapToPlay\n");                                           // the menu is reachable afterwards
     }
 }
 
@@ -112,7 +110,7 @@ TEST(ConnectionPopup, OfflineLateInTheInstallALevelWaitsAndThePopupCloses) {
     } cases[] = {{"none", "0", true}, {"none", "10", false}, {"wifi", "0", false}};
     for (const auto& c : cases) {
         AppRun run(withRemote(std::string(R"({"cf_count_open_checkcon": ")") + c.tolerated + R"("})",
-                           std::string(R"(, "deviceNetwork": ")") + c.network + "\""));
+                              std::string(R"(, "deviceNetwork": ")") + c.network + "\""));
         run.run("until m_TapToPlay\ntap m_TapToPlay\nwait 1\n");
         EXPECT_EQ(run.visible("msgtxt"), c.popup) << c.network << c.tolerated;
         if (c.popup) {

@@ -142,11 +142,11 @@ TEST_F(ScreenFramework, MoveToTopKeepsTheOthersInSequenceAndAnUnknownOrderChange
     ASSERT_EQ(stack.size(), 3u);
     const int bottom = stack[0]->mSortOrder;
     const int middle = stack[1]->mSortOrder;
-    uistack::moveElementToTopStack(stack, middle, "", "t");
+    uistack::moveElementToTopStack(stack, middle, false, "t");
     EXPECT_EQ(stack.back()->mSortOrder, stack[1]->mSortOrder + 1);
     EXPECT_EQ(stack[0]->mSortOrder, bottom);
     const auto before = stack;
-    uistack::moveElementToTopStack(stack, 999, "", "t");
+    uistack::moveElementToTopStack(stack, 999, false, "t");
     EXPECT_TRUE(std::equal(before.begin(), before.end(), stack.begin()));
 }
 

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "sdk/ads/admob/AdmobSceneObjects.h"
 
 #include "platform/clients/Reachability.h"
 
@@ -32,7 +33,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
+#include "platform/standins/AdmobPluginStandin.h"
 #include "platform/standins/AnswerQueue.h"
+#include "platform/standins/CallLog.h"
 #include "platform/standins/RecordingLinks.h"
 #include "platform/standins/StandinScript.h"
 #include "platform/standins/UtilPluginStandin.h"
@@ -153,6 +156,8 @@ struct App::Parts {
     // The plugins' stand-ins answer from a second thread in the window, as a phone's would, and on the main thread
     // with no window, so that a driven run is the same every time.
     korvel::AnswerQueue pluginAnswers;
+    korvel::CallLog pluginCalls;
+    korvel::AdmobPluginStandin admobPlugin;
     std::unique_ptr<korvel::Links> links;
     std::unique_ptr<korvel::AudioDevice> audio;
     korvel::UtilPluginStandin utilPlugin;
@@ -167,6 +172,7 @@ struct App::Parts {
           http(engine.dispatcher()), services(engine, settings, http), java(engine.dispatcher()),
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
+          admobPlugin(engine.dispatcher(), java, pluginAnswers, pluginCalls, {.fill = settings.getBool("adFill")}),
           links(makeLinks(display)), audio(openAudio(display)),
           utilPlugin(engine, java, pluginAnswers, pluginFacts(settings)) {
         korvel::Input::reset();
@@ -221,6 +227,7 @@ App::App(const Options& options, korvel::Clock& clock, Display display)
 
 App::~App() {
     // Static registries live as long as the app, so a test can start it again on the same data folder.
+    korvel::resetAdmobNetwork();
     m_parts.reset();
     korvel::Scenes::clear();
     korvel::Templates::clear();

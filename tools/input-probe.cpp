@@ -21,6 +21,9 @@ namespace {
 
 using namespace korvel;
 
+constexpr int kProbeCanvasOrder = 40000;
+constexpr double kSettleSeconds = 2;
+
 void say(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -44,9 +47,18 @@ int main(int argc, char** argv) {
     try {
         RealClock clock;
         velmora::App app(*parsed.options, clock, velmora::Display::Window);
-        // Kept, since the app goes on to load its game scene, and on top of everything it shows.
+        // The probe's widgets come once the splash has handed over to the game scene and the first heavy frames are
+        // over: xdotool types a character by remapping a key for a moment, so a slow frame can read it wrongly.
+        double settledAt = 0;
+        while (!app.engine().quitRequested()) {
+            const bool starting = Scenes::activeIndex() == 0 || Object::find("PopupSplashLoading");
+            if (starting) settledAt = clock.monotonicSeconds() + kSettleSeconds;
+            if (!starting && clock.monotonicSeconds() >= settledAt) break;
+            app.frame();
+            clock.sleepUntil(clock.monotonicSeconds() + 1.0 / 120);
+        }
         auto canvas = Object::create("Probe");
-        canvas->add<Canvas>().setSortingOrder(32000); // above the stand-ins' overlays
+        canvas->add<Canvas>().setSortingOrder(kProbeCanvasOrder);
         keepAcrossScenes(*canvas);
 
         RectTransform& buttonRect = makeUiObject("btnProbe", canvas, {300, 140});

@@ -147,8 +147,8 @@ RunObjects buildRunObjects() {
     auto& manager = Object::create("GameManager", game)->add<GameManager>();
     manager.player = runner;
 
-    buildGameScreens(manager);
-    return {manager, runner};
+    const korvel::Handle<UIController> ui = buildGameScreens(manager);
+    return {manager, runner, map.m_Bg, ui};
 }
 
 } // namespace velmora

@@ -7,12 +7,16 @@
 
 namespace velmora {
 
+class ChangeEnvoirments;
 class GameManager;
 class PlayerController;
+class UIController;
 
 struct RunObjects {
     korvel::Handle<GameManager> game;
     korvel::Handle<PlayerController> runner;
+    korvel::Handle<ChangeEnvoirments> environment;
+    korvel::Handle<UIController> ui;
 };
 
 /// Builds them; call inside the game scene's builder.

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "sdk/ads/admob/AdmobSceneObjects.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/core/AdsSceneObject.h"
 #include "sdk/core/AdsProcessCB.h"
@@ -56,6 +57,7 @@ void buildFirstScene() {
     korvel::keepAcrossScenes(*sdk);
     single<korvel::AdsProcessCB>("AdsProcessCB", sdk);
     auto& ads = korvel::addAdsHelper(sdk);
+    korvel::addAdmobAdapters(sdk, ads);
     // Over everything else of the game's: the SDK's own screens and overlays.
     const Handle<Object> canvas = Object::create("CanvasSDK", sdk);
     canvas->add<korvel::Canvas>().setSortingOrder(kSdkCanvasOrder);

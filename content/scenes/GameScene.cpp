@@ -1,13 +1,16 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/Content.h"
 #include "content/run/RunObjects.h"
+#include "content/scene/RunLooks.h"
 #include "platform/scene/Scenes.h"
 #include "sdk/ui/SplashLoadingCtr.h"
 
 namespace velmora {
 
 void registerGameScene() {
-    korvel::Scenes::add(korvel::SplashLoadingCtr::kGameScene, "Game", [] { buildRunObjects(); });
+    registerContent();
+    korvel::Scenes::add(korvel::SplashLoadingCtr::kGameScene, "Game", [] { dressRun(buildRunObjects()); });
 }
 
 } // namespace velmora

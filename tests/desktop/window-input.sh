@@ -35,7 +35,9 @@ wait_for "^scrolled"
 # A press and a release a few frames apart, as a finger would.
 xdotool mousemove --window "$wid" "$fx" "$fy" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 wait_for "^editing"
-xdotool type --delay 50 "ệЖ"
+# xdotool types a character it has no key for by remapping a spare key for a moment; a slow frame can read the key
+# after it is mapped back, so the characters go a quarter of a second apart.
+xdotool type --delay 250 "ệЖ"
 wait_for "^typed ệЖ"
 
 # Much wider than the game's shape: the view stays 9:16 and centred, 230 pixels in, and the button moves with it;

@@ -35,6 +35,14 @@ velmora::Options at(const std::filesystem::path& data, std::int64_t unixSeconds)
     return options;
 }
 
+/// The same with unfilled ads: a first-open ad on screen would wait for a player that these tests do not have.
+velmora::Options unfilled(const std::filesystem::path& data, std::int64_t unixSeconds) {
+    velmora::Options options = at(data, unixSeconds);
+    std::ofstream(data.parent_path() / "settings.json") << R"({"adFill": false})";
+    options.settingsFile = data.parent_path() / "settings.json";
+    return options;
+}
+
 int handOffs(const testing::LogCapture& log) {
     return static_cast<int>(
         std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) { return line.text == kHandOff; }));
@@ -107,7 +115,8 @@ TEST(SDKManagerRestarts, ALevelLeftOpenByAKillIsClosedAtTheNextStart) {
 
 TEST(SDKManagerSplash, TheBarRunsLoadsTheGameSceneAndHandsOverOnce) {
     testing::LogCapture log;
-    testing::TestApp app; // first session: a 3 s splash
+    testing::TempDir dir;
+    testing::TestApp app(unfilled(dir / "data", kStart)); // first session: a 3 s splash
     app.frames(1);
     ASSERT_TRUE(SDKManager::Instance->splashLoadingCtr);
     SplashLoadingCtr& splash = *SDKManager::Instance->splashLoadingCtr;
@@ -162,11 +171,11 @@ TEST(SDKManagerSplash, WithoutASplashTheGameSceneStillLoads) {
 TEST(SDKManagerSplash, AClockThatOutrunsTheLoadStepStillLoadsTheGameScene) {
     testing::TempDir dir;
     {
-        testing::TestApp app(at(dir / "data", kStart));
+        testing::TestApp app(unfilled(dir / "data", kStart));
         app.wait(12); // ten counted seconds: the next start shows the full 8 s splash
     }
     testing::LogCapture log;
-    testing::TestApp app(at(dir / "data", kStart + 60));
+    testing::TestApp app(unfilled(dir / "data", kStart + 60));
     app.wait(1.25);
     ASSERT_TRUE(SDKManager::Instance->splashLoadingCtr);
     EXPECT_FALSE(SDKManager::Instance->splashLoadingCtr->isLoadNext);

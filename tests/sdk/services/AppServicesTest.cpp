@@ -82,6 +82,7 @@ TEST(AppServices, APlayerInTheLockedOutCountryIsStoppedThirtySecondsAfterStart) 
         TempDir dir;
         auto settings = JsonValue::object();
         settings.set("deviceCountry", country);
+        settings.set("adFill", false); // a first-open ad on screen would hold the game time the lockout counts
         TestApp app(optionsFor(dir, settings));
         registerAds();
         app.wait(25);

@@ -1,0 +1,21 @@
+#include "content/Content.h"
+
+#include "content/figure/Figures.h"
+#include "content/finish/Finish.h"
+#include "content/motion/Controllers.h"
+#include "content/track/Track.h"
+#include "content/world/Environments.h"
+
+namespace velmora {
+
+void registerContent() {
+    registerControllers();
+    registerFigures();
+    registerRoad();
+    registerTrackObjects();
+    registerEffects();
+    registerEnvironments();
+    registerFinish();
+}
+
+} // namespace velmora

@@ -1,0 +1,279 @@
+// The finish scene: the ramp of numbered cubes the runner flies up, and the houses, partner and crowd that are
+// moved onto the cube where the notes run out.
+
+#include "content/finish/Finish.h"
+#include "content/art/Models.h"
+#include "content/art/Palette.h"
+#include "content/art/Shapes.h"
+#include "content/figure/Figures.h"
+#include "content/motion/Controllers.h"
+#include "content/track/Parts.h"
+#include "content/track/Track.h"
+#include "game/run/finish/FinishCube.h"
+#include "game/run/finish/OtherCharactor.h"
+#include "game/run/finish/SuperFinish.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Particles.h"
+#include "platform/scene/Templates.h"
+
+#include <string>
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+
+using parts::child;
+
+// Which of the seven segments each digit lights: top, top right, bottom right, bottom, bottom left, top left, middle.
+constexpr unsigned char kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+// "X" and a number on the face of a cube that looks back down the ramp (-Z), centred at `at`.
+void multiplier(MeshBuilder& b, glm::vec3 at, int value, float h) {
+    const std::string text = std::to_string(value);
+    const float w = h * 0.55f;
+    const float t = h * 0.16f;
+    const float pitch = w + t * 1.5f;
+    const float total = pitch * static_cast<float>(text.size() + 1);
+    float x = at.x - total / 2 + pitch / 2;
+    b.colour(palette::kNavy).at(at + glm::vec3(0, 0, 0.02f)).roundedBox({total + t * 2, h * 1.5f, 0.04f}, h * 0.3f, 1);
+    at.z -= t * 0.6f;
+    b.colour(palette::kWhite);
+    // The X.
+    b.at({x, at.y, at.z}, {0, 0, 35}).box({t, h * 0.8f, t});
+    b.at({x, at.y, at.z}, {0, 0, -35}).box({t, h * 0.8f, t});
+    for (char c : text) {
+        x += pitch;
+        const unsigned char on = kSegments[c - '0'];
+        const glm::vec3 o{x, at.y, at.z};
+        const glm::vec3 across{w, t, t};
+        const glm::vec3 down{t, h / 2, t};
+        if (on & 0x01) b.at(o + glm::vec3(0, h / 2, 0)).box(across);
+        if (on & 0x40) b.at(o).box(across);
+        if (on & 0x08) b.at(o - glm::vec3(0, h / 2, 0)).box(across);
+        if (on & 0x02) b.at(o + glm::vec3(w / 2, h / 4, 0)).box(down);
+        if (on & 0x04) b.at(o + glm::vec3(w / 2, -h / 4, 0)).box(down);
+        if (on & 0x20) b.at(o + glm::vec3(-w / 2, h / 4, 0)).box(down);
+        if (on & 0x10) b.at(o + glm::vec3(-w / 2, -h / 4, 0)).box(down);
+    }
+}
+
+void cubes(Object& root, SuperFinish& finish) {
+    Object& ramp = child(root, "Cubes");
+    for (int i = 0; i < kRampCubes; ++i) {
+        const float top = rampCubeTop(i);
+        const float height = top - kLandLevel;
+        const float z = (static_cast<float>(i) + 0.5f) * kRampPitch - kRampLead;
+        Object& cube = child(ramp, "Cube" + std::to_string(i), {0, top, z});
+        MeshBuilder b;
+        b.colour(palette::kWhite)
+            .at({0, -height / 2, 0})
+            .roundedBox({kRoadWidth + 1, height, kRampPitch - 0.06f}, 0.12f, 1);
+        b.colour(rgb(0xE8E8F0)).at({0, -0.12f, 0}).roundedBox({kRoadWidth + 1.1f, 0.24f, kRampPitch + 0.02f}, 0.08f, 1);
+        drawOn(cube, b.build(), tintMaterial("Cube", Color(1))).setCastShadows(false);
+        auto& box = cube.add<BoxCollider>();
+        box.setSize({kRoadWidth + 1, height, kRampPitch});
+        box.setCenter({0, -height / 2, 0});
+        cube.setLayer(kGroundLayer);
+        cube.add<FinishCube>().id = i + 1;
+        MeshBuilder digits;
+        multiplier(digits, {0, -0.75f, -kRampPitch / 2 - 0.05f}, i + 1, 0.8f);
+        addMesh(cube, "Number", digits.build());
+        finish.listCubeFinish.emplace_back(cube);
+    }
+    finish.m_Cubes.emplace_back(ramp);
+    finish.m_Cubes.emplace_back(child(root, "ReviewStart"));
+    // Flags along the ramp, shown until the landing.
+    for (int i = 2; i < kRampCubes; i += 4) {
+        MeshBuilder flag;
+        flag.colour(palette::kWhite).at({0, 1.2f, 0}).cylinder(0.06f, 2.4f, 6);
+        flag.colour(i % 8 == 2 ? palette::kGold : palette::kCalm).at({0, 2.1f, 0.45f}).box({0.04f, 0.6f, 0.9f});
+        for (float side : {-1.0f, 1.0f}) {
+            const float z = (static_cast<float>(i) + 0.5f) * kRampPitch - kRampLead;
+            finish.m_ListHouseLeft.emplace_back(addMesh(root, "Flag" + std::to_string(i), flag.build(),
+                                                        {side * (kRoadWidth / 2 + 0.3f), rampCubeTop(i), z}));
+        }
+    }
+}
+
+MeshPtr houseMesh(int id) {
+    MeshBuilder b;
+    switch (id) {
+    case 0: // a cardboard shelter and a bin
+        b.colour(rgb(0xC8A070)).at({0, 0.7f, 0}).roundedBox({2.4f, 1.4f, 1.8f}, 0.05f, 1);
+        b.colour(rgb(0xA07A50)).at({0, 1.45f, -0.9f}, {-40, 0, 0}).box({2.4f, 0.05f, 0.8f});
+        b.colour(rgb(0x5A7A9A)).at({1.2f, 0.04f, -1.2f}).box({1.6f, 0.08f, 1.2f});
+        b.colour(rgb(0x7A8A80)).at({-1.9f, 0.5f, -0.5f}).cone(0.35f, 0.42f, 1.0f, 10);
+        break;
+    case 1: // a tin shack
+        b.colour(rgb(0x9AA8B0)).at({0, 1.1f, 0}).box({3.2f, 2.2f, 2.6f});
+        b.colour(rgb(0x6E7A84)).at({0, 2.3f, 0}, {0, 0, 6}).box({3.6f, 0.12f, 3.0f});
+        b.colour(rgb(0x5A3A22)).at({0, 0.8f, -1.31f}).box({0.8f, 1.6f, 0.04f});
+        b.colour(rgb(0xBFE3F7)).at({1.0f, 1.3f, -1.31f}).box({0.6f, 0.5f, 0.04f});
+        break;
+    case 2: { // a cottage with a red roof and a fence
+        b.colour(rgb(0xFFF1D6)).at({0, 1.4f, 0}).roundedBox({4.6f, 2.8f, 3.6f}, 0.1f, 1);
+        const glm::vec2 gable[] = {{-2.7f, 0}, {2.7f, 0}, {0, 2.0f}};
+        b.colour(palette::kDanger).at({0, 2.8f, 0}).extrusion(gable, 4.0f);
+        b.colour(rgb(0x7A4A2A)).at({0, 0.9f, -1.81f}).box({0.9f, 1.8f, 0.05f});
+        b.colour(rgb(0xBFE3F7));
+        for (float x : {-1.5f, 1.5f}) b.at({x, 1.6f, -1.81f}).box({0.9f, 0.8f, 0.05f});
+        b.colour(palette::kWhite);
+        for (float x = -3.0f; x <= 3.01f; x += 0.6f) b.at({x, 0.4f, -3.0f}).box({0.14f, 0.8f, 0.08f});
+        b.at({0, 0.55f, -3.0f}).box({6.2f, 0.1f, 0.06f});
+        break;
+    }
+    case 3: // a white villa with a pool
+        b.colour(palette::kWhite).at({-0.8f, 1.6f, 0.5f}).roundedBox({5.0f, 3.2f, 4.0f}, 0.1f, 1);
+        b.at({1.6f, 3.8f, 1.0f}).roundedBox({3.0f, 1.6f, 3.0f}, 0.1f, 1);
+        b.colour(palette::kCalm).at({-0.8f, 3.25f, 0.5f}).box({5.2f, 0.12f, 4.2f});
+        b.at({1.6f, 4.65f, 1.0f}).box({3.2f, 0.12f, 3.2f});
+        b.colour(rgb(0xBFE3F7)).at({-0.8f, 1.7f, -1.52f}).box({3.6f, 1.6f, 0.05f});
+        b.colour(rgb(0xE8E0D0)).at({2.2f, 0.05f, -2.6f}).box({3.4f, 0.1f, 2.4f});
+        b.colour(palette::kBoost).at({2.2f, 0.11f, -2.6f}).box({3.0f, 0.04f, 2.0f});
+        break;
+    case 4: // a mansion with columns and a golden dome
+        b.colour(rgb(0xFFF8EC)).at({0, 2.2f, 1.0f}).roundedBox({8.0f, 4.4f, 5.0f}, 0.12f, 1);
+        b.colour(palette::kGold).at({0, 4.5f, 1.0f}).box({8.4f, 0.3f, 5.4f});
+        b.at({0, 5.3f, 1.0f}).sphere(1.6f, 14, 8);
+        b.colour(palette::kWhite);
+        for (float x = -3.0f; x <= 3.01f; x += 1.2f) b.at({x, 2.0f, -1.8f}).cylinder(0.22f, 4.0f, 10);
+        b.colour(palette::kGold).at({0, 4.25f, -1.8f}).box({7.4f, 0.3f, 0.6f});
+        b.colour(rgb(0xBFE3F7));
+        for (float x : {-2.4f, 0.0f, 2.4f}) b.at({x, 2.4f, -1.52f}).box({0.9f, 1.6f, 0.05f});
+        b.colour(rgb(0xE8E0D0)).at({0, 0.2f, -4.0f}).cylinder(1.3f, 0.4f, 16);
+        b.colour(palette::kBoost).at({0, 0.42f, -4.0f}).cylinder(1.1f, 0.05f, 16);
+        b.colour(palette::kGold).at({0, 1.0f, -4.0f}).cone(0.2f, 0.08f, 1.2f, 8);
+        break;
+    default: // the tower of the top
+        b.colour(rgb(0x3D9BFF)).at({0, 7.0f, 2.0f}).roundedBox({5.0f, 14.0f, 5.0f}, 0.2f, 1);
+        b.colour(rgb(0xBFE3F7));
+        for (float y = 1.5f; y < 13.5f; y += 1.5f)
+            for (float x : {-1.4f, 0.0f, 1.4f}) b.at({x, y, -0.52f}).box({0.9f, 0.9f, 0.05f});
+        b.colour(palette::kGold).at({0, 14.5f, 2.0f}).cone(2.6f, 0, 2.4f, 4);
+        break;
+    }
+    return b.build();
+}
+
+Object& figureAt(Object& parent, const char* name, const SkinLook& look, int outfit, std::string_view controller,
+                 glm::vec3 at, float yaw) {
+    auto holder = Object::create(name, Handle<Object>(parent));
+    holder->transform().setLocalPosition(at);
+    holder->transform().setLocalEulerAngles({0, yaw, 0});
+    const int outfits[] = {outfit};
+    buildFigure(*holder, look, outfits, controller, false);
+    return *holder;
+}
+
+void scenes(Object& root, SuperFinish& finish) {
+    Object& scenes = child(root, "FinishScenes", SuperFinish::kScenesAtRest);
+    finish.m_FinishScenes = scenes;
+    for (int id = 0; id <= SuperFinish::kTopHouse; ++id) {
+        Object& house = addMesh(scenes, "House" + std::to_string(id), houseMesh(id), {0, 0, 11});
+        finish.m_ListHouse.emplace_back(house);
+        Object& spots = child(scenes, "AdSpots" + std::to_string(id));
+        for (float side : {-1.0f, 1.0f}) child(spots, "Spot", {side * 7, 3, 9});
+        finish.m_ListPosAdsMix.emplace_back(spots);
+    }
+    // The lawn in front of the house; the proposal spot sits on it, scaled with it.
+    MeshBuilder lawn;
+    lawn.colour(palette::kWhite).at({0, 0.49f, 0}).cylinder(0.9f, 0.1f, 20);
+    Object& ground = child(scenes, "Lawn", {0, -0.54f, 6});
+    ground.transform().setLocalScale({8, 1, 8});
+    drawOn(ground, lawn.build(), tintMaterial("Lawn", rgb(0x7BC950))).setCastShadows(false);
+    Object& propose = child(ground, "Propose", {0.004805747f, 0.5387986f, -0.1324133f});
+    parts::trigger(propose, "IsPropose", {0.4f, 2, 0.06f}, {0, 1, 0});
+    finish.m_Propose = propose;
+    for (Color tint : {rgb(0xA8A070), rgb(0x9ABF70), rgb(0x7BC950), rgb(0x70D0A0), rgb(0xFFE08A), rgb(0xE8F0FF)})
+        finish.m_MatGround.push_back(tintMaterial("Lawn", tint));
+
+    // The partner who waits; OtherCharactor shows the figure of the partner's sex and status.
+    Object& partner = child(scenes, "Partner", {0, 0, 2.248001f});
+    partner.transform().setLocalEulerAngles({0, 180, 0});
+    parts::trigger(partner, "OtherCharactor", {kRoadWidth, 2, 0.5f}, {0, 1, 0});
+    finish.m_OtherCharactor = &partner.add<OtherCharactor>();
+    const int all[] = {0, 1, 2, 3, 4};
+    auto man = Object::create("Man", Handle<Object>(partner));
+    buildFigure(*man, manSkins()[0], all, kPartnerController, false);
+    auto woman = Object::create("Woman", Handle<Object>(partner));
+    buildFigure(*woman, womanSkins()[0], all, kPartnerController, false);
+    woman->setActive(false); // the partner's set-up shows the figure of the other sex
+
+    // The crowd that cheers at the landing.
+    Object& crowd = child(scenes, "Humans");
+    finish.m_Humans = crowd;
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const bool isMan = i % 3 != 0;
+        const auto skins = isMan ? manSkins() : womanSkins();
+        const SkinLook& look = skins[static_cast<std::size_t>(i) % skins.size()];
+        figureAt(crowd, "Fan", look, 1 + i % 3, kCrowdController,
+                 {side * 4.2f, 0, 3.0f + static_cast<float>(i / 2) * 2.2f}, side > 0 ? -110.0f : 110.0f);
+    }
+
+    // The characters of the billionaire endings: 0 to 6 for a woman runner, 7 and up for a man. The kiss partners
+    // (4 and 11) carry hearts as their third child.
+    for (std::size_t i = 0; i < 14; ++i) {
+        const bool forMan = i >= SuperFinish::kFirstManCharacter;
+        Object& holder = child(scenes, "Ending" + std::to_string(i), {forMan ? 1.2f : -1.2f, 0, 7});
+        finish.m_ListCharacter.emplace_back(holder);
+        const bool kiss = i == SuperFinish::kWomanKissPartner || i == SuperFinish::kManKissPartner;
+        const bool second = i == SuperFinish::kWomanSecondPartner || i == SuperFinish::kManSecondPartner;
+        if (!kiss && !second) continue;
+        const SkinLook& look = forMan ? womanSkins()[2] : manSkins()[3];
+        figureAt(holder, "Figure", look, 4, kEndingController, {0, 0, 0}, 180);
+        child(holder, "Seat");
+        Object& hearts = child(holder, "Hearts", {0, 2.2f, 0});
+        ParticleSettings love;
+        love.burst = 8;
+        love.rate = 6;
+        love.duration = 2;
+        love.looping = true;
+        love.speed = 1;
+        love.gravity = -0.5f;
+        love.startColor = rgb(0xFF5FA2);
+        love.endColor = Color(1, 0.37f, 0.64f, 0);
+        love.startSize = 0.35f;
+        hearts.add<Particles>(love);
+        hearts.setActive(false);
+    }
+
+    // Walks of the endings, each a few waypoints ahead on the lawn.
+    auto path = [&](Object& parent, const std::string& name, float side) -> Object& {
+        Object& holder = child(parent, name);
+        for (int k = 0; k < 3; ++k) child(holder, "Point", {side, 0, 2.5f + static_cast<float>(k) * 2});
+        return holder;
+    };
+    Object& options = child(scenes, "Options");
+    SuperFinish::Objects* walks[] = {&finish.m_PathsOption_1, &finish.m_PathsOption_2, &finish.m_PathsOption_3};
+    for (int k = 0; k < 3; ++k)
+        *walks[k] = path(options, "Option" + std::to_string(k + 1), -2.0f + 2.0f * static_cast<float>(k)).children();
+    Object& second = child(scenes, "SecondChoice");
+    for (int k = 0; k < 11; ++k) finish.m_ListPathOpt2.emplace_back(path(second, "Path" + std::to_string(k), 0));
+    // The multipliers of the billionaire's three options, over their walks.
+    for (int k = 3; k <= 5; ++k) {
+        MeshBuilder sign;
+        multiplier(sign, {0, 0, 0}, k, 0.5f);
+        finish.m_X345.emplace_back(addMesh(scenes, "X" + std::to_string(k), sign.build(),
+                                           {-2.0f + static_cast<float>(k - 3) * 2, 3.2f, 8.4f}));
+    }
+}
+
+} // namespace
+
+float rampCubeTop(int index) {
+    return index == 0 ? -0.02f : 2.0f * static_cast<float>(index) - 0.3f;
+}
+
+void registerFinish() {
+    Templates::add("SUPERFINISH", [](Object& root) {
+        auto& finish = root.add<SuperFinish>();
+        cubes(root, finish);
+        scenes(root, finish);
+    });
+}
+
+} // namespace velmora

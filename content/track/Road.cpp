@@ -1,0 +1,106 @@
+#include "content/art/Palette.h"
+#include "content/art/Shapes.h"
+#include "content/track/Track.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/scene/Templates.h"
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+
+constexpr float kDeckDepth = 1.2f;
+constexpr float kHalfWidth = kRoadWidth / 2;
+
+// The deck's top is the road at y 0; light greys so that the environment's ground material tints it.
+MeshPtr deckMesh(float length) {
+    MeshBuilder b;
+    b.colour(rgb(0xE6E2DA)).at({0, -kDeckDepth / 2, 0}).roundedBox({kRoadWidth, kDeckDepth, length}, 0.12f, 2);
+    b.colour(rgb(0xB8B2A8)).at({0, -kDeckDepth - 0.2f, 0}).box({kRoadWidth - 0.6f, 0.4f, length - 0.2f});
+    // A pillar down to the land.
+    const float pillar = -kLandLevel - kDeckDepth;
+    b.colour(rgb(0xC9C2B6)).at({0, -kDeckDepth - pillar / 2, 0}).roundedBox({1.6f, pillar, 1.6f}, 0.2f, 1);
+    b.colour(rgb(0xB0A898)).at({0, kLandLevel + 0.3f, 0}).roundedBox({2.4f, 0.6f, 2.4f}, 0.15f, 1);
+    return b.build();
+}
+
+// Red and white kerbs along both edges: their rhythm shows the speed.
+MeshPtr kerbMesh(float length, bool bothSides, bool corner) {
+    MeshBuilder b;
+    const int blocks = static_cast<int>(length / 2);
+    for (int i = 0; i < blocks; ++i) {
+        b.colour(i % 2 ? palette::kWhite : palette::kDanger);
+        const float z = -length / 2 + 1 + static_cast<float>(i) * 2;
+        for (float side : {-1.0f, 1.0f}) {
+            if (!bothSides && side > 0) continue;
+            b.at({side * (kHalfWidth - 0.2f), 0.1f, z}).roundedBox({0.4f, 0.22f, 1.96f}, 0.07f, 1);
+        }
+    }
+    if (corner) {
+        // The outer corner closes with a kerb across the far end.
+        for (int i = 0; i < blocks; ++i) {
+            b.colour(i % 2 ? palette::kWhite : palette::kDanger);
+            b.at({-length / 2 + 1 + static_cast<float>(i) * 2, 0.1f, kHalfWidth - 0.2f})
+                .roundedBox({1.96f, 0.22f, 0.4f}, 0.07f, 1);
+        }
+    }
+    return b.build();
+}
+
+// Dashes down the middle and chevrons pointing ahead.
+MeshPtr markingsMesh(float length) {
+    MeshBuilder b;
+    b.colour(rgb(0xFFFFFF));
+    for (float z = -length / 2 + 1.25f; z < length / 2; z += 2.5f) b.at({0, 0.01f, z}).box({0.18f, 0.02f, 1.2f});
+    const glm::vec2 chevron[] = {{-0.5f, -0.15f}, {0, 0.25f}, {0.5f, -0.15f}, {0.5f, 0.1f}, {0, 0.5f}, {-0.5f, 0.1f}};
+    b.colour(rgb(0xD8D2C6));
+    for (float x : {-1.6f, 1.6f}) b.at({x, 0.012f, 0}, {90, 0, 0}).extrusion(chevron, 0.02f);
+    return b.build();
+}
+
+void groundCollider(Object& object, glm::vec3 size, glm::vec3 center) {
+    auto& box = object.add<BoxCollider>();
+    box.setSize(size);
+    box.setCenter(center);
+    object.setLayer(kGroundLayer);
+}
+
+void buildGround(Object& root) {
+    drawOn(root, deckMesh(kRoadPieceLength)).setCastShadows(false);
+    groundCollider(root, {kRoadWidth, kDeckDepth, kRoadPieceLength}, {0, -kDeckDepth / 2, 0});
+    addMesh(root, "Kerbs", kerbMesh(kRoadPieceLength, true, false));
+    addMesh(root, "Markings", markingsMesh(kRoadPieceLength)).get<MeshRenderer>()->setCastShadows(false);
+}
+
+// A square corner piece: the route arrives along +Z and leaves to +X; its kerbs close the outer side (-X) and the
+// far end. Turned by 90 degrees it serves a turn to -X.
+void buildCorner(Object& root) {
+    drawOn(root, deckMesh(kRoadWidth)).setCastShadows(false);
+    groundCollider(root, {kRoadWidth, kDeckDepth, kRoadWidth}, {0, -kDeckDepth / 2, 0});
+    addMesh(root, "Kerbs", kerbMesh(kRoadWidth, false, true));
+}
+
+// A thin trigger across the road, where the runner turns or the finish road begins.
+void buildMarker(Object& root, const char* tag, float thickness) {
+    root.setTag(tag);
+    auto& box = root.add<BoxCollider>();
+    box.setTrigger(true);
+    box.setSize({kRoadWidth, 3, thickness});
+    box.setCenter({0, 1.5f, 0});
+}
+
+} // namespace
+
+void registerRoad() {
+    Templates::add("Ground", buildGround);
+    Templates::add("Rotate", buildCorner);
+    Templates::add("TurnLeft", [](Object& root) { buildMarker(root, "TurnLeft", 0.3f); });
+    Templates::add("TurnRight", [](Object& root) { buildMarker(root, "TurnRight", 0.3f); });
+    Templates::add("IsWin", [](Object& root) { buildMarker(root, "IsWin", 0.3f); });
+    // The anchor of a chunk of road: where the next chunk continues.
+    Templates::add("Stage", [](Object&) {});
+}
+
+} // namespace velmora

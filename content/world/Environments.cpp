@@ -1,0 +1,131 @@
+#include "content/world/Environments.h"
+
+#include "content/art/Palette.h"
+#include "content/art/Shapes.h"
+#include "content/track/Track.h"
+#include "content/world/Scatter.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Templates.h"
+
+#include <array>
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+
+const std::array<EnvironmentLook, kEnvironmentCount> kLooks = {{
+    {"City",
+     {rgb(0x3E9CF0), rgb(0xCBE8F8), rgb(0xA8C8D8)},
+     rgb(0xCBE8F8),
+     60,
+     230,
+     rgb(0xC4DDF4),
+     rgb(0xA8B8C8),
+     rgb(0x80786C),
+     rgb(0xFFEBC8),
+     1.0f,
+     {48, 35, 0}},
+    {"Seaside",
+     {rgb(0x22B4F2), rgb(0xD8F6FF), rgb(0x9EE0F0)},
+     rgb(0xD8F6FF),
+     70,
+     260,
+     rgb(0xC8ECFF),
+     rgb(0xB0D8E8),
+     rgb(0x88A8A0),
+     rgb(0xFFF4D8),
+     1.05f,
+     {55, -30, 0}},
+    {"Desert",
+     {rgb(0x5AA8E8), rgb(0xFFE2B0), rgb(0xF0C890)},
+     rgb(0xFFE2B0),
+     60,
+     240,
+     rgb(0xF8E0C0),
+     rgb(0xE0B890),
+     rgb(0xA07850),
+     rgb(0xFFE0A8),
+     1.1f,
+     {40, 60, 0}},
+    {"Forest",
+     {rgb(0x58B0E0), rgb(0xD8F0E0), rgb(0xA8D0B0)},
+     rgb(0xD8ECD8),
+     50,
+     210,
+     rgb(0xC8E8D0),
+     rgb(0x98B8A0),
+     rgb(0x607858),
+     rgb(0xFFF0D0),
+     0.95f,
+     {50, -50, 0}},
+    {"NeonNight",
+     {rgb(0x0A0A2E), rgb(0x7A2E8E), rgb(0x1A1034)},
+     rgb(0x4A2070),
+     40,
+     200,
+     rgb(0x6A60C0),
+     rgb(0x7050A0),
+     rgb(0x302050),
+     rgb(0xB8A0FF),
+     0.7f,
+     {35, 20, 0}},
+}};
+
+} // namespace
+
+std::span<const EnvironmentLook> environmentLooks() {
+    return kLooks;
+}
+
+void applyEnvironmentLook(int id, Object* sun) {
+    const EnvironmentLook& look = kLooks[static_cast<std::size_t>(std::clamp(id, 0, kEnvironmentCount - 1))];
+    RenderSettings::setSky(look.sky);
+    RenderSettings::setFog(true);
+    RenderSettings::setFogColor(look.fog);
+    RenderSettings::setFogStartDistance(look.fogStart);
+    RenderSettings::setFogEndDistance(look.fogEnd);
+    RenderSettings::setAmbientSkyColor(look.ambientSky);
+    RenderSettings::setAmbientEquatorColor(look.ambientEquator);
+    RenderSettings::setAmbientGroundColor(look.ambientGround);
+    if (!sun) return;
+    sun->transform().setEulerAngles(look.sunEuler);
+    if (auto* light = sun->get<Light>()) {
+        light->setColor(look.sun);
+        light->setIntensity(look.sunIntensity);
+    }
+}
+
+std::span<const MaterialPtr> groundMaterials() {
+    static const std::array<MaterialPtr, 7> materials = {
+        tintMaterial("Ground0", rgb(0xFFFFFF)), tintMaterial("Ground1", rgb(0xFFEBD0)),
+        tintMaterial("Ground2", rgb(0xFFD4B8)), tintMaterial("Ground3", rgb(0xDCE6FF)),
+        tintMaterial("Ground4", rgb(0xDDF8E2)), tintMaterial("Ground5", rgb(0xECDDFF)),
+        tintMaterial("Ground6", rgb(0xFFDCE8)),
+    };
+    return materials;
+}
+
+Object& buildEnvironment(Object& parent, int id) {
+    const int which = std::clamp(id, 0, kEnvironmentCount - 1);
+    auto root = Object::create(std::string(kLooks[static_cast<std::size_t>(which)].name), Handle<Object>(parent));
+    Scatter scatter(*root, static_cast<std::uint32_t>(0x51ED + which * 977));
+    switch (which) {
+    case 0: scatter.city(); break;
+    case 1: scatter.seaside(); break;
+    case 2: scatter.desert(); break;
+    case 3: scatter.forest(); break;
+    default: scatter.neon(); break;
+    }
+    scatter.finish();
+    return *root;
+}
+
+void registerEnvironments() {
+    for (int id = 0; id < kEnvironmentCount; ++id)
+        Templates::add(std::string("Environment/") + std::string(kLooks[static_cast<std::size_t>(id)].name),
+                       [id](Object& root) { buildEnvironment(root, id); });
+}
+
+} // namespace velmora

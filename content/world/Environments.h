@@ -1,0 +1,50 @@
+#pragma once
+// The five surroundings of a run, told apart at once: city, seaside, desert, forest and neon night. Each is land
+// far below the raised road with low scenery near it and tall scenery far off, and a look of its own: sky, fog,
+// ambient and sun. Also the ground materials that tint the road.
+
+#include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
+
+#include <glm/glm.hpp>
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace korvel {
+class Object;
+}
+
+namespace velmora {
+
+struct EnvironmentLook {
+    std::string_view name;
+    korvel::SkyGradient sky;
+    korvel::Color fog;
+    float fogStart;
+    float fogEnd;
+    korvel::Color ambientSky;
+    korvel::Color ambientEquator;
+    korvel::Color ambientGround;
+    korvel::Color sun;
+    float sunIntensity;
+    glm::vec3 sunEuler;
+};
+
+inline constexpr int kEnvironmentCount = 5;
+
+/// By environment id: 0 city, 1 seaside, 2 desert, 3 forest, 4 neon night.
+std::span<const EnvironmentLook> environmentLooks();
+/// Sets the sky, fog and ambient of the environment; the sun's colour and angle go to the light when given.
+void applyEnvironmentLook(int id, korvel::Object* sun = nullptr);
+
+/// The road tints, by the index that the background's table of suitable tints uses.
+std::span<const korvel::MaterialPtr> groundMaterials();
+
+/// The scenery of one environment under parent, named after it ("City").
+korvel::Object& buildEnvironment(korvel::Object& parent, int id);
+
+void registerEnvironments();
+
+} // namespace velmora

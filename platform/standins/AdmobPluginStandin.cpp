@@ -1,0 +1,402 @@
+#include "platform/standins/AdmobPluginStandin.h"
+
+#include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
+#include "platform/standins/OverlayAnswer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <array>
+#include <map>
+#include <optional>
+
+namespace korvel {
+
+namespace {
+
+/// A method of the plugin by what it does to which ad kind code.
+enum class Verb { Load, ShowFull, ShowBanner, Hide };
+struct MethodRow {
+    std::string_view method;
+    Verb verb;
+    int code;
+};
+
+constexpr std::array<MethodRow, 34> kMethods = {{
+    {"loadOpenAd", Verb::Load, 7},
+    {"loadBanner", Verb::Load, 0},
+    {"loadBannerCl", Verb::Load, 1},
+    {"loadBannerRect", Verb::Load, 2},
+    {"loadBnNt", Verb::Load, 10},
+    {"loadNativeCl", Verb::Load, 6},
+    {"loadRectNt", Verb::Load, 13},
+    {"loadNativeFull", Verb::Load, 3},
+    {"loadNativeIcFull", Verb::Load, 30},
+    {"loadFull", Verb::Load, 4},
+    {"loadFullRwInter", Verb::Load, 11},
+    {"loadFullRwRw", Verb::Load, 12},
+    {"loadGift", Verb::Load, 5},
+    {"showOpenAd", Verb::ShowFull, 7},
+    {"showNativeFull", Verb::ShowFull, 3},
+    {"showNativeIcFull", Verb::ShowFull, 30},
+    {"showFull", Verb::ShowFull, 4},
+    {"showFullRwInter", Verb::ShowFull, 11},
+    {"showFullRwRw", Verb::ShowFull, 12},
+    {"showGift", Verb::ShowFull, 5},
+    {"showBanner", Verb::ShowBanner, 0},
+    {"showBannerCl", Verb::ShowBanner, 1},
+    {"showBannerRect", Verb::ShowBanner, 2},
+    {"showBnNt", Verb::ShowBanner, 10},
+    {"showNativeCl", Verb::ShowBanner, 6},
+    {"showRectNt", Verb::ShowBanner, 13},
+    {"hideBanner", Verb::Hide, 0},
+    {"destroyBanner", Verb::Hide, 0},
+    {"hideBannerCl", Verb::Hide, 1},
+    {"destroyBannerCl", Verb::Hide, 1},
+    {"hideBannerRect", Verb::Hide, 2},
+    {"hideBnNt", Verb::Hide, 10},
+    {"hideNativeCl", Verb::Hide, 6},
+    {"hideRectNt", Verb::Hide, 13},
+}};
+
+constexpr int kNativeCollapsible = 6;
+
+constexpr bool isRewarded(int code) {
+    return code == 5 || code == 11 || code == 12;
+}
+
+constexpr Color kCard{1.0f, 0.973f, 0.925f, 1};
+constexpr Color kOffer{1.0f, 0.541f, 0.169f, 1};
+constexpr Color kNavy{0.118f, 0.157f, 0.314f, 1};
+constexpr Color kDim{0.118f, 0.157f, 0.314f, 0.85f};
+constexpr Color kClose{0.941f, 0.282f, 0.306f, 1};
+
+RectTransform& label(const char* name, Handle<Object> parent, const std::string& text, glm::vec2 size, glm::vec2 at,
+                     float fontSize, Color color) {
+    RectTransform& rect = makeUiObject(name, parent, size);
+    rect.setAnchoredPosition(at);
+    auto& words = rect.object().add<Text>();
+    words.setText(text);
+    words.setFontSize(fontSize);
+    words.setColor(color);
+    // Dark words on the light card read best without the outline the game gives its words over the world.
+    if (color != Color{1, 1, 1, 1}) words.setOutlineColor({0, 0, 0, 0});
+    return rect;
+}
+
+Button& button(const std::string& name, Handle<Object> parent, const std::string& text, glm::vec2 size, glm::vec2 at,
+               Color color) {
+    RectTransform& rect = makeUiObject(name, parent, size);
+    rect.setAnchoredPosition(at);
+    rect.object().add<Image>().setColor(color);
+    label("Label", rect.object(), text, size, {0, 0}, 40, {1, 1, 1, 1});
+    return rect.object().add<Button>();
+}
+
+} // namespace
+
+/// One plugin object with its listener; calls come on the main thread, answers on the queue's thread.
+class AdmobPluginStandin::PluginObject final : public JavaInstance, public std::enable_shared_from_this<PluginObject> {
+public:
+    PluginObject(AdmobPluginStandin& owner, JavaObject listener)
+        : JavaInstance(std::string(kClassName)), m_owner(owner), m_listener(std::move(listener)) {}
+    ~PluginObject() override { closeAll(); }
+
+    JavaValue call(std::string_view method, const JavaArgs& args) override;
+    bool closeFirst(bool patiently);
+
+private:
+    struct Shown {
+        int code;
+        std::string placement, adsId;
+        Handle<Object> overlay;
+        double shownAt = 0;
+    };
+
+    void answer(std::function<void(JavaObject&)> body, double delay = 0);
+    void load(int code, const std::string& placement, const std::string& adsId);
+    bool showFull(int code, const std::string& placement);
+    void finish(int code, const std::string& placement, const std::string& adsId, bool watched);
+    void drawBanner(int code, const std::string& placement);
+    void loadedBanner(int code, const std::string& placement);
+    void hide(int code);
+    Handle<Object> drawFull(int code, const std::string& placement);
+    void closeAll();
+
+    AdmobPluginStandin& m_owner;
+    JavaObject m_listener;
+    std::mutex m_mutex; // guards the ads, which answers and calls both touch
+    std::map<std::pair<int, std::string>, std::string> m_ads;
+    std::map<int, std::string> m_wanted;     // banner kinds asked to show, by placement; main thread
+    std::map<int, Handle<Object>> m_banners; // main thread
+    std::vector<Shown> m_open;               // main thread
+};
+
+void AdmobPluginStandin::PluginObject::answer(std::function<void(JavaObject&)> body, double delay) {
+    std::weak_ptr<bool> alive = m_owner.m_alive;
+    JavaObject listener = m_listener;
+    m_owner.m_answers.post(
+        [alive, listener, body = std::move(body)]() mutable {
+            if (alive.expired()) return;
+            body(listener);
+        },
+        delay);
+}
+
+JavaValue AdmobPluginStandin::PluginObject::call(std::string_view method, const JavaArgs& args) {
+    m_owner.m_log.record(std::string(kClassName), std::string(method), args);
+    for (const auto& row : kMethods) {
+        if (row.method != method) continue;
+        const std::string placement = args.empty() ? std::string() : args.at(0).toString().value_or("");
+        switch (row.verb) {
+        case Verb::Load: load(row.code, placement, args.size() > 1 ? args.at(1).toString().value_or("") : ""); break;
+        case Verb::ShowFull: return showFull(row.code, placement);
+        case Verb::ShowBanner: {
+            m_wanted[row.code] = placement;
+            bool has = false;
+            {
+                const std::lock_guard lock(m_mutex);
+                has = m_ads.contains({row.code, placement});
+            }
+            if (has) drawBanner(row.code, placement);
+            return has;
+        }
+        case Verb::Hide: hide(row.code); break;
+        }
+        return {};
+    }
+    // Settings and the rest are taken as they come.
+    return {};
+}
+
+void AdmobPluginStandin::PluginObject::load(int code, const std::string& placement, const std::string& adsId) {
+    const StandinOutcome outcome = m_owner.m_loads.next();
+    if (outcome == StandinOutcome::Silence) return;
+    const bool fills = outcome != StandinOutcome::Failure && m_owner.m_options.fill;
+    std::weak_ptr<PluginObject> self = weak_from_this();
+    answer([self, code, placement, adsId, fills](JavaObject& listener) {
+        if (fills) {
+            if (const auto object = self.lock()) {
+                const std::lock_guard lock(object->m_mutex);
+                object->m_ads[{code, placement}] = adsId;
+            }
+            listener.call("onLoaded", code, placement, adsId, std::string("admob"));
+            if (const auto object = self.lock();
+                object && code != 7 && (code <= 2 || code == 6 || code == 10 || code == 13))
+                object->m_owner.m_mainThread.post(Owner(object->m_owner.m_lifetime), [self, code, placement] {
+                    if (const auto live = self.lock()) live->loadedBanner(code, placement);
+                });
+        } else {
+            listener.call("onLoadFail", code, placement, adsId, std::string("No fill."));
+        }
+    });
+}
+
+void AdmobPluginStandin::PluginObject::loadedBanner(int code, const std::string& placement) {
+    // A banner that was asked to show before it loaded appears once it has.
+    const auto wanted = m_wanted.find(code);
+    if (wanted == m_wanted.end() || wanted->second != placement || !m_owner.m_options.draw) return;
+    drawBanner(code, placement);
+}
+
+bool AdmobPluginStandin::PluginObject::showFull(int code, const std::string& placement) {
+    std::string adsId;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto ad = m_ads.find({code, placement});
+        if (ad == m_ads.end()) return false;
+        const StandinOutcome outcome = m_owner.m_shows.next();
+        if (outcome == StandinOutcome::Refusal) return false;
+        adsId = ad->second;
+        m_ads.erase(ad);
+        if (outcome == StandinOutcome::Failure) {
+            answer([code, placement, adsId](JavaObject& listener) {
+                listener.call("onShowFail", code, placement, adsId, std::string("admob"), std::string("Show failed."));
+            });
+            return true;
+        }
+        answer([code, placement, adsId, outcome](JavaObject& listener) {
+            listener.call("onShowed", code, placement, adsId, std::string("admob"));
+            listener.call("onImpresstion", code, placement, adsId, std::string("admob"));
+            listener.call("onPaidEvent", code, placement, adsId, std::string("admob"), 1, std::string("USD"),
+                          kPaidMicros);
+            if (outcome == StandinOutcome::Click)
+                listener.call("onClick", code, placement, adsId, std::string("admob"));
+        });
+        if (!m_owner.m_options.draw) {
+            const bool watched = outcome != StandinOutcome::Skip;
+            answer(
+                [code, placement, adsId, watched](JavaObject& listener) {
+                    if (watched && isRewarded(code))
+                        listener.call("onRewarded", code, placement, adsId, std::string("admob"));
+                    listener.call("onDismissed", code, placement, adsId, std::string("admob"));
+                },
+                watched ? kRewardSeconds : 0);
+            return true;
+        }
+    }
+    m_open.push_back({code, placement, adsId, drawFull(code, placement), Time::unscaledTime()});
+    Time::setHeld(true);
+    return true;
+}
+
+void AdmobPluginStandin::PluginObject::finish(int code, const std::string& placement, const std::string& adsId,
+                                              bool watched) {
+    answer([code, placement, adsId, watched](JavaObject& listener) {
+        if (watched && isRewarded(code)) listener.call("onRewarded", code, placement, adsId, std::string("admob"));
+        listener.call("onDismissed", code, placement, adsId, std::string("admob"));
+    });
+}
+
+bool AdmobPluginStandin::PluginObject::closeFirst(bool patiently) {
+    if (m_open.empty()) return false;
+    Shown shown = m_open.front();
+    m_open.erase(m_open.begin());
+    if (shown.overlay) Object::destroy(shown.overlay);
+    const bool watched = patiently || Time::unscaledTime() - shown.shownAt >= kRewardSeconds;
+    finish(shown.code, shown.placement, shown.adsId, watched);
+    bool anyOpen = false;
+    for (const auto& object : m_owner.m_objects)
+        if (auto live = object.lock(); live && !live->m_open.empty()) anyOpen = true;
+    if (!anyOpen) Time::setHeld(false);
+    return true;
+}
+
+Handle<Object> AdmobPluginStandin::PluginObject::drawFull(int code, const std::string& placement) {
+    auto root = Object::create("StandinTestAd");
+    keepAcrossScenes(*root);
+    auto& canvas = root->add<Canvas>();
+    canvas.setSortingOrder(1000);
+    // The backdrop takes every touch, so nothing under the ad can be pressed.
+    RectTransform& backdrop = makeUiObject("Backdrop", root, {720, 1280});
+    backdrop.stretch();
+    backdrop.object().add<Image>().setColor(kDim);
+    RectTransform& card = makeUiObject("Card", root, {600, 760});
+    card.object().add<Image>().setColor(kCard);
+    label("Badge", card.object(), "Test ad", {300, 80}, {0, 300}, 56, kOffer);
+    label("Network", card.object(), "admob", {520, 60}, {0, 200}, 40, kNavy);
+    label("Placement", card.object(), placement, {520, 60}, {0, 130}, 36, kNavy);
+    label("Kind", card.object(), isRewarded(code) ? "Rewarded video" : "Interstitial", {520, 60}, {0, 40}, 36, kNavy);
+    auto& skip = button("CloseAd", card.object(), "X", {96, 96}, {240, 320}, kClose);
+    auto& done = button(std::string(kPatientAnswer), card.object(), "Close", {360, 110}, {0, -260}, kOffer);
+    done.object().setActive(false);
+    std::weak_ptr<bool> alive = m_owner.m_alive;
+    AdmobPluginStandin* owner = &m_owner;
+    skip.onClick.subscribe(root.get(), [owner, alive] {
+        if (!alive.expired()) owner->closeAd(false);
+    });
+    done.onClick.subscribe(root.get(), [owner, alive] {
+        if (!alive.expired()) owner->closeAd(true);
+    });
+    // The patient player's button appears once the ad has played to its end; it counts unscaled time, since the
+    // game's time stands still under the ad.
+    Handle<Object> doneObject = &done.object();
+    struct Reveal final : Component {
+        Handle<Object> target;
+        double at = 0;
+        void onUpdate() override {
+            if (target && Time::unscaledTime() >= at) target->setActive(true);
+        }
+    };
+    auto& reveal = root->add<Reveal>();
+    reveal.target = doneObject;
+    reveal.at = Time::unscaledTime() + kRewardSeconds;
+    return root;
+}
+
+void AdmobPluginStandin::PluginObject::drawBanner(int code, const std::string& placement) {
+    if (!m_owner.m_options.draw || m_banners.contains(code)) return;
+    auto root = Object::create("StandinTestBanner");
+    keepAcrossScenes(*root);
+    root->add<Canvas>().setSortingOrder(900);
+    RectTransform& strip = makeUiObject("Strip", root, {720, 110});
+    strip.setAnchors({0.5f, 0}, {0.5f, 0});
+    strip.setPivot({0.5f, 0});
+    strip.object().add<Image>().setColor(kCard);
+    label("Badge", strip.object(), "Test ad", {180, 60}, {-240, 0}, 34, kOffer);
+    label("Where", strip.object(), "admob  " + placement, {460, 60}, {90, 0}, 30, kNavy);
+    if (code == kNativeCollapsible) {
+        // The native collapsible can always be closed here, whatever its close-button flag says.
+        auto& close = button("CloseNativeAd", strip.object(), "X", {88, 88}, {300, 0}, kClose);
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        close.onClick.subscribe(root.get(), [self, placement] {
+            const auto object = self.lock();
+            if (!object) return;
+            object->hide(kNativeCollapsible);
+            object->answer([placement](JavaObject& listener) {
+                listener.call("onDismissed", kNativeCollapsible, placement, std::string(), std::string("admob"));
+            });
+        });
+    }
+    m_banners[code] = root;
+    // A banner on screen makes an impression that pays; the native collapsible also reports that it showed.
+    std::string adsId;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto ad = m_ads.find({code, placement}); ad != m_ads.end()) adsId = ad->second;
+    }
+    answer([code, placement, adsId](JavaObject& listener) {
+        if (code == kNativeCollapsible) listener.call("onShowed", code, placement, adsId, std::string("admob"));
+        listener.call("onImpresstion", code, placement, adsId, std::string("admob"));
+        listener.call("onPaidEvent", code, placement, adsId, std::string("admob"), 1, std::string("USD"),
+                      std::int64_t{kPaidMicros / 10});
+    });
+}
+
+void AdmobPluginStandin::PluginObject::hide(int code) {
+    m_wanted.erase(code);
+    const auto banner = m_banners.find(code);
+    if (banner == m_banners.end()) return;
+    if (banner->second) Object::destroy(banner->second);
+    m_banners.erase(banner);
+}
+
+void AdmobPluginStandin::PluginObject::closeAll() {
+    for (auto& shown : m_open)
+        if (shown.overlay) Object::destroy(shown.overlay);
+    for (auto& [code, banner] : m_banners)
+        if (banner) Object::destroy(banner);
+}
+
+AdmobPluginStandin::AdmobPluginStandin(Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers, CallLog& log,
+                                       Options options)
+    : m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log), m_options(options) {
+    m_loads.setDefault(options.fill ? StandinOutcome::Fill : StandinOutcome::Failure);
+    JavaClassDefinition definition{.name = std::string(kClassName)};
+    definition.construct = [this](const JavaArgs& args) -> std::shared_ptr<JavaInstance> {
+        m_log.record(std::string(kClassName), "<init>", args);
+        auto object = std::make_shared<PluginObject>(*this, args.size() > 1 ? args.get<JavaObject>(1) : JavaObject());
+        const std::lock_guard lock(m_mutex);
+        m_objects.push_back(object);
+        return object;
+    };
+    m_runtime.registerClass(std::move(definition));
+}
+
+AdmobPluginStandin::~AdmobPluginStandin() {
+    m_alive.reset();
+    if (m_runtime.hasClass(kClassName)) m_runtime.unregisterClass(kClassName);
+    Time::setHeld(false);
+}
+
+std::size_t AdmobPluginStandin::objectCount() const {
+    const std::lock_guard lock(m_mutex);
+    return m_objects.size();
+}
+
+bool AdmobPluginStandin::closeAd(bool patiently) {
+    std::vector<std::shared_ptr<PluginObject>> live;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto& object : m_objects)
+            if (auto held = object.lock()) live.push_back(held);
+    }
+    for (const auto& object : live)
+        if (object->closeFirst(patiently)) return true;
+    return false;
+}
+
+} // namespace korvel

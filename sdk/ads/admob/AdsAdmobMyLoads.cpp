@@ -1,0 +1,256 @@
+// The floor waterfall of every AdMob kind: one load request, one load step, one answer for each outcome.
+
+#include "platform/core/Log.h"
+#include "sdk/ads/admob/AdsAdmobMy.h"
+#include "sdk/ads/admob/AdsAdmobMyBridge.h"
+#include "sdk/ads/core/AdsHelper.h"
+#include "sdk/core/AdsProcessCB.h"
+#include "sdk/core/SdkUtil.h"
+#include "sdk/services/FIRhelper.h"
+
+namespace korvel {
+
+namespace {
+
+/// How a kind's load differs from the others.
+struct LoadRule {
+    bool failWithoutRecord; // a name without record answers AD_LOAD_FAIL
+    bool busyWhenLoaded;    // a loaded record refuses the load
+    bool cbBeforeBusy;      // the callback replaces the pending one even when busy
+    bool keepsCb;           // the request's callback is stored at all
+    bool wraps;             // a floor index past the end starts again at 0
+    bool highFlag;          // the step marks high-priority floors
+    bool tryLimit, idTest;  // full-screen kinds only
+};
+
+LoadRule loadRule(AdmobFamily family) {
+    switch (family) {
+    case AdmobFamily::Banner:
+    case AdmobFamily::BnNt: return {true, true, true, true, true, true, false, false};
+    case AdmobFamily::Collapse:
+    case AdmobFamily::Rect:
+    case AdmobFamily::RectNt: return {true, false, true, true, false, false, false, false};
+    case AdmobFamily::NativeCl: return {false, true, false, false, true, false, false, false};
+    case AdmobFamily::Rewarded: return {true, true, false, true, true, true, true, false};
+    case AdmobFamily::NativeSlot: return {true, true, false, false, false, false, false, false};
+    default: return {true, true, false, true, true, true, true, true};
+    }
+}
+
+bool isShowing(AdPlacementBase& adpl) {
+    auto* full = dynamic_cast<AdPlacementFull*>(&adpl);
+    return full && full->getShowing();
+}
+
+} // namespace
+
+void AdsAdmobMy::load(AdKind kind, const std::string& placement, AdCallBack cb) {
+    const auto& row = admobKindRow(kind);
+    const LoadRule rule = loadRule(row.family);
+    AdPlacementBase* adpl = record(kind, placement, false);
+    if (!adpl || row.family == AdmobFamily::NativeSlot) {
+        Log::info("korvelsdk: ads {} admobmy load {} no placement", row.formatWord, placement);
+        // Every request is answered, so the mediation's walk never waits on a kind this network cannot serve.
+        if (rule.failWithoutRecord) callBack(cb, AD_State::AD_LOAD_FAIL);
+        return;
+    }
+    if (rule.cbBeforeBusy) adpl->cbLoad = cb;
+    const bool busy = adpl->isLoading || (rule.busyWhenLoaded && adpl->isloaded) || isShowing(*adpl);
+    if (busy) {
+        // The mediation's own preload can make a record busy just before its walk asks; that walk still gets its
+        // answer from the running load.
+        if (isFullScreen(row.family) && adpl->isLoading && !adpl->cbLoad) adpl->cbLoad = cb;
+        return;
+    }
+    if (rule.keepsCb && !rule.cbBeforeBusy) adpl->cbLoad = cb;
+    if (isFullScreen(row.family)) newIds(kind) = false;
+    if (row.family == AdmobFamily::Collapse) tShowBannerCl = -1;
+    if (row.family == AdmobFamily::Rect || row.family == AdmobFamily::RectNt) tShowBannerRect = -1;
+    adpl->countLoad = 0;
+    adpl->adECPM.idxCurrEcpm = 0;
+    adpl->loadPl = placement;
+    ++m_records[adpl].loadRun;
+    tryLoad(kind, *adpl);
+}
+
+void AdsAdmobMy::endLoad(AdPlacementBase& adpl, AD_State state) {
+    AdCallBack cb = std::move(adpl.cbLoad);
+    adpl.cbLoad = nullptr;
+    callBack(cb, state);
+}
+
+void AdsAdmobMy::tryLoad(AdKind kind, AdPlacementBase& adpl) {
+    const auto& row = admobKindRow(kind);
+    const LoadRule rule = loadRule(row.family);
+    auto& ecpm = adpl.adECPM;
+    if (kind == AdKind::Gift) isGiftHigh = false;
+    if (rule.wraps && ecpm.idxCurrEcpm >= static_cast<int>(ecpm.list.size())) ecpm.idxCurrEcpm = 0;
+    if (rule.highFlag) adpl.isAdHigh = ecpm.idxHighPriority >= ecpm.idxCurrEcpm;
+    if (rule.tryLimit && adpl.countLoad >= toTryLoad) {
+        SdkUtil::logd(fmt::format("korvelsdk: ads {} admobmy {} over try", row.formatWord, adpl.placement));
+        adpl.isLoading = false;
+        endLoad(adpl, AD_State::AD_LOAD_FAIL);
+        return;
+    }
+    // A record with no usable floor sends nothing and answers once.
+    const bool noFloor = ecpm.idxCurrEcpm < 0 || ecpm.idxCurrEcpm >= static_cast<int>(ecpm.list.size());
+    const std::string adsId = noFloor ? std::string() : ecpm.list[static_cast<std::size_t>(ecpm.idxCurrEcpm)].adsId;
+    if (noFloor || (rule.idTest && adsId.find("ca-app-pub") == std::string::npos)) {
+        Log::info("korvelsdk: ads {} admobmy {} id not correct", row.formatWord, adpl.placement);
+        adpl.isLoading = false;
+        adpl.isloaded = false;
+        endLoad(adpl, AD_State::AD_LOAD_FAIL);
+        return;
+    }
+    AdsHelper::onAdLoad(adpl.loadPl, std::string(row.formatWord), adsId, "admob");
+    adpl.isLoading = true;
+    adpl.isloaded = false;
+    if (!sendLoad(kind, adpl.placement, adsId)) {
+        adpl.isLoading = false;
+        endLoad(adpl, AD_State::AD_LOAD_FAIL);
+    }
+}
+
+bool AdsAdmobMy::sendLoad(AdKind kind, const std::string& placement, const std::string& adsId) {
+    const int orient = advhelper ? static_cast<int>(advhelper->banner.bnOrien) : 0;
+    switch (kind) {
+    case AdKind::OpenAd: return AdsAdmobMyBridge::loadOpenAd(placement, adsId);
+    case AdKind::Banner: return AdsAdmobMyBridge::loadBanner(placement, adsId);
+    case AdKind::Collapse: return AdsAdmobMyBridge::loadBannerCl(placement, adsId);
+    case AdKind::Rect: return AdsAdmobMyBridge::loadBannerRect(placement, adsId);
+    case AdKind::BnNt: return AdsAdmobMyBridge::loadBnNt(placement, adsId);
+    case AdKind::NativeCl: return AdsAdmobMyBridge::loadNativeCl(placement, adsId, orient);
+    case AdKind::RectNt: return AdsAdmobMyBridge::loadRectNt(placement, adsId);
+    case AdKind::NtFull: return AdsAdmobMyBridge::loadNativeFull(placement, adsId, orient);
+    case AdKind::NtIcFull: return AdsAdmobMyBridge::loadNativeIcFull(placement, adsId, orient);
+    case AdKind::Full: return AdsAdmobMyBridge::loadFull(placement, adsId);
+    case AdKind::FullRwInter: return AdsAdmobMyBridge::loadFullRwInter(placement, adsId);
+    case AdKind::FullRwRw: return AdsAdmobMyBridge::loadFullRwRw(placement, adsId);
+    case AdKind::Gift: return AdsAdmobMyBridge::loadGift(placement, adsId);
+    case AdKind::Native: return false;
+    }
+    return false;
+}
+
+void AdsAdmobMy::onLoaded(const AdmobKindRow& row, const AdmobReport& report) {
+    AdPlacementBase* adpl = filed(row.kind, report.placement);
+    if (!adpl) {
+        Log::info("korvelsdk: ads {} admobmy loaded {} not filed", row.formatWord, report.placement);
+        return;
+    }
+    AdsHelper::onAdLoadResult(adpl->loadPl, std::string(row.formatWord), report.adsId, "admob",
+                              FIRhelper::getAdsourceAdmob(report.adnet), true);
+    const bool wasLoading = adpl->isLoading;
+    const bool banner = !isFullScreen(row.family);
+    auto& list = adpl->adECPM.list;
+    const int idx = adpl->adECPM.idxCurrEcpm;
+    if (banner && wasLoading && idx >= 0 && idx < static_cast<int>(list.size())) {
+        auto& item = list[static_cast<std::size_t>(idx)];
+        item.isLoaded = true;
+        bool wantedNow = false;
+        if (auto* shown = dynamic_cast<AdPlacementBanner*>(adpl)) wantedNow = shown->isShow;
+        if (auto* shown = dynamic_cast<AdPlacementNative*>(adpl)) wantedNow = shown->isShow;
+        if (wantedNow && row.kind != AdKind::NativeCl && row.kind != AdKind::RectNt) {
+            // A banner that loads while it is wanted is on screen from now; its age counts from here.
+            item.timeShow = SdkUtil::CurrentTimeMilis() / 1000;
+            if (auto* shown = dynamic_cast<AdPlacementBanner*>(adpl)) shown->isRealShow = true;
+            reloadTimer(row.kind) = 0;
+            if (row.kind == AdKind::Collapse) {
+                if (tChangeCl2Nm < 0) tChangeCl2Nm = 0;
+                isShowingCollapse = true;
+            }
+            if (row.kind == AdKind::Collapse || row.kind == AdKind::Rect) {
+                item.time4Count = item.timeShow;
+                item.countTimeShow = 0;
+            }
+        }
+    }
+    if (row.family == AdmobFamily::Collapse) statusShowCl = 1;
+    if (auto* native = dynamic_cast<AdPlacementNative*>(adpl)) native->hasLoaded = true;
+    adpl->countLoad = 0;
+    adpl->isLoading = false;
+    adpl->isloaded = true;
+    if (!banner || wasLoading) newIds(row.kind) = false;
+    auto* helper = advhelper.tryGet();
+    bool wanted = false;
+    if (auto* b = dynamic_cast<AdPlacementBanner*>(adpl)) wanted = b->isShow;
+    if (auto* n = dynamic_cast<AdPlacementNative*>(adpl)) wanted = n->isShow;
+    if (helper && wanted && row.family == AdmobFamily::Banner && helper->banner.bnCurrShow == adsType)
+        helper->hideOtherBanner(adsType);
+    if (helper && wanted && row.family == AdmobFamily::BnNt && helper->banner.bnCurrShow == 20)
+        helper->hideOtherBanner(20);
+    endLoad(*adpl, AD_State::AD_LOAD_OK);
+    if (helper &&
+        (row.family == AdmobFamily::Banner || row.family == AdmobFamily::BnNt || row.family == AdmobFamily::Collapse))
+        helper->onBannerLoadOk(adsType);
+}
+
+void AdsAdmobMy::onLoadFail(const AdmobKindRow& row, const AdmobReport& report) {
+    AdPlacementBase* adpl = filed(row.kind, report.placement);
+    if (!adpl) {
+        Log::info("korvelsdk: ads {} admobmy load fail {} not filed: {}", row.formatWord, report.placement, report.err);
+        return;
+    }
+    AdsHelper::onAdLoadResult(adpl->loadPl, std::string(row.formatWord), report.adsId, "admob", "", false);
+    const bool fullScreen = isFullScreen(row.family);
+    if (!fullScreen && !adpl->isLoading) return; // a late failure of a banner kind
+    if (fullScreen) {
+        adpl->isLoading = false;
+        adpl->isloaded = false;
+    }
+    auto& ecpm = adpl->adECPM;
+    bool& isNew = newIds(row.kind);
+    if (ecpm.idxCurrEcpm < static_cast<int>(ecpm.list.size()) - 1) {
+        const int next = isNew ? 0 : ecpm.idxCurrEcpm + 1;
+        isNew = false;
+        ecpm.idxCurrEcpm = next;
+        const bool highCut = (row.family == AdmobFamily::Banner || row.family == AdmobFamily::BnNt) &&
+                             isShowHighPriorityBanner && ecpm.idxHighPriority < next;
+        if (highCut) {
+            ecpm.idxCurrEcpm = 0;
+            bannerWalkEnd(row, *adpl, false);
+            return;
+        }
+        tryLoad(row.kind, *adpl);
+        return;
+    }
+    if (!fullScreen) {
+        bannerWalkEnd(row, *adpl, true);
+        return;
+    }
+    // The last floor failed: count one more try a second later, unless a newer load of the record began.
+    const Handle<AdsAdmobMy> self(this);
+    const unsigned run = m_records[adpl].loadRun;
+    const AdKind kind = row.kind;
+    AdsProcessCB::Enqueue(
+        [self, adpl, run, kind] {
+            auto* adapter = self.tryGet();
+            if (!adapter || adapter->m_records[adpl].loadRun != run) return;
+            ++adpl->countLoad;
+            adapter->tryLoad(kind, *adpl);
+        },
+        1.0f);
+}
+
+void AdsAdmobMy::bannerWalkEnd(const AdmobKindRow& row, AdPlacementBase& adpl, bool lastFloor) {
+    adpl.isLoading = false;
+    const Handle<AdsAdmobMy> self(this);
+    AdPlacementBase* target = &adpl;
+    const AdmobFamily family = row.family;
+    AdsProcessCB::Enqueue([self, target, family, lastFloor] {
+        auto* adapter = self.tryGet();
+        if (!adapter) return;
+        adapter->endLoad(*target, AD_State::AD_LOAD_FAIL);
+        auto* helper = adapter->advhelper.tryGet();
+        if (!helper || !lastFloor) return;
+        if (family == AdmobFamily::Banner || family == AdmobFamily::BnNt) helper->onBannerLoadFail(adapter->adsType);
+        if (family != AdmobFamily::Collapse || adapter->isShowingCollapse) return;
+        helper->hideBannerCollapse(false);
+        auto* banner = dynamic_cast<AdPlacementBanner*>(target);
+        if (banner && banner->isShow)
+            helper->showBanner(banner->loadPl, static_cast<AD_BANNER_POS>(banner->posBanner), helper->banner.bnOrien, 0,
+                               adapter->bnClWidth, helper->banner.bnMaxH, adapter->bnClDxCenter, 1, -1);
+    });
+}
+
+} // namespace korvel

@@ -1,0 +1,45 @@
+#pragma once
+// The second, interstitial-only AdMob adapter (mediation key 10), on its own plugin object: one table filled from a
+// placement string, the interstitial's floor waterfall and show.
+
+#include "sdk/ads/admob/BridgeEvent.h"
+#include "sdk/ads/core/AdsBase.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace korvel {
+
+class AdsAdmobMyLow : public AdsBase {
+public:
+    static constexpr std::string_view kStoredPlacements = "mem_ad_placement_low";
+    static constexpr std::string_view kBuiltIn = "full_default,-1,ca-app-pub-7160212873120048/1000000040";
+    /// The table has not been filled in this process.
+    static inline bool isdoinit = true;
+
+    [[nodiscard]] std::string getname() const override { return "adsmobMyLow"; }
+    void AdsAwake() override { isEnable(true); }
+    void InitAds() override;
+    /// Fills the table from entries "names,index,ids" joined by "#", then the built-in entry.
+    void initIdLow(const std::string& placements);
+
+    void loadFull(const std::string& placement, AdCallBack cb) override;
+    void tryLoadFull(AdPlacementFull& adpl) override;
+    bool showFull(const std::string& placement, float timeDelay, bool isShow2, AdCallBack cb) override;
+    void clearCurrFull(const std::string& placement) override;
+    [[nodiscard]] int getFullLoaded(const std::string& placement) override;
+
+protected:
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    void onReport(AdmobOutcome outcome, const AdmobReport& report);
+    void onLoadFail(AdPlacementFull& adpl);
+    void onShowEnd(const AdmobReport& report, bool dismissed);
+
+    std::unordered_map<const AdPlacementBase*, unsigned> m_loadRun;
+    std::vector<std::pair<BridgeEvent*, BridgeEvent::Id>> m_subscriptions;
+};
+
+} // namespace korvel

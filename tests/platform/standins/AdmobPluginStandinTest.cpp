@@ -1,0 +1,82 @@
+#include "platform/standins/AdmobPluginStandin.h"
+#include "platform/core/Time.h"
+#include "platform/java/JavaClass.h"
+#include "platform/java/JavaProxy.h"
+#include "platform/java/JavaRuntime.h"
+#include "platform/standins/OverlayAnswer.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+/// Hears the plugin's listener calls, as method names with the ad-type code.
+class Listener final : public JavaProxy {
+public:
+    Listener() : JavaProxy("korvel.plugin.myads.adsmob.IFAdsAdmobMy") {}
+    ~Listener() override { disconnect(); }
+    JavaValue invoke(std::string_view method, const JavaArgs& args) override {
+        heard.push_back(std::string(method) + " " + args.at(0).text());
+        return {};
+    }
+    std::vector<std::string> heard;
+};
+
+class AdmobPluginDrawn : public testing::EngineFixture {
+protected:
+    JavaRuntime java{engine.dispatcher()};
+    AnswerQueue answers{engine, AnswerQueue::Where::MainThread};
+    CallLog log;
+    AdmobPluginStandin plugin{engine.dispatcher(), java, answers, log, {.fill = true, .draw = true}};
+    Listener listener;
+    JavaObject ads = JavaClass(AdmobPluginStandin::kClassName).newObject(JavaRuntime::currentActivity(), listener);
+
+    void loadGift() {
+        ads.call("loadGift", std::string("gift_default"), std::string("ca-app-pub-1/1"));
+        frames(2);
+        listener.heard.clear();
+    }
+};
+
+TEST_F(AdmobPluginDrawn, ARewardedAdHoldsTheGameAndPaysOnlyWhenWatchedToItsEnd) {
+    const struct {
+        double watch;
+        bool patient;
+        std::vector<std::string> ending;
+    } cases[] = {
+        {0.5, false, {"onDismissed 5"}},
+        {2.5, true, {"onRewarded 5", "onDismissed 5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.watch);
+        loadGift();
+        ASSERT_TRUE(ads.call<bool>("showGift", std::string("gift_default")));
+        EXPECT_TRUE(Time::held());
+        EXPECT_TRUE(Object::find("StandinTestAd"));
+        runFor(c.watch);
+        const auto patientButton = Object::find(kPatientAnswer);
+        EXPECT_EQ(patientButton && patientButton->activeInHierarchy(), c.patient) << "shown once the ad has played";
+        ASSERT_TRUE(plugin.closeAd(c.patient));
+        frames(2);
+        EXPECT_FALSE(Time::held());
+        std::vector<std::string> ending(listener.heard.end() - static_cast<long>(c.ending.size()),
+                                        listener.heard.end());
+        EXPECT_EQ(ending, c.ending);
+        EXPECT_EQ(listener.heard.front(), "onShowed 5");
+    }
+}
+
+TEST_F(AdmobPluginDrawn, ABannerAskedForBeforeItLoadedAppearsOnceItHas) {
+    EXPECT_FALSE(ads.call<bool>("showBanner", std::string("bn_default"), 1, -2, 0, 0, false, 0.0f));
+    ads.call("loadBanner", std::string("bn_default"), std::string("ca-app-pub-1/2"), false);
+    frames(3);
+    EXPECT_TRUE(Object::find("StandinTestBanner"));
+    ads.call("hideBanner");
+    frames(1);
+    EXPECT_FALSE(Object::find("StandinTestBanner"));
+    EXPECT_NE(std::find(listener.heard.begin(), listener.heard.end(), "onLoaded 0"), listener.heard.end());
+}
+
+} // namespace
+} // namespace korvel

@@ -1,0 +1,263 @@
+// Draws the game's art offscreen into PNG files, to judge it: a stretch of road in an environment with figures in
+// their outfits. `content-shot OUT_DIR` writes one picture per environment and one per status of each sex.
+
+#include "content/Content.h"
+#include "content/figure/Figures.h"
+#include "content/world/Environments.h"
+#include "game/run/finish/FinishCube.h"
+#include "game/run/finish/SuperFinish.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Animators.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/desktop/GlesRenderer.h"
+#include "platform/desktop/SdlImages.h"
+#include "platform/desktop/Window.h"
+#include "platform/io/Assets.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Templates.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace korvel;
+using namespace velmora;
+
+namespace {
+
+struct Stage {
+    Handle<Object> sun;
+    Handle<Object> camera;
+    Handle<Object> world;
+};
+
+Stage buildStage(int environment) {
+    Stage stage;
+    stage.world = Object::create("World");
+    stage.sun = Object::create("Sun");
+    stage.sun->add<Light>();
+    applyEnvironmentLook(environment, stage.sun.tryGet());
+    buildEnvironment(*stage.world, environment);
+    for (int i = -2; i < 16; ++i) {
+        auto piece = Templates::instantiate("Ground", stage.world);
+        piece->transform().setPosition({0, 0, static_cast<float>(i) * 10 + 5});
+    }
+    stage.camera = Object::create("Main Camera");
+    stage.camera->setTag("MainCamera");
+    stage.camera->add<Camera>().setFieldOfView(60);
+    return stage;
+}
+
+void aimFromBehind(Object& camera, glm::vec3 target) {
+    camera.transform().setPosition(target + glm::vec3(4.5f, 4.7f, -7.5f));
+    camera.transform().setEulerAngles({20, -25, 0});
+}
+
+std::vector<Handle<Object>>& made() {
+    static std::vector<Handle<Object>> objects;
+    return objects;
+}
+
+Handle<Object> figure(bool man, int skin, int status, glm::vec3 at, float yaw, const char* state) {
+    auto f = Templates::instantiate(skinTemplate(man, skin));
+    f->transform().setPosition(at);
+    f->transform().setEulerAngles({0, yaw, 0});
+    for (int i = 0; i < 5; ++i)
+        if (auto group = f->findChild(outfitGroup(i))) group->setActive(i == status);
+    if (auto* animator = f->get<Animator>()) {
+        animator->setBool("IsRun", std::string_view(state) == "Run");
+        animator->play(state);
+    }
+    made().push_back(f);
+    return f;
+}
+
+// Builds a level from its compiled map, as the level builder places records: world pose, then scale.
+void buildLevel(Object& world, const std::string& file) {
+    std::ifstream in(file);
+    const auto map = nlohmann::ordered_json::parse(in);
+    for (const char* list : {"m_ListObjects", "m_ListDoor", "m_ListTrollItem"})
+        for (const auto& text : map[list]) {
+            const auto r = nlohmann::ordered_json::parse(text.get<std::string>());
+            std::string name = r["nameObject"];
+            name = name.substr(0, name.find(' '));
+            if (!Templates::has(name)) {
+                Log::error("no template {}", name);
+                continue;
+            }
+            auto object = Templates::instantiate(name, world);
+            object->transform().setPosition({r["posX"], r["posY"], r["posZ"]});
+            object->transform().setEulerAngles({r["rotX"], r["rotY"], r["rotZ"]});
+            object->transform().setLocalScale({r["scaX"], r["scaY"], r["scaZ"]});
+        }
+}
+
+bool shoot(Engine& engine, GlesRenderer& renderer, const std::string& file, int frames = 20) {
+    for (int i = 0; i < frames; ++i) engine.frame();
+    std::string error;
+    if (!savePng(renderer.capture(540, 960), file, error)) {
+        Log::error("Cannot write {}: {}", file, error);
+        return false;
+    }
+    Log::info("Wrote {}", file);
+    return true;
+}
+
+void clear() {
+    for (const char* name : {"World", "Sun", "Main Camera"})
+        while (auto found = Object::find(name)) Object::destroy(found);
+    for (auto& object : made()) Object::destroy(object);
+    made().clear();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? argv[1] : ".";
+    const std::string only = argc > 2 ? argv[2] : "";
+    std::string error;
+    auto window = Window::open({.title = "content-shot", .offscreen = true, .swapInterval = 0}, error);
+    if (!window) {
+        Log::error(error);
+        return 1;
+    }
+    SdlImageDecoder decoder;
+    ImageDecoder::install(&decoder);
+    RealClock clock;
+    Engine engine(clock, 1);
+    GlesRenderer renderer(*window);
+    Animators animators(engine);
+    PhysicsWorld physics;
+    engine.addSystem(physics);
+    engine.addSystem(*window);
+    engine.addSystem(renderer);
+    registerContent();
+
+    bool ok = true;
+    if (only == "finish") {
+        // The scene on top of a landing cube, as the landing leaves it: house N, the partner and the crowd.
+        const int cube = argc > 3 ? std::atoi(argv[3]) : 8;
+        Stage stage = buildStage(0);
+        auto finish = Templates::instantiate("SUPERFINISH", stage.world);
+        finish->transform().setPosition({0, 0, 150});
+        auto* scene = finish->get<SuperFinish>();
+        for (auto* each : finish->getAllInChildren<FinishCube>()) each->SetID();
+        for (std::size_t i = static_cast<std::size_t>(cube) + 1; i < scene->listCubeFinish.size(); ++i)
+            scene->listCubeFinish[i]->setActive(false); // the cubes past the landing sink away
+        for (auto& left : scene->m_ListHouseLeft) left->setActive(false);
+        for (int house = 0; house <= 5; ++house) {
+            const glm::vec3 top = scene->listCubeFinish[static_cast<std::size_t>(cube)]->transform().position();
+            scene->m_FinishScenes->transform().setPosition(top);
+            for (std::size_t i = 0; i < scene->m_ListHouse.size(); ++i)
+                scene->m_ListHouse[i]->setActive(static_cast<int>(i) == house);
+            auto runner = figure(true, 0, std::min(house, 4), top + glm::vec3(0, 0, 1), 0, "Idle");
+            stage.camera->transform().setPosition(top + glm::vec3(4.5f - 1.1f, 4.7f, -7.5f));
+            stage.camera->transform().setEulerAngles({20, -25, 0});
+            ok &= shoot(engine, renderer, fmt::format("{}/finish-house{}.png", out, house));
+            Object::destroy(runner);
+        }
+        return ok ? 0 : 1;
+    }
+    if (only == "death") {
+        // The runner let go as a ragdoll on the road, a moment after and when it has settled.
+        Stage stage = buildStage(0);
+        auto runner = figure(false, 1, 2, {0, 0.02f, 4}, 0, "Run");
+        for (int i = 0; i < 3; ++i) engine.frame();
+        runner->get<Ragdoll>()->setAnimated(false);
+        runner->get<Animator>()->setEnabled(false);
+        if (auto* chest = runner->findChild("Armature/Hips/Spine")->get<Rigidbody>())
+            chest->addForce({0.5f, 1.5f, -3.0f}, ForceMode::VelocityChange);
+        aimFromBehind(*stage.camera, {0, 0, 2});
+        ok &= shoot(engine, renderer, fmt::format("{}/death-falling.png", out), 12);
+        ok &= shoot(engine, renderer, fmt::format("{}/death-settled.png", out), 150);
+        return ok ? 0 : 1;
+    }
+    if (only == "notes") {
+        // The stack of notes on the back, laid out as the runner lays them, from behind and from the side.
+        const int count = argc > 3 ? std::atoi(argv[3]) : 60;
+        Stage stage = buildStage(0);
+        auto runner = figure(true, 0, 3, {0, 0, 0}, 0, "Run");
+        auto anchor = Object::create("BoxMoney", runner);
+        anchor->transform().setLocalPosition({0.58f, 1.0f, -0.36f});
+        anchor->transform().setLocalEulerAngles({0, 90, -90});
+        for (int n = 0; n < count; ++n) {
+            auto note = Templates::instantiate("MoneyOnHand");
+            note->transform().setRotation(
+                korvel::euler::toQuat({0, 80.0f + static_cast<float>(n * 7 % 20), static_cast<float>(n % 9) - 5}));
+            note->setParent(anchor, true);
+            note->transform().setLocalPosition(
+                {-0.19f - 0.06f * static_cast<float>(n / 5), 0, -0.98f + 0.2f * static_cast<float>(n % 5)});
+        }
+        aimFromBehind(*stage.camera, {0, 0, 0});
+        ok &= shoot(engine, renderer, fmt::format("{}/notes-behind.png", out));
+        stage.camera->transform().setPosition({4.5f, 2.2f, -1.0f});
+        stage.camera->transform().setEulerAngles({10, -80, 0});
+        ok &= shoot(engine, renderer, fmt::format("{}/notes-side.png", out));
+        return ok ? 0 : 1;
+    }
+    if (only == "level") {
+        const std::string level = argc > 3 ? argv[3] : "1";
+        const int env = argc > 4 ? std::atoi(argv[4]) : 0;
+        Stage stage = buildStage(env);
+        for (auto& piece : stage.world->children())
+            if (piece->name() == "Ground") Object::destroy(piece);
+        buildLevel(*stage.world, fmt::format("{}/../assets/Map/Map {}.json", Assets::programFolder().string(), level));
+        for (auto* cube : stage.world->getAllInChildren<FinishCube>()) cube->SetID();
+        // Views along the route: x z yaw of the runner.
+        for (int view = 0; view + 5 < argc; ++view) {
+            const char* spec = argv[5 + view];
+            float x = 0, z = 0, yaw = 0, lift = 0;
+            std::sscanf(spec, "%f,%f,%f,%f", &x, &z, &yaw, &lift);
+            auto runner = figure(true, 0, 2, {x, lift, z}, yaw, "Run");
+            const float r = glm::radians(yaw);
+            const glm::vec3 fwd{std::sin(r), 0, std::cos(r)};
+            const glm::vec3 right{fwd.z, 0, -fwd.x};
+            stage.camera->transform().setPosition(glm::vec3(x, lift, z) + right * 4.5f + glm::vec3(0, 4.7f, 0) -
+                                                  fwd * 7.5f);
+            stage.camera->transform().setEulerAngles({20, yaw - 25, 0});
+            ok &= shoot(engine, renderer, fmt::format("{}/level{}-{}.png", out, level, view));
+            Object::destroy(runner);
+        }
+        return ok ? 0 : 1;
+    }
+    for (int env = 0; env < kEnvironmentCount; ++env) {
+        const std::string name(environmentLooks()[static_cast<std::size_t>(env)].name);
+        if (!only.empty() && only != name && only != "env") continue;
+        Stage stage = buildStage(env);
+        figure(true, 0, 2, {0, 0, 0}, 0, "Run");
+        aimFromBehind(*stage.camera, {0, 0, 0});
+        ok &= shoot(engine, renderer, fmt::format("{}/env-{}.png", out, name));
+        clear();
+        engine.frame();
+    }
+    for (bool man : {true, false})
+        for (int status = 0; status < 5; ++status) {
+            if (!only.empty() && only != "status") continue;
+            Stage stage = buildStage(0);
+            // From behind as in the run, with a second figure facing the camera for the face.
+            figure(man, status % 4, status, {0, 0, 0}, 0, "Run");
+            figure(man, status % 4, status, {1.6f, 0, 1.2f}, 200, "Idle");
+            stage.camera->transform().setPosition({1.2f, 2.0f, -3.6f});
+            stage.camera->transform().setEulerAngles({14, -8, 0});
+            ok &= shoot(engine, renderer, fmt::format("{}/status-{}-{}.png", out, man ? "man" : "woman", status));
+            clear();
+            engine.frame();
+        }
+    engine.removeSystem(physics);
+    return ok ? 0 : 1;
+}

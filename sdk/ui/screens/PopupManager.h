@@ -8,7 +8,7 @@
 
 namespace korvel {
 
-class PopupManager : public Component {
+class PopupManager : public Component, public UiPrefabs {
 public:
     static constexpr std::string_view kTemplate = "Popup/PopupManager";
 
@@ -18,7 +18,6 @@ public:
     Handle<Object> transparent;
     bool isCache = false;
     bool usingDefaultTransparent = true;
-    std::vector<UiPrefab> prefabs;
     Handle<Object> mTransparentTrans;
     std::vector<Handle<BasePopup>> popupStacks;
     std::vector<Handle<BasePopup>> cachePopup;
@@ -27,11 +26,6 @@ public:
     /// The camera the canvas draws with while the popup camera is on.
     Handle<Camera> worldCamera;
     static inline Handle<PopupManager> mInstance;
-
-    template <class T>
-    void addPrefab(std::string path) {
-        prefabs.push_back({std::move(path), std::type_index(typeid(T))});
-    }
 
     static PopupManager* Instance();
     static PopupManager* CheckInstance() { return mInstance.tryGet(); }
@@ -49,26 +43,12 @@ public:
     }
     template <class T>
     T* CheckInstancePopupPrebab() {
-        for (const UiPrefab& prefab : prefabs)
-            if (prefab.type == std::type_index(typeid(T)) && Templates::has(prefab.path))
-                return Templates::instantiate(prefab.path, parent ? parent : Handle<Object>(&object()))->get<T>();
-        Log::error("korvelsdk: popup no template of {}", typeid(T).name());
-        return nullptr;
+        return makeFromPrefab<T>(parent ? parent : Handle<Object>(&object()));
     }
     template <class T>
     static T* CreateNewInstance() {
         auto* manager = Instance();
         return manager ? manager->CheckInstancePopupPrebab<T>() : nullptr;
-    }
-    template <class T>
-    [[nodiscard]] bool Contains() const {
-        for (const UiPrefab& prefab : prefabs)
-            if (prefab.type == std::type_index(typeid(T))) return true;
-        return false;
-    }
-    template <class T, class V>
-    [[nodiscard]] static bool IsOfType(const V* value) {
-        return dynamic_cast<const T*>(value) != nullptr;
     }
     [[nodiscard]] bool CheckStack(std::type_index type) const;
 

@@ -29,24 +29,56 @@ namespace uiresource {
 Object* load(std::string_view name);
 } // namespace uiresource
 
-class ScreenManager : public Component {
+/// The templates a manager makes its screens or popups from, by the type their root carries.
+class UiPrefabs {
+public:
+    std::vector<UiPrefab> prefabs;
+
+    template <class T>
+    void addPrefab(std::string path) {
+        prefabs.push_back({std::move(path), std::type_index(typeid(T))});
+    }
+    template <class T>
+    [[nodiscard]] bool Contains() const {
+        return findPrefab(typeid(T)) != nullptr;
+    }
+    template <class T, class V>
+    [[nodiscard]] static bool IsOfType(const V* value) {
+        return dynamic_cast<const T*>(value) != nullptr;
+    }
+
+protected:
+    /// A new copy of the first template of the type under parent; null (logged) without one.
+    template <class T>
+    T* makeFromPrefab(Handle<Object> parent) const {
+        const UiPrefab* prefab = findPrefab(typeid(T));
+        if (!prefab || !Templates::has(prefab->path)) {
+            Log::error("korvelsdk: no template of {}", typeid(T).name());
+            return nullptr;
+        }
+        return Templates::instantiate(prefab->path, parent)->get<T>();
+    }
+
+private:
+    [[nodiscard]] const UiPrefab* findPrefab(const std::type_info& type) const {
+        for (const UiPrefab& prefab : prefabs)
+            if (prefab.type == std::type_index(type)) return &prefab;
+        return nullptr;
+    }
+};
+
+class ScreenManager : public Component, public UiPrefabs {
 public:
     static constexpr std::string_view kTemplate = "Prefabs/ScreenManager";
 
     Handle<Canvas> canvas;
     Handle<Object> parent;
     Handle<BaseScreen> currentScreen;
-    std::vector<UiPrefab> prefabs;
     std::vector<Handle<BaseScreen>> screenStacks;
     std::vector<Handle<BaseScreen>> cacheScreen;
     std::vector<Handle<BaseScreen>> ExistScreen;
     int defaultSortingOrder = 0;
     static inline Handle<ScreenManager> mInstance;
-
-    template <class T>
-    void addPrefab(std::string path) {
-        prefabs.push_back({std::move(path), std::type_index(typeid(T))});
-    }
 
     /// The manager, loaded from its template when there is none; null when that fails.
     static ScreenManager* Instance();
@@ -69,26 +101,12 @@ public:
     }
     template <class T>
     T* CheckInstanceScreenPrebab() {
-        for (const UiPrefab& prefab : prefabs)
-            if (prefab.type == std::type_index(typeid(T)) && Templates::has(prefab.path))
-                return Templates::instantiate(prefab.path, parent ? parent : Handle<Object>(&object()))->get<T>();
-        Log::error("korvelsdk: Screen no template of {}", typeid(T).name());
-        return nullptr;
+        return makeFromPrefab<T>(parent ? parent : Handle<Object>(&object()));
     }
     template <class T>
     static T* CreateNewInstance() {
         auto* manager = Instance();
         return manager ? manager->CheckInstanceScreenPrebab<T>() : nullptr;
-    }
-    template <class T>
-    [[nodiscard]] bool Contains() const {
-        for (const UiPrefab& prefab : prefabs)
-            if (prefab.type == std::type_index(typeid(T))) return true;
-        return false;
-    }
-    template <class T, class V>
-    [[nodiscard]] static bool IsOfType(const V* value) {
-        return dynamic_cast<const T*>(value) != nullptr;
     }
     [[nodiscard]] bool CheckStack(std::type_index type) const;
 

@@ -159,6 +159,8 @@ TEST_F(ScreenFramework, APopupWithoutOverlayWaitsForTheOpenOnesToHide) {
         PlainPopup& first = popup("first", 0.3f);
         PlainPopup& second = popup("second", 0.5f);
         PlainPopup& third = popup("third", 0);
+        const Handle<PlainPopup> firstHandle(&first);
+        const Handle<PlainPopup> secondHandle(&second);
         first.Show(nullptr, nullptr, true, false);
         second.Show(nullptr, nullptr, true, false);
         runFor(0.5);
@@ -168,8 +170,9 @@ TEST_F(ScreenFramework, APopupWithoutOverlayWaitsForTheOpenOnesToHide) {
         EXPECT_TRUE(third.object().activeSelf());
         EXPECT_EQ(third.shown, 1);
         if (!c.overlay) {
-            EXPECT_FALSE(first.alive() && first.object().activeSelf());
-            EXPECT_FALSE(second.alive() && second.object().activeSelf());
+            // Hidden and destroyed before the new one showed.
+            EXPECT_FALSE(firstHandle.valid());
+            EXPECT_FALSE(secondHandle.valid());
         }
         // Showing it again keeps its callbacks and replays nothing without a clip.
         third.Show(nullptr, nullptr, true, false);

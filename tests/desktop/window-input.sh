@@ -13,11 +13,13 @@ trap 'rm -rf "$work"' EXIT
 cat > "$work/drive.sh" <<'DRIVE'
 set -euo pipefail
 probe=$1; work=$2
-"$probe" --data-dir "$work/data" > "$work/out" 2> "$work/err" &
+# No ads fill, so that nothing holds the start: the probe shows its widgets once the splash has handed over.
+echo '{"adFill": false}' > "$work/settings.json"
+"$probe" --data-dir "$work/data" --settings "$work/settings.json" > "$work/out" 2> "$work/err" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-wait_for() {  # a line in the probe's output, for at most 10 s
-    for _ in $(seq 100); do grep -q "$1" "$work/out" && return 0; sleep 0.1; done
+wait_for() {  # a line in the probe's output, for at most 30 s (the app's start, splash and first ads come first)
+    for _ in $(seq 300); do grep -q "$1" "$work/out" && return 0; sleep 0.1; done
     echo "no \"$1\" from the probe; it said:"; cat "$work/out" "$work/err"; exit 1
 }
 wait_for "^at button"

@@ -46,7 +46,7 @@ public:
     // Scene settings.
     Handle<AdsBase> adsAdmob, adsAdmobMy, adsAdmobMyLower, adsFb, adsIron, adsApplovinMax, adsApplovinMaxMy,
         adsApplovinMaxLow, adsMyTarget, adsMyYandex, adsToponMe;
-    std::string OpenAdIdAndroid = "ca-app-pub-3940256099942544/9257395921";
+    std::string OpenAdIdAndroid = "ca-app-pub-7160212873120048/1000000007";
     bool isFullLoadStart = false, isGiftLoadStart = false;
     bool isFullLoadWhenClose = false, isGiftLoadWhenClose = false;
     int LowPoint4LogVipAds = 15;

@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kSplash = "full_splash";
 // The two built-in interstitial entries of the AdMob adapter.
 constexpr std::string_view kBuiltInFullEntries[] = {
-    "full_default,-1,ca-app-pub-3940256099942544/1033173712",
-    "full_default,-1,ca-app-pub-3940256099942544/8691691433",
+    "full_default,-1,ca-app-pub-7160212873120048/1000000003",
+    "full_default,-1,ca-app-pub-7160212873120048/1000000030",
 };
 
 void logLine(const std::string& line) {

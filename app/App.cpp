@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "sdk/ads/admob/AdmobSceneObjects.h"
 
+#include "platform/clients/Reachability.h"
+
 #include "app/SdlImageCodec.h"
 #include "app/ServicesStandins.h"
 #include "content/scenes/FirstScene.h"
@@ -102,6 +104,13 @@ korvel::DeviceFacts deviceFacts(const korvel::Settings& settings) {
     return facts;
 }
 
+/// "wifi", "mobile" or "none": how the device reaches the network.
+korvel::NetworkReachability reachability(const std::string& network) {
+    if (network == "none") return korvel::NetworkReachability::NotReachable;
+    if (network == "mobile") return korvel::NetworkReachability::ViaCarrierDataNetwork;
+    return korvel::NetworkReachability::ViaLocalAreaNetwork;
+}
+
 korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
     korvel::UtilPluginFacts facts;
     facts.country = settings.getString("deviceCountry");
@@ -199,6 +208,7 @@ struct App::Parts {
         sdk.clock = &clock;
         sdk.images = &imageCodec;
         sdk.device = deviceFacts(settings);
+        korvel::Reachability::set(reachability(settings.getString("deviceNetwork")));
         sdk.primaryPointerHeld = [] { return korvel::Input::getMouseButton(0); };
         korvel::SdkPlatform::install(&sdk);
         gadsme.fill = adverty.fill = settings.getBool("inSceneAdFill");
@@ -218,6 +228,7 @@ struct App::Parts {
         korvel::Audio::uninstall();
         korvel::ImageDecoder::install(nullptr);
         korvel::Input::reset();
+        korvel::Reachability::set(korvel::NetworkReachability::ViaLocalAreaNetwork);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "content/scenes/FirstScene.h"
 
 #include "content/ServicesObjects.h"
+#include "content/popups/PopupTemplates.h"
 #include "content/templates/BillboardTemplates.h"
 #include "content/templates/SplashTemplate.h"
 #include "platform/io/Services.h"
@@ -144,6 +145,7 @@ void buildFirstScene() {
 void registerFirstScene() {
     registerSplashTemplate();
     registerBillboardTemplates();
+    registerPopupTemplates();
     korvel::Scenes::add(0, "First", buildFirstScene);
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/UIController.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -109,6 +110,15 @@ void buildMenu(UIController& ui, Handle<Object> canvas) {
     videoBadge(ui.btGetSkin->object());
 
     ui.m_SwitchBtn = switchButton(normal);
+    // The other-game button shows itself once a promoted game's icon is cached; a build without the SDK's
+    // templates has none.
+    if (korvel::Templates::has("Prefabs/BtOtherGame")) {
+        const Handle<Object> otherGame = korvel::Templates::instantiate("Prefabs/BtOtherGame", normal);
+        korvel::RectTransform& otherRect = korvel::RectTransform::of(*otherGame);
+        otherRect.setAnchors(kTopLeft, kTopLeft);
+        otherRect.setAnchoredPosition({kSideX, kFirstSideY - kSideStep * 3});
+        ui.btgameOther = otherGame;
+    }
     ui.m_TrollModeBtn = &fatButton("m_TrollModeBtn", normal, kSideButton, kBottomRight, {-kSideX, 300}, color::kDanger,
                                    "troll", "TROLL");
     ui.m_Decent = startStatusChoice(normal);

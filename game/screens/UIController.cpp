@@ -184,7 +184,8 @@ void UIController::showSexIcons() {
 }
 
 void UIController::MainClick() {
-    // The connection check and its popup are not in this build; the stand-in device is always online.
+    // Offline late in the install a level does not start; the SDK's popup says why.
+    if (auto* sdk = SDKManager::Instance.tryGet(); sdk && !sdk->checkConnection("", "")) return;
     if (auto* sdk = SDKManager::Instance.tryGet()) sdk->onChangePlacement("ingame");
     show(panelInGame, true);
     show(m_MainPanel, false);

@@ -51,6 +51,12 @@ public:
     virtual void start() = 0;
     virtual void logEvent(const std::string& name, const AttributionTexts& values) = 0;
     virtual void logAdRevenue(const AdRevenueReport& report) = 0;
+    /// A cross-promotion impression of another of the makers' games.
+    virtual void logCrossPromoteImpression(const std::string& /*appId*/, const std::string& /*campaign*/,
+                                           const AttributionTexts& /*params*/) {}
+    /// Attributes a cross-promotion click and opens that game's store page.
+    virtual void attributeAndOpenStore(const std::string& /*appId*/, const std::string& /*campaign*/,
+                                       const AttributionTexts& /*params*/) {}
     /// Forget the listener and handler: their object is going.
     virtual void detach(AttributionListener* listener) = 0;
 

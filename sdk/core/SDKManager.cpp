@@ -159,6 +159,8 @@ void SDKManager::onStart() {
     if (auto* helper = GameHelper::Instance.tryGet()) helper->isAlowShowAppOpenAd = false;
 
     start(loginRoutine());
+    loadMoreGame();
+    downMoreGame();
     if (m_flagNewDay && !isLogRetenrion) {
         isLogRetenrion = true;
         Log::info("korvelsdk: sdkmanager Adjust Helper log retention");

@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
+#include "sdk/core/MoreGameOb.h"
 #include "sdk/services/LevelPassStatus.h"
 
 #include <cstdint>
@@ -15,6 +16,9 @@
 namespace korvel {
 
 class SplashLoadingCtr;
+class PopupNoConnectionCtr;
+class PopupRateCtl;
+class UpdateGameController;
 
 /// Receives a copy of the screen.
 using TakeScreenShootCallback = std::function<void(TexturePtr)>;
@@ -36,6 +40,8 @@ public:
     Handle<Object> canvasUpdate;
     Handle<Object> CanvasLoading;
     Handle<Object> PopupShowFirstAds;
+    /// The replacement font of keyed texts; empty keeps the type's own. Nothing switches the replacement on.
+    std::string fontReplace;
     float fontSize = 1;
     float lineSpacing = 1;
 
@@ -56,7 +62,7 @@ public:
     int timeWhenGetOnline = -1;
     bool isCallShowSplash = false;
     Handle<SplashLoadingCtr> splashLoadingCtr;
-    Handle<Object> updateGameController;
+    Handle<UpdateGameController> updateGameController;
     int totalTimePlayGame = 0;
     int statusCheckFollowPlay = 0;
 
@@ -105,6 +111,23 @@ public:
     void Screenshot(TakeScreenShootCallback cb);
     void checkNewSession(const std::string& from, float dt);
     [[nodiscard]] bool isNewDay();
+
+    // Common popups.
+    Handle<PopupNoConnectionCtr> PopupLoseConnection;
+    Handle<PopupRateCtl> ratePopControl;
+    /// True when the level may go on; offline late in the install it shows the no-connection popup instead.
+    bool checkConnection(const std::string& title, const std::string& msg);
+    void showPopupNotConnection(const std::string& title, const std::string& msg);
+    void showUpdate(int verup, int status, const std::string& gameid, const std::string& link, const std::string& title,
+                    const std::string& des);
+    bool showRate();
+    [[nodiscard]] bool isShowRate(int level) const;
+
+    // More games.
+    std::vector<MoreGameOb> listMoreGame;
+    void loadMoreGame();
+    void saveMoreGame();
+    void downMoreGame();
 
     // Frame-rate watch.
     float deltaTime = 0;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@
 namespace korvel {
 
 struct PushMessage;
+struct PromoGameOb;
+class JsonValue;
 
 /// One parameter value as callers pass it; the kind decides how the analytics service types it.
 using FirParamValue = std::variant<std::string, bool, int, std::int64_t, float, double>;
@@ -117,6 +120,24 @@ public:
     void parserUpdateGame();
     void checkUpdate();
     void parserCfGame();
+
+    // Cross-promotion catalogue (promo.cpp).
+    std::shared_ptr<PromoGameOb> gamePromoCurr;
+    std::shared_ptr<PromoGameOb> gameNtPromoCurr;
+    void checkOvertimePromoClick();
+    [[nodiscard]] static std::shared_ptr<PromoGameOb> getGameObFromData(const JsonValue& gameData);
+    std::shared_ptr<PromoGameOb> getGamePromo();
+    std::shared_ptr<PromoGameOb> nextGamePromo();
+    [[nodiscard]] std::shared_ptr<PromoGameOb> getGameHasIcon() const;
+    /// Null when there is no stored catalogue.
+    std::optional<std::vector<std::shared_ptr<PromoGameOb>>> getListGamePromo(int num);
+    /// Takes its own hold of the game, which may be the current one that the click replaces.
+    void onClickPromoGame(std::shared_ptr<PromoGameOb> game);
+    static void downLoadIconPromoGame(const std::vector<JsonValue>& listmemgames, const std::string& pkgstart);
+    std::shared_ptr<PromoGameOb> nextPromo4Native();
+    /// Throws when a game lacks a required key, which ends the remote parse.
+    void parserPromo(const std::string& remoteText);
+    void parserMoregame(const std::string& remoteText);
 
     // Ad revenue (revenue.cpp).
     static void logEventAdsPaidAdmob(std::string_view placement, std::string_view adformat, std::string_view adSource,

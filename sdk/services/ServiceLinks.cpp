@@ -16,6 +16,7 @@
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkPlatform.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/FIRhelper.h"
 
 namespace korvel {
 
@@ -117,10 +118,8 @@ void ServiceLinks::updateTimeSplash(int seconds) {
 }
 
 void ServiceLinks::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
-                              const std::string&, const std::string&) {
-    // The update popup belongs to the SDK manager, which does not offer it yet: the prompt is logged instead.
-    Log::info(
-        fmt::format("korvelsdk: fir update prompt ver={} status={} gameid={} link={}", verup, status, gameid, link));
+                              const std::string& title, const std::string& des) {
+    if (auto* sdk = SDKManager::Instance.tryGet()) sdk->showUpdate(verup, status, gameid, link, title, des);
 }
 
 void ServiceLinks::cfCheckAdErr(bool on) {
@@ -132,9 +131,15 @@ void ServiceLinks::cfCheckAdErr(bool on) {
     }
 }
 
-void ServiceLinks::parserPromo(const std::string&) {}
-void ServiceLinks::parserMoregame(const std::string&) {}
-void ServiceLinks::checkOvertimePromoClick() {}
+void ServiceLinks::parserPromo(const std::string& remoteText) {
+    if (auto* fir = FIRhelper::Instance.tryGet()) fir->parserPromo(remoteText);
+}
+void ServiceLinks::parserMoregame(const std::string& remoteText) {
+    if (auto* fir = FIRhelper::Instance.tryGet()) fir->parserMoregame(remoteText);
+}
+void ServiceLinks::checkOvertimePromoClick() {
+    if (auto* fir = FIRhelper::Instance.tryGet()) fir->checkOvertimePromoClick();
+}
 
 HttpClient* ServiceLinks::http() {
     return Services::current().http;

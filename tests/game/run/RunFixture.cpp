@@ -28,8 +28,6 @@ namespace velmora::testing {
 
 using namespace korvel;
 
-namespace {
-
 BoxCollider& box(Object& object, glm::vec3 size, glm::vec3 center, bool trigger) {
     auto& collider = object.add<BoxCollider>();
     collider.setSize(size);
@@ -37,6 +35,8 @@ BoxCollider& box(Object& object, glm::vec3 size, glm::vec3 center, bool trigger)
     collider.setTrigger(trigger);
     return collider;
 }
+
+namespace {
 
 /// A trigger across the road at the root, tagged.
 Templates::Builder gate(std::string tag) {

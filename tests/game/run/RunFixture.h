@@ -10,6 +10,7 @@
 #include "platform/animation/Tweens.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/io/Prefs.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "sdk/core/SdkPlatform.h"
 #include "tests/platform/io/LogCapture.h"
@@ -20,6 +21,9 @@
 #include <vector>
 
 namespace velmora::testing {
+
+/// A box collider on an object, for the test templates of the run.
+korvel::BoxCollider& box(korvel::Object& object, glm::vec3 size, glm::vec3 center, bool trigger);
 
 /// One placed object of a map written in a test: template name, position and yaw.
 struct Placed {

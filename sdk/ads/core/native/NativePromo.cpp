@@ -16,25 +16,6 @@ constexpr std::string_view kListKey = "cf_game_promo";
 constexpr std::string_view kTapsKey = "mem_game_ntpromo_click";
 constexpr std::string_view kNextKey = "mem_game_will_ntpromo";
 
-std::string text(const JsonValue& game, std::string_view key) {
-    const auto* value = game.find(key);
-    const auto* string = value ? value->asString() : nullptr;
-    return string ? *string : std::string();
-}
-
-PromoGamePtr gameFrom(const JsonValue& game) {
-    auto promo = std::make_shared<PromoGameOb>();
-    promo->pkg = text(game, "pkg");
-    promo->name = text(game, "name");
-    promo->appid = text(game, "appid");
-    promo->setIcons(text(game, "icon"));
-    promo->link = text(game, "link");
-    promo->des = text(game, "des");
-    promo->imgH = text(game, "ad_h");
-    promo->imgV = text(game, "ad_v");
-    return promo;
-}
-
 /// A usable entry: an object with a text "pkg". Anything else in the list is skipped.
 bool usable(const JsonValue& game) {
     const auto* pkg = game.asObject() ? game.find("pkg") : nullptr;
@@ -91,7 +72,7 @@ PromoGamePtr NativePromo::getGame4Native(MyAdNativeOrient orient) {
     }
     if (!current) current = firstUntapped ? firstUntapped : firstTapped;
     if (!current) return nullptr;
-    gameNtPromoCurr = gameFrom(all[*current]);
+    gameNtPromoCurr = FIRhelper::getGameObFromData(all[*current]);
     const auto& after = all[(*current + 1) % all.size()];
     prefs.setString(kNextKey, usable(after) ? *after.find("pkg")->asString() : std::string());
     return gameNtPromoCurr;

@@ -1,5 +1,7 @@
 #include "tests/game/run/track/TrackTemplates.h"
 
+#include "tests/game/run/RunFixture.h"
+
 #include "game/run/track/BaseRotation.h"
 #include "game/run/track/Flag.h"
 #include "game/run/track/HotBG.h"
@@ -19,14 +21,6 @@ namespace velmora::testing {
 using namespace korvel;
 
 namespace {
-
-BoxCollider& box(Object& object, glm::vec3 size, glm::vec3 center, bool trigger) {
-    auto& collider = object.add<BoxCollider>();
-    collider.setSize(size);
-    collider.setCenter(center);
-    collider.setTrigger(trigger);
-    return collider;
-}
 
 /// The trap's root: its trigger 4 units before the acting part, so a runner at speed 5 has 0.8 s to meet it.
 TrollItem& trapRoot(Object& root, TrollItem::TrollType type) {

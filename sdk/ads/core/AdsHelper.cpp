@@ -141,6 +141,8 @@ void AdsHelper::onStart() {
     invoke("onAdsInitSuc", kReadySeconds, [self] {
         if (auto* live = stillCurrent(self)) live->onAdsInitSuc();
     });
+    countTryCheckRemoveInterval = 0;
+    checkRemoveAdsInterval();
     const bool checkAdErr = PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1;
     platformCall("cfCheckAdErr", [checkAdErr] { GameHelper::cfCheckAdErr(checkAdErr); });
     FIRhelper::logEvent("splash_session");

@@ -181,7 +181,9 @@ public:
     [[nodiscard]] bool isNoAdsTime() const;
     [[nodiscard]] bool isRemoveAdsInterval() const;
     void setStartTimeNoAds();
+    /// Arms an ad-free interval from the server's time; `result` hears whether the time could be read.
     void removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result);
+    /// Reads the server's time for an armed interval, up to four times a minute apart.
     void checkRemoveAdsInterval();
     void checkTotalShowGiftFull();
     void subCountShowFull();
@@ -256,6 +258,8 @@ private:
     void registerAdapters();
     void readStoredSettings();
     Routine stagedPreloads();
+    /// Records the server's time on the SDK manager; `done` hears whether it could, only while this controller lives.
+    void fetchOnlineTime(std::function<void(bool)> done);
 
     bool m_isPrimary = false;
 };

@@ -5,6 +5,7 @@
 #include "sdk/ads/core/native/AdsNativeObject.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/FIRhelper.h"
 
 #include <algorithm>
 #include <array>
@@ -164,7 +165,8 @@ void AdsNativeWrapper::showAds() {
 
 void AdsNativeWrapper::getPromo() {
     if (ruleHides()) return hideView();
-    korvelPromo = NativePromo::getGame4Native(AdOrientation);
+    // Without the analytics object there is no catalogue to choose from: the slot keeps what it has.
+    if (auto* fir = FIRhelper::Instance.tryGet()) korvelPromo = fir->getGame4Native(static_cast<int>(AdOrientation));
     loadAndShowPromo();
 }
 

@@ -149,6 +149,14 @@ public:
     /// The flag is accepted and ignored.
     void loadNative(std::string placement, bool flag);
     void loadNativeCl4NextShow(std::string placement);
+    void loadNative4NextShow(std::string placement);
+    void hideNtCl();
+    void loadRectNt(std::string placement);
+    void showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy);
+    /// A slot's request: it never brings a network native here, and hides the view when the rule says so.
+    void showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, AdCallBack cb, int dfShow);
+    /// Nothing to release: no network native is ever handed to a slot.
+    void freeNative(AdsNativeObject* /*ad*/) {}
     void onBannerLoadOk(int adsType);
     void onBannerLoadFail(int adsType);
     void hideOtherBanner(int typeAdsShow);

@@ -111,8 +111,7 @@ void AdsNativeWrapper::onDeactivate() {
 
 void AdsNativeWrapper::onDestroy() {
     isDestroyed = true;
-    if (auto* ads = AdsHelper::Instance.tryGet())
-        if (auto* admob = ads->adsAdmobMy.tryGet()) admob->freeNative(adNativeObject.tryGet());
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->freeNative(adNativeObject.tryGet());
     checkRemoveLayer(true);
     ttTmpContent.reset();
 }
@@ -129,7 +128,7 @@ void AdsNativeWrapper::getAd() {
     auto* ads = AdsHelper::Instance.tryGet();
     if (!ads) return;
     Handle<AdsNativeWrapper> self(this);
-    ads->banner.showNative(
+    ads->showNative(
         std::string(placementName(placement)), adNativeObject.tryGet(), isLoaed,
         [self](AD_State state) {
             auto* live = self.tryGet();

@@ -7,7 +7,10 @@
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/AdjustHelper.h"
+#include "sdk/services/AnalyticCommonParam.h"
 #include "sdk/services/FIRhelper.h"
+#include "sdk/services/LogEventApi.h"
 
 #include <fmt/format.h>
 
@@ -416,6 +419,9 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
     m_ads.isFullCallMissCB = false;
     deltaloverCountFull = 0;
     fullStoreCountLose = 0;
+    AdjustHelper::LogEvent(AdjustEventName::AdsFull);
+    AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
+    LogEventApi::Instance().LogAds(AdsTypeLog::Interstitial, placement);
     m_ads.statuschekAdsFullOpenErr = 1;
     ++request->statusAds2;
     if (testAdVariant()) {
@@ -427,13 +433,15 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
                                   ischecknumover, 2.0f, m_ads.nameShowFullGift, -1, true, cb, request))
             ++request->statusAds2;
     } else {
-        SdkUtil::logd(fmt::format("diagnostic check_full_2_f0{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
-                                  config.fullFlagFor2vscl));
+        FIRhelper::logEvent4CheckErr(fmt::format("check_full_2_f0{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
+                                                 config.fullFlagFor2vscl));
         logd(fmt::format("ads full {} helper showFull2 isAllowShow2={} type2={}", placement, boolText(isAllowShow2),
                          config.full2TypeShow));
     }
     auto& prefs = PlayerPrefsBase::Instance();
-    prefs.setInt("count_full_4_point", prefs.getInt("count_full_4_point", 0) + 1);
+    const int shown = prefs.getInt("count_full_4_point", 0) + 1;
+    prefs.setInt("count_full_4_point", shown);
+    AnalyticCommonParam::Instance().countShowAdsFull(shown);
     m_ads.checkLogVipAds();
     AdsHelper::CBShowFullGift().raise(1);
     return true;

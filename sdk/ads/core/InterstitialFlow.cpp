@@ -9,6 +9,7 @@
 #include "sdk/core/SdkUtil.h"
 #include "sdk/services/AdjustHelper.h"
 #include "sdk/services/AnalyticCommonParam.h"
+#include "sdk/services/AppsFlyerHelperScript.h"
 #include "sdk/services/FIRhelper.h"
 #include "sdk/services/LogEventApi.h"
 
@@ -552,21 +553,13 @@ bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float time
         const bool started = id == 24 ? adapter->showFullRwInter(placement, timeDelay, false, cb)
                                       : adapter->showFullRwRw(placement, timeDelay, false, cb);
         if (!started) return false;
-        m_ads.statuschekAdsFullCloseErr = 1;
-        fullRwTimeShow = SdkUtil::CurrentTimeMilis();
-        ++fullRwNumTotal;
-        ++fullRwNumSession;
-        auto& prefs = PlayerPrefsBase::Instance();
-        prefs.setInt("mem_num_fullrw", fullRwNumTotal);
-        prefs.setInt("mem_fullrw_tshow", static_cast<int>(fullRwTimeShow / 1000));
-        m_ads.subCountShowFull();
+        countRewardedAsInterstitial();
         whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
     } else if (id == 30 || id == 62) {
         if (adapter->getGiftLoaded(placement) <= 0) return false;
         m_ads.nameShowFullGift = adapter->getGiftNetName();
         if (!adapter->showGift(placement, timeDelay, attemptCallback(request, id, true))) return false;
-        m_ads.statuschekAdsFullCloseErr = 1;
-        m_ads.subCountShowFull();
+        countRewardedAsInterstitial();
         whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
     } else {
         if (adapter->getFullLoaded(placement) <= 0) return false;
@@ -578,6 +571,17 @@ bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float time
     }
     if (placement == kSplash || placement == kResume) FIRhelper::logEvent("show_ads_full_resume");
     return true;
+}
+
+void InterstitialFlow::countRewardedAsInterstitial() {
+    m_ads.statuschekAdsFullCloseErr = 1;
+    fullRwTimeShow = SdkUtil::CurrentTimeMilis();
+    ++fullRwNumTotal;
+    ++fullRwNumSession;
+    auto& prefs = PlayerPrefsBase::Instance();
+    prefs.setInt("mem_num_fullrw", fullRwNumTotal);
+    prefs.setInt("mem_fullrw_tshow", static_cast<int>(fullRwTimeShow / 1000));
+    m_ads.subCountShowFull();
 }
 
 AdCallBack InterstitialFlow::attemptCallback(const ShowRequestPtr& request, int id, bool closeWatch) {
@@ -706,9 +710,12 @@ void InterstitialFlow::waitCheckCbFullErr() {
 }
 
 void InterstitialFlow::logCountTotal() {
-    ++AdsHelper::countTotalShowAds;
-    PlayerPrefsBase::Instance().setInt("mem_count_to_show", AdsHelper::countTotalShowAds);
-    FIRhelper::logEvent(fmt::format("show_ads_total_{:03d}", AdsHelper::countTotalShowAds));
+    const int count = ++AdsHelper::countTotalShowAds;
+    PlayerPrefsBase::Instance().setInt("mem_count_to_show", count);
+    const std::string name = fmt::format("show_ads_total_{:03d}", count);
+    FIRhelper::logEvent(name);
+    // The attribution service hears only the milestones.
+    if (count == 3 || count == 5 || count == 15 || count % 10 == 0) AppsFlyerHelperScript::logEvent(name, std::nullopt);
 }
 
 bool InterstitialFlow::checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet) {

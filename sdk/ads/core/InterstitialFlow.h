@@ -63,6 +63,9 @@ private:
                         bool isDelayShow);
     bool tryShow(const ShowRequestPtr& request, int id, float timeDelay, float ntDelay, int timeNtDl);
     AdCallBack attemptCallback(const ShowRequestPtr& request, int id, bool closeWatch);
+    /// A rewarded unit that started as an interstitial: its close is watched, and it counts for the pacing of
+    /// rewarded units shown as interstitials.
+    void countRewardedAsInterstitial();
     void preloadNative(const std::string& placement) const;
 
     AdsHelper& m_ads;

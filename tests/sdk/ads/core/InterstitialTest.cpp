@@ -1,4 +1,5 @@
 #include "platform/core/Text.h"
+#include "platform/standins/StandinAttribution.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/services/ApiManager.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
@@ -160,6 +161,26 @@ TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     EXPECT_EQ(ads().full.fullRwNumSession, 1);
     EXPECT_EQ(PlayerPrefsBase::Instance().getInt("mem_num_fullrw", 0), 1);
     EXPECT_EQ(events("show_ads_full_rwinter0"), 1);
+    passInterval();
+    config.fullRwType = 4; // ironSource's rewarded unit leads
+    iron->load(Slot::Gift);
+    ASSERT_TRUE(showFull("win", nullptr));
+    EXPECT_EQ(iron->count("showGift full_win"), 1);
+    EXPECT_EQ(ads().full.fullRwNumSession, 2) << "a rewarded unit counts as one too";
+    EXPECT_EQ(ads().statuschekAdsFullCloseErr, 1) << "and its close is watched";
+}
+
+TEST_F(AdsInterstitial, TheAttributionServiceHearsOnlyTheTotalsMilestones) {
+    StandinAttribution attribution{engine.dispatcher()};
+    AttributionClient::install(&attribution);
+    AdsHelper::countTotalShowAds = 0;
+    for (int i = 0; i < 31; ++i) InterstitialFlow::logCountTotal();
+    std::vector<std::string> heard;
+    for (const auto& [name, values] : attribution.events()) heard.push_back(name);
+    EXPECT_EQ(heard, (std::vector<std::string>{"show_ads_total_003", "show_ads_total_005", "show_ads_total_010",
+                                               "show_ads_total_015", "show_ads_total_020", "show_ads_total_030"}));
+    AttributionClient::install(nullptr);
+    AdsHelper::countTotalShowAds = 0;
 }
 
 TEST_F(AdsInterstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {

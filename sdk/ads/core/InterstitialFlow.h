@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvel {
 
@@ -17,6 +18,10 @@ struct StepLevelShowfull;
 
 class InterstitialFlow {
 public:
+    /// The first-open interstitial and the one on return to the app: both count as splash shows.
+    static constexpr std::string_view kSplashPlacement = "full_splash";
+    static constexpr std::string_view kResumePlacement = "full_resume";
+
     explicit InterstitialFlow(AdsHelper& ads) : m_ads(ads) {}
 
     int deltaloverCountFull = 100;

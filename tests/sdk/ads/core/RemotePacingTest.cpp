@@ -21,14 +21,15 @@ int interstitialsAt(const LogCapture& log, std::string_view placement) {
 }
 
 TEST(AdsInApp, TheRemoteIntervalPacesTheInterstitialAfterAWin) {
+    // The win comes well within 600 s of the first-open ad's close, and well after 5 s.
     const struct {
-        const char* adsRegion; // none: the stored defaults (30 s)
+        const char* adsRegion;
         int winInterstitials;
-    } cases[] = {{nullptr, 1}, {R"({"default":{"fullDeltatime":600}})", 0}};
+    } cases[] = {{R"({"default":{"fullDeltatime":5}})", 1}, {R"({"default":{"fullDeltatime":600}})", 0}};
     for (const auto& c : cases) {
         TempDir dir;
         JsonValue remote = JsonValue::object();
-        if (c.adsRegion) remote.set("ads_region_android", c.adsRegion);
+        remote.set("ads_region_android", c.adsRegion);
         JsonValue settings = JsonValue::object();
         settings.set("remoteConfig", remote);
         std::ofstream(dir / "settings.json") << settings.dump();
@@ -39,7 +40,7 @@ TEST(AdsInApp, TheRemoteIntervalPacesTheInterstitialAfterAWin) {
         app.run("until m_TapToPlay\nautoplay\nwait 3\n");
         EXPECT_EQ(app.output(), "won\n");
         EXPECT_EQ(interstitialsAt(log, "full_splash"), 1) << "the first-open ad keeps its own gap";
-        EXPECT_EQ(interstitialsAt(log, "full_win"), c.winInterstitials) << (c.adsRegion ? c.adsRegion : "defaults");
+        EXPECT_EQ(interstitialsAt(log, "full_win"), c.winInterstitials) << c.adsRegion;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "content/scene/RunLooks.h"
 
+#include "content/scene/LabelsOverNotes.h"
+
 #include "content/art/Palette.h"
 #include "content/figure/Figures.h"
 #include "content/motion/Controllers.h"
@@ -102,6 +104,11 @@ Handle<Particles> effect(Object& parent, const char* name, glm::vec3 at, Particl
 
 void dressRunner(PlayerController& runner) {
     Object& body = runner.object();
+    auto& lifter = body.add<LabelsOverNotes>();
+    lifter.runner = runner;
+    for (const char* name : {"StatusCanvas", "m_AddMoneyCanvas", "m_SubMoneyCanvas"})
+        if (Handle<Object> canvas = body.findChild(name))
+            lifter.labels.push_back({canvas, canvas->transform().localPosition().y});
     // Notes are laid out along the anchor's -x in rows and its z across a row: turned like this, the rows stack up
     // the runner's back, five notes side by side, each sticking out behind.
     if (auto* anchor = runner.m_BoxMoney.tryGet()) {

@@ -2,16 +2,12 @@
 // pointer input alone through the real app, its lose screen and the ad network's stand-in.
 
 #include "game/run/GameManager.h"
-#include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
-#include "game/run/RunLayers.h"
-#include "platform/core/Json.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/scene/Templates.h"
 #include "platform/standins/OverlayAnswer.h"
 #include "sdk/core/GameRes.h"
 #include "tests/platform/io/LogCapture.h"
 #include "tests/support/TestApp.h"
+#include "tests/tools/ScriptedLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,64 +20,17 @@ namespace {
 
 using namespace korvel;
 
-/// Wins the level when the runner reaches it, as a finish would.
-class FinishLine final : public Component {
-public:
-    void onTriggerEnter(Collider& other) override {
-        if (!m_done && other.object().compareTag("Player") && GameManager::Instance) {
-            m_done = true;
-            GameManager::Instance->WinGame(0.5f);
-        }
-    }
-
-private:
-    bool m_done = false;
-};
-
-std::string mapOf(const std::vector<std::pair<std::string, float>>& objects) {
-    JsonValue map = JsonValue::object();
-    JsonValue& list = map.set("m_ListObjects", JsonValue::array());
-    for (const auto& [name, z] : objects) {
-        JsonValue record = JsonValue::object();
-        record.set("nameObject", name);
-        for (const char* key : {"posX", "posY", "rotX", "rotY", "rotZ"}) record.set(key, 0.0);
-        record.set("posZ", static_cast<double>(z));
-        for (const char* key : {"scaX", "scaY", "scaZ"}) record.set(key, 1.0);
-        list.push(record.dump());
-    }
-    map.set("m_ListDoor", JsonValue::array());
-    map.set("m_ListTrollItem", JsonValue::array());
-    return map.dump();
-}
-
 class Continue : public ::testing::Test {
 protected:
     korvel::testing::LogCapture log;
     korvel::testing::TestApp app;
 
     Continue() {
-        Templates::add("Ground", [](Object& root) {
-            root.setLayer(kGroundLayer);
-            auto& box = root.add<BoxCollider>();
-            box.setSize({8, 1, 400});
-            box.setCenter({0, -0.5f, 150});
-        });
-        Templates::add("FinishLine", [](Object& root) {
-            root.setTag("IsFinishLine");
-            auto& box = root.add<BoxCollider>();
-            box.setSize({8, 2, 0.4f});
-            box.setCenter({0, 1, 0});
-            box.setTrigger(true);
-            root.add<FinishLine>();
-        });
+        testing::addGroundAndFinishLine();
         // The game's own lava pool across the road: it kills whatever the runner carries.
-        const std::string level = mapOf({{"Ground", 0}, {"Lava", 8}, {"FinishLine", 30}});
-        LoadMap::setMapSource([level](std::string_view path) -> std::optional<std::string> {
-            if (path == "Map/Map 1") return level;
-            return std::nullopt;
-        });
+        testing::playLevelOne(testing::mapOf({{"Ground", 0}, {"Lava", 8}, {"FinishLine", 30}}));
     }
-    ~Continue() override { LoadMap::setMapSource(nullptr); }
+    ~Continue() override { testing::playLevelOne(std::nullopt); }
 
     int logged(std::string_view start) const {
         return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(),

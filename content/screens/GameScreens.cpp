@@ -45,6 +45,7 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     screens::buildLoseScreen(ui, canvas);
     screens::buildMissions(ui, canvas);
     screens::buildSettings(ui, canvas);
+    screens::buildRanking(ui, canvas);
     screens::buildGoldCounter(ui, canvas);
     RectTransform& banner = makeUiObject("bgbanner", canvas, {0, 0});
     ui.bgbanner = banner;

@@ -28,6 +28,7 @@ void buildRankRow(korvel::Object& root);
 /// The missions screen, its controller and the collect icon that flies to the missions button.
 void buildMissions(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildSettings(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildRanking(UIController& ui, korvel::Handle<korvel::Object> canvas);
 /// The cloud overlay of the changes of mode, over everything else.
 void buildClouds(UIController& ui, korvel::Handle<korvel::Object> canvas);
 

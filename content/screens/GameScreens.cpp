@@ -46,6 +46,7 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     screens::buildMissions(ui, canvas);
     screens::buildSettings(ui, canvas);
     screens::buildRanking(ui, canvas);
+    screens::buildSpin(ui, canvas);
     screens::buildGoldCounter(ui, canvas);
     RectTransform& banner = makeUiObject("bgbanner", canvas, {0, 0});
     ui.bgbanner = banner;

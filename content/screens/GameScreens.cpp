@@ -47,6 +47,7 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     screens::buildSettings(ui, canvas);
     screens::buildRanking(ui, canvas);
     screens::buildSpin(ui, canvas);
+    screens::buildStock(ui, canvas);
     screens::buildGoldCounter(ui, canvas);
     RectTransform& banner = makeUiObject("bgbanner", canvas, {0, 0});
     ui.bgbanner = banner;

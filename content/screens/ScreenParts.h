@@ -30,6 +30,7 @@ void buildMissions(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildSettings(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildRanking(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildSpin(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildStock(UIController& ui, korvel::Handle<korvel::Object> canvas);
 /// The cloud overlay of the changes of mode, over everything else.
 void buildClouds(UIController& ui, korvel::Handle<korvel::Object> canvas);
 

@@ -48,6 +48,7 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     screens::buildRanking(ui, canvas);
     screens::buildSpin(ui, canvas);
     screens::buildStock(ui, canvas);
+    if (auto* runner = game.player.tryGet()) screens::buildShop(ui, canvas, *runner);
     screens::buildGoldCounter(ui, canvas);
     RectTransform& banner = makeUiObject("bgbanner", canvas, {0, 0});
     ui.bgbanner = banner;

@@ -139,8 +139,8 @@ void buildShop(UIController& ui, Handle<Object> canvas, PlayerController& runner
     videoBadge(ad.object());
     shop.m_WatchAdsBtn = ad;
     shop.m_CloseBtn =
-        &fatButton("m_CloseBtn", screen.object(), {100, 100}, {1, 1}, {-70, -200}, color::kDanger, "close", "");
-    label("Title", screen.object(), "SKINS", 76, {400, 100}, {0, 520}).setColor(color::kGold);
+        &fatButton("m_CloseBtn", screen.object(), {100, 100}, {1, 1}, {-70, -170}, color::kDanger, "close", "");
+    label("Title", screen.object(), "SKINS", 72, {400, 100}, {0, 470}).setColor(color::kGold);
     screen.object().setActive(false);
     ui.m_ShopPanel = screen.object();
     runner.object().add<ReviewShop>().setEnabled(false);

@@ -15,7 +15,7 @@ using namespace korvel;
 namespace {
 
 constexpr float kWheelSize = 580;
-constexpr float kWheelY = 130;
+constexpr float kWheelY = 90;
 /// Where the prizes sit on the wheel, from its centre.
 constexpr float kPrizeRadius = 185;
 
@@ -71,7 +71,7 @@ void spinButtons(SpinPanel& panel, Handle<Object> screen) {
     panel.m_BtnAdsSpin = &ad;
 
     panel.m_BtnCloseSpin =
-        &fatButton("m_BtnCloseSpin", screen, {100, 100}, {1, 1}, {-70, -200}, color::kDanger, "close", "");
+        &fatButton("m_BtnCloseSpin", screen, {100, 100}, {1, 1}, {-70, -170}, color::kDanger, "close", "");
 }
 
 void prizePopup(SpinPanel& panel, Handle<Object> screen) {
@@ -98,7 +98,7 @@ void prizePopup(SpinPanel& panel, Handle<Object> screen) {
 void buildSpin(UIController& ui, Handle<Object> canvas) {
     RectTransform& screen = stretched("spinPanel", canvas);
     dim(screen.object());
-    label("Title", screen.object(), "DAILY SPIN", 76, {600, 100}, {0, 520}).setColor(color::kGold);
+    label("Title", screen.object(), "DAILY SPIN", 72, {420, 100}, {0, 470}).setColor(color::kGold);
     auto& panel = screen.object().add<SpinPanel>();
     panel.spinDuration = 4;
     wheel(panel, screen.object());

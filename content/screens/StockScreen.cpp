@@ -13,7 +13,7 @@ namespace {
 
 /// The chart is drawn in units of 0 to 800 and shown at this share of that height.
 constexpr float kChartScale = 0.6f;
-constexpr float kChartBottom = -300;
+constexpr float kChartBottom = -310;
 constexpr Color kChartBack{0x1E / 255.0f, 0x28 / 255.0f, 0x50 / 255.0f, 1};
 constexpr Color kGrid{1, 1, 1, 0.12f};
 constexpr Color kLine{0x3E / 255.0f, 0xCF / 255.0f, 0x5E / 255.0f, 1};
@@ -66,7 +66,7 @@ void chart(UpdateStock& stock, Handle<Object> screen) {
 
 void totals(UpdateStock& stock, Handle<Object> screen) {
     const auto total = [&](const char* name, const char* caption, float x, Color colour) {
-        RectTransform& pill = place(std::string(name) + "Pill", screen, {300, 110}, {0.5f, 0.5f}, {x, 330});
+        RectTransform& pill = place(std::string(name) + "Pill", screen, {300, 110}, {0.5f, 0.5f}, {x, 270});
         shape(pill, color::kPill, 30).setRaycastTarget(false);
         label("Caption", pill.object(), caption, 28, {280, 40}, {0, 28}).setColor(colour);
         RectTransform& row = place("Amount", pill.object(), {280, 56}, {0.5f, 0.5f}, {0, -18});
@@ -80,20 +80,20 @@ void totals(UpdateStock& stock, Handle<Object> screen) {
 }
 
 void controls(UpdateStock& stock, Handle<Object> screen) {
-    Button& buy = fatButton("m_BuyBtn", screen, {300, 130}, {0.5f, 0}, {-170, 150}, color::kGo, "coin", "BUY 500");
+    Button& buy = fatButton("m_BuyBtn", screen, {300, 130}, {0.5f, 0}, {-170, 200}, color::kGo, "coin", "BUY 500");
     buy.object().setActive(false);
     stock.m_BuyBtn = &buy;
-    Button& sell = fatButton("m_SellBtn", screen, {300, 130}, {0.5f, 0}, {170, 150}, color::kOffer, "chart", "SELL");
+    Button& sell = fatButton("m_SellBtn", screen, {300, 130}, {0.5f, 0}, {170, 200}, color::kOffer, "chart", "SELL");
     sell.object().setActive(false);
     stock.m_SellBtn = &sell;
 
-    Button& free = fatButton("m_BtnFreeStock", screen, {420, 130}, {0.5f, 0}, {0, 150}, color::kGo, "play", "PLAY");
+    Button& free = fatButton("m_BtnFreeStock", screen, {420, 130}, {0.5f, 0}, {0, 200}, color::kGo, "play", "PLAY");
     RectTransform& count = place("Count", free.object(), {80, 60}, {1, 1}, {-24, -4});
     shape(count, color::kDanger, 30).setRaycastTarget(false);
     stock.m_FreeStockTxt = &label("m_FreeStockTxt", count.object(), "3", 36, {76, 56});
     stock.m_BtnFreeStock = &free;
 
-    Button& ad = fatButton("m_BtnAdsStock", screen, {420, 130}, {0.5f, 0}, {0, 150}, color::kOffer, "play", "PLAY");
+    Button& ad = fatButton("m_BtnAdsStock", screen, {420, 130}, {0.5f, 0}, {0, 200}, color::kOffer, "play", "PLAY");
     videoBadge(ad.object());
     RectTransform& next = place("NextFree", ad.object(), {420, 50}, {0.5f, 0}, {0, -40});
     label("Caption", next.object(), "FREE GAMES IN", 28, {220, 44}, {-80, 0});
@@ -101,7 +101,7 @@ void controls(UpdateStock& stock, Handle<Object> screen) {
     ad.object().setActive(false);
     stock.m_BtnAdsStock = &ad;
 
-    stock.m_CloseBtn = &fatButton("m_CloseBtn", screen, {100, 100}, {1, 1}, {-70, -200}, color::kDanger, "close", "");
+    stock.m_CloseBtn = &fatButton("m_CloseBtn", screen, {92, 92}, {1, 1}, {-70, -230}, color::kDanger, "close", "");
 
     RectTransform& warn = place("warning", screen, {600, 90}, {0.5f, 0}, {0, 300});
     shape(warn, color::kDanger, 45).setRaycastTarget(false);
@@ -127,8 +127,14 @@ void resultPopup(UpdateStock& stock, Handle<Object> screen) {
 void buildStock(UIController& ui, Handle<Object> canvas) {
     RectTransform& screen = stretched("stockPanel", canvas);
     dim(screen.object());
-    label("Title", screen.object(), "STOCK MARKET", 72, {620, 100}, {0, 520}).setColor(color::kGold);
-    label("Hint", screen.object(), "Buy low, sell high!", 36, {600, 50}, {0, 440});
+    // The menu stays open under the market: the card keeps its buttons out of the way.
+    RectTransform& board = makeUiObject("Board", screen.object());
+    board.setAnchors({0, 0.5f}, {1, 0.5f});
+    board.setSizeDelta({-30, 990});
+    board.setAnchoredPosition({0, -35});
+    shape(board, color::kCard, 36);
+    label("Title", screen.object(), "STOCK MARKET", 60, {440, 80}, {0, 410}, Ink::OnCard);
+    label("Hint", screen.object(), "Buy low, sell high!", 34, {560, 50}, {0, 350}, Ink::OnCard);
     auto& stock = screen.object().add<UpdateStock>();
     totals(stock, screen.object());
     chart(stock, screen.object());

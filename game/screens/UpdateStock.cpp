@@ -77,8 +77,10 @@ void UpdateStock::onCreate() {
     CheckScreen();
 }
 
+// A tablet's wider canvas spreads the trade buttons; a canvas without the room keeps them where they are.
 void UpdateStock::CheckScreen() {
-    if (!SdkUtil::isiPad()) return;
+    constexpr float kRoomForSpread = 2 * (kTabletSell.x + 150);
+    if (!SdkUtil::isiPad() || UiScreen::current().canvasSize().x < kRoomForSpread) return;
     if (auto* buy = m_BuyBtn.tryGet()) RectTransform::of(buy->object()).setAnchoredPosition(kTabletBuy);
     if (auto* sell = m_SellBtn.tryGet()) RectTransform::of(sell->object()).setAnchoredPosition(kTabletSell);
 }

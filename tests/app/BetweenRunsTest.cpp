@@ -15,6 +15,8 @@ namespace {
 using testing::TempDir;
 using testing::TestApp;
 
+constexpr int kShopGold = 1000;
+
 std::optional<PrefValue> stored(const std::filesystem::path& dataDir, const std::string& key) {
     const PrefMap all = SqlitePrefsBackend(dataDir / SqlitePrefsBackend::kFileName).loadAll();
     const auto at = all.find(key);
@@ -50,6 +52,15 @@ TEST(SlowBetweenRuns, SpinsSettingsAndTheNameAreKeptAcrossARestart) {
     EXPECT_TRUE(onScreen(again, "Ann"));            // the own row
     again.run("tap backBtn\n");
     EXPECT_TRUE(onScreen(again, "m_TapToPlay"));
+}
+
+TEST(SlowBetweenRuns, TheShopsAdGoldIsPaidOnceAlsoWhenTheShopClosesDuringItsRollUp) {
+    TempDir dir;
+    TestApp app(dir / "data");
+    app.run("until m_TapToPlay\ntap m_ShopBtn\ntap m_WatchAdsBtn\nuntil m_CloseBtn\ntap m_CloseBtn\nwait 0.1\n");
+    EXPECT_EQ(stored(dir / "data", "game_res_gold"), PrefValue(kShopGold));
+    app.run("wait 3\ntap m_ShopBtn\nwait 3\n");
+    EXPECT_EQ(stored(dir / "data", "game_res_gold"), PrefValue(kShopGold));
 }
 
 TEST(SlowBetweenRuns, TheLeaderboardStaysUsableWhenTheServerCannotBeReached) {

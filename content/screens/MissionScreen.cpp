@@ -28,27 +28,27 @@ void missionRow(Handle<Object> holder, int k) {
                                {0, kFirstRowY - kRowPitch * static_cast<float>(k)});
     shape(row, kRowColor, 26).setRaycastTarget(false);
     auto& item = row.object().add<MissionItemUI>();
-    Text& description = label("descriptionText", row.object(), "Collect", 30, {330, 44}, {-110, 20}, Ink::OnCard);
+    Text& description = label("descriptionText", row.object(), "Collect", 30, {290, 44}, {-150, 20}, Ink::OnCard);
     description.setAlignment(TextAnchor::MiddleLeft);
     item.descriptionText = description;
 
-    RectTransform& track = place("Track", row.object(), {330, 34}, {0.5f, 0.5f}, {-110, -22});
+    RectTransform& track = place("Track", row.object(), {290, 34}, {0.5f, 0.5f}, {-150, -22});
     shape(track, kBarTrack, 15).setRaycastTarget(false);
-    RectTransform& fill = place("process", track.object(), {330, 34});
+    RectTransform& fill = place("process", track.object(), {290, 34});
     Image& bar = shape(fill, color::kGo, 15);
     bar.setRaycastTarget(false);
     bar.setType(Image::Type::Filled);
     bar.setFillMethod(Image::FillMethod::Horizontal);
     item.process = bar;
-    item.processText = label("processText", track.object(), "0/0", 28, {320, 34});
+    item.processText = label("processText", track.object(), "0/0", 28, {280, 34});
 
-    RectTransform& reward = place("Reward", row.object(), {140, 60}, {0.5f, 0.5f}, {140, 0});
+    RectTransform& reward = place("Reward", row.object(), {150, 60}, {0.5f, 0.5f}, {75, 0});
     iconImage("Coin", reward.object(), "coin", 50, {-46, 0});
-    Text& gold = label("textGoldReward", reward.object(), "0", 32, {90, 50}, {24, 0}, Ink::OnCard);
+    Text& gold = label("textGoldReward", reward.object(), "0", 32, {96, 50}, {26, 0}, Ink::OnCard);
     gold.setAlignment(TextAnchor::MiddleLeft);
     item.textGoldReward = gold;
 
-    item.claimBtn = &fatButton("claimBtn", row.object(), {130, 88}, {1, 0.5f}, {-74, 2}, color::kGo, "", "CLAIM");
+    item.claimBtn = &fatButton("claimBtn", row.object(), {150, 78}, {1, 0.5f}, {-84, 4}, color::kGo, "", "CLAIM");
 }
 
 /// The picture that flies from the middle of the screen to the missions button when an item is counted.

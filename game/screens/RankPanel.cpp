@@ -98,7 +98,7 @@ void RankPanel::fetchCountry() {
         if (!panel || !game || !reply) return;
         game->rankCountry = std::move(*reply);
         PlayerPrefsUtil::PlayerTopCountry = game->rankCountry.top_country;
-        if (!panel->isRankCountryLoadOk && panel->state == kCountryTab && panel->object().activeInHierarchy())
+        if (!panel->isRankCountryLoadOk && panel->state == kCountryTab)
             panel->UpdateListPlayer(game->rankCountry, kCountryTab);
         panel->isRankCountryLoadOk = true;
     });
@@ -221,7 +221,6 @@ void RankPanel::UpdateName() {
                 }
     show(inputNameDialog, false);
     showOwnRow(PlayerPrefsUtil::PlayerTopGlobal);
-    if (auto* held = heldList(state)) UpdateListPlayer(*held, state);
 }
 
 void RankPanel::warn(std::string_view text) {

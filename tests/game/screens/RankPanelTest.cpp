@@ -2,6 +2,7 @@
 #include "game/screens/RankObject.h"
 #include "platform/io/Http.h"
 #include "platform/io/Services.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -84,6 +85,8 @@ TEST_F(RankPanelTest, OpensWithAHundredRowsTakesATypedNameAndClosesAgain) {
     EXPECT_EQ(std::string(PlayerPrefsUtil::PlayerId).substr(0, 3), "Ann");
 
     EXPECT_EQ(rowsShown(), 100u);
+    ASSERT_TRUE(tapWidget("countryBtn"));
+    ASSERT_TRUE(tapWidget("worldBtn"));
     EXPECT_EQ(own().indexTxt->text(), "5");
     EXPECT_EQ(row(4).nameTxt->text(), "Ann");
     EXPECT_EQ(row(99).indexTxt->text(), "100");
@@ -94,7 +97,8 @@ TEST_F(RankPanelTest, OpensWithAHundredRowsTakesATypedNameAndClosesAgain) {
     EXPECT_EQ(game().rankGlobal.data.size(), 121u);
 
     ASSERT_TRUE(tapWidget("countryBtn"));
-    EXPECT_FALSE(shown("worldBtn/Selected"));
+    EXPECT_FALSE(panel().worldBtn->object().child(0).activeSelf()); // the selected marker moved
+    EXPECT_TRUE(panel().countryBtn->object().child(0).activeSelf());
     ASSERT_TRUE(tapWidget("backBtn"));
     EXPECT_FALSE(shown("rankingPanel"));
     EXPECT_TRUE(shown("Character"));

@@ -5,6 +5,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/MoneyFx.h"
 #include "game/run/PlayerController.h"
+#include "game/screens/GoldRollUp.h"
 #include "game/screens/ItemShop.h"
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
@@ -25,7 +26,6 @@ using namespace korvel;
 
 namespace {
 
-constexpr float kRollUpWait = 1.2f;
 constexpr float kRollUpSeconds = 0.75f;
 constexpr std::size_t kWornMark = 0;
 constexpr std::size_t kPriceGroup = 1;
@@ -159,17 +159,8 @@ void ShopCtr::AddMoneyReward() {
 
 // The reward is owed from the moment the ad pays; closing the shop before the roll-up ends pays it at once.
 Routine ShopCtr::MoneyPlusText(float s, int startMoney, int money) {
-    co_await seconds(kRollUpWait);
-    float t = 0;
-    while (t < s) {
-        t += Time::deltaTime();
-        if (auto* ui = UIController::Instance.tryGet(); ui && ui->m_Money) {
-            const float shown =
-                static_cast<float>(startMoney) + std::min(1.0f, t) * static_cast<float>(money - startMoney);
-            ui->m_Money->setText(std::to_string(static_cast<int>(shown)));
-        }
-        co_await nextFrame();
-    }
+    auto rollUp = rollUpGoldText(s, startMoney, money);
+    co_await rollUp;
     payPendingReward();
 }
 

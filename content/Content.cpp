@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/estate/Estate.h"
 #include "content/figure/Figures.h"
 #include "content/finish/Finish.h"
 #include "content/motion/Controllers.h"
@@ -16,6 +17,7 @@ void registerContent() {
     registerEffects();
     registerEnvironments();
     registerFinish();
+    registerEstate();
 }
 
 } // namespace velmora

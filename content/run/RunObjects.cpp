@@ -37,10 +37,11 @@ constexpr glm::vec3 kCameraAngles{20, -25, 0};
 
 // Every clip the run asks for by name; a missing file plays nothing.
 constexpr const char* kEffects[] = {
-    "AppError",   "Button",     "ChangeBillionare", "ChangeDecent",   "ChangeHobo", "ChangePoor", "ChangeRich",
-    "Clap",       "CoinsAdd",   "Explosion",        "FemaleJump",     "GirlSmile",  "MaleJump",   "RemoveMoney",
-    "SlideSound", "StrongWind", "Victory",          "WinJackpot",     "hitDamage",  "hitFemale",  "huhFemale",
-    "huhMale",    "item_get",   "money_pickup_1",   "money_pickup_2", "uhhuhMale",  "walk_1",     "walk_2"};
+    "AppError",    "Button",         "ChangeBillionare", "ChangeDecent", "ChangeHobo", "ChangePoor", "ChangeRich",
+    "Clap",        "CoinsAdd",       "Explosion",        "FemaleJump",   "GirlSmile",  "MaleJump",   "RemoveMoney",
+    "SlideSound",  "StrongWind",     "Victory",          "WinJackpot",   "hitDamage",  "hitFemale",  "huhFemale",
+    "PickupItems", "ConnectAllies",  "CompleteMission",  "collect_coin", "click",      "spinning",   "huhMale",
+    "item_get",    "money_pickup_1", "money_pickup_2",   "uhhuhMale",    "walk_1",     "walk_2"};
 constexpr const char* kMusic[] = {"NightOnTheTown", "JingleBells", "BgGarden2",     "BikeRidesBG",
                                   "SpaceLady",      "XAXA",        "RainCloudMusic"};
 

@@ -202,9 +202,11 @@ void dressRun(const RunObjects& objects) {
         dressRunner(*runner);
     }
     if (auto* environment = objects.environment.tryGet()) dressBackground(*environment, sun);
-    if (auto* ui = objects.ui.tryGet())
+    if (auto* ui = objects.ui.tryGet()) {
+        ui->DirectionLight = sun;
         if (auto* panel = ui->panelContinueDead.tryGet())
             panel->add<Animator>(AnimatorControllers::load(kContinueController));
+    }
 }
 
 } // namespace velmora

@@ -25,5 +25,10 @@ void buildLoseScreen(UIController& ui, korvel::Handle<korvel::Object> canvas);
 /// The gold counter, over every panel: it is seen on the menu, the win screen and the other screens.
 void buildGoldCounter(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildRankRow(korvel::Object& root);
+/// The missions screen, its controller and the collect icon that flies to the missions button.
+void buildMissions(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildSettings(UIController& ui, korvel::Handle<korvel::Object> canvas);
+/// The cloud overlay of the changes of mode, over everything else.
+void buildClouds(UIController& ui, korvel::Handle<korvel::Object> canvas);
 
 } // namespace velmora::screens

@@ -117,6 +117,8 @@ void UIController::wireButtons() {
         {&m_SwitchBtn, &UIController::SwitchSex},
         {&m_TapToPlay, &UIController::MainClick},
         {&m_BtnSetting, &UIController::TurnOnSetting},
+        {&m_TrollModeBtn, &UIController::onclickTrollMode},
+        {&m_BackTrollBtn, &UIController::onClickBackTroll},
         {&m_ShopBtn, &UIController::OpenShop},
         {&m_Decent, &UIController::ChooseDecent},
         {&m_BtnRank, &UIController::OpenRanking},

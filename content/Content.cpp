@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/board/Board.h"
 #include "content/estate/Estate.h"
 #include "content/figure/Figures.h"
 #include "content/finish/Finish.h"
@@ -18,6 +19,7 @@ void registerContent() {
     registerEnvironments();
     registerFinish();
     registerEstate();
+    registerBoard();
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "content/art/Palette.h"
 #include "content/art/Shapes.h"
+#include "content/estate/EstateHint.h"
 #include "content/estate/EstateModels.h"
 #include "content/estate/EstateUi.h"
 #include "content/screens/ScreenArt.h"
@@ -199,6 +200,7 @@ void buildBuilding(Object& root) {
 
 void registerEstate() {
     estate::registerEstateClouds();
+    estate::registerEstateHint();
     for (std::size_t i = 0; i < estate::decorations().size(); ++i)
         for (int level = 0; level < 3; ++level)
             Templates::add(lookTemplate(i, level),

@@ -1,5 +1,7 @@
 #include "game/screens/board/BRCameraFollow.h"
 
+#include "game/run/world/SmoothDamp.h"
+
 #include "platform/animation/TransformTweens.h"
 #include "platform/animation/ValueTweens.h"
 #include "platform/core/Time.h"
@@ -19,23 +21,6 @@ constexpr glm::vec3 kEndAngles{15, 0, 0};
 constexpr float kEndSeconds = 1;
 
 } // namespace
-
-glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const glm::vec3 change = current - target;
-    const glm::vec3 temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    glm::vec3 result = target + (change + temp) * decay;
-    // Never past the target.
-    if (glm::dot(target - current, result - target) > 0) {
-        result = target;
-        velocity = deltaTime > 0 ? (result - target) / deltaTime : glm::vec3(0);
-    }
-    return result;
-}
 
 void BRCameraFollow::onLateUpdate() {
     const auto* followed = target.tryGet();

@@ -26,7 +26,4 @@ protected:
     void onLateUpdate() override;
 };
 
-/// Unity-style critically damped smoothing towards target over about smoothTime, keeping velocity between calls.
-glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime);
-
 } // namespace velmora

@@ -5,7 +5,6 @@
 #include "game/screens/UIController.h"
 #include "game/screens/board/EarnPlayer.h"
 #include "game/screens/board/EnemyBot.h"
-#include "game/screens/estate/MenuModes.h"
 #include "platform/core/Time.h"
 #include "platform/scene/PoolManager.h"
 #include "platform/ui/Button.h"
@@ -234,7 +233,7 @@ void BoardMinigame::BackMinigame() {
         pools->pool(PoolName::BoardNodePool).despawn(self);
     else
         object().setActive(false);
-    menu::backFromBoard();
+    if (auto* ui = UIController::Instance.tryGet()) ui->CloseMinigame();
 }
 
 void BoardMinigame::TimeDown() {

@@ -135,9 +135,12 @@ void EnemyBot::MoveToTarget(glm::vec3 _direction) {
             controller->move(glm::normalize(_direction) * speed * Time::deltaTime());
     faceTowards(_direction);
     if (auto* anim = m_Anim.tryGet()) anim->setBool("IsRun", true);
-    if (const auto* target = nextTarGet.tryGet();
-        target && glm::distance(transform().position(), target->transform().position()) <= kArrival)
-        NearestTarget();
+    const auto* target = nextTarGet.tryGet();
+    if (!target) return;
+    const glm::vec3 left = target->transform().position() - transform().position();
+    // Walked past it (a nudge from another body is enough) counts as there: the fixed direction would otherwise
+    // carry the opponent into a wall for the rest of the match.
+    if (glm::length(left) <= kArrival || glm::dot(left, _direction) < 0) NearestTarget();
 }
 
 // A zero direction (standing on the target) keeps the facing.

@@ -1,9 +1,9 @@
 #include "game/screens/estate/BuildingScreen.h"
 
 #include "game/run/AudioManager.h"
+#include "game/screens/UIController.h"
 #include "game/screens/estate/BuildingController.h"
 #include "game/screens/estate/Item.h"
-#include "game/screens/estate/MenuModes.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TransformTweens.h"
 #include "platform/scene/PoolManager.h"
@@ -84,7 +84,7 @@ void BuildingScreen::offerFreeUpgrade() {
 void BuildingScreen::OnButtonBack() {
     if (PlayerPrefsUtil::FirstBuilding == 1) {
         start(closing());
-        menu::backFromEstate();
+        if (auto* ui = UIController::Instance.tryGet()) ui->onclickBtnBack();
         return;
     }
     // The first visit ends only with its first upgrade: the hand points at the item again.
@@ -152,7 +152,7 @@ void BuildingScreen::ShowButton(Handle<Object> button) {
 }
 
 void BuildingScreen::LightingForBuilding() {
-    menu::estateLighting();
+    if (auto* ui = UIController::Instance.tryGet()) ui->LightingForBuilding();
 }
 
 void BuildingScreen::OnButtonAdd500() {

@@ -1,8 +1,9 @@
 #include "tests/game/screens/estate/EstateFixture.h"
 
 #include "game/screens/UIController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/PoolManager.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiSystem.h"
@@ -29,15 +30,9 @@ void EstateFixture::startApp() {
 }
 
 void EstateFixture::openEstate() {
-    RenderSettings::setFog(false);
-    RenderSettings::setAmbientSkyColor(rgb(0x869CE2));
-    RenderSettings::setAmbientEquatorColor(rgb(0x587CB1));
-    RenderSettings::setAmbientGroundColor(rgb(0xFFFFFF));
-    for (auto* hidden : {UIController::Instance->m_MainPanel.tryGet(), UIController::Instance->Character.tryGet()})
-        if (hidden) hidden->setActive(false);
-    if (auto character = korvel::Object::find("Character")) character->setActive(false);
-    PoolManager::Instance->pool(PoolName::BoardNodePool).spawn("Building", glm::vec3(0), glm::quat(1, 0, 0, 0));
-    m_app->run("until buttonBack\n");
+    // Two cloud steps: the menu's, then the screen's own.
+    m_app->run("tap onclickBtnBuilding\nwait 1.5\n");
+    ASSERT_TRUE(BuildingScreen::Instance && BuildingScreen::Instance->buildingScreen->activeInHierarchy());
 }
 
 void EstateFixture::leaveEstate() {
@@ -75,8 +70,24 @@ void EstateFixture::drag(glm::vec2 from, glm::vec2 to, int steps) {
     driver.frame();
 }
 
+bool EstateFixture::onGround(glm::vec2 at) {
+    const glm::vec2 pixels = UiSystem::current()->screen().pixels;
+    const Ray ray = camera().cam->screenPointToRay({at.x * pixels.x, (1 - at.y) * pixels.y}, pixels);
+    const auto hit = Physics::raycast(ray.origin, ray.direction);
+    return hit && hit->collider && !hit->collider->object().compareTag("Deco");
+}
+
 void EstateFixture::wheel(float notches) {
     m_app->run("wheel " + std::to_string(notches) + "\n");
+}
+
+void EstateFixture::watchAd() {
+    m_app->run("until StandinPatientAnswer\ntap StandinPatientAnswer\nwait 0.3\n");
+}
+
+bool EstateFixture::noAdAsked() {
+    m_app->wait(2.5);
+    return !tappable("StandinPatientAnswer");
 }
 
 bool EstateFixture::tappable(const std::string& widget) {

@@ -38,7 +38,13 @@ protected:
     void tapItem(int id);
     void tap(const std::string& widget);
     void drag(glm::vec2 from, glm::vec2 to, int steps = 8);
+    /// Whether a release at that point of the view would land on bare ground rather than on a decoration.
+    [[nodiscard]] bool onGround(glm::vec2 at);
     void wheel(float notches);
+    /// Watches the rewarded ad that the last tap asked for to its end and closes it.
+    void watchAd();
+    /// After the time an ad would take to pay, no ad is waiting for an answer.
+    [[nodiscard]] bool noAdAsked();
     [[nodiscard]] bool tappable(const std::string& widget);
     [[nodiscard]] static int gold();
     /// Writes a screenshot when VELMORA_SHOTS_DIR is set; false when nothing can be drawn here.

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/board/Board.h"
+#include "content/estate/Estate.h"
 #include "content/figure/Figures.h"
 #include "content/finish/Finish.h"
 #include "content/motion/Controllers.h"
@@ -16,6 +18,8 @@ void registerContent() {
     registerEffects();
     registerEnvironments();
     registerFinish();
+    registerEstate();
+    registerBoard();
 }
 
 } // namespace velmora

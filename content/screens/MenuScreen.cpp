@@ -1,3 +1,4 @@
+#include "content/estate/EstateHint.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/UIController.h"
@@ -84,6 +85,7 @@ void modeButtons(UIController& ui, Handle<Object> group) {
     if (Templates::has("Building")) {
         Button& building = *sideButton("onclickBtnBuilding", group, false, 3, color::kGo, "house", "BUILD");
         building.onClick.subscribe(ui, &UIController::onclickBtnBuilding);
+        estate::dressEstateButton(building);
     }
     if (Templates::has("MiniGame")) {
         Button& board = fatButton("OpenMinigame", group, {104, 104}, kTopRight, {-76, -200}, color::kOffer, "dice", "");

@@ -110,6 +110,13 @@ void Driver::command(std::string_view line) {
         frame();
         return;
     }
+    if (verb == "wheel") {
+        const auto notches = korvel::parseFloat(rest);
+        if (!notches) throw DriveError("wheel needs a number of notches, not \"" + rest + "\"");
+        m_pendingInput.push_back([n = *notches] { korvel::Input::wheel({0, n}); });
+        frame();
+        return;
+    }
     if (verb == "type") {
         type(rest);
         frame();

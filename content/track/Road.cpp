@@ -82,13 +82,46 @@ void buildCorner(Object& root) {
     addMesh(root, "Kerbs", kerbMesh(kRoadWidth, false, true));
 }
 
-// A thin trigger across the road, where the runner turns or the finish road begins.
+// A thin trigger across the road, where the runner turns or the finish road begins. It reaches far above the road:
+// a runner flying on notes or off a jump pad over a corner must still turn there.
+constexpr float kMarkerHeight = 60;
+constexpr float kMarkerBelow = 6;
+
 void buildMarker(Object& root, const char* tag, float thickness) {
     root.setTag(tag);
     auto& box = root.add<BoxCollider>();
     box.setTrigger(true);
-    box.setSize({kRoadWidth, 3, thickness});
-    box.setCenter({0, 1.5f, 0});
+    box.setSize({kRoadWidth, kMarkerHeight, thickness});
+    box.setCenter({0, kMarkerHeight / 2 - kMarkerBelow, 0});
+}
+
+// A raised deck: a high lane over the road, held up by posts just outside the road's edges so the lane below stays
+// clear. Its top is at the object's y.
+void buildHighDeck(Object& root) {
+    constexpr float kDepth = 0.5f;
+    constexpr float kPostLength = 25; // down through the land below, however high the deck stands
+    MeshBuilder b;
+    b.colour(rgb(0xE6E2DA)).at({0, -kDepth / 2, 0}).roundedBox({kRoadWidth, kDepth, kRoadPieceLength}, 0.1f, 2);
+    b.colour(rgb(0x3D9BFF)).at({0, -kDepth - 0.12f, 0}).box({kRoadWidth - 0.4f, 0.24f, kRoadPieceLength - 0.2f});
+    drawOn(root, b.build()).setCastShadows(true);
+    MeshBuilder posts;
+    for (float z : {-kRoadPieceLength / 2 + 0.4f, kRoadPieceLength / 2 - 0.4f})
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * (kHalfWidth + 0.35f);
+            posts.colour(rgb(0xC9C2B6)).at({x, -kDepth - kPostLength / 2, z}).cylinder(0.28f, kPostLength, 8);
+        }
+    addMesh(root, "Posts", posts.build());
+    groundCollider(root, {kRoadWidth, kDepth, kRoadPieceLength}, {0, -kDepth / 2, 0});
+    addMesh(root, "Kerbs", kerbMesh(kRoadPieceLength, true, false));
+    addMesh(root, "Markings", markingsMesh(kRoadPieceLength)).get<MeshRenderer>()->setCastShadows(false);
+}
+
+// The kill zone under a gap, one unit long before its record's scale stretches it along the gap.
+void buildPit(Object& root) {
+    root.setTag("Dead");
+    auto& box = root.add<BoxCollider>();
+    box.setTrigger(true);
+    box.setSize({kRoadWidth + 8, 3, 1});
 }
 
 } // namespace
@@ -99,6 +132,8 @@ void registerRoad() {
     Templates::add("TurnLeft", [](Object& root) { buildMarker(root, "TurnLeft", 0.3f); });
     Templates::add("TurnRight", [](Object& root) { buildMarker(root, "TurnRight", 0.3f); });
     Templates::add("IsWin", [](Object& root) { buildMarker(root, "IsWin", 0.3f); });
+    Templates::add("GroundHigh", buildHighDeck);
+    Templates::add("Pit", buildPit);
     // The anchor of a chunk of road: where the next chunk continues.
     Templates::add("Stage", [](Object&) {});
 }

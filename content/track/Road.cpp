@@ -83,16 +83,16 @@ void buildCorner(Object& root) {
 }
 
 // A thin trigger across the road, where the runner turns or the finish road begins. It reaches far above the road:
-// a runner flying on notes or off a jump pad over a corner must still turn there.
-constexpr float kMarkerHeight = 60;
-constexpr float kMarkerBelow = 6;
+// a runner flying on notes or off a jump pad over a corner must still turn there. It starts at the road: one that
+// reaches below it makes the runner turn twice.
+constexpr float kMarkerHeight = 24;
 
 void buildMarker(Object& root, const char* tag, float thickness) {
     root.setTag(tag);
     auto& box = root.add<BoxCollider>();
     box.setTrigger(true);
     box.setSize({kRoadWidth, kMarkerHeight, thickness});
-    box.setCenter({0, kMarkerHeight / 2 - kMarkerBelow, 0});
+    box.setCenter({0, kMarkerHeight / 2, 0});
 }
 
 // A raised deck: a high lane over the road, held up by posts just outside the road's edges so the lane below stays

@@ -31,6 +31,14 @@ constexpr float kRoadBeforeFirstGap = 10;
 // The pit under a gap: a kill zone below the decks, a little longer than the gap.
 constexpr float kPitDepth = -4.5f;
 constexpr float kPitOverhang = 2;
+// Under the whole map lies one more, so that a runner who leaves the road anywhere dies instead of falling forever.
+constexpr float kFloorDepth = -5.5f;
+constexpr float kFloorMargin = 30;
+constexpr float kPitWidth = 14; // the pit template's size across the road and its height
+constexpr float kPitHeight = 3;
+// The heading snaps when the capsule's front touches the turn trigger; set that far past the corner's middle, the
+// runner is then on the new centre line.
+constexpr float kTurnTriggerAhead = 0.35f + 0.15f;
 
 // The six kinds of troll trap, in the order of their type numbers.
 constexpr const char* kTrollTypes[] = {"WallUp", "WallDown", "RunHug", "DeadByMoney", "Boom", "UpSpeed"};
@@ -90,6 +98,7 @@ public:
             begin(none);
         }
         end();
+        floor();
         Json map;
         map["m_ListObjects"] = texts(m_objects);
         map["m_ListDoor"] = texts(m_doors);
@@ -135,6 +144,18 @@ private:
             break;
         case Kind::ChunkStart: break;
         }
+    }
+
+    void floor() {
+        float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+        for (const auto* list : {&m_objects, &m_doors, &m_trolls})
+            for (const Json& r : *list) {
+                minX = std::min(minX, r["posX"].get<float>()), maxX = std::max(maxX, r["posX"].get<float>());
+                minZ = std::min(minZ, r["posZ"].get<float>()), maxZ = std::max(maxZ, r["posZ"].get<float>());
+            }
+        const Vec at{(minX + maxX) / 2, kFloorDepth, (minZ + maxZ) / 2};
+        lay("Pit", at, 0,
+            {(maxX - minX + 2 * kFloorMargin) / kPitWidth, 1 / kPitHeight, maxZ - minZ + 2 * kFloorMargin});
     }
 
     float number(const std::vector<std::string>& w, std::size_t i) const {
@@ -236,7 +257,7 @@ private:
         const Vec at = along(m_cursor, kCornerHalf, 0, 0);
         // The corner's kerbs close its outer side; a left turn shows it turned a quarter.
         lay("Rotate", at, right ? m_yaw : m_yaw + 90, {1, 1, 1});
-        lay(right ? "TurnRight" : "TurnLeft", at, m_yaw, {1, 1, 1});
+        lay(right ? "TurnRight" : "TurnLeft", along(at, kTurnTriggerAhead, 0, 0), m_yaw, {1, 1, 1});
         m_yaw += right ? 90 : -90;
         m_netTurn += right ? 1 : -1;
         m_cursor = along(at, kCornerHalf, 0, 0);
@@ -253,6 +274,8 @@ private:
         if (m_lastCorner >= 0 && at - m_lastCorner < (m_chunkEntry ? kChunkEndToCorner : kCornerSpacing))
             fail(fmt::format("the finish is {} from the last corner; keep {} apart", at - m_lastCorner,
                              m_chunkEntry ? kChunkEndToCorner : kCornerSpacing));
+        // The finish scene's endings and the fight are staged for a runner heading +Z, as it starts.
+        if (m_netTurn % 4 != 0) fail("the finish must head the way the level starts: let its corners cancel out");
         lay("IsWin", m_cursor, m_yaw, {1, 1, 1});
         lay("SUPERFINISH", m_cursor, m_yaw, {1, 1, 1});
         m_finished = true;

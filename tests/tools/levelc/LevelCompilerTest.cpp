@@ -40,6 +40,8 @@ TEST(LevelCompiler, WalksTheRouteThroughItsCornersToTheFinish) {
         straight 13
           5 door Wine
           8 troll Boom armed
+        turn left
+        straight 15
         finish
     )");
     // The stretch behind the start, then pieces centred every 10 units and a shortened last one.
@@ -54,14 +56,14 @@ TEST(LevelCompiler, WalksTheRouteThroughItsCornersToTheFinish) {
     // The corner 3 units past the straight's end; the next straight leaves along +X from its far side.
     const ObjectSave* corner = map.named("TurnRight");
     ASSERT_TRUE(corner);
-    EXPECT_FLOAT_EQ(corner->posZ, 28);
+    EXPECT_FLOAT_EQ(corner->posZ, 28.5f) << "the trigger's near face one runner radius past the corner";
     EXPECT_FLOAT_EQ(corner->rotY, 0);
     EXPECT_TRUE(map.named("Rotate"));
     const ObjectSave* win = map.named("IsWin");
     ASSERT_TRUE(win && map.named("SUPERFINISH"));
-    EXPECT_FLOAT_EQ(win->posX, 16);
-    EXPECT_FLOAT_EQ(win->posZ, 28);
-    EXPECT_FLOAT_EQ(win->rotY, 90);
+    EXPECT_FLOAT_EQ(win->posX, 19);
+    EXPECT_FLOAT_EQ(win->posZ, 46);
+    EXPECT_FLOAT_EQ(win->rotY, 0);
     ASSERT_EQ(map.doors.size(), 1u);
     EXPECT_EQ(map.doors[0].nameObject, "Door_Wine");
     EXPECT_EQ(map.doors[0].nameItem, "Wine");
@@ -78,6 +80,7 @@ TEST(LevelCompiler, NamesTheLineOfAMistake) {
         const char* says;
     } cases[] = {
         {"straight 10\nfinish\nstraight 5\n", "line 3"},
+        {"straight 20\nturn left\nstraight 20\nfinish\n", "line 4: the finish must head"},
         {"straight 10\n  4 Money10 row\nfinish\n", "line 2"},
         {"straight 10\n  12 Money10\nfinish\n", "outside"},
         {"turn left\n", "must end a straight"},
@@ -139,13 +142,20 @@ TEST(LevelCompiler, GivesEachVariantItsOwnLines) {
         EXPECT_GE(record->scaZ, 6);
     }
     EXPECT_TRUE(pit);
+    // And one under the whole map, for a runner who leaves the road anywhere else.
+    const auto floor = parseObjectSave(normal->m_ListObjects.back());
+    EXPECT_EQ(floor->nameObject, "Pit (1)");
+    EXPECT_GT(floor->scaZ, 60);
 }
 
 TEST(LevelCompiler, EndsAChunkInAnAnchorFacingItsExit) {
     const auto map =
         MapSaving::parse(compile("chunk\nstraight 10\nturn left\nstraight 20\nturn right\nstraight 10\nexit\n"));
     ASSERT_TRUE(map);
-    const auto anchor = parseObjectSave(map->m_ListObjects.back());
+    std::optional<ObjectSave> anchor;
+    for (const auto& text : map->m_ListObjects)
+        if (auto r = parseObjectSave(text); r->nameObject.starts_with("Stage")) anchor = r;
+    ASSERT_TRUE(anchor);
     EXPECT_EQ(anchor->nameObject, "Stage");
     EXPECT_FLOAT_EQ(anchor->rotY, 0);
     EXPECT_FLOAT_EQ(anchor->posX, -26);

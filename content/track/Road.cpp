@@ -82,10 +82,10 @@ void buildCorner(Object& root) {
     addMesh(root, "Kerbs", kerbMesh(kRoadWidth, false, true));
 }
 
-// A thin trigger across the road, where the runner turns or the finish road begins. It reaches far above the road:
-// a runner flying on notes or off a jump pad over a corner must still turn there. It starts at the road: one that
-// reaches below it makes the runner turn twice.
-constexpr float kMarkerHeight = 24;
+// A thin trigger across the road, where the runner turns or the level is won. It reaches far above any flight on notes,
+// a pad or a slide: a runner that passed over a corner would go on straight, off the route, and never end its run.
+// It starts at the road: one that reaches below it makes the runner turn twice.
+constexpr float kMarkerHeight = 300;
 
 void buildMarker(Object& root, const char* tag, float thickness) {
     root.setTag(tag);

@@ -34,7 +34,7 @@ constexpr std::string_view kLoseWidgets[] = {"ClickWathAdsContinue", "btnNoThask
 constexpr std::string_view kTapToPlay = "m_TapToPlay";
 constexpr std::string_view kHoldHint = "m_BtnHoldToMmoveUp";
 constexpr glm::vec2 kHoldAt{0.5f, 0.7f};
-constexpr double kGiveUpSeconds = 400;
+constexpr double kGiveUpSeconds = 120;
 
 // The runner and the physics it moves by.
 constexpr float kRadius = 0.35f;
@@ -312,7 +312,9 @@ Pilot::Outcome Pilot::play() {
         holding = hold;
         m_driver.frame();
     }
-    throw DriveError("the level reached neither the win nor the lose screen");
+    std::string shown;
+    for (const std::string& line : m_driver.screen()) shown += " [" + line + "]";
+    throw DriveError("the level reached neither the win nor the lose screen; the screen shows" + shown);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "content/figure/Figures.h"
 #include "content/finish/Finish.h"
+#include "content/finish/FinishNames.h"
 #include "content/motion/Controllers.h"
 #include "content/track/Track.h"
 #include "content/world/Environments.h"
@@ -16,6 +17,7 @@ void registerContent() {
     registerEffects();
     registerEnvironments();
     registerFinish();
+    registerFinishArenas();
 }
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "content/figure/Figures.h"
 
+#include "content/motion/Controllers.h"
 #include "game/run/RunSound.h"
+#include "game/run/fight/FTAnimatorHandle.h"
 #include "game/screens/ListModel.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllers.h"
@@ -96,6 +98,7 @@ void registerFigures() {
                 parts.m_BaseModel = root.findChild(kBaseGroup);
                 parts.m_HairModel = root.findChild(kHairGroup);
                 root.add<RunSound>();
+                root.add<FT::FTAnimatorHandle>().fightStuff = AnimatorControllers::load(kFightController);
             });
         }
     }

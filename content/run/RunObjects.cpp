@@ -9,6 +9,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
 #include "game/run/Singleton.h"
+#include "game/run/fight/FTPlayer.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
@@ -85,6 +86,7 @@ PlayerController& buildRunner(Object& character) {
     control.setHeight(kRunnerHeight);
     control.setCenter({0, kRunnerHeight / 2, 0});
     auto& player = runner->add<PlayerController>();
+    runner->add<FT::FTPlayer>().playerController = player;
     player.m_Control = &control;
     player.m_GroundCheck = Object::create("GroundCheck", runner);
     player.m_GroundCheck->transform().setLocalPosition(kFeet);

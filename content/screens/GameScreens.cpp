@@ -1,5 +1,6 @@
 #include "content/screens/GameScreens.h"
 
+#include "content/finish/FinishPanels.h"
 #include "content/screens/Flags.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/UIController.h"
@@ -29,6 +30,7 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     ui.eventSystem = Object::create("EventSystem", holder);
     screens::buildHud(ui, canvas);
     screens::buildContinuePanel(ui, canvas);
+    buildFinishPanels(ui, canvas);
     screens::buildMenu(ui, canvas);
     screens::buildWinScreen(ui, canvas);
     screens::buildLoseScreen(ui, canvas);

@@ -170,6 +170,14 @@ public:
     void PlayMusicWin();
     [[nodiscard]] FinishSequence& finish();
 
+    // The building board.
+    void PlayerInBuilding();
+    /// One frame of joystick walking, `direction` as (horizontal, 0, vertical), and the camera following.
+    void Move(glm::vec3 direction);
+    /// Sends up to five notes to `tf` and returns the money they carry; the money drops as each lands.
+    int GenMoneyOnBuilding(korvel::Object& tf);
+    [[nodiscard]] bool CheckCountMoney() const { return !m_ListMoney.empty(); }
+
     /// The runner's heading in degrees, from the exact axis values of m_Forward.
     [[nodiscard]] float heading() const;
 

@@ -80,6 +80,8 @@ private:
     void waitForReplies();
     /// Presses an overlay's patient answer when one can be tapped; returns whether it did.
     bool answerOverlay();
+    /// Answers a finish that waits for the player; true when it did something.
+    bool playFinish();
     [[nodiscard]] glm::vec2 toPixels(glm::vec2 unit) const;
     [[nodiscard]] glm::vec2 centreInPixels(std::string_view name);
     void pressPixels(glm::vec2 at);

@@ -293,6 +293,10 @@ Pilot::Outcome Pilot::play() {
                 m_driver.tap(kPatientAnswer);
                 continue;
             }
+            if (m_driver.playFinish()) {
+                holding = false;
+                continue;
+            }
             if (tappable(kHoldHint)) {
                 m_driver.tap(kHoldHint);
                 holding = false;

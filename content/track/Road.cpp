@@ -84,14 +84,17 @@ void buildCorner(Object& root) {
 
 // A thin trigger across the road, where the runner turns or the level is won. It reaches far above any flight on notes,
 // a pad or a slide: a runner that passed over a corner would go on straight, off the route, and never end its run.
-// It starts at the road: one that reaches below it makes the runner turn twice.
+// It starts at the road, and is narrow: the capsule changes height when it lands or lets go of its notes, which
+// tells the trigger of a new entry, so the runner, which runs along it after the turn, must leave it at once or
+// turn twice.
 constexpr float kMarkerHeight = 300;
+constexpr float kMarkerWidth = 1.6f;
 
 void buildMarker(Object& root, const char* tag, float thickness) {
     root.setTag(tag);
     auto& box = root.add<BoxCollider>();
     box.setTrigger(true);
-    box.setSize({kRoadWidth, kMarkerHeight, thickness});
+    box.setSize({kMarkerWidth, kMarkerHeight, thickness});
     box.setCenter({0, kMarkerHeight / 2, 0});
 }
 

@@ -45,6 +45,13 @@ constexpr const char* kTrollTypes[] = {"WallUp", "WallDown", "RunHug", "DeadByMo
 // What the runner bounces off: none may stand just after a corner.
 constexpr std::string_view kBoxLike[] = {"Box", "SwitchWall", "Troll_WallUp", "Troll_WallDown", "Troll_RunHug"};
 
+// What throws the runner up, and how far along the road it comes down: no corner may lie under that flight.
+struct Launcher {
+    std::string_view name;
+    float carries;
+};
+constexpr Launcher kLaunchers[] = {{"JumpPad", 20}, {"SlideBar", 10}};
+
 enum class Kind { Level, Chunk, ChunkStart, ChunkFinish };
 
 struct Vec {
@@ -247,6 +254,10 @@ private:
         }
         m_chunkEntry = false;
         m_lastCorner = at;
+        for (const auto& [name, landsAt] : m_flights)
+            if (landsAt > at - kCornerHalf)
+                fail(fmt::format("{} lies under the flight from the {}: it lands at {}, past the corner at {}", what,
+                                 name, landsAt, at));
     }
 
     void turn(const std::vector<std::string>& w) {
@@ -355,6 +366,9 @@ private:
             fail(fmt::format("a {} {} after a corner: the bounce throws the runner back into it", templ,
                              m_sinceCorner + kCornerHalf + distance));
         if (deck > 0) return raise(distance, deck, up);
+        for (const Launcher& launcher : kLaunchers)
+            if (templ == launcher.name)
+                m_flights.emplace_back(templ, m_travelled - m_length + distance + launcher.carries);
         for (int k = 0; k < count; ++k) {
             Json r = record(named(templ), along(m_start, distance + step * static_cast<float>(k), side, up),
                             m_yaw + turnBy, scale);
@@ -406,6 +420,7 @@ private:
     bool m_finished = false;
     bool m_exited = false;
     std::map<std::string, int> m_counts;
+    std::vector<std::pair<std::string, float>> m_flights; // launchers met, and the route distance where they land
     std::vector<Json> m_objects, m_doors, m_trolls;
 };
 

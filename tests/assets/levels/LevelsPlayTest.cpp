@@ -35,8 +35,9 @@ Pilot::Outcome play(korvel::testing::TestApp& app, int level, bool troll, bool h
 }
 
 std::string where(const Pilot::Outcome& o) {
-    return fmt::format("ended at ({}, {}, {}) after {} s; at the ramp: money {}, status {}, notes {}", o.endX, o.endY,
-                       o.endZ, o.seconds, o.moneyAtRamp, o.statusAtRamp, o.notesAtRamp);
+    return fmt::format(
+        "ended at ({}, {}, {}) after {:.1f} s; at the ramp after {:.1f} s: money {}, status {}, notes {}", o.endX,
+        o.endY, o.endZ, o.seconds, o.rampSeconds, o.moneyAtRamp, o.statusAtRamp, o.notesAtRamp);
 }
 
 struct Fixed {
@@ -54,8 +55,8 @@ TEST_P(FixedMap, IsWonByReadingTheRoadAndLostByNeverHolding) {
         good = play(app, level, troll, true);
         EXPECT_TRUE(good.won) << where(good);
         std::printf("level %d%s: %s\n", level, troll ? " troll" : "", where(good).c_str());
-        EXPECT_GE(good.seconds, 20) << "a level lasts 25 to 60 s, the finish included";
-        EXPECT_LE(good.seconds, 75);
+        EXPECT_GE(good.rampSeconds, 25) << "the road of a level lasts 25 to 60 s";
+        EXPECT_LE(good.rampSeconds, 60);
     }
     if (level < kIdleMustLoseFrom) return;
     korvel::testing::TestApp app;

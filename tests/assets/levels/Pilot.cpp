@@ -275,6 +275,7 @@ Pilot::Outcome Pilot::play() {
             outcome.moneyAtRamp = r->m_MoneyEarn;
             outcome.statusAtRamp = static_cast<int>(r->m_PlayerStatus);
             outcome.notesAtRamp = static_cast<int>(r->m_ListMoney.size());
+            outcome.rampSeconds = Time::unscaledTime() - startedAt;
         }
         // The end screens and overlays are read every few frames: reading the widgets costs more than a frame.
         if (frame++ % 6 == 0) {

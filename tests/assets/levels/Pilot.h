@@ -18,6 +18,7 @@ public:
         int statusAtRamp = -1; // status then
         int notesAtRamp = 0;
         double seconds = 0;                 // game time from the first press to the end screen
+        double rampSeconds = 0;             // and to the finish ramp
         float endX = 0, endY = 0, endZ = 0; // where the runner was when the end screen came
     };
 

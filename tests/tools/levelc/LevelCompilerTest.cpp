@@ -101,6 +101,7 @@ TEST(LevelCompiler, NamesTheLineOfAMistake) {
         {"chunk\nstraight 4\nturn left\nstraight 20\nturn right\nstraight 20\nexit\n", "the chunk's entry"},
         {"chunk\nstraight 20\nfinish\n", "only a level"},
         {"straight 20\nexit\n", "only a chunk"},
+        {"straight 30\n  20 JumpPad\nturn left\n", "line 3: this corner lies under the flight from the JumpPad"},
         {"chunk\nstraight 20\n", "no exit"},
     };
     const Options known{Variant::Normal, [](std::string_view name) { return name != "Nope" && name != "Door_Nope"; }};

@@ -13,10 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace velmora {
 namespace {
+
+// Playing every map is a test of the maps, not of memory or threads, and a sanitizer build plays them many times
+// slower: it plays a few.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPlaysFew = true;
+#else
+constexpr bool kPlaysFew = false;
+#endif
 
 constexpr int kFirstRandomLevel = 21;
 constexpr int kIdleMustLoseFrom = 4;
@@ -49,6 +58,7 @@ class FixedMap : public ::testing::TestWithParam<Fixed> {};
 
 TEST_P(FixedMap, IsWonByReadingTheRoadAndLostByNeverHolding) {
     const auto [level, troll] = GetParam();
+    if (kPlaysFew && level != 1 && level != 12) GTEST_SKIP() << "a sanitizer build plays levels 1 and 12";
     Pilot::Outcome good;
     {
         korvel::testing::TestApp app;
@@ -86,6 +96,7 @@ class RandomChain : public ::testing::TestWithParam<Chain> {};
 
 TEST_P(RandomChain, IsWonWithoutAContinue) {
     const auto& [chunks, troll] = GetParam();
+    if (kPlaysFew && chunks.front() != 1) GTEST_SKIP() << "a sanitizer build plays the first chains";
     korvel::testing::TestApp app;
     const Pilot::Outcome outcome = play(app, kFirstRandomLevel, troll, true, chunks);
     EXPECT_TRUE(outcome.won) << where(outcome);
@@ -110,10 +121,29 @@ INSTANTIATE_TEST_SUITE_P(Chunks, RandomChain, ::testing::ValuesIn(chains()), [](
 });
 
 TEST(RandomLevel, ChainsTheGameDrawsAreWon) {
+    if (kPlaysFew) GTEST_SKIP() << "a sanitizer build plays the chains it is given";
     for (std::uint64_t seed : {3u, 11u}) {
         korvel::testing::TestApp app({}, seed);
         const Pilot::Outcome outcome = play(app, kFirstRandomLevel + static_cast<int>(seed), seed % 2 == 0, true);
         EXPECT_TRUE(outcome.won) << "seed " << seed << ": " << where(outcome);
+    }
+}
+
+// Screenshots along every level, to look at: VELMORA_LEVEL_SHOTS=DIR velmora-tests --gtest_also_run_disabled_tests
+// --gtest_filter='*LevelShots*'.
+TEST(LevelShots, DISABLED_AlongEachLevel) {
+    const char* dir = std::getenv("VELMORA_LEVEL_SHOTS");
+    if (!dir) GTEST_SKIP() << "set VELMORA_LEVEL_SHOTS to a folder";
+    for (int level = 1; level < kFirstRandomLevel; ++level) {
+        korvel::testing::TestApp app;
+        app.driver().until("m_TapToPlay");
+        korvel::GameRes::SetLevel(korvel::Level_type::Normal, level);
+        GameManager::Instance->Restart();
+        Pilot pilot(app.driver(), true);
+        pilot.every(6, [&](double t) {
+            app.driver().shot(fmt::format("{}/level{:02}_{:02}.png", dir, level, static_cast<int>(t)));
+        });
+        pilot.play();
     }
 }
 

@@ -267,6 +267,7 @@ Pilot::Outcome Pilot::play() {
     const double giveUpAt = startedAt + kGiveUpSeconds;
     bool holding = false;
     int frame = 0;
+    double nextCall = m_every;
     // PILOT_TRACE=1 prints where the runner is, to see why a map is lost.
     static const bool trace = std::getenv("PILOT_TRACE") != nullptr;
     while (Time::unscaledTime() < giveUpAt) {
@@ -303,6 +304,10 @@ Pilot::Outcome Pilot::play() {
                 holding = false;
                 continue;
             }
+        }
+        if (m_call && Time::unscaledTime() - startedAt >= nextCall) {
+            m_call(Time::unscaledTime() - startedAt);
+            nextCall += m_every;
         }
         const bool hold = m_holds && shouldHold();
         if (trace && r && frame % 15 == 0) {

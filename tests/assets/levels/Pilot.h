@@ -4,6 +4,7 @@
 // lane when it carries enough notes; or, as the idle player, one who never holds. It answers overlays and hints as a
 // patient player would, and never takes a continue.
 
+#include <functional>
 #include <string>
 
 namespace velmora {
@@ -24,6 +25,12 @@ public:
 
     Pilot(Driver& driver, bool holds) : m_driver(driver), m_holds(holds) {}
 
+    /// Called every so many seconds of play with the time since the first press, to take screenshots on the way.
+    void every(double seconds, std::function<void(double)> call) {
+        m_every = seconds;
+        m_call = std::move(call);
+    }
+
     /// Throws when neither end screen comes within a limit: no run may hang.
     Outcome play();
 
@@ -32,6 +39,8 @@ private:
 
     Driver& m_driver;
     bool m_holds;
+    double m_every = 0;
+    std::function<void(double)> m_call;
 };
 
 } // namespace velmora

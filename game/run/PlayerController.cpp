@@ -341,8 +341,11 @@ void PlayerController::onTriggerEnter(Collider& other) {
 }
 
 void PlayerController::turnAt(Object& corner, float degrees) {
-    SetRotate(m_Rotate + degrees, kTurnSeconds);
     const glm::vec3 at = corner.transform().position();
+    // The runner leaves a corner's trigger along its face, so the trigger may tell of it entering again: one corner
+    // turns it once.
+    if (glm::vec2(at.x, at.z) == m_PosFlag) return;
+    SetRotate(m_Rotate + degrees, kTurnSeconds);
     m_Distanced += std::abs((at.x - m_PosFlag.x) + (at.z - m_PosFlag.y));
     m_PosFlag = {at.x, at.z};
 }

@@ -74,6 +74,10 @@ public:
     /// The names of the widgets that can be tapped.
     [[nodiscard]] std::vector<std::string> tappableNames();
 
+    /// Answers a finish that waits for the player (the power bar, a scene, the board, the fight); true when it did
+    /// something. Players other than autoplay use it too.
+    bool playFinish();
+
     App& app() { return *m_app; }
     korvel::VirtualClock& clock() { return m_clock; }
 
@@ -81,8 +85,6 @@ private:
     void waitForReplies();
     /// Presses an overlay's patient answer when one can be tapped; returns whether it did.
     bool answerOverlay();
-    /// Answers a finish that waits for the player; true when it did something.
-    bool playFinish();
     [[nodiscard]] glm::vec2 toPixels(glm::vec2 unit) const;
     [[nodiscard]] glm::vec2 centreInPixels(std::string_view name);
     void pressPixels(glm::vec2 at);

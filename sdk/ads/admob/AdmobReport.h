@@ -30,20 +30,8 @@ enum class AdmobKind {
 };
 inline constexpr std::size_t kAdmobKinds = 13;
 
-/// One outcome of a kind. Banner kinds call Showed and Dismissed "Open" and "Close".
-enum class AdmobOutcome {
-    Loaded,
-    LoadFail,
-    FailedToShow,
-    Showed,
-    Impression,
-    Click,
-    Dismissed,
-    Reward,
-    Paid,
-    FinishShow
-};
-inline constexpr std::size_t kAdmobOutcomes = 10;
+using AdmobOutcome = PluginOutcome;
+inline constexpr std::size_t kAdmobOutcomes = kPluginOutcomes;
 
 /// The arguments of one report: plain outcomes fill placement, adsId and adnet; load failures placement, adsId and
 /// err; show failures all four; paid reports the micro-unit fields as well.

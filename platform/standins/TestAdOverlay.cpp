@@ -114,8 +114,8 @@ int openFullScreenTestAds() {
     return static_cast<int>(std::count_if(ads.begin(), ads.end(), [](const Handle<Object>& ad) { return ad.valid(); }));
 }
 
-Handle<Object> drawTestBanner(const std::string& network, const std::string& placement, bool top,
-                              const Tracked& owner, std::function<void()> onClose) {
+Handle<Object> drawTestBanner(const std::string& network, const std::string& placement, bool top, const Tracked& owner,
+                              std::function<void()> onClose) {
     auto root = Object::create("StandinTestBanner");
     keepAcrossScenes(*root);
     root->add<Canvas>().setSortingOrder(kBannerOrder);

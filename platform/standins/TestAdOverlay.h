@@ -27,7 +27,7 @@ void closeFullScreenTestAd(Handle<Object> ad);
 [[nodiscard]] int openFullScreenTestAds();
 
 /// A banner strip at the bottom of the screen, or the top; an optional close button calls `onClose`.
-Handle<Object> drawTestBanner(const std::string& network, const std::string& placement, bool top,
-                              const Tracked& owner, std::function<void()> onClose = {});
+Handle<Object> drawTestBanner(const std::string& network, const std::string& placement, bool top, const Tracked& owner,
+                              std::function<void()> onClose = {});
 
 } // namespace korvel

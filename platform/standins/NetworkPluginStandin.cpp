@@ -165,7 +165,6 @@ private:
     std::mutex m_mutex; // guards the ads, which answers and calls both touch
     std::map<std::pair<int, std::string>, std::string> m_ads;
     std::map<int, Handle<Object>> m_banners; // main thread
-    std::vector<std::string> m_bannerIds;    // banner units that loaded before; main thread
     std::vector<Shown> m_open;               // main thread
 };
 
@@ -206,11 +205,6 @@ JavaValue NetworkPluginStandin::PluginObject::call(std::string_view method, cons
 
 void NetworkPluginStandin::PluginObject::load(int kind, const std::string& placement, const std::string& adsId,
                                               bool banner) {
-    if (banner && std::find(m_bannerIds.begin(), m_bannerIds.end(), adsId) != m_bannerIds.end()) {
-        // A unit that loaded before shows again without a new request.
-        drawBanner(kind, placement);
-        return;
-    }
     const StandinOutcome outcome = m_owner.m_loads.next();
     if (outcome == StandinOutcome::Silence) return;
     const bool fills = outcome != StandinOutcome::Failure && m_owner.m_options.fill;
@@ -221,7 +215,6 @@ void NetworkPluginStandin::PluginObject::load(int kind, const std::string& place
     }
     answer(kind, {Report::Loaded}, placement, adsId);
     if (!banner) return;
-    m_bannerIds.push_back(adsId);
     std::weak_ptr<PluginObject> self = weak_from_this();
     m_owner.m_mainThread.post(Owner(m_owner.m_lifetime), [self, kind, placement] {
         if (const auto live = self.lock()) live->drawBanner(kind, placement);

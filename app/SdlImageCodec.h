@@ -1,5 +1,5 @@
 #pragma once
-// Pictures in and out of PNG and JPEG bytes, through SDL_image.
+// The SDK's picture codec, on the desktop's SDL_image reader and writer.
 
 #include "sdk/core/ImageCodec.h"
 

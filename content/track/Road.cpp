@@ -82,13 +82,16 @@ void buildCorner(Object& root) {
     addMesh(root, "Kerbs", kerbMesh(kRoadWidth, false, true));
 }
 
-// A thin trigger across the road, where the runner turns or the finish road begins.
+// A thin trigger across the road, where the runner turns or the level is won. It reaches far above any flight on notes,
+// a pad or a slide: a runner that passed over a corner would go on straight, off the route, and never end its run.
+constexpr float kMarkerHeight = 300;
+
 void buildMarker(Object& root, const char* tag, float thickness) {
     root.setTag(tag);
     auto& box = root.add<BoxCollider>();
     box.setTrigger(true);
-    box.setSize({kRoadWidth, 3, thickness});
-    box.setCenter({0, 1.5f, 0});
+    box.setSize({kRoadWidth, kMarkerHeight, thickness});
+    box.setCenter({0, kMarkerHeight / 2 - 1, 0});
 }
 
 } // namespace

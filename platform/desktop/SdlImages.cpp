@@ -5,9 +5,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <memory>
 
 namespace korvel {
 namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 bool endsWith(const std::string& text, const char* suffix) {
     const std::size_t length = std::strlen(suffix);
@@ -16,36 +23,78 @@ bool endsWith(const std::string& text, const char* suffix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-} // namespace
-
-PixelImage SdlImageDecoder::decode(const std::string& path, int svgHeight, std::string& error) {
-    SDL_Surface* loaded = nullptr;
-    if (svgHeight > 0 && endsWith(path, ".svg")) {
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        if (file) loaded = IMG_LoadSizedSVG_RW(file, 0, svgHeight);
-        if (file) SDL_RWclose(file);
-    } else {
-        loaded = IMG_Load(path.c_str());
-    }
+// Takes the loaded surface, whatever its format, and copies it out row by row as RGBA.
+PixelImage toPixels(Surface loaded, std::string& error) {
     if (!loaded) {
         error = IMG_GetError();
         return {};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+        error = rgba ? "the image has no pixels" : SDL_GetError();
+        return {};
+    }
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    PixelImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(rowBytes * static_cast<std::size_t>(rgba->h))};
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rowBytes],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    rowBytes);
+    SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+// RGBA32 is R, G, B, A in memory, the image's own order, whatever the machine's byte order.
+Surface wrap(const PixelImage& image) {
+    const auto expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    if (image.empty() || image.pixels.size() != expected) return nullptr;
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+size_t appendTo(SDL_RWops* context, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::string*>(context->hidden.unknown.data1);
+    out->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 noSeek(SDL_RWops*, Sint64, int) {
+    return -1;
+}
+
+int closeWriter(SDL_RWops* context) {
+    SDL_FreeRW(context);
+    return 0;
+}
+
+} // namespace
+
+PixelImage SdlImageDecoder::decode(const std::string& path, int svgHeight, std::string& error) {
+    if (svgHeight > 0 && endsWith(path, ".svg")) {
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file) {
+            error = SDL_GetError();
+            return {};
+        }
+        Surface loaded(IMG_LoadSizedSVG_RW(file, 0, svgHeight));
+        SDL_RWclose(file);
+        return toPixels(std::move(loaded), error);
+    }
+    return toPixels(Surface(IMG_Load(path.c_str())), error);
+}
+
+PixelImage decodeImageBytes(std::string_view bytes, std::string& error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "no image bytes";
+        return {};
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) {
         error = SDL_GetError();
         return {};
     }
-    PixelImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
+    return toPixels(Surface(IMG_Load_RW(source, 1)), error);
 }
 
 bool savePng(const PixelImage& image, const std::string& path, std::string& error) {
@@ -53,18 +102,29 @@ bool savePng(const PixelImage& image, const std::string& path, std::string& erro
         error = "the image is empty";
         return false;
     }
-    // RGBA32 is R, G, B, A in memory, the image's own order, whatever the machine's byte order.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
-                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const Surface surface = wrap(image);
     if (!surface) {
-        error = SDL_GetError();
+        error = "the image's pixels do not match its size";
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool saved = IMG_SavePNG(surface.get(), path.c_str()) == 0;
     if (!saved) error = IMG_GetError();
-    SDL_FreeSurface(surface);
     return saved;
+}
+
+std::optional<std::string> encodePng(const PixelImage& image) {
+    const Surface surface = wrap(image);
+    if (!surface) return std::nullopt;
+    SDL_RWops* writer = SDL_AllocRW();
+    if (!writer) return std::nullopt;
+    std::string out;
+    writer->type = SDL_RWOPS_UNKNOWN;
+    writer->write = appendTo;
+    writer->seek = noSeek;
+    writer->close = closeWriter;
+    writer->hidden.unknown.data1 = &out;
+    if (IMG_SavePNG_RW(surface.get(), writer, 1) != 0) return std::nullopt;
+    return out;
 }
 
 } // namespace korvel

@@ -88,9 +88,14 @@ void Driver::command(std::string_view line) {
     }
     std::string rest;
     std::getline(words >> std::ws, rest);
-    if (verb == "until" || verb == "tap") {
+    if (verb == "until" || verb == "tap" || verb == "where") {
         if (rest.empty()) throw DriveError(verb + " needs a widget name");
-        verb == "until" ? until(rest) : tap(rest);
+        if (verb == "where") {
+            const glm::vec2 at = where(rest);
+            m_out << rest << ' ' << at.x << ' ' << at.y << '\n' << std::flush;
+        } else {
+            verb == "until" ? until(rest) : tap(rest);
+        }
         return;
     }
     if (verb == "press" || verb == "move") {
@@ -167,14 +172,23 @@ void Driver::type(std::string_view utf8) {
     m_pendingInput.push_back([text = std::string(utf8)] { korvel::Input::text(text); });
 }
 
-void Driver::tap(std::string_view name) {
+glm::vec2 Driver::centreInPixels(std::string_view name) {
     const auto target = tappable(name);
     if (!target) {
         const bool exists = static_cast<bool>(korvel::Object::find(name));
         throw DriveError("\"" + std::string(name) + "\" " + (exists ? "is hidden or covered" : "is not on screen"));
     }
-    const auto centre = korvel::UiSystem::centreOf(*target);
-    pressPixels(ui().screen().toPointer(*centre));
+    return ui().screen().toPointer(*korvel::UiSystem::centreOf(*target));
+}
+
+glm::vec2 Driver::where(std::string_view name) {
+    const glm::vec2 at = centreInPixels(name);
+    const glm::vec2 view = ui().screen().pixels;
+    return {at.x / view.x, 1 - at.y / view.y};
+}
+
+void Driver::tap(std::string_view name) {
+    pressPixels(centreInPixels(name));
     frame();
     release();
     frame();
@@ -251,10 +265,15 @@ void Driver::shot(const std::string& file) {
     if (!korvel::savePng(image, file, error)) throw DriveError("cannot write " + file + ": " + error);
 }
 
-std::vector<std::string> Driver::screen() {
-    std::vector<std::string> lines;
+std::vector<std::string> Driver::tappableNames() {
+    std::vector<std::string> names;
     for (auto& object : ui().tappableObjects())
-        if (object) lines.push_back(object->name());
+        if (object) names.push_back(object->name());
+    return names;
+}
+
+std::vector<std::string> Driver::screen() {
+    std::vector<std::string> lines = tappableNames();
     for (auto& text : ui().visibleTexts()) lines.push_back(text);
     return lines;
 }

@@ -60,6 +60,9 @@ public:
     void move(glm::vec2 to);
     void release();
     void type(std::string_view utf8);
+    /// Where the widget's centre is, as a point of the view (x from the left, y from the top, both 0 to 1), so that a
+    /// script can click it in a real window; throws DriveError when it cannot be tapped.
+    [[nodiscard]] glm::vec2 where(std::string_view name);
     /// Writes the frame as a 540 x 960 PNG.
     void shot(const std::string& file);
     /// Plays from the menu to the win or the lose screen by pointer alone, answering overlays as `until` does, and
@@ -67,6 +70,8 @@ public:
     void autoplay();
     /// The names of the widgets that can be tapped, then the visible texts, one a line.
     [[nodiscard]] std::vector<std::string> screen();
+    /// The names of the widgets that can be tapped.
+    [[nodiscard]] std::vector<std::string> tappableNames();
 
     App& app() { return *m_app; }
     korvel::VirtualClock& clock() { return m_clock; }
@@ -76,6 +81,7 @@ private:
     /// Presses an overlay's patient answer when one can be tapped; returns whether it did.
     bool answerOverlay();
     [[nodiscard]] glm::vec2 toPixels(glm::vec2 unit) const;
+    [[nodiscard]] glm::vec2 centreInPixels(std::string_view name);
     void pressPixels(glm::vec2 at);
 
     std::vector<std::function<void()>> m_pendingInput; // fed to the next frame, in order

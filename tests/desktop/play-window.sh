@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real game in a real window, as a new player meets it: under Xvfb, xdotool accepts the consent, taps to play,
+# holds through level 1 until it is won or lost, and quits; a second start on the same data folder then begins level
+# 2. The widgets' places come from velmora-drive's `where`, which lays the screens out as the window does.
+# usage: play-window.sh PATH/TO/velmora PATH/TO/velmora-drive
+set -euo pipefail
+velmora=$1
+drive=$2
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# No ads fill, so that the only thing between the start and the menu is the consent.
+echo '{"adFill": false}' > "$work/settings.json"
+printf 'until StandinPatientAnswer\nwhere StandinPatientAnswer\ntap StandinPatientAnswer\nuntil m_TapToPlay\nwhere m_TapToPlay\n' |
+    "$drive" --data-dir "$work/layout" --settings "$work/settings.json" > "$work/places" 2> /dev/null
+read -r _ acceptX acceptY < <(grep '^StandinPatientAnswer' "$work/places")
+read -r _ playX playY < <(grep '^m_TapToPlay' "$work/places")
+
+cat > "$work/play.sh" <<'PLAY'
+set -euo pipefail
+velmora=$1; work=$2; acceptX=$3; acceptY=$4; playX=$5; playY=$6
+pid=
+start() {
+    : > "$work/log"
+    "$velmora" --data-dir "$work/data" --settings "$work/settings.json" > /dev/null 2> "$work/log" &
+    pid=$!
+}
+wait_for() {  # a line of the game's log, for at most $2 seconds
+    for _ in $(seq $(($2 * 10))); do grep -qE "$1" "$work/log" && return 0; sleep 0.1; done
+    echo "the game never logged \"$1\"; its last lines:"; tail -20 "$work/log"; exit 1
+}
+# Clicks a point of the game's view, given from 0 to 1; the view is 9:16 and centred in the window.
+click() {
+    local wid w h
+    wid=$(xdotool search --pid "$pid" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(WIDTH|HEIGHT)=')"
+    read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v ux="$1" -v uy="$2" 'BEGIN {
+        vw = w; vh = h; if (w * 16 > h * 9) vw = h * 9 / 16; else vh = w * 16 / 9
+        printf "%d %d\n", (w - vw) / 2 + ux * vw, (h - vh) / 2 + uy * vh }')
+    xdotool mousemove --window "$wid" "$x" "$y" sleep 0.1 mousedown 1 sleep "${3:-0.1}" mouseup 1
+}
+quit() {
+    kill -TERM "$pid"
+    local code=0
+    wait "$pid" || code=$?
+    [ "$code" -eq 0 ] || { echo "the game exited with $code on a quit"; tail -20 "$work/log"; exit 1; }
+}
+
+start
+wait_for 'AndroidCBOnShowCMP' 60
+sleep 1
+click "$acceptX" "$acceptY"
+wait_for 'onChangePlacement=menu' 60
+sleep 1
+click "$playX" "$playY"
+wait_for 'event=level_001_play' 20
+# Hold low in the middle, again and again: that answers the hint, which sits there, and climbs on notes.
+for _ in $(seq 60); do
+    grep -qE 'event=level_001_(win|lose|fail)' "$work/log" && break
+    click 0.5 0.6 1.5
+    sleep 0.5
+done
+wait_for 'event=level_001_(win|lose|fail)' 5
+next=001
+grep -q 'event=level_001_win' "$work/log" && next=002
+quit
+
+start
+wait_for 'onChangePlacement=menu' 60
+sleep 1
+click "$playX" "$playY"
+# A won level is kept over the quit: the next start plays level 2.
+wait_for "event=start_game_lv$next" 20
+quit
+echo "played level 1 in a real window ($([ $next = 002 ] && echo won || echo lost)), quit, and started level $next"
+PLAY
+xvfb-run -a -s "-screen 0 540x960x24" bash "$work/play.sh" "$velmora" "$work" "$acceptX" "$acceptY" "$playX" "$playY"

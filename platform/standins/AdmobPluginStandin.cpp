@@ -284,40 +284,22 @@ void AdmobPluginStandin::PluginObject::closeAll() {
 
 AdmobPluginStandin::AdmobPluginStandin(Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers, CallLog& log,
                                        Options options)
-    : m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log), m_options(options) {
+    : m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log), m_options(options),
+      m_objects(*this, runtime, std::string(kClassName), log) {
     m_loads.setDefault(options.fill ? StandinOutcome::Fill : StandinOutcome::Failure);
-    JavaClassDefinition definition{.name = std::string(kClassName)};
-    definition.construct = [this](const JavaArgs& args) -> std::shared_ptr<JavaInstance> {
-        m_log.record(std::string(kClassName), "<init>", args);
-        auto object = std::make_shared<PluginObject>(*this, args.size() > 1 ? args.get<JavaObject>(1) : JavaObject());
-        const std::lock_guard lock(m_mutex);
-        m_objects.push_back(object);
-        return object;
-    };
-    m_runtime.registerClass(std::move(definition));
 }
 
 AdmobPluginStandin::~AdmobPluginStandin() {
     m_alive.reset();
-    if (m_runtime.hasClass(kClassName)) m_runtime.unregisterClass(kClassName);
     Time::setHeld(false);
 }
 
 std::size_t AdmobPluginStandin::objectCount() const {
-    const std::lock_guard lock(m_mutex);
-    return m_objects.size();
+    return m_objects.count();
 }
 
 bool AdmobPluginStandin::closeAd(bool patiently) {
-    std::vector<std::shared_ptr<PluginObject>> live;
-    {
-        const std::lock_guard lock(m_mutex);
-        for (const auto& object : m_objects)
-            if (auto held = object.lock()) live.push_back(held);
-    }
-    for (const auto& object : live)
-        if (object->closeFirst(patiently)) return true;
-    return false;
+    return m_objects.closeFirst(patiently);
 }
 
 } // namespace korvel

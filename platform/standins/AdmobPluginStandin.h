@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
+#include "platform/standins/PluginObjects.h"
 #include "platform/standins/StandinScript.h"
 
 #include <memory>
@@ -58,8 +59,7 @@ private:
     const Options m_options;
     StandinScript m_loads;
     StandinScript m_shows;
-    mutable std::mutex m_mutex;
-    std::vector<std::weak_ptr<PluginObject>> m_objects;
+    PluginObjects<PluginObject, AdmobPluginStandin> m_objects;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

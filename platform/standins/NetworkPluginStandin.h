@@ -7,6 +7,7 @@
 #include "platform/java/JavaRuntime.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
+#include "platform/standins/PluginObjects.h"
 #include "platform/standins/StandinScript.h"
 
 #include <memory>
@@ -90,8 +91,7 @@ private:
     const Options m_options;
     StandinScript m_loads;
     StandinScript m_shows;
-    mutable std::mutex m_mutex;
-    std::vector<std::weak_ptr<PluginObject>> m_objects;
+    PluginObjects<PluginObject, NetworkPluginStandin> m_objects;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -14,15 +14,6 @@
 
 namespace korvel {
 
-namespace {
-
-int intOr(const std::vector<std::string>& pieces, std::size_t index, int fallback) {
-    if (index >= pieces.size()) return fallback;
-    return parseInt(trim(pieces[index])).value_or(fallback);
-}
-
-} // namespace
-
 void AdsAdmobMy::forEachRecord(AdKind kind, const std::function<void(AdPlacementBase&)>& f) const {
     const auto visit = [&](const auto& table) {
         for (const auto& record : table) f(*record);

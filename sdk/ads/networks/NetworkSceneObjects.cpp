@@ -10,7 +10,6 @@
 #include "sdk/ads/networks/max/AdsMaxMyBridge.h"
 #include "sdk/ads/networks/mynetwork/AdsMyNetwork.h"
 #include "sdk/ads/networks/mynetwork/AdsMyTargetBridge.h"
-#include "sdk/ads/networks/mynetwork/AdsMyYandexBridge.h"
 #include "sdk/ads/networks/refusing/AdsMax.h"
 
 #include <algorithm>

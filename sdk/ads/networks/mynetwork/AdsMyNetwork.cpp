@@ -4,7 +4,6 @@
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/networks/mynetwork/AdsMyTargetBridge.h"
-#include "sdk/ads/networks/mynetwork/AdsMyYandexBridge.h"
 #include "sdk/ads/networks/plugin/NetworkWords.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SdkUtil.h"

@@ -1,27 +1,34 @@
 #pragma once
-// The myTarget adapter's only way to the myTarget plugin and back.
+// The myTarget and Yandex adapters' only ways to their plugins and back: one bridge class each, made from the
+// shared bridge and the row of its plugin.
 
 #include "platform/core/Handle.h"
 #include "sdk/ads/networks/mynetwork/MyNetworkPlugin.h"
 
 namespace korvel {
 
-/// The command target of the myTarget bridge.
-using AdsMyTargetIF = NetworkProxy;
-
-class AdsMyTargetAndroid final {
-public:
+/// The names the two plugins go by on the Java side.
+struct AdsMyTargetAndroid {
     static constexpr std::string_view AdsMyTargetName = "korvel.plugin.myads.mytarget.AdsMyTarget";
     static constexpr std::string_view IFAdsMyTargetName = "korvel.plugin.myads.mytarget.IFAdsMyTarget";
 };
+struct AdsMyYandexAndroid {
+    static constexpr std::string_view AdsMyYandexName = "korvel.plugin.myads.myyandex.AdsMyYandex";
+    static constexpr std::string_view IFAdsMyYandexName = "korvel.plugin.myads.myyandex.IFAdsMyYandex";
+};
 
-class AdsMyTargetBridge final : public MyPluginBridge, public MyPluginEvents<AdsMyTargetBridge> {
+inline constexpr MyPluginRow kMyTargetPlugin{
+    "AdsMyTargetBridge", {AdsMyTargetAndroid::AdsMyTargetName, AdsMyTargetAndroid::IFAdsMyTargetName}, false};
+// Yandex raises its banner click at once on the plugin's thread too.
+inline constexpr MyPluginRow kMyYandexPlugin{
+    "AdsMyYandexBridge", {AdsMyYandexAndroid::AdsMyYandexName, AdsMyYandexAndroid::IFAdsMyYandexName}, true};
+
+template <const MyPluginRow& Row>
+class MyNetworkBridge final : public MyPluginBridge, public MyPluginEvents<MyNetworkBridge<Row>> {
 public:
-    static constexpr MyPluginRow kRow{
-        "AdsMyTargetBridge", {AdsMyTargetAndroid::AdsMyTargetName, AdsMyTargetAndroid::IFAdsMyTargetName}, false};
-    static inline Handle<AdsMyTargetBridge> Instance;
+    static inline Handle<MyNetworkBridge> Instance;
 
-    AdsMyTargetBridge() : MyPluginBridge(kRow, channel()) {}
+    MyNetworkBridge() : MyPluginBridge(Row, channel()) {}
 
     static NetworkChannel& channel() {
         static NetworkChannel instance(kMyKinds);
@@ -32,5 +39,11 @@ public:
 protected:
     void becomeInstance() override { Instance = this; }
 };
+
+using AdsMyTargetBridge = MyNetworkBridge<kMyTargetPlugin>;
+using AdsMyYandexBridge = MyNetworkBridge<kMyYandexPlugin>;
+/// The command targets of the two bridges.
+using AdsMyTargetIF = NetworkProxy;
+using AdsMyYandexIF = NetworkProxy;
 
 } // namespace korvel

@@ -8,14 +8,10 @@
 
 namespace korvel {
 
-namespace {
-
 int intOr(const std::vector<std::string>& pieces, std::size_t index, int fallback) {
     if (index >= pieces.size()) return fallback;
     return parseInt(trim(pieces[index])).value_or(fallback);
 }
-
-} // namespace
 
 std::string currentPlacement() {
     const auto* sdk = SDKManager::Instance.tryGet();

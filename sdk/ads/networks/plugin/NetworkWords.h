@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvel {
 
@@ -17,6 +18,9 @@ inline constexpr int kFbPerPostDefault = 5;
 
 /// The mediation's banner orientation as the plugins take it; 0 without the controller.
 [[nodiscard]] int bannerOrientation(const AdsBase& adapter);
+
+/// The integer of one field of a split setting, or the fallback when it is missing or does not parse.
+[[nodiscard]] int intOr(const std::vector<std::string>& pieces, std::size_t index, int fallback);
 
 /// The click settings of a native full-screen plugin: five integers (a field that does not parse takes its
 /// fallback) and a flag, 1 unless a sixth field says otherwise; none with fewer than five fields.

@@ -8,7 +8,6 @@
 #include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
 #include "sdk/ads/networks/max/AdsMaxMyBridge.h"
 #include "sdk/ads/networks/mynetwork/AdsMyTargetBridge.h"
-#include "sdk/ads/networks/mynetwork/AdsMyYandexBridge.h"
 #include "sdk/ads/networks/refusing/AdsMax.h"
 
 #include <gtest/gtest.h>

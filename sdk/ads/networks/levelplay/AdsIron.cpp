@@ -121,15 +121,19 @@ void AdsIron::checkInit() {
     if (!levelPlay) return;
     isCallInit = true;
     Log::info("korvelsdk: ads iron init ironsdk");
-    levelPlay->onInitSuccess.subscribe(Owner(*this), [this] { SdkInitializationCompletedEvent(); });
-    levelPlay->onInitFailed.subscribe(Owner(*this),
-                                      [](const std::string& error) { Log::info("Initialization error: {}", error); });
-    levelPlay->onImpressionDataReady.subscribe(
-        Owner(*this), [this](const LevelPlayImpression& impression) { irOnImpressionDataReadyEvent(impression); });
+    addEvent(*levelPlay);
     levelPlay->validateIntegration();
     levelPlay->setManualLoadRewardedVideo(true);
     levelPlay->init(appId, SdkPlatform::current().device.uniqueIdentifier,
                     {LevelPlayAdFormat::Banner, LevelPlayAdFormat::Interstitial, LevelPlayAdFormat::Rewarded});
+}
+
+void AdsIron::addEvent(LevelPlayClient& levelPlay) {
+    levelPlay.onInitSuccess.subscribe(Owner(*this), [this] { SdkInitializationCompletedEvent(); });
+    levelPlay.onInitFailed.subscribe(Owner(*this),
+                                     [](const std::string& error) { Log::info("Initialization error: {}", error); });
+    levelPlay.onImpressionDataReady.subscribe(
+        Owner(*this), [this](const LevelPlayImpression& impression) { irOnImpressionDataReadyEvent(impression); });
 }
 
 void AdsIron::SdkInitializationCompletedEvent() {

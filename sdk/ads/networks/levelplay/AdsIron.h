@@ -70,6 +70,8 @@ private:
     };
 
     void checkInit();
+    /// Subscribes to the client's start and impression events; once per process, with the start.
+    void addEvent(LevelPlayClient& levelPlay);
     void SdkInitializationCompletedEvent();
     void irOnImpressionDataReadyEvent(const LevelPlayImpression& impression);
     void buildPlacements();

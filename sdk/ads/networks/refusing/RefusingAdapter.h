@@ -20,8 +20,7 @@ public:
     void tryLoadBanner(AdPlacementBanner& adpl) override { failPending(adpl); }
     void loadBanner(const std::string&, AdCallBack cb) override { callBack(cb, AD_State::AD_LOAD_FAIL); }
     bool showBanner(const std::string&, int, int, int, AdCallBack cb, float, bool) override {
-        if (m_refusal.bannerShowFails) callBack(cb, AD_State::AD_LOAD_FAIL);
-        return false;
+        return m_refusal.bannerShowFails ? refuse(cb) : false;
     }
     void hideBanner() override {}
     void destroyBanner() override {}
@@ -39,7 +38,12 @@ public:
     [[nodiscard]] int getFullLoaded(const std::string&) override { return 0; }
     [[nodiscard]] int getGiftLoaded(const std::string&) override { return 0; }
 
-private:
+protected:
+    /// A refused show that still answers its caller.
+    static bool refuse(const AdCallBack& cb) {
+        callBack(cb, AD_State::AD_LOAD_FAIL);
+        return false;
+    }
     void failPending(AdPlacementBase& adpl) const {
         if (m_refusal.keepPendingCallback)
             callBack(adpl.cbLoad, AD_State::AD_LOAD_FAIL);
@@ -47,6 +51,7 @@ private:
             callOnce(adpl.cbLoad, AD_State::AD_LOAD_FAIL);
     }
 
+private:
     Refusal m_refusal;
 };
 

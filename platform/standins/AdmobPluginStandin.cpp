@@ -284,10 +284,8 @@ void AdmobPluginStandin::PluginObject::closeAll() {
 
 AdmobPluginStandin::AdmobPluginStandin(Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers, CallLog& log,
                                        Options options)
-    : m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log), m_options(options),
-      m_objects(*this, runtime, std::string(kClassName), log) {
-    m_loads.setDefault(options.fill ? StandinOutcome::Fill : StandinOutcome::Failure);
-}
+    : AdScripts(options), m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log),
+      m_objects(*this, runtime, std::string(kClassName), log) {}
 
 AdmobPluginStandin::~AdmobPluginStandin() {
     m_alive.reset();

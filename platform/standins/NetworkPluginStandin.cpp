@@ -301,10 +301,8 @@ void NetworkPluginStandin::PluginObject::closeAll() {
 
 NetworkPluginStandin::NetworkPluginStandin(const Row& row, Dispatcher& mainThread, JavaRuntime& runtime,
                                            AnswerQueue& answers, CallLog& log, Options options)
-    : m_row(row), m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log), m_options(options),
-      m_objects(*this, runtime, std::string(row.className), log) {
-    m_loads.setDefault(options.fill ? StandinOutcome::Fill : StandinOutcome::Failure);
-}
+    : AdScripts(options), m_row(row), m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log),
+      m_objects(*this, runtime, std::string(row.className), log) {}
 
 NetworkPluginStandin::~NetworkPluginStandin() {
     m_alive.reset();

@@ -5,6 +5,7 @@
 
 #include "platform/core/Dispatcher.h"
 #include "platform/java/JavaRuntime.h"
+#include "platform/standins/AdScripts.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
 #include "platform/standins/PluginObjects.h"
@@ -18,7 +19,7 @@
 
 namespace korvel {
 
-class NetworkPluginStandin {
+class NetworkPluginStandin : public AdScripts {
 public:
     /// What a plugin tells its listener.
     enum class Report { Loaded, LoadFail, ShowFail, Showed, Impression, Click, Dismissed, Reward, Paid };
@@ -55,15 +56,6 @@ public:
     static const Row& myTarget();
     static const Row& yandex();
 
-    struct Options {
-        bool fill = true;
-        /// Draws the ads and waits for the player; without it a show plays out by the show script on its own.
-        bool draw = true;
-    };
-
-    /// A rewarded ad pays once it has played this long.
-    static constexpr double kRewardSeconds = 2.0;
-
     /// Main thread; registers the class until it is destroyed.
     NetworkPluginStandin(const Row& row, Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers,
                          CallLog& log, Options options);
@@ -71,10 +63,6 @@ public:
     NetworkPluginStandin(const NetworkPluginStandin&) = delete;
     NetworkPluginStandin& operator=(const NetworkPluginStandin&) = delete;
 
-    /// Load outcomes: Fill, Failure or Silence. Any thread.
-    StandinScript& loads() { return m_loads; }
-    /// Show outcomes: Fill (plays to its end), Skip (closed at once), Refusal, Failure, Click (then as Fill).
-    StandinScript& shows() { return m_shows; }
     [[nodiscard]] std::size_t objectCount() const;
     /// Main thread: the first drawn full-screen ad is closed as its button would close it; false when none is up.
     bool closeAd(bool patiently);
@@ -88,9 +76,6 @@ private:
     JavaRuntime& m_runtime;
     AnswerQueue& m_answers;
     CallLog& m_log;
-    const Options m_options;
-    StandinScript m_loads;
-    StandinScript m_shows;
     PluginObjects<PluginObject, NetworkPluginStandin> m_objects;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

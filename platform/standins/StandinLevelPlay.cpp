@@ -168,9 +168,7 @@ private:
 };
 
 StandinLevelPlay::StandinLevelPlay(Engine& engine, Options options)
-    : m_options(options), m_answers(engine, AnswerQueue::Where::MainThread) {
-    m_loads.setDefault(options.fill ? StandinOutcome::Fill : StandinOutcome::Failure);
-}
+    : AdScripts(options), m_answers(engine, AnswerQueue::Where::MainThread) {}
 
 StandinLevelPlay::~StandinLevelPlay() {
     m_alive.reset();

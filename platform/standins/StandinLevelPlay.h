@@ -4,6 +4,7 @@
 // Every paid impression reports its data with the client's lower-case format word.
 
 #include "platform/clients/LevelPlayClient.h"
+#include "platform/standins/AdScripts.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/StandinScript.h"
 
@@ -13,26 +14,15 @@
 
 namespace korvel {
 
-class StandinLevelPlay final : public LevelPlayClient {
+class StandinLevelPlay final : public LevelPlayClient, public AdScripts {
 public:
-    static constexpr double kRewardSeconds = 2.0;
     static constexpr double kRevenue = 0.0021;
-
-    struct Options {
-        bool fill = true;
-        /// Draws the ads and waits for the player; without it a show plays out by the show script on its own.
-        bool draw = true;
-    };
 
     StandinLevelPlay(Engine& engine, Options options);
     ~StandinLevelPlay() override;
 
     /// The start's answer: Fill succeeds, Failure fails, Silence never answers.
     StandinScript& starts() { return m_starts; }
-    /// Load outcomes: Fill, Failure or Silence.
-    StandinScript& loads() { return m_loads; }
-    /// Show outcomes: Fill (plays to its end), Skip (closed at once), Refusal or Failure (display fails), Click.
-    StandinScript& shows() { return m_shows; }
     /// A rewarded ad that is watched reports its close before its reward, as the client may.
     bool closeBeforeReward = false;
     /// What the app told the client, one line a call ("consent true", "metadata is_child_directed=false").
@@ -64,9 +54,8 @@ private:
     void later(std::function<void()> work, double delay = 0);
     void reportImpression(const std::string& format, const std::string& adUnitId, const std::string& placement);
 
-    const Options m_options;
     AnswerQueue m_answers;
-    StandinScript m_starts, m_loads, m_shows;
+    StandinScript m_starts;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::vector<std::weak_ptr<FullScreen>> m_open;
 };

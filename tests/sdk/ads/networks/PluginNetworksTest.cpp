@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/java/JavaClass.h"
+#include "sdk/ads/networks/dormant/MyAdsOpenBridge.h"
 #include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
 #include "sdk/ads/networks/max/AdsMaxMyBridge.h"
 #include "sdk/ads/networks/mynetwork/AdsMyTargetBridge.h"
@@ -253,6 +254,29 @@ TEST_F(PluginNetworks, TheRefusingAdaptersAnswerEveryRequestAtOnceAndStayDisable
     } names[] = {{"Google Ad Manager", 43}, {"Google AdMob Bidding", 0}, {"ironSource", 6},
                  {"IronSource", 3},         {std::nullopt, 6},           {"InMobis", 44}};
     for (const auto& c : names) EXPECT_EQ(AdsMax::getAdsType(c.name), c.type) << c.name.value_or("(none)");
+}
+
+} // namespace
+} // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+class DormantClasses : public EngineFixture {};
+
+TEST_F(DormantClasses, TheHouseAdBridgeOnlyChecksItsPath) {
+    auto root = Object::create("Bridge");
+    auto& bridge = root->add<MyAdsOpenBridge>();
+    frame();
+    EXPECT_EQ(root->name(), "MyAdsOpenBridge") << "the plugin messages it by this name";
+    std::vector<std::string> failures;
+    const Tracked owner;
+    MyAdsOpenBridge::onLoadFail.subscribe(owner, [&](const std::string& err) { failures.push_back(err); });
+    for (const char* path : {"", "a.pn", "a.png"}) bridge.load(path, false);
+    EXPECT_EQ(failures, (std::vector<std::string>{"Path not correct", "Path not correct"}));
+    EXPECT_FALSE(bridge.show("a.png", 0, 1));
+    Object::destroy(root);
+    MyAdsOpenBridge::Instance = nullptr;
 }
 
 } // namespace

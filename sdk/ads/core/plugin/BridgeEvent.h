@@ -2,7 +2,7 @@
 // One bridge event: a subscriber list that plugin threads read while the main thread changes it. The list is never
 // changed in place: a change builds a new one and swaps it in, so a reader always holds a whole list.
 
-#include "sdk/ads/admob/AdmobReport.h"
+#include "sdk/ads/core/plugin/PluginReport.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace korvel {
 
 class BridgeEvent {
 public:
-    using Handler = std::function<void(const AdmobReport&)>;
+    using Handler = std::function<void(const PluginReport&)>;
     using Id = std::uint64_t;
 
     /// Appends a handler; the id takes it out again. Any thread.
@@ -23,7 +23,7 @@ public:
     void unsubscribe(Id id);
     [[nodiscard]] bool hasSubscribers() const { return !m_list.load()->empty(); }
     /// Calls every subscriber, in subscription order, on the calling thread, outside any lock.
-    void raise(const AdmobReport& report) const;
+    void raise(const PluginReport& report) const;
     void clear();
 
 private:

@@ -1,4 +1,4 @@
-#include "sdk/ads/admob/BridgeEvent.h"
+#include "sdk/ads/core/plugin/BridgeEvent.h"
 
 namespace korvel {
 
@@ -24,7 +24,7 @@ void BridgeEvent::unsubscribe(Id id) {
     }
 }
 
-void BridgeEvent::raise(const AdmobReport& report) const {
+void BridgeEvent::raise(const PluginReport& report) const {
     const auto list = m_list.load();
     for (const auto& entry : *list) entry.handler(report);
 }

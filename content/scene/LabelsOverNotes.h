@@ -1,6 +1,6 @@
 #pragma once
-// Lifts the runner's status and money labels over the top of the stack of notes on its back, so that a tall stack
-// never hides them from the camera behind; with few notes they stay at their own heights.
+// Lifts the runner's status and money labels (and its emotes) over the top of the stack of notes on its back, so that a
+// tall stack never hides them from the camera behind; with few notes they stay at their own heights.
 
 #include "platform/scene/Component.h"
 

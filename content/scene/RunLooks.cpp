@@ -30,7 +30,8 @@ using namespace korvel;
 namespace {
 
 constexpr int kEmojis = 26;
-constexpr glm::vec3 kOverHead{0, 2.5f, 0};
+/// Over the status and money labels, which the emotes must not hide.
+constexpr glm::vec3 kOverHead{0, 3.4f, 0};
 constexpr glm::vec3 kNoteAnchor{0.58f, 1.0f, -0.36f};
 constexpr glm::vec3 kNoteAnchorAngles{0, 90, -90};
 
@@ -139,6 +140,7 @@ void dressRunner(PlayerController& runner) {
     }
     auto emotes = Object::create("Emoji", Handle<Object>(body));
     emotes->transform().setLocalPosition(kOverHead);
+    lifter.labels.push_back({emotes, kOverHead.y});
     for (int i = 0; i < kEmojis; ++i) {
         Emote emote = emoteFor(i);
         // The colour emoji where the font can draw it, else the tinted shape.
@@ -147,7 +149,7 @@ void dressRunner(PlayerController& runner) {
         ParticleSettings s;
         s.burst = 5;
         s.lifetime = 1.1f;
-        s.speed = 1.6f;
+        s.speed = face ? 1.0f : 1.6f; // a face drifts up slowly, and fades before it reaches the counters
         s.spreadDegrees = 40;
         s.gravity = -0.6f;
         // A face needs more room than a shape to be read.

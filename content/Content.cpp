@@ -1,7 +1,10 @@
 #include "content/Content.h"
 
+#include "content/board/Board.h"
+#include "content/estate/Estate.h"
 #include "content/figure/Figures.h"
 #include "content/finish/Finish.h"
+#include "content/finish/FinishNames.h"
 #include "content/motion/Controllers.h"
 #include "content/track/Track.h"
 #include "content/world/Environments.h"
@@ -16,6 +19,9 @@ void registerContent() {
     registerEffects();
     registerEnvironments();
     registerFinish();
+    registerFinishArenas();
+    registerEstate();
+    registerBoard();
 }
 
 } // namespace velmora

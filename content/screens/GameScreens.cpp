@@ -1,8 +1,10 @@
 #include "content/screens/GameScreens.h"
 
+#include "content/finish/FinishPanels.h"
 #include "content/screens/Flags.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/UIController.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +13,16 @@
 namespace velmora {
 
 using namespace korvel;
+
+namespace {
+
+Handle<Object> rootNamed(std::string_view name) {
+    for (const auto& root : Engine::current().world().roots())
+        if (root && root->name() == name) return root;
+    return {};
+}
+
+} // namespace
 
 void registerScreenTemplates() {
     Templates::add(screens::kRankRowTemplate, screens::buildRankRow);
@@ -29,12 +41,24 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     ui.eventSystem = Object::create("EventSystem", holder);
     screens::buildHud(ui, canvas);
     screens::buildContinuePanel(ui, canvas);
+    buildFinishPanels(ui, canvas);
     screens::buildMenu(ui, canvas);
     screens::buildWinScreen(ui, canvas);
     screens::buildLoseScreen(ui, canvas);
+    screens::buildMissions(ui, canvas);
+    screens::buildSettings(ui, canvas);
+    screens::buildRanking(ui, canvas);
+    screens::buildSpin(ui, canvas);
+    screens::buildStock(ui, canvas);
+    if (auto* runner = game.player.tryGet()) screens::buildShop(ui, canvas, *runner);
     screens::buildGoldCounter(ui, canvas);
     RectTransform& banner = makeUiObject("bgbanner", canvas, {0, 0});
     ui.bgbanner = banner;
+    screens::buildClouds(ui, canvas);
+    // What the changes of mode hide and show again.
+    ui.Character = rootNamed("Character");
+    ui.BackGround = rootNamed("BackGround");
+    ui.GameMng = rootNamed("GameMng");
     return ui;
 }
 

@@ -55,8 +55,9 @@ float routeLength(const std::vector<ObjectSave>& records) {
 }
 
 TEST_F(Levels, LastBetweenTwentyFiveAndSixtySecondsAndOfferTheirMoney) {
-    // Level 2 reaches the billionaire's power bar, level 3 the top of the ramp.
-    const int atLeast[] = {1000, 2000, 2500};
+    // Enough for the billionaire's power bar from level 5, and for the top of the ramp from level 12, once climbs
+    // have taken their share.
+    auto atLeast = [](int level) { return level < 5 ? 1000 : level < 12 ? 2400 : 2900; };
     for (int level = 1; level <= testing::kLevels; ++level) {
         const auto map = testing::loadLevelMap(level);
         ASSERT_TRUE(map) << level;
@@ -66,7 +67,7 @@ TEST_F(Levels, LastBetweenTwentyFiveAndSixtySecondsAndOfferTheirMoney) {
         EXPECT_LE(seconds, 60) << "level " << level;
         int offered = 0;
         for (const auto& r : records) offered += std::max(0, moneyOf(r.templateName()));
-        EXPECT_GE(offered, atLeast[level - 1]) << "level " << level;
+        EXPECT_GE(offered, atLeast(level)) << "level " << level;
     }
 }
 

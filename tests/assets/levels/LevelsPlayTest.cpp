@@ -161,9 +161,8 @@ TEST(RandomLevel, ARetryRebuildsTheSameChainWithEveryObjectOnceAndAWinDrawsANewO
     EXPECT_NE(map.ListModuleMapRandom, chain);
 }
 
-// Screenshots along every level, to look at: VELMORA_LEVEL_SHOTS=DIR velmora-tests --gtest_also_run_disabled_tests
-// --gtest_filter='*LevelShots*'.
-TEST(LevelShots, DISABLED_AlongEachLevel) {
+// Screenshots along every level, to look at: VELMORA_LEVEL_SHOTS=DIR velmora-tests --gtest_filter='LevelShots.*'.
+TEST(LevelShots, AlongEachLevelWhenAsked) {
     const char* dir = std::getenv("VELMORA_LEVEL_SHOTS");
     if (!dir) GTEST_SKIP() << "set VELMORA_LEVEL_SHOTS to a folder";
     for (int level = 1; level < kFirstRandomLevel; ++level) {

@@ -138,8 +138,9 @@ void reviewGate(Object& root) {
     gate.m_Gate2 = addMesh(root, "Gate2", gateWing(1), {-post, 1.2f, 0});
     gate.m_PosMan = child(root, "PosMan", {0, 0, 6});
     auto girl = Object::create("Girl", Handle<Object>(root));
-    girl->transform().setLocalPosition({post + 1.2f, 0, 1.5f});
-    girl->transform().setLocalEulerAngles({0, -120, 0});
+    // Beyond the stop and to the side, facing the runner, where the camera turned back at the gate sees her.
+    girl->transform().setLocalPosition({2.2f, 0, 8});
+    girl->transform().setLocalEulerAngles({0, -150, 0});
     const int gown[] = {4};
     buildFigure(*girl, womanSkins()[1], gown, kCrowdController, false);
     gate.m_GirlCharacter = girl->get<Animator>();

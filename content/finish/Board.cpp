@@ -122,7 +122,8 @@ const ItemLooks kItems[] = {
 };
 
 /// Where each item stands in the yard.
-constexpr glm::vec3 kItemAt[] = {{-2.6f, 0, 6}, {2.6f, 0, 6}, {-2.6f, 0, 11}, {2.6f, 0, 11}};
+// The first stands where the runner walks in, so that a walk straight ahead pays into it.
+constexpr glm::vec3 kItemAt[] = {{0, 0, 6.2f}, {-3, 0, 9.8f}, {3, 0, 9.8f}, {0, 0, 12.2f}};
 
 Object& worldLabelCanvas(Object& parent, const char* name, glm::vec3 at, float unitsPerCanvasUnit, glm::vec2 size) {
     RectTransform& rect = makeUiObject(name, parent, size);

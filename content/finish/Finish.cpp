@@ -135,7 +135,9 @@ MeshPtr houseMesh(int id) {
         b.colour(rgb(0xE8E0D0)).at({2.2f, 0.05f, -2.6f}).box({3.4f, 0.1f, 2.4f});
         b.colour(palette::kBoost).at({2.2f, 0.11f, -2.6f}).box({3.0f, 0.04f, 2.0f});
         break;
-    case 4: // a mansion with columns and a golden dome
+    case 4: // a mansion with columns and a golden dome, on a terrace that reaches back to the lawn
+        b.colour(rgb(0xE8E0D0)).at({0, 0.02f, -4.5f}).roundedBox({11.0f, 0.04f, 20.0f}, 0.2f, 1);
+        b.colour(rgb(0xD8CEBC)).at({0, 0.045f, -8.0f}).box({2.4f, 0.01f, 12.0f});
         b.colour(rgb(0xFFF8EC)).at({0, 2.2f, 1.0f}).roundedBox({8.0f, 4.4f, 5.0f}, 0.12f, 1);
         b.colour(palette::kGold).at({0, 4.5f, 1.0f}).box({8.4f, 0.3f, 5.4f});
         b.at({0, 5.3f, 1.0f}).sphere(1.6f, 14, 8);
@@ -161,7 +163,7 @@ MeshPtr houseMesh(int id) {
 
 // Where the staged people of the billionaire stand, in the finish scene's space: the kiss partner, the partner of
 // the second choice (whose bed is here and sofa to its left), and the middle of the samba.
-constexpr glm::vec3 kKissSpot{-3.2f, 0, 4.6f};
+constexpr glm::vec3 kKissSpot{-3.6f, 0, 8.5f};
 constexpr glm::vec3 kSecondSpot{3.4f, 0, 4.2f};
 constexpr glm::vec3 kSambaSpot{-0.6f, 0, 3.0f};
 /// The proposal spot sits this far into the lawn, toward the runner, at the lawn's scale.
@@ -255,7 +257,7 @@ void endingCharacters(Object& scenes, SuperFinish& finish) {
         child(holder, "Seat");
         hearts(holder, {0, 2.2f, 0});
     }
-    addMesh(scenes, "Bed", bedMesh(), kSecondSpot);
+    addMesh(scenes, "Bed", bedMesh(), kSecondSpot + glm::vec3(0, 0, 2.1f));
     addMesh(scenes, "Sofa", sofaMesh(), kSecondSpot + glm::vec3(-2.9f, 0, 0.2f));
 }
 
@@ -283,10 +285,10 @@ void endingPaths(Object& scenes, SuperFinish& finish) {
         {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, -1.3f), o + glm::vec3(0.95f, 0, 0)},    // 0 bed (m)
         {from + glm::vec3(-0.3f, 0, 0.2f), o + glm::vec3(-1.9f, 0, 0.35f)},                            // 1 sofa
         {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, -1.3f), o + glm::vec3(0.95f, 0, 0.1f)}, // 2 bed (w)
-        {from + glm::vec3(0.3f, 0, 0.3f), o + glm::vec3(0.45f, 0, 0.6f)},                              // 3 in front
+        {from + glm::vec3(0.3f, 0, 0.3f), o + glm::vec3(0.45f, 0, 0.2f)},                              // 3 in front
         {from + glm::vec3(0.6f, 0, 0.2f), o + glm::vec3(0.4f, 0, -0.2f)},                              // 4 massage
-        {from + glm::vec3(0.2f, 0, 0.3f), o + glm::vec3(-0.3f, 0, 0.6f)},                              // 5 down kiss
-        {from + glm::vec3(0.8f, 0, 0.3f), o + glm::vec3(0.9f, 0, 0.6f)},                               // 6 hug (m)
+        {from + glm::vec3(0.2f, 0, 0.3f), o + glm::vec3(-0.3f, 0, 0.1f)},                              // 5 down kiss
+        {from + glm::vec3(0.8f, 0, 0.3f), o + glm::vec3(0.9f, 0, 0.2f)},                               // 6 hug (m)
         {from + glm::vec3(-0.3f, 0, 0.1f), o + glm::vec3(-2.0f, 0, 0.2f)},                             // 7 sofa (m)
         {o + glm::vec3(-2.1f, 0, 0.5f)},                                                               // 8 sofa seat
         {o + glm::vec3(-2.1f, 0, -0.3f)}, // 9 sofa seat (w)
@@ -301,20 +303,24 @@ void endingPaths(Object& scenes, SuperFinish& finish) {
 void scenes(Object& root, SuperFinish& finish) {
     Object& scenes = child(root, "FinishScenes", SuperFinish::kScenesAtRest);
     finish.m_FinishScenes = scenes;
+    Handle<Object> stage;
     for (int id = 0; id <= SuperFinish::kTopHouse; ++id) {
         const bool top = id == SuperFinish::kTopHouse;
-        Object& house = addMesh(scenes, "House" + std::to_string(id), houseMesh(id), {0, 0, top ? 17.0f : 11.0f});
+        const float z = top ? 17.0f : id == SuperFinish::kBillionaireHouse ? 24.0f : 11.0f;
+        Object& house = addMesh(scenes, "House" + std::to_string(id), houseMesh(id), {0, 0, z});
         if (top) buildingBoard(house);
+        // The billionaire's people and furniture show with the mansion only, laid out in the finish scene's space.
+        if (id == SuperFinish::kBillionaireHouse) stage = child(house, "Stage", {0, 0, -z});
         finish.m_ListHouse.emplace_back(house);
         Object& spots = child(scenes, "AdSpots" + std::to_string(id));
         for (float side : {-1.0f, 1.0f}) child(spots, "Spot", {side * 7, 3, 9});
         finish.m_ListPosAdsMix.emplace_back(spots);
     }
     // The ground of the finish, level with the landing cube's top, so that everyone walks and stands on it.
-    Object& floor = child(scenes, "Floor", {0, -0.25f, 8});
+    Object& floor = child(scenes, "Floor", {0, -0.25f, 13});
     floor.setLayer(kGroundLayer);
     auto& box = floor.add<BoxCollider>();
-    box.setSize({16, 0.5f, 22});
+    box.setSize({16, 0.5f, 38});
     // The lawn in front of the house; the proposal spot sits on it, scaled with it.
     MeshBuilder lawn;
     lawn.colour(palette::kWhite).at({0, 0.49f, 0}).cylinder(0.9f, 0.1f, 20);
@@ -341,13 +347,13 @@ void scenes(Object& root, SuperFinish& finish) {
                  {side * 5.8f, 0, 2.5f + static_cast<float>(i / 2) * 2.4f}, side > 0 ? -110.0f : 110.0f);
     }
 
-    endingCharacters(scenes, finish);
+    endingCharacters(*stage, finish);
     endingPaths(scenes, finish);
     // The multipliers of the billionaire's three options, over their walks.
     for (int k = 3; k <= 5; ++k) {
         MeshBuilder sign;
         multiplier(sign, {0, 0, 0}, k, 0.5f);
-        finish.m_X345.emplace_back(addMesh(scenes, "X" + std::to_string(k), sign.build(),
+        finish.m_X345.emplace_back(addMesh(*stage, "X" + std::to_string(k), sign.build(),
                                            {-2.0f + static_cast<float>(k - 3) * 2, 3.2f, 8.4f}));
     }
 }

@@ -86,6 +86,7 @@ void PlayerController::Init() {
     stopPendingWork();
     stopAllRoutines();
     m_dead = false;
+    m_killedBy = {};
     m_IsNotDead = false;
     m_SpeedMovement = m_baseSpeed;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
@@ -307,13 +308,13 @@ void PlayerController::onTriggerEnter(Collider& other) {
     else if (tag == "XnSpeed")
         pickSpeedBoost(other);
     else if (tag == "Dead")
-        dieBehind(hit.name());
+        dieIn(hit);
     else if (tag == "Trap") {
         Object* grand = hit.parent() ? hit.parent()->parent().tryGet() : nullptr;
         if (m_IsNotDead) {
             if (grand) explode(*grand);
         } else {
-            dieBehind(hit.name());
+            dieIn(hit);
         }
     } else if (tag == "TurnLeft")
         turnAt(hit, -90);

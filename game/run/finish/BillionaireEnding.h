@@ -26,6 +26,10 @@ public:
     void BillionaireAction(int option);
     /// Second-choice ending 1 to 10; other values do nothing.
     void ActionChooseOpt2(int numChosen);
+    /// What each option does at the end of its walk.
+    void BiAction_1() { BiAction(1); }
+    void BiAction_2() { BiAction(2); }
+    void BiAction_3() { BiAction(3); }
     /// The outfit of option 2 or 3, with its own animator.
     void SetFinishModel(int numChosen);
     /// The ending the player picked, 0 before a pick; for the screens and tests.

@@ -54,6 +54,9 @@ std::string mapWith(const char* extra) {
     return map.dump();
 }
 
+/// The last level of fixed maps (later ones chain chunks), and one from which every second-choice scene is free.
+constexpr int kFixedMapLevel = 20;
+
 enum class Pick { None, Kiss, Style, Dance };
 
 struct Ending {
@@ -176,8 +179,7 @@ protected:
 TEST_P(FinishEndings, EndsOnceAndTheNextLevelStartsClean) {
     const auto [man, index] = GetParam();
     const Ending& row = kEndings[index];
-    // Every second-choice scene is free from this level on, so no ad stands in the way.
-    GameRes::SetLevel(Level_type::Normal, 20);
+    GameRes::SetLevel(Level_type::Normal, kFixedMapLevel);
     app.run("until m_TapToPlay\n");
     if (runner().isMan != man) UIController::Instance->SwitchSex();
     ASSERT_EQ(runner().isMan, man);

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/board/Board.h"
+#include "content/estate/Estate.h"
 #include "content/figure/Figures.h"
 #include "content/finish/Finish.h"
 #include "content/finish/FinishNames.h"
@@ -18,6 +20,8 @@ void registerContent() {
     registerEnvironments();
     registerFinish();
     registerFinishArenas();
+    registerEstate();
+    registerBoard();
 }
 
 } // namespace velmora

@@ -38,10 +38,11 @@ constexpr glm::vec3 kCameraAngles{20, -25, 0};
 
 // Every clip the run asks for by name; a missing file plays nothing.
 constexpr const char* kEffects[] = {
-    "AppError",   "Button",     "ChangeBillionare", "ChangeDecent",   "ChangeHobo", "ChangePoor", "ChangeRich",
-    "Clap",       "CoinsAdd",   "Explosion",        "FemaleJump",     "GirlSmile",  "MaleJump",   "RemoveMoney",
-    "SlideSound", "StrongWind", "Victory",          "WinJackpot",     "hitDamage",  "hitFemale",  "huhFemale",
-    "huhMale",    "item_get",   "money_pickup_1",   "money_pickup_2", "uhhuhMale",  "walk_1",     "walk_2"};
+    "AppError",    "Button",         "ChangeBillionare", "ChangeDecent", "ChangeHobo", "ChangePoor", "ChangeRich",
+    "Clap",        "CoinsAdd",       "Explosion",        "FemaleJump",   "GirlSmile",  "MaleJump",   "RemoveMoney",
+    "SlideSound",  "StrongWind",     "Victory",          "WinJackpot",   "hitDamage",  "hitFemale",  "huhFemale",
+    "PickupItems", "ConnectAllies",  "CompleteMission",  "collect_coin", "click",      "spinning",   "huhMale",
+    "item_get",    "money_pickup_1", "money_pickup_2",   "uhhuhMale",    "walk_1",     "walk_2"};
 constexpr const char* kMusic[] = {"NightOnTheTown", "JingleBells", "BgGarden2",     "BikeRidesBG",
                                   "SpaceLady",      "XAXA",        "RainCloudMusic"};
 
@@ -93,8 +94,12 @@ PlayerController& buildRunner(Object& character) {
     player.m_BoxMoney = Object::create("BoxMoney", runner);
     player.m_BoxMoney->transform().setLocalPosition(kNoteAnchor);
     Object& status = worldCanvas(*runner, "StatusCanvas", 2.3f);
-    RectTransform& track = makeUiObject("BarTrack", status, {186, 20});
-    track.setAnchoredPosition({0, -22});
+    player.m_TextStatus = label(status, "m_TextStatus", {240, 40}, 32);
+    player.m_TextStatus->object().get<RectTransform>()->setAnchoredPosition({0, 8});
+    // The bar's track hangs under the status text, so it goes with the text when a death hides both, and is drawn
+    // before the fill, which comes after the text.
+    RectTransform& track = makeUiObject("BarTrack", &player.m_TextStatus->object(), {186, 20});
+    track.setAnchoredPosition({0, -30});
     auto& trackImage = track.object().add<Image>();
     trackImage.setColor(kNavy);
     trackImage.setCornerRadius(10);
@@ -105,8 +110,6 @@ PlayerController& buildRunner(Object& character) {
     fill.setFillMethod(Image::FillMethod::Horizontal);
     fill.setCornerRadius(7);
     player.m_BarStatus = fill;
-    player.m_TextStatus = label(status, "m_TextStatus", {240, 40}, 32);
-    player.m_TextStatus->object().get<RectTransform>()->setAnchoredPosition({0, 8});
     player.m_AddMoney = moneyLabel(*runner, "m_AddMoney", 2.9f);
     player.m_SubMoney = moneyLabel(*runner, "m_SubMoney", 2.9f);
     player.m_FxXnSpeed = Object::create("FxXnSpeed", runner);

@@ -4,6 +4,7 @@
 #include "content/screens/Flags.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/UIController.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
@@ -12,6 +13,16 @@
 namespace velmora {
 
 using namespace korvel;
+
+namespace {
+
+Handle<Object> rootNamed(std::string_view name) {
+    for (const auto& root : Engine::current().world().roots())
+        if (root && root->name() == name) return root;
+    return {};
+}
+
+} // namespace
 
 void registerScreenTemplates() {
     Templates::add(screens::kRankRowTemplate, screens::buildRankRow);
@@ -34,9 +45,20 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     screens::buildMenu(ui, canvas);
     screens::buildWinScreen(ui, canvas);
     screens::buildLoseScreen(ui, canvas);
+    screens::buildMissions(ui, canvas);
+    screens::buildSettings(ui, canvas);
+    screens::buildRanking(ui, canvas);
+    screens::buildSpin(ui, canvas);
+    screens::buildStock(ui, canvas);
+    if (auto* runner = game.player.tryGet()) screens::buildShop(ui, canvas, *runner);
     screens::buildGoldCounter(ui, canvas);
     RectTransform& banner = makeUiObject("bgbanner", canvas, {0, 0});
     ui.bgbanner = banner;
+    screens::buildClouds(ui, canvas);
+    // What the changes of mode hide and show again.
+    ui.Character = rootNamed("Character");
+    ui.BackGround = rootNamed("BackGround");
+    ui.GameMng = rootNamed("GameMng");
     return ui;
 }
 

@@ -1,3 +1,4 @@
+#include "content/estate/EstateHint.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/UIController.h"
@@ -79,6 +80,19 @@ Handle<Button> startStatusChoice(Handle<Object> group) {
     return &decent;
 }
 
+/// The building screen and the board mini-game come from their own templates; a build without them offers neither.
+void modeButtons(UIController& ui, Handle<Object> group) {
+    if (Templates::has("Building")) {
+        Button& building = *sideButton("onclickBtnBuilding", group, false, 3, color::kGo, "house", "BUILD");
+        building.onClick.subscribe(ui, &UIController::onclickBtnBuilding);
+        estate::dressEstateButton(building);
+    }
+    if (Templates::has("MiniGame")) {
+        Button& board = fatButton("OpenMinigame", group, {104, 104}, kTopRight, {-76, -200}, color::kOffer, "dice", "");
+        board.onClick.subscribe(ui, &UIController::OpenMinigame);
+    }
+}
+
 } // namespace
 
 void buildMenu(UIController& ui, Handle<Object> canvas) {
@@ -122,6 +136,7 @@ void buildMenu(UIController& ui, Handle<Object> canvas) {
     ui.m_TrollModeBtn = &fatButton("m_TrollModeBtn", normal, kSideButton, kBottomRight, {-kSideX, 300}, color::kDanger,
                                    "troll", "TROLL");
     ui.m_Decent = startStatusChoice(normal);
+    modeButtons(ui, normal);
 
     ui.m_TutSwitch = hint("m_TutSwitch", normal, kBottomLeft, {290, 300}, "TRY HER!");
     ui.m_TutTrollMode = hint("m_TutTrollMode", normal, kBottomRight, {-290, 300}, "NEW MODE!");

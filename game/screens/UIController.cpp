@@ -6,6 +6,7 @@
 #include "game/run/PlayerController.h"
 #include "game/screens/MoneyForms.h"
 #include "game/screens/ScreenAds.h"
+#include "game/screens/ShopCtr.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -117,6 +118,8 @@ void UIController::wireButtons() {
         {&m_SwitchBtn, &UIController::SwitchSex},
         {&m_TapToPlay, &UIController::MainClick},
         {&m_BtnSetting, &UIController::TurnOnSetting},
+        {&m_TrollModeBtn, &UIController::onclickTrollMode},
+        {&m_BackTrollBtn, &UIController::onClickBackTroll},
         {&m_ShopBtn, &UIController::OpenShop},
         {&m_Decent, &UIController::ChooseDecent},
         {&m_BtnRank, &UIController::OpenRanking},
@@ -340,7 +343,9 @@ void UIController::onclickGetSkin() {
     Handle<Object> shop = m_ShopPanel;
     showRewardedAd([shop](AD_State state) {
         if (state != AD_State::AD_REWARD_OK) return;
-        if (auto* panel = shop.tryGet()) panel->sendMessage("unlockRandomcha", "");
+        // Also a shop that was never opened gives the skin.
+        if (auto* panel = shop.tryGet())
+            if (auto* skins = panel->get<ShopCtr>()) skins->unlockRandomcha();
     });
 }
 

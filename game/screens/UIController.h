@@ -8,6 +8,7 @@
 #include "sdk/ads/core/AdTypes.h"
 
 #include <string>
+#include <string_view>
 
 namespace korvel {
 class Button;
@@ -37,7 +38,7 @@ public:
     korvel::Handle<korvel::Object> spinPanel;
     korvel::Handle<korvel::Object> missionPanel;
     korvel::Handle<korvel::Object> stockPanel;
-    /// The skin shop; it answers the message "unlockRandomcha".
+    /// The skin shop, with its ShopCtr.
     korvel::Handle<korvel::Object> m_ShopPanel;
 
     // Buttons.
@@ -120,6 +121,23 @@ public:
     /// Each state of the decent start's rewarded ad.
     void onDecentAd(korvel::AD_State state);
 
+    // Changes of mode behind the clouds: each closes them, swaps the scene in 0.7 s and opens them again.
+    void onclickBtnBuilding();
+    /// The building screen has started its own closing view.
+    void onclickBtnBack();
+    void onclickTrollMode();
+    void onClickBackTroll();
+    void OpenMinigame();
+    /// The board mini-game has already returned its object to the pool.
+    void CloseMinigame();
+    void LightingForMenu();
+    void LightingForBuilding();
+    void OpenXMasEvent();
+    void CloseXMasEvent();
+
+    static constexpr std::string_view kCloudsIn = "CloudsTransitionIn";
+    static constexpr std::string_view kCloudsOut = "CloudsTransitionOut";
+
 protected:
     void onCreate() override;
     void onActivate() override;
@@ -136,6 +154,13 @@ private:
     static void buttonSound();
     korvel::Routine multiTouchOffLater(bool firstSession);
     korvel::Routine preloadEndNative();
+    void cloudsTo(std::string_view state);
+    void cloudsOff();
+    korvel::Routine toBuilding();
+    korvel::Routine backFromBuilding();
+    korvel::Routine trollMode(bool isOn);
+    korvel::Routine toMinigame();
+    korvel::Routine backFromMinigame();
 
     bool m_menuStarted = false;
 };

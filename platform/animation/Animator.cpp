@@ -66,9 +66,8 @@ void Animator::warnOnce(std::string_view what, std::string_view name) const {
 int Animator::parameter(std::string_view name) const {
     const int index = m_controller ? m_controller->findParameter(name) : -1;
     if (index < 0) warnOnce("parameter", name);
-    // Not yet created (its object has never been shown): there is nothing to set, and it starts afresh when shown.
-    if (index >= static_cast<int>(m_parameters.size())) return -1;
-    return index;
+    // Before the animator is made (its object not yet shown) there are no values to set: the call does nothing.
+    return index < static_cast<int>(m_parameters.size()) ? index : -1;
 }
 
 void Animator::setBool(std::string_view name, bool value) {
@@ -118,7 +117,7 @@ std::pair<int, int> Animator::locate(std::string_view state, int layer) const {
 }
 
 void Animator::enter(int layer, int state, float normalizedTime, float fadeSeconds) {
-    if (layer < 0 || static_cast<std::size_t>(layer) >= m_layers.size()) return; // not yet created
+    if (layer < 0 || layer >= static_cast<int>(m_layers.size())) return; // not made yet
     auto& run = m_layers[layer];
     const float start = normalizedTime * stateAt(layer, state)->length();
     if (fadeSeconds > 0 && run.current.state >= 0) {

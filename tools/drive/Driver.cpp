@@ -110,6 +110,13 @@ void Driver::command(std::string_view line) {
         frame();
         return;
     }
+    if (verb == "wheel") {
+        const auto notches = korvel::parseFloat(rest);
+        if (!notches) throw DriveError("wheel needs a number of notches, not \"" + rest + "\"");
+        m_pendingInput.push_back([n = *notches] { korvel::Input::wheel({0, n}); });
+        frame();
+        return;
+    }
     if (verb == "type") {
         type(rest);
         frame();
@@ -201,6 +208,8 @@ constexpr std::string_view kWinWidgets[] = {"btnBonusMoney", "btnGetIt", "btnCon
 constexpr std::string_view kLoseWidgets[] = {"ClickWathAdsContinue", "btnNoThask"};
 constexpr std::string_view kTapToPlay = "m_TapToPlay";
 constexpr std::string_view kHoldHint = "m_BtnHoldToMmoveUp";
+/// The HUD's press area: pressing it runs, holding it climbs on notes.
+constexpr std::string_view kRunArea = "BtnJumpDown";
 /// A hint asks for a climb on notes: hold this long after tapping it.
 constexpr double kHoldSeconds = 1.5;
 /// Where the thumb rests to hold: low in the middle, clear of the HUD's counters.
@@ -232,8 +241,13 @@ bool anyTappable(std::span<const std::string_view> names) {
 } // namespace
 
 void Driver::autoplay() {
-    until(kTapToPlay);
-    tap(kTapToPlay);
+    // A runner put back on the road by a continue stands until the next press on the run's area.
+    if (!tappable(kTapToPlay) && tappable(kRunArea)) {
+        tap(kRunArea);
+    } else {
+        until(kTapToPlay);
+        tap(kTapToPlay);
+    }
     const double giveUpAt = korvel::Time::unscaledTime() + kAutoplaySeconds;
     while (korvel::Time::unscaledTime() < giveUpAt) {
         if (m_app->quitRequested()) throw DriveError("the app quit during autoplay");

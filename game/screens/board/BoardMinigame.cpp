@@ -1,0 +1,244 @@
+#include "game/screens/board/BoardMinigame.h"
+
+#include "game/run/MoneyFx.h"
+#include "game/screens/ScreenAds.h"
+#include "game/screens/UIController.h"
+#include "game/screens/board/EarnPlayer.h"
+#include "game/screens/board/EnemyBot.h"
+#include "platform/core/Time.h"
+#include "platform/scene/PoolManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "sdk/ads/core/AdsHelper.h"
+#include "sdk/core/GameRes.h"
+#include "sdk/services/FIRhelper.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+
+constexpr float kCountdownSeconds = 4;
+constexpr int kLastCount = 3;
+constexpr float kSpotHiddenSeconds = 5;
+constexpr float kNextButtonDelay = 3;
+constexpr float kRollUpSeconds = 0.75f;
+constexpr float kRollUpWait = 1.2f;
+
+int gold() {
+    return GameRes::getRes(RES_type::GOLD, 0);
+}
+
+void setNextButtonAlpha(const Handle<Button>& button, float alpha) {
+    if (auto* next = button.tryGet())
+        if (auto* image = next->object().get<Image>()) image->setColor({1, 1, 1, alpha});
+}
+
+} // namespace
+
+void BoardMinigame::onCreate() {
+    Instance = this;
+    if (auto* button = m_BackMinigame.tryGet()) button->onClick.subscribe(*this, &BoardMinigame::BackMinigame);
+    if (auto* button = m_NextBtn.tryGet()) button->onClick.subscribe(*this, &BoardMinigame::StartGame);
+    if (auto* button = m_BonusBtn.tryGet()) button->onClick.subscribe(*this, &BoardMinigame::BonusMoney);
+    _gameState = GameState::EndTime;
+}
+
+void BoardMinigame::onDestroy() {
+    if (Instance.tryGet() == this) Instance = {};
+}
+
+void BoardMinigame::onActivate() {
+    Instance = this;
+    m_CheckReward = false;
+    // The routines that bring taken spots back end with the last visit; this one starts with all of them.
+    for (const auto& spot : m_ListMoney)
+        if (auto* shown = spot.tryGet()) shown->setActive(true);
+    Init();
+}
+
+void BoardMinigame::onDeactivate() {
+    m_waitingForAd = false;
+    _gameState = GameState::EndTime;
+    payPendingBonus();
+}
+
+void BoardMinigame::Init() {
+    m_waitingForAd = false;
+    if (auto* popup = m_PopupComplete.tryGet()) popup->setActive(false);
+    if (auto* player = m_EarnPlayer.tryGet()) player->Init();
+    for (const auto& enemy : m_Enemys)
+        if (auto* bot = enemy.tryGet()) bot->Init();
+    _gameState = GameState::EndTime;
+    stop(m_countdown);
+    m_countdown = start(WaitTimeDown());
+}
+
+Routine BoardMinigame::WaitTimeDown() {
+    auto* label = m_TimeDown.tryGet();
+    if (label) label->object().setActive(true);
+    float t = kCountdownSeconds;
+    while (t > 0) {
+        // The first frame would read 4; the player is shown 3, 2, 1.
+        if (label)
+            label->setText(t < 1 ? std::string("START") : std::to_string(std::min(static_cast<int>(t), kLastCount)));
+        co_await nextFrame();
+        t -= Time::deltaTime();
+    }
+    if (label) label->object().setActive(false);
+    if (auto* player = m_EarnPlayer.tryGet()) player->DelayStart();
+    for (const auto& enemy : m_Enemys)
+        if (auto* bot = enemy.tryGet()) {
+            bot->m_DeadByCar = true;
+            bot->m_IsRun = true;
+        }
+    _gameState = GameState::Start;
+}
+
+void BoardMinigame::takeSpot(int _id) {
+    if (_id < 0 || _id >= static_cast<int>(m_ListMoney.size())) return;
+    start(DelayGenMoney(_id));
+}
+
+Routine BoardMinigame::DelayGenMoney(int _id) {
+    if (_id < 0 || _id >= static_cast<int>(m_ListMoney.size())) co_return;
+    const Handle<Object> spot = m_ListMoney[static_cast<std::size_t>(_id)];
+    if (spot) spot->setActive(false);
+    co_await seconds(kSpotHiddenSeconds);
+    if (spot) spot->setActive(true);
+}
+
+void BoardMinigame::GenNewMoney(int _id) {
+    takeSpot(_id);
+}
+
+void BoardMinigame::SetPopup(int _moneyEarn) {
+    _gameState = GameState::EndTime;
+    for (const auto& enemy : m_Enemys)
+        if (auto* bot = enemy.tryGet()) bot->EndTime();
+    m_MoneyEarn = _moneyEarn;
+    m_bonusThisPopup = false;
+    if (auto* popup = m_PopupComplete.tryGet()) popup->setActive(true);
+    if (auto* bonus = m_BonusBtn.tryGet()) bonus->object().setActive(true);
+    if (auto* text = m_MoneyEarnTxt.tryGet()) text->setText(fmt::format("+{}", _moneyEarn));
+    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(_moneyEarn, true);
+    stop(m_nextButton);
+    m_nextButton = start(DelayBtnContinue());
+}
+
+Routine BoardMinigame::DelayBtnContinue() {
+    co_await seconds(kNextButtonDelay);
+    if (auto* next = m_NextBtn.tryGet()) next->object().setActive(true);
+    // Kept transparent as it plays, unless this popup's bonus has already made it opaque.
+    if (!m_bonusThisPopup) setNextButtonAlpha(m_NextBtn, 0);
+}
+
+void BoardMinigame::BonusMoney() {
+    Handle<BoardMinigame> self = this;
+    showRewardedAd([self](AD_State state) {
+        if (auto* board = self.tryGet(); board && state == AD_State::AD_REWARD_OK) board->onBonusAd();
+    });
+}
+
+void BoardMinigame::onBonusAd() {
+    FIRhelper::logEvent("click_x2_money");
+    if (auto* bonus = m_BonusBtn.tryGet()) {
+        if (auto* fx = MoneyFx::Instance().tryGet()) fx->PlayFx3(bonus->transform().position());
+        bonus->object().setActive(false);
+    }
+    const int before = gold();
+    if (object().activeInHierarchy()) {
+        start(MoneyPlusText(kRollUpSeconds, before, before + 2 * m_MoneyEarn));
+    } else {
+        m_pendingBonus = 2 * m_MoneyEarn;
+        payPendingBonus();
+    }
+    m_CheckReward = true;
+    m_bonusThisPopup = true;
+    setNextButtonAlpha(m_NextBtn, 1);
+}
+
+Routine BoardMinigame::MoneyPlusText(float s, int startMoney, int money) {
+    m_pendingBonus = 2 * m_MoneyEarn;
+    if (auto* text = m_MoneyEarnTxt.tryGet()) text->setText(fmt::format("+{}", 3 * m_MoneyEarn));
+    co_await seconds(kRollUpWait);
+    float tau = 0;
+    while (tau < s) {
+        tau += Time::deltaTime();
+        if (auto* ui = UIController::Instance.tryGet(); ui && ui->m_Money) {
+            const float shown =
+                static_cast<float>(startMoney) + std::min(1.0f, tau) * static_cast<float>(money - startMoney);
+            ui->m_Money->setText(std::to_string(static_cast<int>(shown)));
+        }
+        co_await nextFrame();
+    }
+    payPendingBonus();
+}
+
+// Leaving during the count-up ends the routine; the bonus is paid once, whichever comes first.
+void BoardMinigame::payPendingBonus() {
+    const int owed = std::exchange(m_pendingBonus, 0);
+    if (owed == 0) return;
+    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(owed, true);
+}
+
+void BoardMinigame::StartGame() {
+    if (m_waitingForAd) return;
+    if (!m_CheckReward)
+        if (auto* ads = AdsHelper::Instance.tryGet()) {
+            Handle<BoardMinigame> self = this;
+            constexpr int kCountLose = 0;
+            constexpr int kImageKind = 0;
+            constexpr int kOnPlaying = 0;
+            constexpr bool kWaitAd = false;
+            constexpr bool kHideClose = false;
+            constexpr bool kCheckInterval = true;
+            constexpr bool kCheckDeltaTime = true;
+            constexpr bool kAllowSecond = true;
+            const bool shows = ads->showFull(
+                "full_ingame", GameRes::LevelCommon() - 1, kCountLose, kImageKind, kOnPlaying, kWaitAd, kHideClose,
+                kCheckInterval,
+                [self](AD_State state) {
+                    if (auto* board = self.tryGet()) board->onInterstitial(state);
+                },
+                kCheckDeltaTime, kAllowSecond);
+            if (shows) {
+                m_waitingForAd = true;
+                return;
+            }
+        }
+    Init();
+}
+
+void BoardMinigame::onInterstitial(AD_State state) {
+    if (!m_waitingForAd) return;
+    switch (state) {
+    case AD_State::AD_SHOW_FAIL:
+    case AD_State::AD_CLOSE:
+    case AD_State::AD_SHOW_FAIL2:
+    case AD_State::AD_CLOSE2: Init(); break;
+    default: break;
+    }
+}
+
+void BoardMinigame::BackMinigame() {
+    const Handle<Object> self = object();
+    if (auto* pools = PoolManager::Instance.tryGet())
+        pools->pool(PoolName::BoardNodePool).despawn(self);
+    else
+        object().setActive(false);
+    if (auto* ui = UIController::Instance.tryGet()) ui->CloseMinigame();
+}
+
+void BoardMinigame::TimeDown() {
+    stop(m_countdown);
+    m_countdown = start(WaitTimeDown());
+}
+
+} // namespace velmora

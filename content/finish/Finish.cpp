@@ -101,6 +101,10 @@ void cubes(Object& root, SuperFinish& finish) {
 
 MeshPtr houseMesh(int id) {
     MeshBuilder b;
+    // The yard between the lawn and the house, so the camera that drifts in after the kiss meets a garden, not an
+    // edge.
+    constexpr Color kYards[] = {rgb(0xB89B72), rgb(0xA9B0A8), rgb(0x8FD46A), rgb(0xE8E0D0)};
+    if (id < 4) b.colour(kYards[id]).at({0, 0.02f, -2.5f}).roundedBox({12.0f, 0.04f, 11.0f}, 0.3f, 1);
     switch (id) {
     case 0: // a cardboard shelter and a bin
         b.colour(rgb(0xC8A070)).at({0, 0.7f, 0}).roundedBox({2.4f, 1.4f, 1.8f}, 0.05f, 1);
@@ -306,7 +310,7 @@ void scenes(Object& root, SuperFinish& finish) {
     Handle<Object> stage;
     for (int id = 0; id <= SuperFinish::kTopHouse; ++id) {
         const bool top = id == SuperFinish::kTopHouse;
-        const float z = top ? 17.0f : id == SuperFinish::kBillionaireHouse ? 24.0f : 11.0f;
+        const float z = top ? 17.0f : id == SuperFinish::kBillionaireHouse ? 24.0f : 15.0f;
         Object& house = addMesh(scenes, "House" + std::to_string(id), houseMesh(id), {0, 0, z});
         if (top) buildingBoard(house);
         // The billionaire's people and furniture show with the mansion only, laid out in the finish scene's space.

@@ -53,9 +53,9 @@ float routeLength(const std::vector<ObjectSave>& records) {
 }
 
 TEST_F(Levels, LastBetweenTwentyFiveAndSixtySecondsAndOfferTheirMoney) {
-    // Good play is rich early on, can buy the billionaire's power bar by level 5 and reach the top of the ramp by
-    // level 12.
-    auto atLeast = [](int level) { return level >= 12 ? 2500 : level >= 5 ? 2000 : 1000; };
+    // Enough for the billionaire's power bar from level 5, and for the top of the ramp from level 12, once climbs
+    // have taken their share.
+    auto atLeast = [](int level) { return level < 5 ? 1000 : level < 12 ? 2400 : 2900; };
     for (int level = 1; level <= testing::kLevels; ++level) {
         const auto map = testing::loadLevelMap(level);
         ASSERT_TRUE(map) << level;

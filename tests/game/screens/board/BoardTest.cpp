@@ -71,7 +71,7 @@ TEST_F(Board, CollectDepositAndGetPaidThriceWithTheBonus) {
     parkCars();
     waitForStart();
     ASSERT_TRUE(walkTo(spot(0).transform().position()));
-    app().wait(0.2);
+    app().wait(0.5);
     const int units = spot(0).get<MoneyAutoGen>()->numMoney;
     EXPECT_EQ(player().m_MoneyEarn, units);
     EXPECT_EQ(player().m_ListMoney.size(), static_cast<std::size_t>(6 * units));

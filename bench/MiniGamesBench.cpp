@@ -2,6 +2,7 @@
 // software renderer at 540 x 960, read back as a screenshot is. The read-back makes it a little pessimistic.
 
 #include "platform/core/Log.h"
+#include "platform/render/PixelImage.h"
 #include "platform/scene/Engine.h"
 #include "tools/drive/Driver.h"
 
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -49,8 +52,13 @@ void BM_EstateFrame(benchmark::State& state) {
 void BM_BoardMatchFrame(benchmark::State& state) {
     drawScene(state, "tap OpenMinigame\nwait 6\n");
 }
-BENCHMARK(BM_EstateFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_BoardMatchFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+// The menu over the first level, drawn the same way, to compare with on a busy machine.
+void BM_MenuFrame(benchmark::State& state) {
+    drawScene(state, "wait 1\n");
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(BM_EstateFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(BM_BoardMatchFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 } // namespace
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "sdk/ads/admob/AdmobSceneObjects.h"
+#include "sdk/ads/networks/NetworkSceneObjects.h"
 
 #include "platform/clients/Reachability.h"
 
@@ -13,6 +14,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/GlesRenderer.h"
@@ -36,9 +38,11 @@
 #include "platform/standins/AdmobPluginStandin.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
+#include "platform/standins/NetworkPluginStandin.h"
 #include "platform/standins/RecordingLinks.h"
 #include "platform/standins/StandinAudioAds.h"
 #include "platform/standins/StandinInSceneAds.h"
+#include "platform/standins/StandinLevelPlay.h"
 #include "platform/standins/StandinScript.h"
 #include "platform/standins/UtilPluginStandin.h"
 #include "platform/ui/Input.h"
@@ -120,6 +124,18 @@ korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
     return facts;
 }
 
+/// Whether a network's test ads fill: every ad's fill, unless the network's is turned off.
+bool fills(const korvel::Settings& settings, std::string_view network) {
+    if (!settings.getBool("adFill")) return false;
+    for (const auto& off : korvel::split(settings.getString("adFillOff"), ',', korvel::SplitMode::DropEmpty))
+        if (korvel::trim(off) == network) return false;
+    return true;
+}
+
+korvel::NetworkPluginStandin::Options pluginOptions(const korvel::Settings& settings, std::string_view network) {
+    return {.fill = fills(settings, network), .draw = true};
+}
+
 std::unique_ptr<korvel::AudioDevice> openAudio(Display display) {
     if (display == Display::Window)
         if (auto device = korvel::SdlAudio::open()) return device;
@@ -160,6 +176,8 @@ struct App::Parts {
     korvel::AnswerQueue pluginAnswers;
     korvel::CallLog pluginCalls;
     korvel::AdmobPluginStandin admobPlugin;
+    korvel::NetworkPluginStandin facebookPlugin, maxPlugin, myTargetPlugin, yandexPlugin;
+    korvel::StandinLevelPlay levelPlay;
     std::unique_ptr<korvel::Links> links;
     std::unique_ptr<korvel::AudioDevice> audio;
     korvel::UtilPluginStandin utilPlugin;
@@ -178,9 +196,17 @@ struct App::Parts {
           http(engine.dispatcher()), services(engine, settings, http), java(engine.dispatcher()),
           pluginAnswers(engine, display == Display::Window ? korvel::AnswerQueue::Where::Worker
                                                            : korvel::AnswerQueue::Where::MainThread),
-          admobPlugin(engine.dispatcher(), java, pluginAnswers, pluginCalls, {.fill = settings.getBool("adFill")}),
-          links(makeLinks(display)), audio(openAudio(display)),
-          utilPlugin(engine, java, pluginAnswers, pluginFacts(settings)) {
+          admobPlugin(engine.dispatcher(), java, pluginAnswers, pluginCalls, {.fill = fills(settings, "admob")}),
+          facebookPlugin(korvel::NetworkPluginStandin::facebook(), engine.dispatcher(), java, pluginAnswers,
+                         pluginCalls, pluginOptions(settings, "facebook")),
+          maxPlugin(korvel::NetworkPluginStandin::max(), engine.dispatcher(), java, pluginAnswers, pluginCalls,
+                    pluginOptions(settings, "max")),
+          myTargetPlugin(korvel::NetworkPluginStandin::myTarget(), engine.dispatcher(), java, pluginAnswers,
+                         pluginCalls, pluginOptions(settings, "mytarget")),
+          yandexPlugin(korvel::NetworkPluginStandin::yandex(), engine.dispatcher(), java, pluginAnswers, pluginCalls,
+                       pluginOptions(settings, "yandex")),
+          levelPlay(engine, {.fill = fills(settings, "levelplay"), .draw = true}), links(makeLinks(display)),
+          audio(openAudio(display)), utilPlugin(engine, java, pluginAnswers, pluginFacts(settings)) {
         korvel::Input::reset();
         korvel::ImageDecoder::install(&images);
         if (display == Display::Window) {
@@ -216,9 +242,11 @@ struct App::Parts {
         korvel::AdvertyClient::install(&adverty);
         korvel::OdeeoClient::install(&odeeo);
         korvel::AudiomobClient::install(&audiomob);
+        korvel::LevelPlayClient::install(&levelPlay);
     }
 
     ~Parts() {
+        korvel::LevelPlayClient::install(nullptr);
         korvel::GadsmeClient::install(nullptr);
         korvel::AdvertyClient::install(nullptr);
         korvel::OdeeoClient::install(nullptr);
@@ -243,6 +271,7 @@ App::App(const Options& options, korvel::Clock& clock, Display display)
 App::~App() {
     // Static registries live as long as the app, so a test can start it again on the same data folder.
     korvel::resetAdmobNetwork();
+    korvel::resetNetworks();
     m_parts.reset();
     korvel::Scenes::clear();
     korvel::Templates::clear();

@@ -4,6 +4,7 @@
 #include "content/estate/Estate.h"
 #include "content/figure/Figures.h"
 #include "content/finish/Finish.h"
+#include "content/finish/FinishNames.h"
 #include "content/motion/Controllers.h"
 #include "content/track/Track.h"
 #include "content/world/Environments.h"
@@ -18,6 +19,7 @@ void registerContent() {
     registerEffects();
     registerEnvironments();
     registerFinish();
+    registerFinishArenas();
     registerEstate();
     registerBoard();
 }

@@ -1,6 +1,8 @@
 #include "content/figure/Figures.h"
 
+#include "content/motion/Controllers.h"
 #include "game/run/RunSound.h"
+#include "game/run/fight/FTAnimatorHandle.h"
 #include "game/screens/ListModel.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllers.h"
@@ -17,7 +19,7 @@ using namespace korvel;
 namespace {
 
 // Skins differ in build, skin, hair and what they wear on the face, not only in colour.
-const std::array<SkinLook, 4> kManSkins = {{
+const std::array<SkinLook, 6> kManSkins = {{
     {.skin = rgb(0xF2C39B), .hair = rgb(0x5A3A22), .hairStyle = HairStyle::Crop},
     {.skin = rgb(0x8D5A3B), .hair = rgb(0x1E1A18), .hairStyle = HairStyle::Curly, .scale = 1.03f},
     {.skin = rgb(0xE0AC78),
@@ -30,8 +32,19 @@ const std::array<SkinLook, 4> kManSkins = {{
      .hairStyle = HairStyle::Spiky,
      .eyewear = Eyewear::Shades,
      .scale = 0.98f},
+    {.skin = rgb(0x6B4430),
+     .hair = rgb(0x2A2420),
+     .hairStyle = HairStyle::Bald,
+     .eyewear = Eyewear::Shades,
+     .beard = true,
+     .scale = 1.07f},
+    {.skin = rgb(0xF0C8A0),
+     .hair = rgb(0x8A5A30),
+     .hairStyle = HairStyle::Long,
+     .eyewear = Eyewear::Glasses,
+     .scale = 0.95f},
 }};
-const std::array<SkinLook, 4> kWomanSkins = {{
+const std::array<SkinLook, 6> kWomanSkins = {{
     {.skin = rgb(0xF5CDA8), .hair = rgb(0x6B3E22), .hairStyle = HairStyle::Ponytail, .scale = 0.96f, .woman = true},
     {.skin = rgb(0x8A5536), .hair = rgb(0x1E1A18), .hairStyle = HairStyle::Bun, .scale = 0.97f, .woman = true},
     {.skin = rgb(0xE8B48A), .hair = rgb(0xF2CF6B), .hairStyle = HairStyle::Long, .scale = 0.95f, .woman = true},
@@ -40,6 +53,13 @@ const std::array<SkinLook, 4> kWomanSkins = {{
      .hairStyle = HairStyle::Bob,
      .eyewear = Eyewear::Glasses,
      .scale = 0.96f,
+     .woman = true},
+    {.skin = rgb(0x5E3B28), .hair = rgb(0x140F0C), .hairStyle = HairStyle::Curly, .scale = 1.0f, .woman = true},
+    {.skin = rgb(0xF8D8C0),
+     .hair = rgb(0xE070B0),
+     .hairStyle = HairStyle::Spiky,
+     .eyewear = Eyewear::Shades,
+     .scale = 0.93f,
      .woman = true},
 }};
 
@@ -96,6 +116,7 @@ void registerFigures() {
                 parts.m_BaseModel = root.findChild(kBaseGroup);
                 parts.m_HairModel = root.findChild(kHairGroup);
                 root.add<RunSound>();
+                root.add<FT::FTAnimatorHandle>().fightStuff = AnimatorControllers::load(kFightController);
             });
         }
     }

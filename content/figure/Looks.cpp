@@ -239,9 +239,7 @@ void arms(BodyParts& parts, const Outfit& o, const SkinLook& look) {
 
 void lowerBody(BodyParts& parts, const Outfit& o, const SkinLook& look) {
     MeshBuilder& hips = parts[Bone::Hips];
-    hips.colour(o.gown ? o.top : o.lower)
-        .at({0, -0.03f, 0})
-        .roundedBox({look.woman ? 0.4f : 0.4f, 0.22f, 0.26f}, 0.08f);
+    hips.colour(o.gown ? o.top : o.lower).at({0, -0.03f, 0}).roundedBox({0.4f, 0.22f, 0.26f}, 0.08f);
     if (!o.gown && !o.skirt) hips.colour(rgb(0x3A2A20)).at({0, 0.06f, 0}).box({0.41f, 0.04f, 0.27f});
     if (o.gown) {
         hips.colour(o.top).at({0, -0.4f, 0}).cone(0.44f, 0.2f, 0.8f, 14);

@@ -9,6 +9,7 @@
 #include "content/motion/Controllers.h"
 #include "content/track/Parts.h"
 #include "content/track/Track.h"
+#include "game/run/finish/CharacterOpt2.h"
 #include "game/run/finish/FinishCube.h"
 #include "game/run/finish/OtherCharactor.h"
 #include "game/run/finish/SuperFinish.h"
@@ -134,7 +135,9 @@ MeshPtr houseMesh(int id) {
         b.colour(rgb(0xE8E0D0)).at({2.2f, 0.05f, -2.6f}).box({3.4f, 0.1f, 2.4f});
         b.colour(palette::kBoost).at({2.2f, 0.11f, -2.6f}).box({3.0f, 0.04f, 2.0f});
         break;
-    case 4: // a mansion with columns and a golden dome
+    case 4: // a mansion with columns and a golden dome, on a terrace that reaches back to the lawn
+        b.colour(rgb(0xE8E0D0)).at({0, 0.02f, -4.5f}).roundedBox({11.0f, 0.04f, 20.0f}, 0.2f, 1);
+        b.colour(rgb(0xD8CEBC)).at({0, 0.045f, -8.0f}).box({2.4f, 0.01f, 12.0f});
         b.colour(rgb(0xFFF8EC)).at({0, 2.2f, 1.0f}).roundedBox({8.0f, 4.4f, 5.0f}, 0.12f, 1);
         b.colour(palette::kGold).at({0, 4.5f, 1.0f}).box({8.4f, 0.3f, 5.4f});
         b.at({0, 5.3f, 1.0f}).sphere(1.6f, 14, 8);
@@ -158,6 +161,15 @@ MeshPtr houseMesh(int id) {
     return b.build();
 }
 
+// Where the staged people of the billionaire stand, in the finish scene's space: the kiss partner, the partner of
+// the second choice (whose bed is here and sofa to its left), and the middle of the samba.
+constexpr glm::vec3 kKissSpot{-3.6f, 0, 8.5f};
+constexpr glm::vec3 kSecondSpot{3.4f, 0, 4.2f};
+constexpr glm::vec3 kSambaSpot{-0.6f, 0, 3.0f};
+/// The proposal spot sits this far into the lawn, toward the runner, at the lawn's scale.
+constexpr float kLawnScale = 8;
+constexpr glm::vec3 kLawnAt{0, -0.54f, 4.1f};
+
 Object& figureAt(Object& parent, const char* name, const SkinLook& look, int outfit, std::string_view controller,
                  glm::vec3 at, float yaw) {
     auto holder = Object::create(name, Handle<Object>(parent));
@@ -168,21 +180,152 @@ Object& figureAt(Object& parent, const char* name, const SkinLook& look, int out
     return *holder;
 }
 
+Particles& hearts(Object& parent, glm::vec3 at) {
+    Object& holder = child(parent, "Hearts", at);
+    ParticleSettings love;
+    love.burst = 8;
+    love.rate = 6;
+    love.duration = 2;
+    love.looping = true;
+    love.speed = 1;
+    love.gravity = -0.5f;
+    love.startColor = rgb(0xFF5FA2);
+    love.endColor = Color(1, 0.37f, 0.64f, 0);
+    love.startSize = 0.35f;
+    auto& effect = holder.add<Particles>(love);
+    holder.setActive(false);
+    return effect;
+}
+
+/// The partner who waits: a man and a woman in the outfits of statuses 0 to 3; OtherCharactor shows one of them.
+void partner(Object& scenes, SuperFinish& finish) {
+    Object& holder = child(scenes, "Partner", {0, 0, 2.248001f});
+    holder.transform().setLocalEulerAngles({0, 180, 0});
+    // Thin and at the partner, so the runner meets it when it draws level, and they walk on side by side.
+    parts::trigger(holder, "OtherCharactor", {2.4f, 2, 0.3f}, {0, 1, 0});
+    auto& other = holder.add<OtherCharactor>();
+    other.m_SpeedMovement = 5;
+    const int dressed[] = {0, 1, 2, 3};
+    for (bool man : {true, false}) {
+        auto figure = Object::create(man ? "Man" : "Woman", Handle<Object>(holder));
+        buildFigure(*figure, man ? manSkins()[1] : womanSkins()[0], dressed, kPartnerController, false);
+        for (int status : dressed) other.m_ListModel.push_back(figure->findChild(outfitGroup(status)));
+        other.m_ListModel.emplace_back(); // status 4 wears nothing of the partner's
+        (man ? other.m_BoyAnimtor : other.m_GirlAnimtor) = figure->get<Animator>();
+        figure->setActive(false);
+    }
+    other.m_Heart = hearts(holder, {0, 2.3f, 0});
+    finish.m_OtherCharactor = other;
+}
+
+MeshPtr bedMesh() {
+    MeshBuilder b;
+    b.colour(rgb(0x8A5A3C)).at({0, 0.2f, 0}).roundedBox({1.5f, 0.4f, 2.2f}, 0.06f, 1);
+    b.colour(palette::kWhite).at({0, 0.47f, 0}).roundedBox({1.4f, 0.16f, 2.1f}, 0.07f, 1);
+    b.colour(rgb(0xFF7FA8)).at({0, 0.57f, -0.25f}).roundedBox({1.42f, 0.06f, 1.4f}, 0.03f, 1);
+    b.colour(palette::kWhite).at({0, 0.62f, 0.8f}).roundedBox({1.1f, 0.14f, 0.4f}, 0.07f, 1);
+    b.colour(rgb(0x8A5A3C)).at({0, 0.6f, 1.1f}).roundedBox({1.5f, 1.2f, 0.12f}, 0.05f, 1);
+    return b.build();
+}
+
+/// A sofa facing +X, its seat this high.
+MeshPtr sofaMesh() {
+    MeshBuilder b;
+    const Color cloth = rgb(0xC24A8C);
+    b.colour(cloth).at({0, 0.18f, 0}).roundedBox({0.9f, 0.36f, 2.4f}, 0.1f, 1);
+    b.colour(rgb(0xE27AB0)).at({0.05f, 0.42f, 0}).roundedBox({0.8f, 0.14f, 2.2f}, 0.07f, 1);
+    b.colour(cloth).at({-0.38f, 0.75f, 0}).roundedBox({0.22f, 0.8f, 2.4f}, 0.1f, 1);
+    for (float z : {-1.2f, 1.2f}) b.colour(cloth).at({0, 0.5f, z}).roundedBox({0.9f, 0.5f, 0.22f}, 0.1f, 1);
+    return b.build();
+}
+
+/// The billionaire's people: 0 to 6 for a woman runner, 7 and up for a man. The kiss partners (4 and 11) carry hearts
+/// as their third child; the second-choice partners (5 and 12) go back to their place whenever they are shown.
+void endingCharacters(Object& scenes, SuperFinish& finish) {
+    for (std::size_t i = 0; i < 14; ++i) {
+        const bool forMan = i >= SuperFinish::kFirstManCharacter;
+        const bool kiss = i == SuperFinish::kWomanKissPartner || i == SuperFinish::kManKissPartner;
+        const bool second = i == SuperFinish::kWomanSecondPartner || i == SuperFinish::kManSecondPartner;
+        const glm::vec3 at = kiss ? kKissSpot : second ? kSecondSpot : glm::vec3(forMan ? 1.2f : -1.2f, 0, 7);
+        Object& holder = child(scenes, "Ending" + std::to_string(i), at);
+        finish.m_ListCharacter.emplace_back(holder);
+        if (!kiss && !second) continue;
+        const SkinLook& look = forMan ? womanSkins()[2] : manSkins()[3];
+        // The kiss partner faces the runner coming along option 1's walk.
+        Object& figure = figureAt(holder, "Figure", look, 4, kEndingController, {0, 0, 0}, kiss ? 90.0f : 0.0f);
+        if (second) figure.add<CharacterOpt2>();
+        child(holder, "Seat");
+        hearts(holder, {0, 2.2f, 0});
+    }
+    addMesh(scenes, "Bed", bedMesh(), kSecondSpot + glm::vec3(0, 0, 2.1f));
+    addMesh(scenes, "Sofa", sofaMesh(), kSecondSpot + glm::vec3(-2.9f, 0, 0.2f));
+}
+
+/// A walk through these points, in the finish scene's space.
+Object& path(Object& parent, const std::string& name, std::initializer_list<glm::vec3> points) {
+    Object& holder = child(parent, name);
+    for (const glm::vec3& at : points) child(holder, "Point", at);
+    return holder;
+}
+
+void endingPaths(Object& scenes, SuperFinish& finish) {
+    // The three options start where the runner landed, 1.3 before the cube's middle.
+    Object& options = child(scenes, "Options");
+    finish.m_PathsOption_1 =
+        path(options, "Option1", {{0, 0, 1.5f}, {-1.2f, 0, kKissSpot.z}, kKissSpot + glm::vec3(0.75f, 0, 0)})
+            .children();
+    finish.m_PathsOption_2 =
+        path(options, "Option2", {{0, 0, 1.5f}, {1.6f, 0, 2.6f}, kSecondSpot + glm::vec3(-1.2f, 0, -1.6f)}).children();
+    finish.m_PathsOption_3 = path(options, "Option3", {{0, 0, 1.5f}, kSambaSpot}).children();
+    // The second choice's walks, from the end of option 2, each ending beside its partner's place.
+    const glm::vec3 o = kSecondSpot;
+    const glm::vec3 from = kSecondSpot + glm::vec3(-1.2f, 0, -1.6f);
+    Object& second = child(scenes, "SecondChoice");
+    const std::initializer_list<glm::vec3> walks[] = {
+        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, -1.3f), o + glm::vec3(0.95f, 0, 0)},    // 0 bed (m)
+        {from + glm::vec3(-0.3f, 0, 0.2f), o + glm::vec3(-1.9f, 0, 0.35f)},                            // 1 sofa
+        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, -1.3f), o + glm::vec3(0.95f, 0, 0.1f)}, // 2 bed (w)
+        {from + glm::vec3(0.3f, 0, 0.3f), o + glm::vec3(0.45f, 0, 0.2f)},                              // 3 in front
+        {from + glm::vec3(0.6f, 0, 0.2f), o + glm::vec3(0.4f, 0, -0.2f)},                              // 4 massage
+        {from + glm::vec3(0.2f, 0, 0.3f), o + glm::vec3(-0.3f, 0, 0.1f)},                              // 5 down kiss
+        {from + glm::vec3(0.8f, 0, 0.3f), o + glm::vec3(0.9f, 0, 0.2f)},                               // 6 hug (m)
+        {from + glm::vec3(-0.3f, 0, 0.1f), o + glm::vec3(-2.0f, 0, 0.2f)},                             // 7 sofa (m)
+        {o + glm::vec3(-2.1f, 0, 0.5f)},                                                               // 8 sofa seat
+        {o + glm::vec3(-2.1f, 0, -0.3f)}, // 9 sofa seat (w)
+        {o + glm::vec3(-2.1f, 0, -0.2f)}, // 10 sofa seat
+    };
+    int k = 0;
+    for (const auto& walk : walks) finish.m_ListPathOpt2.emplace_back(path(second, "Path" + std::to_string(k++), walk));
+}
+
+/// House 5, the building board: a fenced yard of buildable items, walked with an on-screen stick.
+
 void scenes(Object& root, SuperFinish& finish) {
     Object& scenes = child(root, "FinishScenes", SuperFinish::kScenesAtRest);
     finish.m_FinishScenes = scenes;
+    Handle<Object> stage;
     for (int id = 0; id <= SuperFinish::kTopHouse; ++id) {
-        Object& house = addMesh(scenes, "House" + std::to_string(id), houseMesh(id), {0, 0, 11});
+        const bool top = id == SuperFinish::kTopHouse;
+        const float z = top ? 17.0f : id == SuperFinish::kBillionaireHouse ? 24.0f : 11.0f;
+        Object& house = addMesh(scenes, "House" + std::to_string(id), houseMesh(id), {0, 0, z});
+        if (top) buildingBoard(house);
+        // The billionaire's people and furniture show with the mansion only, laid out in the finish scene's space.
+        if (id == SuperFinish::kBillionaireHouse) stage = child(house, "Stage", {0, 0, -z});
         finish.m_ListHouse.emplace_back(house);
         Object& spots = child(scenes, "AdSpots" + std::to_string(id));
         for (float side : {-1.0f, 1.0f}) child(spots, "Spot", {side * 7, 3, 9});
         finish.m_ListPosAdsMix.emplace_back(spots);
     }
+    // The ground of the finish, level with the landing cube's top, so that everyone walks and stands on it.
+    Object& floor = child(scenes, "Floor", {0, -0.25f, 13});
+    floor.setLayer(kGroundLayer);
+    auto& box = floor.add<BoxCollider>();
+    box.setSize({16, 0.5f, 38});
     // The lawn in front of the house; the proposal spot sits on it, scaled with it.
     MeshBuilder lawn;
     lawn.colour(palette::kWhite).at({0, 0.49f, 0}).cylinder(0.9f, 0.1f, 20);
-    Object& ground = child(scenes, "Lawn", {0, -0.54f, 6});
-    ground.transform().setLocalScale({8, 1, 8});
+    Object& ground = child(scenes, "Lawn", kLawnAt);
+    ground.transform().setLocalScale({kLawnScale, 1, kLawnScale});
     drawOn(ground, lawn.build(), tintMaterial("Lawn", rgb(0x7BC950))).setCastShadows(false);
     Object& propose = child(ground, "Propose", {0.004805747f, 0.5387986f, -0.1324133f});
     parts::trigger(propose, "IsPropose", {0.4f, 2, 0.06f}, {0, 1, 0});
@@ -190,19 +333,9 @@ void scenes(Object& root, SuperFinish& finish) {
     for (Color tint : {rgb(0xA8A070), rgb(0x9ABF70), rgb(0x7BC950), rgb(0x70D0A0), rgb(0xFFE08A), rgb(0xE8F0FF)})
         finish.m_MatGround.push_back(tintMaterial("Lawn", tint));
 
-    // The partner who waits; OtherCharactor shows the figure of the partner's sex and status.
-    Object& partner = child(scenes, "Partner", {0, 0, 2.248001f});
-    partner.transform().setLocalEulerAngles({0, 180, 0});
-    parts::trigger(partner, "OtherCharactor", {kRoadWidth, 2, 0.5f}, {0, 1, 0});
-    finish.m_OtherCharactor = &partner.add<OtherCharactor>();
-    const int all[] = {0, 1, 2, 3, 4};
-    auto man = Object::create("Man", Handle<Object>(partner));
-    buildFigure(*man, manSkins()[0], all, kPartnerController, false);
-    auto woman = Object::create("Woman", Handle<Object>(partner));
-    buildFigure(*woman, womanSkins()[0], all, kPartnerController, false);
-    woman->setActive(false); // the partner's set-up shows the figure of the other sex
+    partner(scenes, finish);
 
-    // The crowd that cheers at the landing.
+    // The crowd that cheers at the landing, on both sides of the lawn.
     Object& crowd = child(scenes, "Humans");
     finish.m_Humans = crowd;
     for (int i = 0; i < 6; ++i) {
@@ -211,53 +344,16 @@ void scenes(Object& root, SuperFinish& finish) {
         const auto skins = isMan ? manSkins() : womanSkins();
         const SkinLook& look = skins[static_cast<std::size_t>(i) % skins.size()];
         figureAt(crowd, "Fan", look, 1 + i % 3, kCrowdController,
-                 {side * 4.2f, 0, 3.0f + static_cast<float>(i / 2) * 2.2f}, side > 0 ? -110.0f : 110.0f);
+                 {side * 5.8f, 0, 2.5f + static_cast<float>(i / 2) * 2.4f}, side > 0 ? -110.0f : 110.0f);
     }
 
-    // The characters of the billionaire endings: 0 to 6 for a woman runner, 7 and up for a man. The kiss partners
-    // (4 and 11) carry hearts as their third child.
-    for (std::size_t i = 0; i < 14; ++i) {
-        const bool forMan = i >= SuperFinish::kFirstManCharacter;
-        Object& holder = child(scenes, "Ending" + std::to_string(i), {forMan ? 1.2f : -1.2f, 0, 7});
-        finish.m_ListCharacter.emplace_back(holder);
-        const bool kiss = i == SuperFinish::kWomanKissPartner || i == SuperFinish::kManKissPartner;
-        const bool second = i == SuperFinish::kWomanSecondPartner || i == SuperFinish::kManSecondPartner;
-        if (!kiss && !second) continue;
-        const SkinLook& look = forMan ? womanSkins()[2] : manSkins()[3];
-        figureAt(holder, "Figure", look, 4, kEndingController, {0, 0, 0}, 180);
-        child(holder, "Seat");
-        Object& hearts = child(holder, "Hearts", {0, 2.2f, 0});
-        ParticleSettings love;
-        love.burst = 8;
-        love.rate = 6;
-        love.duration = 2;
-        love.looping = true;
-        love.speed = 1;
-        love.gravity = -0.5f;
-        love.startColor = rgb(0xFF5FA2);
-        love.endColor = Color(1, 0.37f, 0.64f, 0);
-        love.startSize = 0.35f;
-        hearts.add<Particles>(love);
-        hearts.setActive(false);
-    }
-
-    // Walks of the endings, each a few waypoints ahead on the lawn.
-    auto path = [&](Object& parent, const std::string& name, float side) -> Object& {
-        Object& holder = child(parent, name);
-        for (int k = 0; k < 3; ++k) child(holder, "Point", {side, 0, 2.5f + static_cast<float>(k) * 2});
-        return holder;
-    };
-    Object& options = child(scenes, "Options");
-    SuperFinish::Objects* walks[] = {&finish.m_PathsOption_1, &finish.m_PathsOption_2, &finish.m_PathsOption_3};
-    for (int k = 0; k < 3; ++k)
-        *walks[k] = path(options, "Option" + std::to_string(k + 1), -2.0f + 2.0f * static_cast<float>(k)).children();
-    Object& second = child(scenes, "SecondChoice");
-    for (int k = 0; k < 11; ++k) finish.m_ListPathOpt2.emplace_back(path(second, "Path" + std::to_string(k), 0));
+    endingCharacters(*stage, finish);
+    endingPaths(scenes, finish);
     // The multipliers of the billionaire's three options, over their walks.
     for (int k = 3; k <= 5; ++k) {
         MeshBuilder sign;
         multiplier(sign, {0, 0, 0}, k, 0.5f);
-        finish.m_X345.emplace_back(addMesh(scenes, "X" + std::to_string(k), sign.build(),
+        finish.m_X345.emplace_back(addMesh(*stage, "X" + std::to_string(k), sign.build(),
                                            {-2.0f + static_cast<float>(k - 3) * 2, 3.2f, 8.4f}));
     }
 }

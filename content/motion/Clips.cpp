@@ -415,6 +415,23 @@ std::vector<ClipMaker> compose() {
         add(ClipMaker("Hit5", 0.6f, false)).key(0, guard()).key(0.2f, kick).key(0.6f, guard()).event(0.2f, "Hit");
     }
     {
+        // The finishing uppercut: a wind-up, a rising blow that knocks the opponent out, and a hold.
+        Pose low = guard();
+        low.lift = {0, -0.12f, 0};
+        low.armR = {20, 10, 100};
+        low.spine = {15, -20, 0};
+        Pose high = guard();
+        high.armR = {170, 5, 10};
+        high.spine = {-10, 25, 0};
+        high.lift = {0, 0.1f, 0};
+        add(ClipMaker("FinishBlow", 0.9f, false))
+            .key(0, guard())
+            .key(0.25f, low)
+            .key(0.4f, high)
+            .key(0.9f, guard())
+            .event(0.4f, "KnockBack");
+    }
+    {
         Pose hurt = guard();
         hurt.spine = {-25, 0, 5};
         hurt.head = {-30, 10, 0};

@@ -1,6 +1,7 @@
 #include "content/motion/Controllers.h"
 
 #include "content/motion/Clips.h"
+#include "game/run/fight/FTResetStateAnim.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllers.h"
 
@@ -120,13 +121,14 @@ AnimatorController fight() {
     state(stance, "Fighting Idle");
     state(stance, "Idle");
     auto& actions = c.layer("Actions");
-    actions.state("Empty");
+    // Every attack ends here, and only this lets the fighter attack again.
+    actions.state("Empty").behaviours.push_back(std::make_shared<FTResetStateAnim>("isInteracting", false));
     state(actions, "Walk");
     for (int i = 1; i <= 5; ++i) {
         const std::string name = fmt::format("Hit{}", i);
         actions.state(name, clip(name)).to("Empty").after(1.0f).fade(0.1f);
     }
-    state(actions, "Finish", "Hit4").to("Empty").after(1.0f).fade(0.1f);
+    state(actions, "Finish", "FinishBlow").to("Empty").after(1.0f).fade(0.1f);
     state(actions, "KO");
     state(actions, "Victory");
     auto& impact = c.layer("Impact");

@@ -9,6 +9,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
 #include "game/run/Singleton.h"
+#include "game/run/fight/FTPlayer.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
@@ -86,14 +87,19 @@ PlayerController& buildRunner(Object& character) {
     control.setHeight(kRunnerHeight);
     control.setCenter({0, kRunnerHeight / 2, 0});
     auto& player = runner->add<PlayerController>();
+    runner->add<FT::FTPlayer>().playerController = player;
     player.m_Control = &control;
     player.m_GroundCheck = Object::create("GroundCheck", runner);
     player.m_GroundCheck->transform().setLocalPosition(kFeet);
     player.m_BoxMoney = Object::create("BoxMoney", runner);
     player.m_BoxMoney->transform().setLocalPosition(kNoteAnchor);
     Object& status = worldCanvas(*runner, "StatusCanvas", 2.3f);
-    RectTransform& track = makeUiObject("BarTrack", status, {186, 20});
-    track.setAnchoredPosition({0, -22});
+    player.m_TextStatus = label(status, "m_TextStatus", {240, 40}, 32);
+    player.m_TextStatus->object().get<RectTransform>()->setAnchoredPosition({0, 8});
+    // The bar's track hangs under the status text, so it goes with the text when a death hides both, and is drawn
+    // before the fill, which comes after the text.
+    RectTransform& track = makeUiObject("BarTrack", &player.m_TextStatus->object(), {186, 20});
+    track.setAnchoredPosition({0, -30});
     auto& trackImage = track.object().add<Image>();
     trackImage.setColor(kNavy);
     trackImage.setCornerRadius(10);
@@ -104,8 +110,6 @@ PlayerController& buildRunner(Object& character) {
     fill.setFillMethod(Image::FillMethod::Horizontal);
     fill.setCornerRadius(7);
     player.m_BarStatus = fill;
-    player.m_TextStatus = label(status, "m_TextStatus", {240, 40}, 32);
-    player.m_TextStatus->object().get<RectTransform>()->setAnchoredPosition({0, 8});
     player.m_AddMoney = moneyLabel(*runner, "m_AddMoney", 2.9f);
     player.m_SubMoney = moneyLabel(*runner, "m_SubMoney", 2.9f);
     player.m_FxXnSpeed = Object::create("FxXnSpeed", runner);

@@ -1,5 +1,7 @@
 #include "content/scene/RunLooks.h"
 
+#include "content/scene/LabelsOverNotes.h"
+
 #include "content/art/Palette.h"
 #include "content/figure/Figures.h"
 #include "content/motion/Controllers.h"
@@ -14,7 +16,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/TextCache.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -92,6 +96,26 @@ Emote emoteFor(int index) {
     return {star(), rgb(0xFFE27A)};
 }
 
+// The colour emoji of each emote index, in the order of the ranges above.
+constexpr std::array<std::string_view, kEmojis> kEmojiFaces = {
+    "\U0001F60D", "\U0001F929", "\U0001F618", "\U0001F970", "\U0001F911", "\U0001F929", "\U0001F60E",
+    "\U0001F4B0", "\U0001F4B5", "\U0001F62D", "\U0001F621", "\U0001F624", "\U0001F622", "\U0001F630",
+    "\U0001F61E", "\U0001F641", "\U0001F60D", "\U0001F970", "\U0001F618", "\U0001F495", "\U0001F496",
+    "\U0001F635", "\U0001F480", "\U0001F616", "\U0001F623", "\U0001F62B"};
+constexpr float kEmojiPixels = 64;
+
+/// An emoji drawn once by the UI's text cache into a texture; none where no font draws (a run with no UI).
+TexturePtr emojiTexture(std::string_view emoji) {
+    TextCache* cache = TextCache::current();
+    if (!cache) return nullptr;
+    TextRequest request;
+    request.runs.push_back({std::string(emoji), Color(1)});
+    request.style.pixelSize = kEmojiPixels;
+    const auto bitmap = cache->get(request);
+    if (!bitmap || bitmap->width == 0 || bitmap->height == 0) return nullptr;
+    return Texture::fromPixels(bitmap->width, bitmap->height, bitmap->pixels.data());
+}
+
 Handle<Particles> effect(Object& parent, const char* name, glm::vec3 at, ParticleSettings settings) {
     auto object = Object::create(name, Handle<Object>(parent));
     object->transform().setLocalPosition(at);
@@ -102,6 +126,11 @@ Handle<Particles> effect(Object& parent, const char* name, glm::vec3 at, Particl
 
 void dressRunner(PlayerController& runner) {
     Object& body = runner.object();
+    auto& lifter = body.add<LabelsOverNotes>();
+    lifter.runner = runner;
+    for (const char* name : {"StatusCanvas", "m_AddMoneyCanvas", "m_SubMoneyCanvas"})
+        if (Handle<Object> canvas = body.findChild(name))
+            lifter.labels.push_back({canvas, canvas->transform().localPosition().y});
     // Notes are laid out along the anchor's -x in rows and its z across a row: turned like this, the rows stack up
     // the runner's back, five notes side by side, each sticking out behind.
     if (auto* anchor = runner.m_BoxMoney.tryGet()) {
@@ -111,15 +140,19 @@ void dressRunner(PlayerController& runner) {
     auto emotes = Object::create("Emoji", Handle<Object>(body));
     emotes->transform().setLocalPosition(kOverHead);
     for (int i = 0; i < kEmojis; ++i) {
-        const Emote emote = emoteFor(i);
+        Emote emote = emoteFor(i);
+        // The colour emoji where the font can draw it, else the tinted shape.
+        const TexturePtr face = emojiTexture(kEmojiFaces[static_cast<std::size_t>(i)]);
+        if (face) emote = {face, Color(1)};
         ParticleSettings s;
         s.burst = 5;
         s.lifetime = 1.1f;
         s.speed = 1.6f;
         s.spreadDegrees = 40;
         s.gravity = -0.6f;
-        s.startSize = 0.42f;
-        s.endSize = 0.3f;
+        // A face needs more room than a shape to be read.
+        s.startSize = face ? 0.7f : 0.42f;
+        s.endSize = face ? 0.55f : 0.3f;
         s.startColor = emote.colour;
         s.endColor = Color(emote.colour.r, emote.colour.g, emote.colour.b, 0);
         s.texture = emote.texture;

@@ -22,6 +22,7 @@
 #include "sdk/ads/inscene/AudiomobAd.h"
 #include "sdk/ads/inscene/GadsmeHelper.h"
 #include "sdk/ads/inscene/OdeeoAd.h"
+#include "sdk/ads/networks/NetworkSceneObjects.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
 #include "sdk/core/DownLoadUtil.h"
@@ -115,6 +116,8 @@ void buildFirstScene() {
     single<korvel::AdsProcessCB>("AdsProcessCB", sdk);
     auto& ads = korvel::addAdsHelper(sdk);
     korvel::addAdmobAdapters(sdk, ads);
+    if (const auto* settings = korvel::Services::current().settings)
+        korvel::addNetworkAdapters(sdk, ads, korvel::NetworkSettings::from(*settings));
     // Over everything else of the game's: the SDK's own screens and overlays.
     const Handle<Object> canvas = Object::create("CanvasSDK", sdk);
     canvas->add<korvel::Canvas>().setSortingOrder(kSdkCanvasOrder);

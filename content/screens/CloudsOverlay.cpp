@@ -20,7 +20,7 @@ constexpr float kOpenSeconds = 0.6f;
 /// How far a bank slides: off its side of the widest window.
 constexpr float kBankTravel = 1100;
 constexpr Color kCloud{1, 1, 1, 1};
-constexpr Color kCloudShade{0.86f, 0.92f, 1, 1};
+constexpr Color kCloudShade{0.74f, 0.84f, 0.98f, 1};
 
 struct Puff {
     glm::vec2 at;
@@ -37,7 +37,7 @@ void bank(Handle<Object> overlay, const char* name, float side) {
     for (const auto& puff : kPuffs) {
         const glm::vec2 at{-side * (puff.at.x + 180), puff.at.y};
         shape(
-            place("Shade", half.object(), glm::vec2(puff.size), {side < 0 ? 0.0f : 1.0f, 0.5f}, at - glm::vec2(0, 24)),
+            place("Shade", half.object(), glm::vec2(puff.size), {side < 0 ? 0.0f : 1.0f, 0.5f}, at - glm::vec2(0, 34)),
             kCloudShade, puff.size / 2)
             .setRaycastTarget(false);
     }

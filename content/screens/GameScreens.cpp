@@ -1,5 +1,6 @@
 #include "content/screens/GameScreens.h"
 
+#include "content/finish/FinishPanels.h"
 #include "content/screens/Flags.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/UIController.h"
@@ -40,11 +41,16 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     ui.eventSystem = Object::create("EventSystem", holder);
     screens::buildHud(ui, canvas);
     screens::buildContinuePanel(ui, canvas);
+    buildFinishPanels(ui, canvas);
     screens::buildMenu(ui, canvas);
     screens::buildWinScreen(ui, canvas);
     screens::buildLoseScreen(ui, canvas);
     screens::buildMissions(ui, canvas);
     screens::buildSettings(ui, canvas);
+    screens::buildRanking(ui, canvas);
+    screens::buildSpin(ui, canvas);
+    screens::buildStock(ui, canvas);
+    if (auto* runner = game.player.tryGet()) screens::buildShop(ui, canvas, *runner);
     screens::buildGoldCounter(ui, canvas);
     RectTransform& banner = makeUiObject("bgbanner", canvas, {0, 0});
     ui.bgbanner = banner;

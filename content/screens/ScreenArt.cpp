@@ -15,7 +15,7 @@ constexpr glm::vec2 kIconPixels{128, 128};
 constexpr float kCardEdge = 8;
 
 std::filesystem::path assetsRoot() {
-    if (Services::installed()) return Services::assets().root();
+    if (const Assets* assets = Services::current().assets) return assets->root();
     return Assets::programFolder() / ".." / "assets";
 }
 
@@ -26,8 +26,12 @@ Color darker(Color color, float shade) {
 } // namespace
 
 SpritePtr icon(std::string_view name) {
+    return picture(name, kIconPixels);
+}
+
+SpritePtr picture(std::string_view name, glm::vec2 pixels) {
     const auto path = assetsRoot() / "ui" / (std::string(name) + ".svg");
-    return Sprite::fromFile(path.lexically_normal().string(), kIconPixels);
+    return Sprite::fromFile(path.lexically_normal().string(), pixels);
 }
 
 RectTransform& place(std::string name, Handle<Object> parent, glm::vec2 size, glm::vec2 anchor, glm::vec2 at) {

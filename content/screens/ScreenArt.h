@@ -35,6 +35,8 @@ constexpr float kButtonLip = 10;
 
 /// An icon of assets/ui by name ("coin", "gear").
 [[nodiscard]] korvel::SpritePtr icon(std::string_view name);
+/// A picture of assets/ui by name, drawn at that many pixels.
+[[nodiscard]] korvel::SpritePtr picture(std::string_view name, glm::vec2 pixels);
 
 /// A UI object at an anchor of its parent: `anchor` is where in the parent (0 to 1), `at` the offset from it.
 korvel::RectTransform& place(std::string name, korvel::Handle<korvel::Object> parent, glm::vec2 size,

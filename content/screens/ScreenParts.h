@@ -9,8 +9,9 @@ class Object;
 }
 
 namespace velmora {
+class PlayerController;
 class UIController;
-}
+} // namespace velmora
 
 namespace velmora::screens {
 
@@ -28,6 +29,11 @@ void buildRankRow(korvel::Object& root);
 /// The missions screen, its controller and the collect icon that flies to the missions button.
 void buildMissions(UIController& ui, korvel::Handle<korvel::Object> canvas);
 void buildSettings(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildRanking(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildSpin(UIController& ui, korvel::Handle<korvel::Object> canvas);
+void buildStock(UIController& ui, korvel::Handle<korvel::Object> canvas);
+/// The skin shop, and the outfit preview that the runner plays while it is open.
+void buildShop(UIController& ui, korvel::Handle<korvel::Object> canvas, PlayerController& runner);
 /// The cloud overlay of the changes of mode, over everything else.
 void buildClouds(UIController& ui, korvel::Handle<korvel::Object> canvas);
 

@@ -43,7 +43,7 @@ void buildSettings(UIController& ui, Handle<Object> canvas) {
     RectTransform& panel = stretched("m_SettingPanel", canvas);
     dim(panel.object());
     RectTransform& board = card("Board", panel.object(), {640, 760}, {0, 40});
-    label("Title", board.object(), "SETTINGS", 58, {500, 80}, {0, 316}, Ink::OnCard);
+    label("Title", board.object(), "SETTINGS", 58, {420, 80}, {0, 300}, Ink::OnCard);
     auto& settings = panel.object().add<SettingsController>();
     settings.soundButton = toggleRow(board.object(), "soundButton", "speaker", "SOUND", 180);
     settings.bgMusic = toggleRow(board.object(), "bgMusic", "music", "MUSIC", 40);
@@ -51,7 +51,7 @@ void buildSettings(UIController& ui, Handle<Object> canvas) {
     settings.rattingButton = &fatButton("rattingButton", board.object(), {400, 110}, {0.5f, 0.5f}, {0, -270},
                                         color::kGold, "star", "RATE US");
     settings.closeButton =
-        &fatButton("closeButton", board.object(), {96, 96}, {1, 1}, {-20, 20}, color::kDanger, "close", "");
+        &fatButton("closeButton", board.object(), {92, 92}, {1, 1}, {-58, -58}, color::kDanger, "close", "");
     Handle<Object> rating = Object::create("panelRating", panel.object());
     rating->setActive(false);
     settings.panelRating = rating;

@@ -104,7 +104,9 @@ void buildRankRow(Object& root) {
     // Children are placed from the row's centre; its pivot is its top edge.
     RectTransform& body = place("Body", self, kRowSize, {0.5f, 0.5f});
     const Handle<Object> inside = body.object();
-    row.indexTxt = &label("Rank", inside, "#1", 30, {100, 50}, {-232, 0}, Ink::OnCard);
+    Text& rank = label("Rank", inside, "#1", 30, {92, 50}, {-236, 0}, Ink::OnCard);
+    rank.setShrinkToFit(true); // a long rank ("#15423") keeps clear of the flag
+    row.indexTxt = &rank;
     RectTransform& flagRect = place("Flag", inside, {52, 38}, {0.5f, 0.5f}, {-158, 0});
     Image& flag = flagRect.object().add<Image>();
     flag.setRaycastTarget(false);

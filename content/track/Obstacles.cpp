@@ -205,7 +205,10 @@ void switchWall(Object& root) {
                 .roundedBox({0.95f, 0.45f, 0.5f}, 0.05f, 1);
         }
     models::hazardBar(wall, {0, 1.6f, 0}, {kRoadWidth - 0.4f, 0.2f, 0.55f});
-    control.m_Wall = addMesh(root, "Wall", wall.build(), {0, 1.5f, 9});
+    // The wall blocks like a crate until the switch sinks it, so a runner who flies over the switch meets it.
+    Object& blocker = addMesh(root, "Wall", wall.build(), {0, 1.5f, 9});
+    solid(blocker, "Box", {kRoadWidth - 0.4f, 2.9f, 0.5f}, {0, 0.2f, 0});
+    control.m_Wall = blocker;
 }
 
 // The ad flag lies across the road until the runner raises it. Orange, with a video badge.

@@ -84,14 +84,47 @@ void buildCorner(Object& root) {
 
 // A thin trigger across the road, where the runner turns or the level is won. It reaches far above any flight on notes,
 // a pad or a slide: a runner that passed over a corner would go on straight, off the route, and never end its run.
+// It starts at the road, and is narrow: the capsule changes height when it lands or lets go of its notes, which
+// tells the trigger of a new entry, so the runner, which runs along it after the turn, must leave it at once or
+// turn twice.
 constexpr float kMarkerHeight = 300;
+constexpr float kMarkerWidth = 1.6f;
 
 void buildMarker(Object& root, const char* tag, float thickness) {
     root.setTag(tag);
     auto& box = root.add<BoxCollider>();
     box.setTrigger(true);
-    box.setSize({kRoadWidth, kMarkerHeight, thickness});
-    box.setCenter({0, kMarkerHeight / 2 - 1, 0});
+    box.setSize({kMarkerWidth, kMarkerHeight, thickness});
+    box.setCenter({0, kMarkerHeight / 2, 0});
+}
+
+// A raised deck: a high lane over the road, held up by posts just outside the road's edges so the lane below stays
+// clear. Its top is at the object's y.
+void buildHighDeck(Object& root) {
+    constexpr float kDepth = 0.5f;
+    constexpr float kPostLength = 25; // down through the land below, however high the deck stands
+    MeshBuilder b;
+    b.colour(rgb(0xE6E2DA)).at({0, -kDepth / 2, 0}).roundedBox({kRoadWidth, kDepth, kRoadPieceLength}, 0.1f, 2);
+    b.colour(rgb(0x3D9BFF)).at({0, -kDepth - 0.12f, 0}).box({kRoadWidth - 0.4f, 0.24f, kRoadPieceLength - 0.2f});
+    drawOn(root, b.build()).setCastShadows(true);
+    MeshBuilder posts;
+    for (float z : {-kRoadPieceLength / 2 + 0.4f, kRoadPieceLength / 2 - 0.4f})
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * (kHalfWidth + 0.35f);
+            posts.colour(rgb(0xC9C2B6)).at({x, -kDepth - kPostLength / 2, z}).cylinder(0.28f, kPostLength, 8);
+        }
+    addMesh(root, "Posts", posts.build());
+    groundCollider(root, {kRoadWidth, kDepth, kRoadPieceLength}, {0, -kDepth / 2, 0});
+    addMesh(root, "Kerbs", kerbMesh(kRoadPieceLength, true, false));
+    addMesh(root, "Markings", markingsMesh(kRoadPieceLength)).get<MeshRenderer>()->setCastShadows(false);
+}
+
+// The kill zone under a gap, one unit long before its record's scale stretches it along the gap.
+void buildPit(Object& root) {
+    root.setTag("Dead");
+    auto& box = root.add<BoxCollider>();
+    box.setTrigger(true);
+    box.setSize({kRoadWidth + 8, 3, 1});
 }
 
 } // namespace
@@ -102,6 +135,8 @@ void registerRoad() {
     Templates::add("TurnLeft", [](Object& root) { buildMarker(root, "TurnLeft", 0.3f); });
     Templates::add("TurnRight", [](Object& root) { buildMarker(root, "TurnRight", 0.3f); });
     Templates::add("IsWin", [](Object& root) { buildMarker(root, "IsWin", 0.3f); });
+    Templates::add("GroundHigh", buildHighDeck);
+    Templates::add("Pit", buildPit);
     // The anchor of a chunk of road: where the next chunk continues.
     Templates::add("Stage", [](Object&) {});
 }

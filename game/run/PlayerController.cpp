@@ -86,6 +86,7 @@ void PlayerController::Init() {
     stopPendingWork();
     stopAllRoutines();
     m_dead = false;
+    m_killedBy = {};
     m_IsNotDead = false;
     m_SpeedMovement = m_baseSpeed;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
@@ -307,13 +308,13 @@ void PlayerController::onTriggerEnter(Collider& other) {
     else if (tag == "XnSpeed")
         pickSpeedBoost(other);
     else if (tag == "Dead")
-        dieBehind(hit.name());
+        dieIn(hit);
     else if (tag == "Trap") {
         Object* grand = hit.parent() ? hit.parent()->parent().tryGet() : nullptr;
         if (m_IsNotDead) {
             if (grand) explode(*grand);
         } else {
-            dieBehind(hit.name());
+            dieIn(hit);
         }
     } else if (tag == "TurnLeft")
         turnAt(hit, -90);
@@ -340,8 +341,11 @@ void PlayerController::onTriggerEnter(Collider& other) {
 }
 
 void PlayerController::turnAt(Object& corner, float degrees) {
-    SetRotate(m_Rotate + degrees, kTurnSeconds);
     const glm::vec3 at = corner.transform().position();
+    // The runner leaves a corner's trigger along its face, so the trigger may tell of it entering again: one corner
+    // turns it once.
+    if (glm::vec2(at.x, at.z) == m_PosFlag) return;
+    SetRotate(m_Rotate + degrees, kTurnSeconds);
     m_Distanced += std::abs((at.x - m_PosFlag.x) + (at.z - m_PosFlag.y));
     m_PosFlag = {at.x, at.z};
 }

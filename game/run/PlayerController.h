@@ -170,6 +170,14 @@ public:
     void PlayMusicWin();
     [[nodiscard]] FinishSequence& finish();
 
+    // The building board.
+    void PlayerInBuilding();
+    /// One frame of joystick walking, `direction` as (horizontal, 0, vertical), and the camera following.
+    void Move(glm::vec3 direction);
+    /// Sends up to five notes to `tf` and returns the money they carry; the money drops as each lands.
+    int GenMoneyOnBuilding(korvel::Object& tf);
+    [[nodiscard]] bool CheckCountMoney() const { return !m_ListMoney.empty(); }
+
     /// The runner's heading in degrees, from the exact axis values of m_Forward.
     [[nodiscard]] float heading() const;
 
@@ -177,6 +185,7 @@ protected:
     void onCreate() override;
     void onPhysicsStep() override;
     void onTriggerEnter(korvel::Collider& other) override;
+    void onTriggerExit(korvel::Collider& other) override;
     void onControllerHit(const korvel::ControllerHit& hit) override;
 
 private:
@@ -193,6 +202,8 @@ private:
     void leaveCameraBehind();
     /// A death that leaves the camera behind and drops the notes.
     void dieBehind(std::string_view nameObj);
+    /// A death by a deadly trigger, which then spares the runner until it has left that trigger.
+    void dieIn(korvel::Object& killer);
     void setControllerHeight(float height);
     void moveController(glm::vec3 motion);
     [[nodiscard]] bool controllerOn() const;
@@ -211,6 +222,9 @@ private:
 
     std::unique_ptr<FinishSequence> m_finish;
     bool m_dead = false;
+    /// A continue puts the runner back where it died, inside the trigger that killed it: that one must not take the
+    /// continue away again at once.
+    korvel::Handle<korvel::Object> m_killedBy;
     float m_baseSpeed = 5;
     std::vector<korvel::RoutineHandle> m_noteStreams;
     korvel::Tween m_slideTween;

@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/TransformTweens.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 
 #include <cmath>
 
@@ -54,6 +55,17 @@ void PlayerController::dieBehind(std::string_view nameObj) {
     leaveCameraBehind();
     MoneyFallingWin();
     IsDead(transform().position(), nameObj);
+}
+
+void PlayerController::dieIn(Object& killer) {
+    if (m_dead || m_killedBy.tryGet() == &killer) return;
+    m_killedBy = &killer;
+    dieBehind(killer.name());
+}
+
+void PlayerController::onTriggerExit(Collider& other) {
+    // Leaving the trigger while dead is only the controller switching off.
+    if (!m_dead && m_killedBy.tryGet() == &other.object()) m_killedBy = {};
 }
 
 void PlayerController::DeadTroll() {

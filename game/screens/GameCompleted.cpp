@@ -4,6 +4,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/MoneyFx.h"
 #include "game/run/PlayerController.h"
+#include "game/screens/GoldRollUp.h"
 #include "game/screens/RankObject.h"
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
@@ -32,7 +33,6 @@ namespace {
 
 /// Stored world ranks up to this show the real list; beyond it the strip is made up around the player.
 constexpr int kRealStripUpTo = 100;
-constexpr float kRollUpWait = 1.2f;
 constexpr float kRollUpSeconds = 0.75f;
 constexpr float kOwnRowRest = -50;
 constexpr float kOwnRowSlideSeconds = 2;
@@ -135,17 +135,8 @@ void GameCompleted::onBonusAd() {
 Routine GameCompleted::MoneyPlusText(float s, int startMoney, int money) {
     m_pendingBonus = 2 * m_MoneyEarn;
     if (auto* earning = m_TextMoneyEarn.tryGet()) earning->setText(fmt::format("+{}", 3 * m_MoneyEarn));
-    co_await seconds(kRollUpWait);
-    float t = 0;
-    while (t < s) {
-        t += Time::deltaTime();
-        if (auto* ui = UIController::Instance.tryGet(); ui && ui->m_Money) {
-            const float shown =
-                static_cast<float>(startMoney) + std::min(1.0f, t) * static_cast<float>(money - startMoney);
-            ui->m_Money->setText(std::to_string(static_cast<int>(shown)));
-        }
-        co_await nextFrame();
-    }
+    auto rollUp = rollUpGoldText(s, startMoney, money);
+    co_await rollUp;
     payPendingBonus();
     CheckRank();
 }

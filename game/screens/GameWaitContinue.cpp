@@ -1,6 +1,7 @@
 #include "game/screens/GameWaitContinue.h"
 
 #include "game/run/GameManager.h"
+#include "game/run/PlayerController.h"
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "platform/core/Time.h"
@@ -41,6 +42,10 @@ void GameWaitContinue::ResetData() {
 void GameWaitContinue::onActivate() {
     stop(cor);
     ResetData();
+    // A loss after the finish road (a lost fight, a closed review gate) has nowhere to continue from.
+    auto* runner = GameManager::Instance ? GameManager::Instance->player.tryGet() : nullptr;
+    if (runner && runner->m_IsWin) canClickAds = false;
+    if (auto* button = btnWatchAds.tryGet()) button->object().setActive(canClickAds);
     cor = start(countDown());
     auto* game = GameManager::Instance.tryGet();
     const bool troll = game && game->isTrollMode;

@@ -47,4 +47,10 @@ struct MissionData {
     [[nodiscard]] static std::optional<MissionData> fromJson(std::string_view text);
 };
 
+/// The completed missions, as an older stored form held them; nothing reads or writes it.
+struct MissionComplete {
+    std::vector<Mission> completedMission;
+    std::vector<Mission> mainMissionCompleted;
+};
+
 } // namespace velmora

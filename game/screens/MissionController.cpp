@@ -32,8 +32,8 @@ constexpr float kIconShown = 0.8f;
 
 std::string missionAsset() {
     std::optional<std::string> text;
-    if (Services::installed())
-        text = Services::assets().loadText(kMissionAsset);
+    if (const Assets* assets = Services::current().assets)
+        text = assets->loadText(kMissionAsset);
     else
         text = Assets(Assets::programFolder() / ".." / "assets").loadText(kMissionAsset);
     return text.value_or("");

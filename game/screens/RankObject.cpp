@@ -33,6 +33,8 @@ std::string RankObject::Convert(int _num) {
 
 void RankObject::Initialized(int index, std::string_view name, std::string_view country, int money, int level,
                              SpritePtr sprite, bool _isWinPopup) {
+    // The server answers 0 for a player it has not ranked yet: that is no rank, not a place above the first.
+    if (index < 1) index = kNoRank;
     const bool podium = index != kNoRank && index < kFirstPlainRank;
     if (auto* rank = indexTxt.tryGet()) {
         if (!podium)

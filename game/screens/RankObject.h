@@ -31,7 +31,8 @@ public:
     /// May be empty: some rows have no level.
     korvel::Handle<korvel::Text> levelTxt;
 
-    /// Fills the row. `index` is the rank (kNoRank for none); `sprite`, when given, becomes the background.
+    /// Fills the row. `index` is the rank (kNoRank, or any rank below 1, for none); `sprite`, when given, becomes the
+    /// background.
     void Initialized(int index, std::string_view name, std::string_view country, int money, int level,
                      korvel::SpritePtr sprite, bool _isWinPopup);
     [[nodiscard]] static std::string Convert(int _num);

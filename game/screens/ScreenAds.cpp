@@ -21,7 +21,7 @@ int showRewardedAd(AdCallBack callback) {
                          kAllowSecond, kAutoCloseNative);
 }
 
-bool showInterstitial(std::string_view placement, int level) {
+bool showInterstitial(std::string_view placement, int level, AdCallBack callback) {
     auto* ads = AdsHelper::Instance.tryGet();
     if (!ads) return false;
     constexpr int kCountLose = 0;
@@ -33,7 +33,7 @@ bool showInterstitial(std::string_view placement, int level) {
     constexpr bool kCheckDeltaTime = true;
     constexpr bool kAllowSecond = true;
     return ads->showFull(std::string(placement), level, kCountLose, kImageKind, kOnPlaying, kWaitAd, kHideClose,
-                         kCheckInterval, nullptr, kCheckDeltaTime, kAllowSecond);
+                         kCheckInterval, std::move(callback), kCheckDeltaTime, kAllowSecond);
 }
 
 void showEndBanner(bool interstitialShown) {

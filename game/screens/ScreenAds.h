@@ -11,7 +11,7 @@ namespace velmora {
 /// mediation's refusal; -1 without a mediation object.
 int showRewardedAd(korvel::AdCallBack callback);
 /// An interstitial of the placement, paced by the interval and the time since the last one; true when it shows.
-bool showInterstitial(std::string_view placement, int level);
+bool showInterstitial(std::string_view placement, int level, korvel::AdCallBack callback = nullptr);
 /// Shows the "win_lose1" banner, unless a test ad has just filled the screen and the skip rule is on.
 void showEndBanner(bool interstitialShown);
 

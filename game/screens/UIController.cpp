@@ -6,6 +6,7 @@
 #include "game/run/PlayerController.h"
 #include "game/screens/MoneyForms.h"
 #include "game/screens/ScreenAds.h"
+#include "game/screens/ShopCtr.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -342,7 +343,9 @@ void UIController::onclickGetSkin() {
     Handle<Object> shop = m_ShopPanel;
     showRewardedAd([shop](AD_State state) {
         if (state != AD_State::AD_REWARD_OK) return;
-        if (auto* panel = shop.tryGet()) panel->sendMessage("unlockRandomcha", "");
+        // Also a shop that was never opened gives the skin.
+        if (auto* panel = shop.tryGet())
+            if (auto* skins = panel->get<ShopCtr>()) skins->unlockRandomcha();
     });
 }
 

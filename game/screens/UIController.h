@@ -38,7 +38,7 @@ public:
     korvel::Handle<korvel::Object> spinPanel;
     korvel::Handle<korvel::Object> missionPanel;
     korvel::Handle<korvel::Object> stockPanel;
-    /// The skin shop; it answers the message "unlockRandomcha".
+    /// The skin shop, with its ShopCtr.
     korvel::Handle<korvel::Object> m_ShopPanel;
 
     // Buttons.

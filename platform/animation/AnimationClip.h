@@ -31,6 +31,7 @@ struct CurveTarget {
     std::string path;
     CurveKind kind;
     std::string property; // names a float channel; empty for the others
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on defaulted comparisons
     auto operator<=>(const CurveTarget&) const = default;
 };
 

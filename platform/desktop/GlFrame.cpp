@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <tuple>
 
 namespace korvel::gl {
@@ -25,6 +26,8 @@ constexpr int kShadowMapSize = 1024;
 /// How far from the camera the shadowed slice of the view reaches, as a share of the shadow distance: the sphere
 /// around it is what the shadow map covers.
 constexpr float kShadowCentre = 0.7f;
+/// Shadows fade out from this share of the shadow distance to the whole of it.
+constexpr float kShadowFadeFrom = 0.8f;
 /// How much of its colour the sun lends; the ambient lends the rest, so white ambient still shows the shape.
 constexpr float kSunShare = 0.55f;
 constexpr float kAmbientShare = 0.62f;
@@ -51,7 +54,7 @@ Planes frustumPlanes(const glm::mat4& m) {
     return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
 }
 
-bool visible(const Planes& planes, const Bounds& box) {
+bool visible(std::span<const glm::vec4> planes, const Bounds& box) {
     for (const glm::vec4& plane : planes) {
         const glm::vec3 n(plane);
         const glm::vec3 far(n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
@@ -75,7 +78,6 @@ struct OverlayVertex {
 
 GlFrame::GlFrame() {
     m_shadowProgram = buildProgram(kShadowVertex, kShadowFragment);
-    m_shadowLight = glGetUniformLocation(m_shadowProgram, "u_light");
     m_skyProgram = buildProgram(kSkyVertex, kSkyFragment);
     glGenVertexArrays(1, &m_skyArray);
     glGenBuffers(1, &m_skyVertices);
@@ -194,6 +196,7 @@ GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill) {
     lit.ambientEquator = at("u_ambientEquator");
     lit.ambientGround = at("u_ambientGround");
     lit.shadowStrength = at("u_shadowStrength");
+    lit.shadowFade = at("u_shadowFade");
     lit.fogColour = at("u_fogColour");
     lit.fog = at("u_fog");
     lit.unlit = at("u_unlit");
@@ -231,6 +234,12 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
         std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });
     }
     Renderer::Stats stats;
+    // The shadow map first, so the target's clear joins the views' drawing rather than ending a pass of its own.
+    const std::vector<Camera*> cameras = Camera::allByDepth();
+    const Camera* shadowCamera = Camera::main() ? Camera::main() : (cameras.empty() ? nullptr : cameras.front());
+    const float viewAspect = static_cast<float>(viewport.z) / static_cast<float>(std::max(viewport.w, 1));
+    prepareShadows(shadowCamera, viewAspect);
+
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -240,16 +249,10 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
     glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const std::vector<Camera*> cameras = Camera::allByDepth();
-    const Camera* shadowCamera = Camera::main() ? Camera::main() : (cameras.empty() ? nullptr : cameras.front());
-    const float viewAspect = static_cast<float>(viewport.z) / static_cast<float>(std::max(viewport.w, 1));
-    prepareShadows(shadowCamera, viewAspect);
-
     const float scale = QualitySettings::renderScale();
     const int samples = QualitySettings::antiAliasing();
     const bool indirect = scale < 0.999f || samples > 0;
     glm::ivec4 sceneView = viewport;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); // the shadow pass bound its own
     if (indirect) {
         const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(viewport.z, viewport.w) * scale), glm::ivec2(1));
         ensureTarget(m_scene, sceneSize, samples, true);
@@ -316,6 +319,19 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
     m_light = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius) * turn;
     m_normalBias = texel * 1.5f;
 
+    m_shadowFade = {distance * kShadowFadeFrom, 1.0f / (distance * (1 - kShadowFadeFrom))};
+
+    // Only casters whose shadow can fall on the view out to the shadow distance: the box, swept along the sunlight,
+    // must not lie wholly outside any plane that the sweep does not cross.
+    Planes slice = frustumPlanes(camera->projectionMatrix(aspect) * camera->viewMatrix());
+    slice[5] = glm::vec4(-pose.forward(), distance + glm::dot(pose.forward(), pose.position()));
+    const glm::vec3 sunlight = -towards;
+    Planes blocking{};
+    std::size_t blockingCount = 0;
+    for (const glm::vec4& plane : slice)
+        if (glm::dot(glm::vec3(plane), sunlight) <= 0) blocking[blockingCount++] = plane;
+    const std::span<const glm::vec4> sweptPlanes(blocking.data(), blockingCount);
+
     m_items.clear();
     for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
         if (!renderer->enabled() || !renderer->castShadows() || !renderer->mesh() || !renderer->sharedMaterial() ||
@@ -325,16 +341,26 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
         const glm::vec3 at = glm::vec3(turn * glm::vec4(box.center(), 1));
         const float size = glm::length(box.extents());
         if (std::abs(at.x - c.x) > radius + size || std::abs(at.y - c.y) > radius + size) continue;
+        if (!visible(sweptPlanes, box)) continue;
         m_items.push_back({renderer, nullptr, renderer->mesh()->id(), 0});
     }
+    // The caster geometry goes up already in the sun's clip space, with only the faces turned to the sun: the
+    // software renderer spends most of this pass setting up triangles, and half of them would be culled anyway.
     m_casterPositions.clear();
     m_casterIndexData.clear();
     for (const Item& item : m_items) {
         const Welded& mesh = welded(item.renderer->mesh());
-        const glm::mat4& world = item.renderer->worldMatrix();
+        const glm::mat4 toLight = m_light * item.renderer->worldMatrix();
         const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
-        for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(world * glm::vec4(p, 1));
-        for (std::uint32_t index : mesh.indices) m_casterIndexData.push_back(first + index);
+        for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(toLight * glm::vec4(p, 1));
+        const glm::vec3* placed = m_casterPositions.data() + first;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], d = mesh.indices[i + 2];
+            const glm::vec2 ab(placed[b] - placed[a]), ad(placed[d] - placed[a]);
+            // Clockwise on the map is a front face, as the main pass takes them.
+            if (ab.x * ad.y - ab.y * ad.x >= 0) continue;
+            m_casterIndexData.insert(m_casterIndexData.end(), {first + a, first + b, first + d});
+        }
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
@@ -351,7 +377,6 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(m_shadowProgram);
-    glUniformMatrix4fv(m_shadowLight, 1, GL_FALSE, glm::value_ptr(m_light));
     if (!m_casterIndexData.empty()) {
         glBindVertexArray(m_casterArray);
         glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
@@ -492,6 +517,7 @@ void GlFrame::drawBatches(const std::vector<Item>& items, bool translucent, cons
             glUniformMatrix4fv(lit.light, 1, GL_FALSE, glm::value_ptr(m_light));
             glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(cameraPosition));
             glUniform1f(lit.normalBias, m_normalBias);
+            glUniform2f(lit.shadowFade, m_shadowFade.x, m_shadowFade.y);
             glUniform3fv(lit.sunDirection, 1, glm::value_ptr(towards));
             setColour(lit.sunColour, sunColour);
             setColour(lit.ambientSky, RenderSettings::ambientSkyColor() * kAmbientShare);

@@ -43,8 +43,8 @@ private:
     struct LitProgram {
         GLuint program = 0;
         GLint viewProjection, light, cameraPosition, uvTransform, heightRange, normalBias, tint, sunDirection,
-            sunColour, ambientSky, ambientEquator, ambientGround, shadowStrength, fogColour, fog, unlit, fill, texture,
-            shadowMap;
+            sunColour, ambientSky, ambientEquator, ambientGround, shadowStrength, shadowFade, fogColour, fog, unlit,
+            fill, texture, shadowMap;
     };
     struct Target {
         GLuint framebuffer = 0, colour = 0, depth = 0;
@@ -70,7 +70,6 @@ private:
     GlResources m_resources;
     LitProgram m_lit[4];
     GLuint m_shadowProgram = 0;
-    GLint m_shadowLight = -1;
     GLuint m_skyProgram = 0;
     GLuint m_skyArray = 0, m_skyVertices = 0, m_skyIndices = 0;
     GLuint m_particleProgram[2] = {0, 0};
@@ -94,6 +93,7 @@ private:
     bool m_shadowsOn = false;
     glm::mat4 m_light{1};
     float m_normalBias = 0;
+    glm::vec2 m_shadowFade{0, 1}; // where, by distance from the camera, shadows start to fade; 1 / the fade's length
     Target m_scene, m_resolved;
     const std::deque<Renderer::WorldOverlay>* m_worldOverlays = nullptr;
     std::vector<glm::mat4> m_matrices;

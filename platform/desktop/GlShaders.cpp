@@ -100,6 +100,7 @@ uniform vec3 u_ambientSky;
 uniform vec3 u_ambientEquator;
 uniform vec3 u_ambientGround;
 uniform float u_shadowStrength;
+uniform vec2 u_shadowFade; // from, 1 / length
 uniform vec3 u_fogColour;
 uniform vec3 u_fog; // start, 1 / (end - start), on
 uniform float u_unlit;
@@ -108,13 +109,13 @@ uniform sampler2D u_texture;
 uniform sampler2DShadow u_shadowMap;
 out vec4 o_colour;
 
-float sunlight() {
+float sunlight(float away) {
     vec3 p = v_lightPosition.xyz / v_lightPosition.w * 0.5 + 0.5;
     if (u_shadowStrength <= 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     float lit = texture(u_shadowMap, p);
-    // Shadows fade out at the edge of their reach instead of ending in a line.
+    // Shadows fade out at the edge of their reach and by the shadow distance, instead of ending in a line.
     vec2 edge = min(p.xy, 1.0 - p.xy);
-    float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
+    float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0) * clamp(1.0 - (away - u_shadowFade.x) * u_shadowFade.y, 0.0, 1.0);
     return mix(1.0, lit, u_shadowStrength * fade);
 }
 
@@ -127,25 +128,25 @@ void main() {
     if (v_height > u_fill) base.rgb = vec3(dot(base.rgb, vec3(0.3, 0.59, 0.11))) * 0.55 + 0.3;
 #endif
     vec3 colour = base.rgb;
+    float away = distance(v_world, u_cameraPosition);
     if (u_unlit < 0.5) {
         vec3 n = normalize(v_normal);
         float facing = dot(n, u_sunDirection);
         // Two tones with a soft edge between them; the facing term keeps flat facets apart on the lit side.
-        float lit = smoothstep(-0.05, 0.3, facing) * sunlight();
+        float lit = smoothstep(-0.05, 0.3, facing) * sunlight(away);
         vec3 ambient = n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y) : mix(u_ambientEquator, u_ambientGround, -n.y);
         colour *= ambient + u_sunColour * lit * (0.55 + 0.45 * max(facing, 0.0));
     }
     // Per pixel: the distance across a long road's triangle is far from linear.
-    float fog = clamp((distance(v_world, u_cameraPosition) - u_fog.x) * u_fog.y, 0.0, 1.0) * u_fog.z;
+    float fog = clamp((away - u_fog.x) * u_fog.y, 0.0, 1.0) * u_fog.z;
     o_colour = vec4(mix(colour, u_fogColour, fog), base.a);
 }
 )";
 
 const char* const kShadowVertex = R"(
-layout(location = 0) in vec3 a_position; // already in world space
-uniform mat4 u_light;
+layout(location = 0) in vec3 a_position; // already in the sun's clip space
 void main() {
-    gl_Position = u_light * vec4(a_position, 1.0);
+    gl_Position = vec4(a_position, 1.0);
 }
 )";
 

@@ -76,7 +76,7 @@ void restrict(const fs::path& path) {
 
 } // namespace
 
-DataFolder::DataFolder(fs::path path) : m_path(fs::absolute(std::move(path)).lexically_normal()) {
+DataFolder::DataFolder(fs::path path) : m_path(fs::absolute(path).lexically_normal()) {
     if (!m_path.has_filename()) m_path = m_path.parent_path();
     makeFolders(m_path);
     restrict(m_path);

@@ -7,6 +7,7 @@
 #include "platform/scene/World.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,7 @@ std::uint64_t idOf(const Collider& collider) {
 struct PairKey {
     std::uint64_t first;
     std::uint64_t second;
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on defaulted comparisons
     auto operator<=>(const PairKey&) const = default;
 };
 

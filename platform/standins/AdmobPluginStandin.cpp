@@ -2,12 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
-#include "platform/standins/OverlayAnswer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/standins/TestAdOverlay.h"
 
 #include <array>
 #include <map>
@@ -66,34 +61,6 @@ constexpr int kNativeCollapsible = 6;
 
 constexpr bool isRewarded(int code) {
     return code == 5 || code == 11 || code == 12;
-}
-
-constexpr Color kCard{1.0f, 0.973f, 0.925f, 1};
-constexpr Color kOffer{1.0f, 0.541f, 0.169f, 1};
-constexpr Color kNavy{0.118f, 0.157f, 0.314f, 1};
-constexpr Color kDim{0.118f, 0.157f, 0.314f, 0.85f};
-constexpr Color kClose{0.941f, 0.282f, 0.306f, 1};
-
-RectTransform& label(const char* name, Handle<Object> parent, const std::string& text, glm::vec2 size, glm::vec2 at,
-                     float fontSize, Color color) {
-    RectTransform& rect = makeUiObject(name, parent, size);
-    rect.setAnchoredPosition(at);
-    auto& words = rect.object().add<Text>();
-    words.setText(text);
-    words.setFontSize(fontSize);
-    words.setColor(color);
-    // Dark words on the light card read best without the outline the game gives its words over the world.
-    if (color != Color{1, 1, 1, 1}) words.setOutlineColor({0, 0, 0, 0});
-    return rect;
-}
-
-Button& button(const std::string& name, Handle<Object> parent, const std::string& text, glm::vec2 size, glm::vec2 at,
-               Color color) {
-    RectTransform& rect = makeUiObject(name, parent, size);
-    rect.setAnchoredPosition(at);
-    rect.object().add<Image>().setColor(color);
-    label("Label", rect.object(), text, size, {0, 0}, 40, {1, 1, 1, 1});
-    return rect.object().add<Button>();
 }
 
 } // namespace
@@ -239,7 +206,6 @@ bool AdmobPluginStandin::PluginObject::showFull(int code, const std::string& pla
         }
     }
     m_open.push_back({code, placement, adsId, drawFull(code, placement), Time::unscaledTime()});
-    Time::setHeld(true);
     return true;
 }
 
@@ -255,82 +221,38 @@ bool AdmobPluginStandin::PluginObject::closeFirst(bool patiently) {
     if (m_open.empty()) return false;
     Shown shown = m_open.front();
     m_open.erase(m_open.begin());
-    if (shown.overlay) Object::destroy(shown.overlay);
+    closeFullScreenTestAd(shown.overlay);
     const bool watched = patiently || Time::unscaledTime() - shown.shownAt >= kRewardSeconds;
     finish(shown.code, shown.placement, shown.adsId, watched);
-    bool anyOpen = false;
-    for (const auto& object : m_owner.m_objects)
-        if (auto live = object.lock(); live && !live->m_open.empty()) anyOpen = true;
-    if (!anyOpen) Time::setHeld(false);
     return true;
 }
 
 Handle<Object> AdmobPluginStandin::PluginObject::drawFull(int code, const std::string& placement) {
-    auto root = Object::create("StandinTestAd");
-    keepAcrossScenes(*root);
-    auto& canvas = root->add<Canvas>();
-    canvas.setSortingOrder(1000);
-    // The backdrop takes every touch, so nothing under the ad can be pressed.
-    RectTransform& backdrop = makeUiObject("Backdrop", root, {720, 1280});
-    backdrop.stretch();
-    backdrop.object().add<Image>().setColor(kDim);
-    RectTransform& card = makeUiObject("Card", root, {600, 760});
-    card.object().add<Image>().setColor(kCard);
-    label("Badge", card.object(), "Test ad", {300, 80}, {0, 300}, 56, kOffer);
-    label("Network", card.object(), "admob", {520, 60}, {0, 200}, 40, kNavy);
-    label("Placement", card.object(), placement, {520, 60}, {0, 130}, 36, kNavy);
-    label("Kind", card.object(), isRewarded(code) ? "Rewarded video" : "Interstitial", {520, 60}, {0, 40}, 36, kNavy);
-    auto& skip = button("CloseAd", card.object(), "X", {96, 96}, {240, 320}, kClose);
-    auto& done = button(std::string(kPatientAnswer), card.object(), "Close", {360, 110}, {0, -260}, kOffer);
-    done.object().setActive(false);
     std::weak_ptr<bool> alive = m_owner.m_alive;
     AdmobPluginStandin* owner = &m_owner;
-    skip.onClick.subscribe(root.get(), [owner, alive] {
-        if (!alive.expired()) owner->closeAd(false);
-    });
-    done.onClick.subscribe(root.get(), [owner, alive] {
-        if (!alive.expired()) owner->closeAd(true);
-    });
-    // The patient player's button appears once the ad has played to its end; it counts unscaled time, since the
-    // game's time stands still under the ad.
-    Handle<Object> doneObject = &done.object();
-    struct Reveal final : Component {
-        Handle<Object> target;
-        double at = 0;
-        void onUpdate() override {
-            if (target && Time::unscaledTime() >= at) target->setActive(true);
-        }
-    };
-    auto& reveal = root->add<Reveal>();
-    reveal.target = doneObject;
-    reveal.at = Time::unscaledTime() + kRewardSeconds;
-    return root;
+    return openFullScreenTestAd(
+        {"admob", placement, isRewarded(code) ? "Rewarded video" : "Interstitial", kRewardSeconds}, m_owner.m_lifetime,
+        [owner, alive](bool patiently) {
+            if (!alive.expired()) owner->closeAd(patiently);
+        });
 }
 
 void AdmobPluginStandin::PluginObject::drawBanner(int code, const std::string& placement) {
     if (!m_owner.m_options.draw || m_banners.contains(code)) return;
-    auto root = Object::create("StandinTestBanner");
-    keepAcrossScenes(*root);
-    root->add<Canvas>().setSortingOrder(900);
-    RectTransform& strip = makeUiObject("Strip", root, {720, 110});
-    strip.setAnchors({0.5f, 0}, {0.5f, 0});
-    strip.setPivot({0.5f, 0});
-    strip.object().add<Image>().setColor(kCard);
-    label("Badge", strip.object(), "Test ad", {180, 60}, {-240, 0}, 34, kOffer);
-    label("Where", strip.object(), "admob  " + placement, {460, 60}, {90, 0}, 30, kNavy);
+    std::function<void()> onClose;
     if (code == kNativeCollapsible) {
         // The native collapsible can always be closed here, whatever its close-button flag says.
-        auto& close = button("CloseNativeAd", strip.object(), "X", {88, 88}, {300, 0}, kClose);
         std::weak_ptr<PluginObject> self = weak_from_this();
-        close.onClick.subscribe(root.get(), [self, placement] {
+        onClose = [self, placement] {
             const auto object = self.lock();
             if (!object) return;
             object->hide(kNativeCollapsible);
             object->answer([placement](JavaObject& listener) {
                 listener.call("onDismissed", kNativeCollapsible, placement, std::string(), std::string("admob"));
             });
-        });
+        };
     }
+    const Handle<Object> root = drawTestBanner("admob", placement, false, m_owner.m_lifetime, std::move(onClose));
     m_banners[code] = root;
     // A banner on screen makes an impression that pays; the native collapsible also reports that it showed.
     std::string adsId;
@@ -355,48 +277,27 @@ void AdmobPluginStandin::PluginObject::hide(int code) {
 }
 
 void AdmobPluginStandin::PluginObject::closeAll() {
-    for (auto& shown : m_open)
-        if (shown.overlay) Object::destroy(shown.overlay);
+    for (auto& shown : m_open) closeFullScreenTestAd(shown.overlay);
     for (auto& [code, banner] : m_banners)
         if (banner) Object::destroy(banner);
 }
 
 AdmobPluginStandin::AdmobPluginStandin(Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers, CallLog& log,
                                        Options options)
-    : m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log), m_options(options) {
-    m_loads.setDefault(options.fill ? StandinOutcome::Fill : StandinOutcome::Failure);
-    JavaClassDefinition definition{.name = std::string(kClassName)};
-    definition.construct = [this](const JavaArgs& args) -> std::shared_ptr<JavaInstance> {
-        m_log.record(std::string(kClassName), "<init>", args);
-        auto object = std::make_shared<PluginObject>(*this, args.size() > 1 ? args.get<JavaObject>(1) : JavaObject());
-        const std::lock_guard lock(m_mutex);
-        m_objects.push_back(object);
-        return object;
-    };
-    m_runtime.registerClass(std::move(definition));
-}
+    : AdScripts(options), m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log),
+      m_objects(*this, runtime, std::string(kClassName), log) {}
 
 AdmobPluginStandin::~AdmobPluginStandin() {
     m_alive.reset();
-    if (m_runtime.hasClass(kClassName)) m_runtime.unregisterClass(kClassName);
     Time::setHeld(false);
 }
 
 std::size_t AdmobPluginStandin::objectCount() const {
-    const std::lock_guard lock(m_mutex);
-    return m_objects.size();
+    return m_objects.count();
 }
 
 bool AdmobPluginStandin::closeAd(bool patiently) {
-    std::vector<std::shared_ptr<PluginObject>> live;
-    {
-        const std::lock_guard lock(m_mutex);
-        for (const auto& object : m_objects)
-            if (auto held = object.lock()) live.push_back(held);
-    }
-    for (const auto& object : live)
-        if (object->closeFirst(patiently)) return true;
-    return false;
+    return m_objects.closeFirst(patiently);
 }
 
 } // namespace korvel

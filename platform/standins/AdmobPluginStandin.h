@@ -7,8 +7,10 @@
 #include "platform/core/Handle.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/scene/Object.h"
+#include "platform/standins/AdScripts.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
+#include "platform/standins/PluginObjects.h"
 #include "platform/standins/StandinScript.h"
 
 #include <memory>
@@ -18,18 +20,10 @@
 
 namespace korvel {
 
-class AdmobPluginStandin {
+class AdmobPluginStandin : public AdScripts {
 public:
     static constexpr std::string_view kClassName = "korvel.plugin.myads.adsmob.AdsAdmobMy";
-    /// A rewarded ad pays once it has played this long.
-    static constexpr double kRewardSeconds = 2.0;
     static constexpr std::int64_t kPaidMicros = 1'250'000;
-
-    struct Options {
-        bool fill = true;
-        /// Draws the ads and waits for the player; without it a show plays out by the show script on its own.
-        bool draw = true;
-    };
 
     /// Main thread; registers the class until it is destroyed.
     AdmobPluginStandin(Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers, CallLog& log,
@@ -38,10 +32,6 @@ public:
     AdmobPluginStandin(const AdmobPluginStandin&) = delete;
     AdmobPluginStandin& operator=(const AdmobPluginStandin&) = delete;
 
-    /// Load outcomes: Fill, Failure or Silence. Any thread.
-    StandinScript& loads() { return m_loads; }
-    /// Show outcomes: Fill (plays to its end), Skip (closed at once), Refusal, Failure, Click (then as Fill).
-    StandinScript& shows() { return m_shows; }
     /// The plugin objects made so far, in order; for tests.
     [[nodiscard]] std::size_t objectCount() const;
     /// Main thread: the first drawn full-screen ad is closed as its button would close it; false when none is up.
@@ -55,11 +45,7 @@ private:
     JavaRuntime& m_runtime;
     AnswerQueue& m_answers;
     CallLog& m_log;
-    const Options m_options;
-    StandinScript m_loads;
-    StandinScript m_shows;
-    mutable std::mutex m_mutex;
-    std::vector<std::weak_ptr<PluginObject>> m_objects;
+    PluginObjects<PluginObject, AdmobPluginStandin> m_objects;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -3,6 +3,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -10,21 +11,36 @@ namespace korvel {
 namespace {
 
 constexpr float kAdSeconds = 4;
-constexpr const char* kJingle = "item_get";
+constexpr const char* kJingle = "AudioAdJingle";
+/// The scene object into which the second client draws its companion banner.
+constexpr const char* kCompanionBanner = "MediumRectangleBanner";
 
-/// The icon over the linked rectangle: an orange disc marked "Test ad", which plays the jingle.
-Handle<Object> showIcon(RectTransform& rect) {
-    RectTransform& icon = makeUiObject("StandinAudioIcon", Handle<Object>(&rect.object()), rect.sizeDelta());
-    icon.stretch();
-    icon.object().add<Image>().setColor(rgb(0xFF8A2B));
-    RectTransform& label = makeUiObject("StandinAudioLabel", Handle<Object>(&icon.object()));
-    label.stretch();
-    auto& text = label.object().add<Text>();
-    text.setText("Test ad\nodeeo");
-    text.setFontSize(26);
-    auto& source = icon.object().add<AudioSource>();
+/// The ad while it plays: an object of its own that plays the jingle and keeps the ad's time across scene loads,
+/// and over the rectangle, when there is one, an orange panel marked "Test ad" and the network. It ends itself
+/// after kAdSeconds, then calls `ended`, unless the client is gone by then.
+void playAd(RectTransform* over, const std::string& network, Tracked& client, std::function<void()> ended) {
+    Handle<Object> icon;
+    if (over) {
+        RectTransform& panel = makeUiObject("StandinAudioIcon", Handle<Object>(&over->object()), over->sizeDelta());
+        panel.stretch();
+        panel.object().add<Image>().setColor(rgb(0xFF8A2B));
+        RectTransform& label = makeUiObject("StandinAudioLabel", Handle<Object>(&panel.object()));
+        label.stretch();
+        auto& text = label.object().add<Text>();
+        text.setText("Test ad\n" + network);
+        text.setFontSize(26);
+        icon = Handle<Object>(&panel.object());
+    }
+    const Handle<Object> ad = Object::create("StandinAudioAd");
+    keepAcrossScenes(*ad);
+    auto& source = ad->add<AudioSource>();
     if (auto clip = Audio::clip(kJingle)) source.playOneShot(clip);
-    return Handle<Object>(&icon.object());
+    const Owner owner(client);
+    ad->add<Component>().invoke("finish", kAdSeconds, [ad, icon, owner, ended = std::move(ended)] {
+        if (icon) Object::destroy(icon);
+        Object::destroy(ad);
+        if (owner.alive()) ended();
+    });
 }
 
 } // namespace
@@ -53,13 +69,7 @@ void StandinOdeeo::createAudioIconAd(const std::string& placement) {
 void StandinOdeeo::showAd(const std::string& placement) {
     calls.push_back("show " + placement);
     m_dispatcher.post(Owner(m_lifetime), [this, placement] {
-        if (auto* rect = m_rects[placement].tryGet()) {
-            const Handle<Object> icon = showIcon(*rect);
-            icon->add<Component>().invoke("finish", kAdSeconds, [this, placement, icon] {
-                Object::destroy(icon);
-                finish(placement);
-            });
-        }
+        playAd(m_rects[placement].tryGet(), "odeeo", m_lifetime, [this, placement] { finish(placement); });
         m_events[placement].show.raise();
     });
 }
@@ -72,8 +82,16 @@ void StandinOdeeo::finish(const std::string& placement) {
 void StandinAudiomob::playSkippableRectangle() {
     ++plays;
     const int sequence = plays;
-    m_dispatcher.post(Owner(m_lifetime),
-                      [this, sequence] { playbackStatusChanged.raise(sequence, AudiomobPlaybackStatus::Started); });
+    m_dispatcher.post(Owner(m_lifetime), [this, sequence] {
+        const Handle<Object> banner = Object::find(kCompanionBanner);
+        RectTransform* over = banner ? banner->get<RectTransform>() : nullptr;
+        playAd(over, "audiomob", m_lifetime, [this, sequence] { finish(sequence); });
+        playbackStatusChanged.raise(sequence, AudiomobPlaybackStatus::Started);
+    });
+}
+
+void StandinAudiomob::finish(int sequence) {
+    playbackStatusChanged.raise(sequence, AudiomobPlaybackStatus::Finished);
 }
 
 } // namespace korvel

@@ -1,7 +1,8 @@
 #pragma once
 // What plays the two audio advertising clients on a desktop. Odeeo answers its initialisation a frame later, reports
 // an ad available once the icon exists and again after each close, and shows a "Test ad" icon over the linked
-// rectangle while a short jingle plays. Audiomob starts a requested ad a frame later and finishes it after a while.
+// rectangle while the test jingle plays. Audiomob starts a requested ad a frame later and draws the same icon into
+// its companion banner. Either ad ends by itself a few seconds later.
 
 #include "platform/clients/AudiomobClient.h"
 #include "platform/clients/OdeeoClient.h"
@@ -45,6 +46,8 @@ public:
     explicit StandinAudiomob(Dispatcher& dispatcher) : m_dispatcher(dispatcher) {}
     int plays = 0;
     void playSkippableRectangle() override;
+    /// Ends that ad, as the client does when its sound ends.
+    void finish(int sequence);
 
 private:
     Dispatcher& m_dispatcher;

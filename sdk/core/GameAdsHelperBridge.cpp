@@ -87,7 +87,7 @@ void GameAdsHelperBridge::onCreate() {
         {"iOSCBCMP", &GameAdsHelperBridge::iOSCBCMP},
     };
     for (const auto& [name, handler] : kMessages)
-        onMessage(name, [this, handler](const std::string& text) { (this->*handler)(text); });
+        onMessage(name, [this, handler = handler](const std::string& text) { (this->*handler)(text); });
     onMessage("requestIDFACallBack", [this](const std::string& text) { requestIDFACallBack(&text); });
     if (Instance) return;
     Instance = this;

@@ -135,6 +135,11 @@ public:
     void onClickPromoGame(std::shared_ptr<PromoGameOb> game);
     static void downLoadIconPromoGame(const std::vector<JsonValue>& listmemgames, const std::string& pkgstart);
     std::shared_ptr<PromoGameOb> nextPromo4Native();
+    /// The native slots' current promoted game for the orientation (0 vertical, 1 horizontal), or null: kept for the
+    /// run's first 10 s, then the stored next game with a picture of that orientation, untapped ones first.
+    std::shared_ptr<PromoGameOb> getGame4Native(int orient);
+    /// A tap on a promoted game of a native slot: records and reports it, moves the choice on and opens the game.
+    void onclickNativePromo(std::shared_ptr<PromoGameOb> game);
     /// Throws when a game lacks a required key, which ends the remote parse.
     void parserPromo(const std::string& remoteText);
     void parserMoregame(const std::string& remoteText);

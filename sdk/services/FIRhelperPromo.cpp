@@ -21,6 +21,9 @@ namespace {
 constexpr std::int64_t kClickMemoryMs = 86'400'000;
 constexpr std::string_view kThisApp = "com.velmora.doruzivudar3a";
 constexpr std::string_view kCampaign = "cross_promo_campaign";
+/// Within this long after the run's first choice the native slots keep their current game.
+constexpr std::int64_t kNativeKeepMs = 10'000;
+constexpr int kNativeHorizontal = 1;
 
 Prefs& prefs() {
     return Prefs::current();
@@ -56,6 +59,30 @@ bool iconCached(const std::string& url) {
 
 bool clicked(const std::string& clicks, const std::string& pkg) {
     return !pkg.empty() && clicks.find(pkg) != std::string::npos;
+}
+
+/// A usable entry of the list: an object with a text "pkg". Anything else in the list is skipped.
+const std::string* packageOf(const JsonValue& game) {
+    const JsonValue* pkg = game.asObject() ? game.find("pkg") : nullptr;
+    return pkg ? pkg->asString() : nullptr;
+}
+
+/// Records the tap and opens the promoted game in the store through the attribution service.
+void recordPromoClick(std::string_view clicksKey, std::string_view event, const PromoGameOb& game) {
+    prefs().setString(clicksKey, prefs().getString(clicksKey, "") + ";" + game.pkg + "," +
+                                     std::to_string(ServiceLinks::realTimeMillis()));
+    FIRhelper::logEvent(event);
+    if (auto* client = AttributionClient::current())
+        client->attributeAndOpenStore(game.appid, std::string(kCampaign), {{"af_promo_appid", std::string(kThisApp)}});
+}
+
+void openPromoGame(const PromoGameOb& game) {
+    auto* helper = GameHelper::Instance.tryGet();
+    if (!helper) return;
+    if (charCount(game.link) > 10)
+        helper->gotoLink(game.link);
+    else
+        helper->gotoStore(game.pkg);
 }
 
 } // namespace
@@ -176,21 +203,12 @@ std::optional<std::vector<std::shared_ptr<PromoGameOb>>> FIRhelper::getListGameP
 
 void FIRhelper::onClickPromoGame(std::shared_ptr<PromoGameOb> game) {
     if (!game) return;
-    prefs().setString("mem_game_promo_click", prefs().getString("mem_game_promo_click", "") + ";" + game->pkg + "," +
-                                                  std::to_string(ServiceLinks::realTimeMillis()));
-    logEvent("click_promo");
-    if (auto* client = AttributionClient::current())
-        client->attributeAndOpenStore(game->appid, std::string(kCampaign), {{"af_promo_appid", std::string(kThisApp)}});
+    recordPromoClick("mem_game_promo_click", "click_promo", *game);
     if (!gamePromoCurr || gamePromoCurr->name == game->name) {
         gamePromoCurr.reset();
         getGamePromo();
     }
-    auto* helper = GameHelper::Instance.tryGet();
-    if (!helper) return;
-    if (charCount(game->link) > 10)
-        helper->gotoLink(game->link);
-    else
-        helper->gotoStore(game->pkg);
+    openPromoGame(*game);
 }
 
 void FIRhelper::checkOvertimePromoClick() {
@@ -214,6 +232,60 @@ std::shared_ptr<PromoGameOb> FIRhelper::nextPromo4Native() {
     gameNtPromoCurr.reset();
     gameNtPromoCurr = getGameHasIcon();
     return gameNtPromoCurr;
+}
+
+std::shared_ptr<PromoGameOb> FIRhelper::getGame4Native(int orient) {
+    const std::int64_t now = ServiceLinks::unixMillis();
+    if (tMemPromo4Native < 0) tMemPromo4Native = now;
+    if (gameNtPromoCurr && now - tMemPromo4Native < kNativeKeepMs) return gameNtPromoCurr;
+    const auto games = storedGames();
+    if (!games) return gameNtPromoCurr;
+    const std::string taps = prefs().getString("mem_game_ntpromo_click", "");
+    const std::string next = prefs().getString("mem_game_will_ntpromo", "");
+    gameNtPromoCurr.reset();
+    const auto forget = [] {
+        prefs().setString("mem_game_ntpromo_click", "");
+        prefs().setString("mem_game_will_ntpromo", "");
+    };
+    if (games->empty()) {
+        forget();
+        return nullptr;
+    }
+    const std::string_view picture = orient == kNativeHorizontal ? "ad_h" : "ad_v";
+    std::optional<std::size_t> firstTapped, firstUntapped, current;
+    bool allTapped = true;
+    for (std::size_t i = 0; i < games->size(); ++i) {
+        const JsonValue& game = (*games)[i];
+        const std::string* pkg = packageOf(game);
+        if (!pkg || !game.find(picture)) continue;
+        if (contains(taps, *pkg)) {
+            if (!firstTapped) firstTapped = i;
+            continue;
+        }
+        allTapped = false;
+        if (charCount(next) < 5 || next == *pkg) {
+            current = i;
+            break;
+        }
+        if (!firstUntapped) firstUntapped = i;
+    }
+    if (!current && allTapped) forget();
+    if (!current) current = firstUntapped ? firstUntapped : firstTapped;
+    if (!current) return nullptr;
+    gameNtPromoCurr = getGameObFromData((*games)[*current]);
+    const std::string* after = packageOf((*games)[(*current + 1) % games->size()]);
+    prefs().setString("mem_game_will_ntpromo", after ? *after : std::string());
+    return gameNtPromoCurr;
+}
+
+void FIRhelper::onclickNativePromo(std::shared_ptr<PromoGameOb> game) {
+    if (!game) return;
+    recordPromoClick("mem_game_ntpromo_click", "click_promont", *game);
+    if (!gameNtPromoCurr || game->name == gameNtPromoCurr->name) {
+        gameNtPromoCurr.reset();
+        getGame4Native(kNativeHorizontal);
+    }
+    openPromoGame(*game);
 }
 
 void FIRhelper::parserPromo(const std::string& remoteText) {

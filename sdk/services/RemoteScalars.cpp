@@ -8,6 +8,7 @@
 #include "platform/io/Prefs.h"
 
 #include <algorithm>
+#include <span>
 
 namespace korvel {
 namespace {

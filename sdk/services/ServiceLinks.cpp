@@ -6,10 +6,14 @@
 #include "platform/io/Prefs.h"
 #include "platform/io/Services.h"
 #include "platform/scene/Engine.h"
+#include "sdk/ads/admob/AdsAdmobMy.h"
+#include "sdk/ads/admob/AdsAdmobMyLow.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/inscene/AdAudioHelper.h"
 #include "sdk/ads/inscene/AdCanvasHelper.h"
 #include "sdk/ads/inscene/DormantAdCanvas.h"
+#include "sdk/ads/networks/facebook/AdsAFbMy.h"
+#include "sdk/ads/networks/max/AdsMaxMy.h"
 #include "sdk/core/GameHelper.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
@@ -246,16 +250,38 @@ bool ServiceLinks::setAdId(AdapterKey key, AdIdKind kind, const std::string& id)
 // they start.
 void ServiceLinks::admobSetCfNtFull(const std::string&) {}
 void ServiceLinks::admobSetCfNtdayClick(const std::string&) {}
-void ServiceLinks::admobSetCfNtFullFbExcluse(const std::string&) {}
+void ServiceLinks::admobSetCfNtFullFbExcluse(const std::string& text) {
+    auto* ads = AdsHelper::Instance.tryGet();
+    if (ads && ads->adsAdmobMy) AdsAdmobMy::setCfNtFullFbExcluse(text);
+}
 void ServiceLinks::admobSetCfNtClFbExcluse(const std::string&) {}
 void ServiceLinks::admobSetTypeBnnt(int) {}
 void ServiceLinks::admobSetCfNtCl(const std::string&) {}
 void ServiceLinks::admobTargetTing(const std::string&) {}
-void ServiceLinks::maxSetCfNtFull(const std::string&) {}
-void ServiceLinks::fbSetCfNtFull(const std::string&) {}
-void ServiceLinks::fbSetCfNtFullFbExcluse(const std::string&) {}
-void ServiceLinks::fbSetPerPost(float) {}
-void ServiceLinks::admobLowInitIdLow(const std::string&) {}
+
+namespace {
+template <class T>
+T* adapterOf(Handle<AdsBase> AdsHelper::*slot) {
+    auto* ads = AdsHelper::Instance.tryGet();
+    return ads ? dynamic_cast<T*>((ads->*slot).tryGet()) : nullptr;
+}
+} // namespace
+
+void ServiceLinks::maxSetCfNtFull(const std::string& text) {
+    if (auto* max = adapterOf<AdsMaxMy>(&AdsHelper::adsApplovinMaxMy)) max->setCfNtFull(text);
+}
+void ServiceLinks::fbSetCfNtFull(const std::string& text) {
+    if (auto* fb = adapterOf<AdsAFbMy>(&AdsHelper::adsFb)) fb->setCfNtFull(text);
+}
+void ServiceLinks::fbSetCfNtFullFbExcluse(const std::string& text) {
+    if (auto* fb = adapterOf<AdsAFbMy>(&AdsHelper::adsFb)) fb->setCfNtFullFbExcluse(text);
+}
+void ServiceLinks::fbSetPerPost(float value) {
+    AdsAFbMy::FbPerPost = value;
+}
+void ServiceLinks::admobLowInitIdLow(const std::string& text) {
+    if (auto* low = adapterOf<AdsAdmobMyLow>(&AdsHelper::adsAdmobMyLower)) low->initIdLow(text);
+}
 
 bool ServiceLinks::adCanvasExists() {
     return AdCanvasHelper::Instance.valid();

@@ -3,6 +3,7 @@
 
 #include "content/Content.h"
 #include "content/figure/Figures.h"
+#include "content/screens/ScreenArt.h"
 #include "content/world/Environments.h"
 #include "game/run/finish/FinishCube.h"
 #include "game/run/finish/SuperFinish.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/SdlImages.h"
+#include "platform/desktop/SdlTextRasterizer.h"
 #include "platform/desktop/Window.h"
 #include "platform/io/Assets.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -19,10 +21,15 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Particles.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiOverlay.h"
+#include "platform/ui/UiSystem.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -185,6 +192,54 @@ int main(int argc, char** argv) {
         aimFromBehind(*stage.camera, {0, 0, 2});
         ok &= shoot(engine, renderer, fmt::format("{}/death-falling.png", out), 12);
         ok &= shoot(engine, renderer, fmt::format("{}/death-settled.png", out), 150);
+        return ok ? 0 : 1;
+    }
+    if (only == "showcase") {
+        // Everything at once: the lit, shadowed, fogged road, a runner thrown up as a ragdoll, a burst of money and a
+        // card of widgets drawn by the real UI over it.
+        SdlTextRasterizer fonts;
+        UiSystem ui(&fonts);
+        UiOverlay overlay(ui, renderer);
+        engine.addSystem(ui);
+        engine.addSystem(overlay);
+        ui.setScreen({540, 960});
+        Stage stage = buildStage(0);
+        auto runner = figure(true, 1, 3, {0, 0.02f, 6}, 0, "Run");
+        for (int i = 0; i < 20; ++i) engine.frame(); // the first frames build the programs and take long
+        runner->get<Ragdoll>()->setAnimated(false);
+        runner->get<Animator>()->setEnabled(false);
+        // Thrown up and back as by a crate, turning as it goes.
+        for (auto* body : runner->getAllInChildren<Rigidbody>())
+            body->addForce({1.0f, 5.5f, -1.5f}, ForceMode::VelocityChange);
+        if (auto* head = runner->findChild("Armature/Hips/Spine/Head")->get<Rigidbody>())
+            head->addForce({1.0f, 0.8f, -2.2f}, ForceMode::VelocityChange);
+        if (auto* hips = runner->findChild("Armature/Hips")->get<Rigidbody>())
+            hips->addForce({-0.3f, 0.8f, 1.2f}, ForceMode::VelocityChange);
+        auto burst = Templates::instantiate("NewMoneyFx", stage.world);
+        burst->transform().setPosition({0.3f, 1.4f, 5.8f});
+        for (auto* effect : burst->getAllInChildren<Particles>()) {
+            effect->clear(); // it burst where it was made, before it was moved
+            effect->play();
+        }
+        made().push_back(burst);
+        aimFromBehind(*stage.camera, {0, 0.8f, 3});
+
+        auto canvas = Object::create("Canvas");
+        canvas->add<Canvas>();
+        RectTransform& board = screens::card("Card", canvas, {600, 360}, {0, -330});
+        const Handle<Object> inside = board.object();
+        Text& title = screens::label("Title", inside, "OUCH!", 80, {540, 100}, {0, 110});
+        title.setColor(screens::color::kDanger);
+        title.setOutlineWidth(5);
+        screens::label("Level", inside, "LEVEL 2", 44, {520, 60}, {0, 36}, screens::Ink::OnCard);
+        Button& watch = screens::fatButton("Watch", inside, {300, 112}, {0.5f, 0.5f}, {-130, -90},
+                                           screens::color::kOffer, "play", "GO ON");
+        screens::videoBadge(watch.object());
+        screens::fatButton("Again", inside, {190, 112}, {0.5f, 0.5f}, {165, -90}, screens::color::kCalm, "close", "");
+        ok &= shoot(engine, renderer, fmt::format("{}/showcase.png", out), argc > 3 ? std::atoi(argv[3]) : 8);
+        Object::destroy(canvas);
+        engine.removeSystem(overlay);
+        engine.removeSystem(ui);
         return ok ? 0 : 1;
     }
     if (only == "notes") {

@@ -208,10 +208,29 @@ constexpr std::string_view kWinWidgets[] = {"btnBonusMoney", "btnGetIt", "btnCon
 constexpr std::string_view kLoseWidgets[] = {"ClickWathAdsContinue", "btnNoThask"};
 constexpr std::string_view kTapToPlay = "m_TapToPlay";
 constexpr std::string_view kHoldHint = "m_BtnHoldToMmoveUp";
+/// The HUD's press area: pressing it runs, holding it climbs on notes.
+constexpr std::string_view kRunArea = "BtnJumpDown";
 /// A hint asks for a climb on notes: hold this long after tapping it.
 constexpr double kHoldSeconds = 1.5;
 /// Where the thumb rests to hold: low in the middle, clear of the HUD's counters.
 constexpr glm::vec2 kHoldAt{0.5f, 0.7f};
+
+// The finishes: the power bar's stop, the second choice, the building board and the fight.
+constexpr std::string_view kStopNeedle = "StopRotate";
+constexpr std::string_view kBoardDone = "DoneClick";
+constexpr std::string_view kFightPanel = "battlePanel";
+constexpr int kSecondChoices = 10;
+/// The board's stick, low in the middle: pushed up, the runner walks onto the first pads.
+constexpr glm::vec2 kStickAt{0.5f, 0.26f};
+constexpr glm::vec2 kStickPushed{0.5f, 0.34f};
+constexpr double kBoardWalkSeconds = 2.5;
+/// A fighter's punch takes about half a second; tapping faster only queues the next.
+constexpr double kPunchEvery = 0.25;
+
+bool shown(std::string_view name) {
+    const auto object = korvel::Object::find(name);
+    return object && object->activeInHierarchy();
+}
 
 bool anyTappable(std::span<const std::string_view> names) {
     for (auto name : names)
@@ -222,8 +241,13 @@ bool anyTappable(std::span<const std::string_view> names) {
 } // namespace
 
 void Driver::autoplay() {
-    until(kTapToPlay);
-    tap(kTapToPlay);
+    // A runner put back on the road by a continue stands until the next press on the run's area.
+    if (!tappable(kTapToPlay) && tappable(kRunArea)) {
+        tap(kRunArea);
+    } else {
+        until(kTapToPlay);
+        tap(kTapToPlay);
+    }
     const double giveUpAt = korvel::Time::unscaledTime() + kAutoplaySeconds;
     while (korvel::Time::unscaledTime() < giveUpAt) {
         if (m_app->quitRequested()) throw DriveError("the app quit during autoplay");
@@ -236,6 +260,7 @@ void Driver::autoplay() {
             return;
         }
         if (answerOverlay()) continue;
+        if (playFinish()) continue;
         if (tappable(kHoldHint)) {
             tap(kHoldHint);
             press(kHoldAt);
@@ -246,6 +271,39 @@ void Driver::autoplay() {
     }
     throw DriveError("autoplay reached neither the win nor the lose screen within " +
                      std::to_string(static_cast<int>(kAutoplaySeconds)) + " s");
+}
+
+bool Driver::playFinish() {
+    if (tappable(kStopNeedle)) {
+        tap(kStopNeedle);
+        return true;
+    }
+    // The first scene that is free: a locked one would ask for an ad.
+    for (int n = 1; n <= kSecondChoices; ++n) {
+        const std::string name = "ChooseOpt" + std::to_string(n);
+        const auto button = tappable(name);
+        if (!button || button->childCount() < 2 || button->child(1).activeSelf()) continue;
+        tap(name);
+        return true;
+    }
+    if (tappable(kBoardDone)) {
+        press(kStickAt);
+        frame();
+        move(kStickPushed);
+        wait(kBoardWalkSeconds);
+        release();
+        frame();
+        tap(kBoardDone);
+        return true;
+    }
+    if (shown(kFightPanel)) {
+        press(kHoldAt);
+        frame();
+        release();
+        wait(kPunchEvery);
+        return true;
+    }
+    return false;
 }
 
 bool Driver::answerOverlay() {

@@ -65,13 +65,18 @@ public:
     [[nodiscard]] glm::vec2 where(std::string_view name);
     /// Writes the frame as a 540 x 960 PNG.
     void shot(const std::string& file);
-    /// Plays from the menu to the win or the lose screen by pointer alone, answering overlays as `until` does, and
-    /// prints "won" or "lost". Throws DriveError when neither screen comes within kAutoplaySeconds.
+    /// Plays from the menu, or on from a continue, to the win or the lose screen by pointer alone, answering
+    /// overlays as `until` does, and prints "won" or "lost". Throws DriveError when neither screen comes within
+    /// kAutoplaySeconds.
     void autoplay();
     /// The names of the widgets that can be tapped, then the visible texts, one a line.
     [[nodiscard]] std::vector<std::string> screen();
     /// The names of the widgets that can be tapped.
     [[nodiscard]] std::vector<std::string> tappableNames();
+
+    /// Answers a finish that waits for the player (the power bar, a scene, the board, the fight); true when it did
+    /// something. Players other than autoplay use it too.
+    bool playFinish();
 
     App& app() { return *m_app; }
     korvel::VirtualClock& clock() { return m_clock; }

@@ -1,5 +1,8 @@
 #include "game/run/finish/FinishSequence.h"
 
+#include "game/run/finish/BillionaireEnding.h"
+#include "game/run/finish/OtherCharactor.h"
+
 #include "game/run/AudioManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
@@ -46,9 +49,100 @@ constexpr glm::vec3 kRigTopRotation{9, 26.778f, 5.129f};
 constexpr glm::vec4 kLandingLight{0.6886792f, 0.6886792f, 0.6886792f, 1};
 constexpr int kTopAnimationLayer = 2;
 
+constexpr float kBehindRunner = 7.5f;
+constexpr float kCameraPitch = 22.5f;
+constexpr float kProposeTurnSeconds = 1;
+constexpr float kPullBackAlong = -28;
+constexpr float kPullBackUp = 20;
+constexpr float kDriftAlong = 40;
+constexpr float kDriftDown = 20;
+constexpr float kPullBackSeconds = 3;
+constexpr float kDriftSeconds = 15;
+
 using Status = PlayerController::PlayerStatus;
 
 } // namespace
+
+FinishSequence::FinishSequence(PlayerController& runner)
+    : m_runner(runner), m_billionaire(std::make_unique<BillionaireEnding>(runner)) {}
+
+FinishSequence::~FinishSequence() = default;
+
+void FinishSequence::reset() {
+    m_onTop = false;
+    m_proposed = false;
+    m_billionaire->reset();
+}
+
+void FinishSequence::ViewBillionaire() {
+    m_billionaire->ViewBillionaire();
+}
+
+void FinishSequence::MeetPartner(Object& partner) {
+    auto& r = m_runner;
+    if (m_onTop || r.m_checkOtherCharacter || r.m_PlayerStatus > Status::RICH) return;
+    auto* other = partner.get<OtherCharactor>();
+    if (!other) return;
+    r.m_checkOtherCharacter = true;
+    CameraIsWin(true);
+    r.m_OtherCharactor = other;
+    other->SetAction();
+}
+
+void FinishSequence::Propose(Object& /*spot*/) {
+    auto& r = m_runner;
+    if (m_onTop || m_proposed || !r.m_checkOtherCharacter || r.m_PlayerStatus > Status::RICH) return;
+    m_proposed = true;
+    if (auto* partner = r.m_OtherCharactor.tryGet()) partner->Propose();
+    r.m_IsFinish = false;
+    const float turn = r.m_PlayerStatus <= Status::POOR ? 180.0f : r.isMan ? 90.0f : -90.0f;
+    r.m_TfRotate = tweenRotate(r.object(), {0, r.heading() + turn, 0}, kProposeTurnSeconds);
+    r.start(DelayPropose());
+}
+
+Routine FinishSequence::DelayPropose() {
+    co_await seconds(1);
+    auto* animator = m_runner.m_Animtor.tryGet();
+    if (m_runner.m_PlayerStatus <= Status::POOR) {
+        if (animator) animator->setBool("SadWalk", false);
+        co_return;
+    }
+    if (animator) animator->setTrigger("IsPropose");
+    co_await seconds(1.5f);
+    if (auto* kiss = m_runner.m_Animtor.tryGet()) kiss->setTrigger("IsKiss");
+}
+
+void FinishSequence::CameraIsWin(bool isViewEndKiss) {
+    auto& r = m_runner;
+    r.tweenMovecam.kill();
+    r.tweenRotcam.kill();
+    if (auto* rig = r.cam.tryGet()) rig->setParent(r.object().parent(), true);
+    Object* camera = looks::objectOf(r.m_CamMain);
+    if (!camera) return;
+    const glm::vec3 at = r.transform().position();
+    const glm::vec3 f = r.m_Forward;
+    const glm::vec3 to{at.x - kBehindRunner * f.x, camera->transform().position().y, at.z - kBehindRunner * f.z};
+    r.tweenMovecam = tweenMove(*camera, to, kRigSeconds);
+    r.tweenRotcam = tweenRotate(*camera, {kCameraPitch, r.heading(), 0}, kRigSeconds);
+    if (isViewEndKiss) r.tweenMovecam.onComplete(r, [this] { CamViewEndKiss(); });
+}
+
+void FinishSequence::CamViewEndKiss() {
+    auto& r = m_runner;
+    auto* rig = r.cam.tryGet();
+    if (!r.m_IsWin || !rig) return;
+    r.tweenMovecamParent.kill();
+    const glm::vec3 f = r.m_Forward;
+    const glm::vec3 up{0, 1, 0};
+    const glm::vec3 back = rig->transform().position() + kPullBackAlong * f + kPullBackUp * up;
+    Handle<Object> target = *rig;
+    r.tweenMovecamParent = tweenMove(*rig, back, kPullBackSeconds).onComplete(r, [this, target, f, up] {
+        auto* each = target.tryGet();
+        if (!each) return;
+        const glm::vec3 on = each->transform().position() + kDriftAlong * f - kDriftDown * up;
+        m_runner.tweenMovecamParent = tweenMove(*each, on, kDriftSeconds);
+    });
+}
 
 void FinishSequence::OnFinishRoad(Object& other) {
     auto& r = m_runner;

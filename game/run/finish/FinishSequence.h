@@ -7,12 +7,15 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
 namespace korvel {
 class Object;
 }
 
 namespace velmora {
 
+class BillionaireEnding;
 class PlayerController;
 
 class FinishSequence {
@@ -25,7 +28,8 @@ public:
     static constexpr float kWinScreenDelay = 6.5f;
     static constexpr int kTopBonus = 500;
 
-    explicit FinishSequence(PlayerController& runner) : m_runner(runner) {}
+    explicit FinishSequence(PlayerController& runner);
+    ~FinishSequence();
 
     /// The runner entered the finish road at `other`: the money jump runs on at finish rates.
     void OnFinishRoad(korvel::Object& other);
@@ -42,27 +46,35 @@ public:
     /// Stops (time scale 0) or resumes the game for the top interstitial.
     static void Setup(bool isStop);
 
-    /// The runner met the waiting partner ("OtherCharactor"); ignored on the top cube.
-    void MeetPartner(korvel::Object& /*partner*/) {}
-    /// The runner reached the proposal spot ("IsPropose"); ignored before the partner was met and on the top cube.
-    void Propose(korvel::Object& /*spot*/) {}
+    /// The runner met the waiting partner ("OtherCharactor"); ignored after the first meeting and on the top cube.
+    void MeetPartner(korvel::Object& partner);
+    /// The runner reached the proposal spot ("IsPropose"); ignored before the partner was met, after the first
+    /// time and on the top cube.
+    void Propose(korvel::Object& spot);
+    /// Leaves the rig where it is and swings the camera in behind the runner; with isViewEndKiss it then pulls away.
+    void CameraIsWin(bool isViewEndKiss);
+    void CamViewEndKiss();
     /// The billionaire's camera tour after a landing below the top.
-    void ViewBillionaire() {}
+    void ViewBillionaire();
+    [[nodiscard]] BillionaireEnding& billionaire() { return *m_billionaire; }
     /// Whether the runner landed on the top cube, where only the board's Done button wins.
     [[nodiscard]] bool landedOnTop() const { return m_onTop; }
     /// Ends every phase of the finish; the runner's Init calls it.
-    void reset() { m_onTop = false; }
+    void reset();
 
 private:
     /// The signed distance along the straight from the finish road.
     [[nodiscard]] float distanceOnRamp() const;
     korvel::Routine DelayShowWin(int id);
+    korvel::Routine DelayPropose();
     void DelayShowAds();
     void creditMission();
     void landingPose(int id);
 
     PlayerController& m_runner;
+    std::unique_ptr<BillionaireEnding> m_billionaire;
     bool m_onTop = false;
+    bool m_proposed = false;
 };
 
 } // namespace velmora

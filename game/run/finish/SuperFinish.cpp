@@ -113,7 +113,8 @@ std::vector<glm::vec3> SuperFinish::GetListPosAdsMix(int id) const {
     return childPositions(m_ListPosAdsMix, id);
 }
 
-std::vector<glm::vec3> SuperFinish::GetPathsOption(int option) const {
+std::vector<glm::vec3> SuperFinish::GetPathsOption(int option) {
+    showAll(m_X345, false);
     switch (option) {
     case 1: return positionsOf(m_PathsOption_1);
     case 2: return positionsOf(m_PathsOption_2);

@@ -70,8 +70,8 @@ public:
     void OnBuilding();
     /// The billboard spots of house `id`; none for an index without a holder.
     std::vector<glm::vec3> GetListPosAdsMix(int id) const;
-    /// The walk of power-bar option 1, 2 or 3; none for another option.
-    std::vector<glm::vec3> GetPathsOption(int option) const;
+    /// The walk of power-bar option 1, 2 or 3, which hides the options' signs; none for another option.
+    std::vector<glm::vec3> GetPathsOption(int option);
     std::vector<glm::vec3> GetPathChooseOpt(int numChooseOpt) const;
     [[nodiscard]] korvel::Handle<korvel::Animator> GetAnimCharOpt2() const { return m_AnimCharOpt2; }
 

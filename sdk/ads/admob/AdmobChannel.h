@@ -1,42 +1,31 @@
 #pragma once
-// One plugin object's way in and out: the registered command target and the class-wide events. Plugin threads read
-// the registration atomically, so a bridge that goes away leaves no dangling reference behind.
+// The AdMob plugin's channel: its events by kind and outcome over the shared plugin channel.
 
+#include "sdk/ads/admob/AdmobReport.h"
 #include "sdk/ads/admob/AdsAdmobMyIF.h"
-#include "sdk/ads/admob/BridgeEvent.h"
-
-#include <array>
-#include <atomic>
-#include <memory>
+#include "sdk/ads/core/plugin/PluginBridgeBase.h"
 
 namespace korvel {
 
-class AdmobChannel {
+class AdmobChannel : public PluginChannel<AdsAdmobMyIF> {
 public:
-    /// The bridge that registered and the target it built (none when the plugin could not be made).
-    struct Registration {
-        std::atomic<bool> live{true};
-        std::shared_ptr<AdsAdmobMyIF> adsAdmobIF;
-    };
+    AdmobChannel() : PluginChannel(kAdmobKinds * kAdmobOutcomes) {}
 
-    /// The command target, also after its bridge went away; none before a bridge registered.
-    [[nodiscard]] std::shared_ptr<AdsAdmobMyIF> target() const;
-    [[nodiscard]] bool hasLiveBridge() const;
-    void registerBridge(std::shared_ptr<Registration> registration) { m_registration.store(std::move(registration)); }
-    [[nodiscard]] std::shared_ptr<Registration> registration() const { return m_registration.load(); }
+    [[nodiscard]] BridgeEvent& event(AdmobKind kind, AdmobOutcome outcome) const {
+        return PluginEvents::event(index(kind, outcome));
+    }
 
-    [[nodiscard]] BridgeEvent& event(AdmobKind kind, AdmobOutcome outcome);
-
-    /// A plugin report, from any thread: dropped without a live bridge or a subscriber; a click reaches its
-    /// subscribers at once, anything else at the action queue's next pass (dropped when there is no queue).
-    void report(AdmobKind kind, AdmobOutcome outcome, const AdmobReport& report);
-
-    /// Forgets the registration and every subscriber; tests start each case afresh.
-    void reset();
+    /// A plugin report, from any thread: clicks reach their subscribers at once, anything else at the next pass.
+    void report(AdmobKind kind, AdmobOutcome outcome, const AdmobReport& report) const {
+        PluginChannel::report(index(kind, outcome), outcome == AdmobOutcome::Click, report);
+    }
 
 private:
-    std::atomic<std::shared_ptr<Registration>> m_registration;
-    std::array<std::array<BridgeEvent, kAdmobOutcomes>, kAdmobKinds> m_events;
+    static std::size_t index(AdmobKind kind, AdmobOutcome outcome) {
+        return static_cast<std::size_t>(kind) * kAdmobOutcomes + static_cast<std::size_t>(outcome);
+    }
 };
+
+using AdmobBridgeBase = PluginBridgeBase<AdsAdmobMyIF>;
 
 } // namespace korvel

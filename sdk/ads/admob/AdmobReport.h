@@ -2,6 +2,8 @@
 // What the AdMob plugin reports, by ad kind and outcome: the plugin's ad-type codes, the outcomes, one report
 // carrying the arguments of every family, and which outcome of which code the listener passes on.
 
+#include "sdk/ads/core/plugin/PluginReport.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,29 +30,12 @@ enum class AdmobKind {
 };
 inline constexpr std::size_t kAdmobKinds = 13;
 
-/// One outcome of a kind. Banner kinds call Showed and Dismissed "Open" and "Close".
-enum class AdmobOutcome {
-    Loaded,
-    LoadFail,
-    FailedToShow,
-    Showed,
-    Impression,
-    Click,
-    Dismissed,
-    Reward,
-    Paid,
-    FinishShow
-};
-inline constexpr std::size_t kAdmobOutcomes = 10;
+using AdmobOutcome = PluginOutcome;
+inline constexpr std::size_t kAdmobOutcomes = kPluginOutcomes;
 
 /// The arguments of one report: plain outcomes fill placement, adsId and adnet; load failures placement, adsId and
-/// err; show failures all four; paid reports the last three as well. Values pass unchanged.
-struct AdmobReport {
-    std::string placement, adsId, adnet, err;
-    int precisionType = 0;
-    std::string currencyCode;
-    std::int64_t valueMicros = 0;
-};
+/// err; show failures all four; paid reports the micro-unit fields as well.
+using AdmobReport = PluginReport;
 
 /// A kind as the plugin numbers it, and which listener outcomes it passes on.
 struct AdmobCodeRow {

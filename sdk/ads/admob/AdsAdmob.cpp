@@ -3,18 +3,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
-#include "sdk/core/SdkUtil.h"
 
 #include <exception>
 
 namespace korvel {
-
-void AdsAdmob::failPending(AdPlacementBase& adpl) {
-    SdkUtil::logd("korvelsdk: ads admob load not enable");
-    AdCallBack cb = std::move(adpl.cbLoad);
-    adpl.cbLoad = nullptr;
-    callBack(cb, AD_State::AD_LOAD_FAIL);
-}
 
 void AdsAdmob::fillTable(std::string_view what, const std::optional<std::string>& list, std::string_view builtIn,
                          const std::function<void(const std::string&, bool)>& add, bool builtInAlone) {

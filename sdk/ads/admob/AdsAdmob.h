@@ -2,7 +2,7 @@
 // The disabled AdMob adapter: it still builds its banner, interstitial and rewarded tables, but every load fails
 // at once and every show refuses, so the banner rotation can fall back to it without waiting.
 
-#include "sdk/ads/core/AdsBase.h"
+#include "sdk/ads/networks/refusing/RefusingAdapter.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,44 +30,27 @@ struct Object4LoadNative {
     AdCallBack cbLoad;
 };
 
-class AdsAdmob : public AdsBase {
+class AdsAdmob : public RefusingAdapter {
 public:
+    AdsAdmob() : RefusingAdapter({.bannerShowFails = true, .keepPendingCallback = false}) {}
+
     bool waitReinitBanner = false;
 
     [[nodiscard]] std::string getname() const override { return "adsmob"; }
     void AdsAwake() override {}
     void InitAds() override;
 
-    void tryLoadBanner(AdPlacementBanner& adpl) override { failPending(adpl); }
     void tryLoadCollapseBanner(AdPlacementBanner& adpl) override { failPending(adpl); }
     void tryLoadRectBanner(AdPlacementBanner& adpl) override { failPending(adpl); }
-    void tryLoadFull(AdPlacementFull& adpl) override { failPending(adpl); }
-    void tryloadGift(AdPlacementFull& adpl) override { failPending(adpl); }
-    void loadBanner(const std::string&, AdCallBack cb) override { callBack(cb, AD_State::AD_LOAD_FAIL); }
     void loadCollapseBanner(const std::string&, AdCallBack cb) override { callBack(cb, AD_State::AD_LOAD_FAIL); }
     void loadRectBanner(const std::string&, AdCallBack cb) override { callBack(cb, AD_State::AD_LOAD_FAIL); }
-    void loadFull(const std::string&, AdCallBack cb) override { callBack(cb, AD_State::AD_LOAD_FAIL); }
-    void loadGift(const std::string&, AdCallBack cb) override { callBack(cb, AD_State::AD_LOAD_FAIL); }
-    bool showBanner(const std::string&, int, int, int, AdCallBack cb, float, bool) override { return refuse(cb); }
     bool showCollapseBanner(const std::string&, int, int, int, float, AdCallBack cb) override { return refuse(cb); }
     bool showRectBanner(const std::string&, int, float, int, float, float, AdCallBack cb) override {
         return refuse(cb);
     }
-    bool showFull(const std::string&, float, bool isShow2, AdCallBack) override {
-        isFull2 = isShow2;
-        return false;
-    }
-    bool showGift(const std::string&, float, AdCallBack) override { return false; }
     bool showNative(const std::string&, AdsNativeObject*, bool, AdCallBack cb) override { return refuse(cb); }
-    [[nodiscard]] int getFullLoaded(const std::string&) override { return 0; }
-    [[nodiscard]] int getGiftLoaded(const std::string&) override { return 0; }
 
 private:
-    static void failPending(AdPlacementBase& adpl);
-    static bool refuse(const AdCallBack& cb) {
-        callBack(cb, AD_State::AD_LOAD_FAIL);
-        return false;
-    }
     void fillTable(std::string_view what, const std::optional<std::string>& list, std::string_view builtIn,
                    const std::function<void(const std::string&, bool)>& add, bool builtInAlone);
 };

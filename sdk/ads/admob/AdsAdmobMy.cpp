@@ -5,21 +5,14 @@
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
 #include "sdk/ads/admob/PlacementCopy.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
+#include "sdk/ads/networks/plugin/NetworkWords.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SdkUtil.h"
 
 #include <exception>
 
 namespace korvel {
-
-namespace {
-
-int intOr(const std::vector<std::string>& pieces, std::size_t index, int fallback) {
-    if (index >= pieces.size()) return fallback;
-    return parseInt(trim(pieces[index])).value_or(fallback);
-}
-
-} // namespace
 
 void AdsAdmobMy::forEachRecord(AdKind kind, const std::function<void(AdPlacementBase&)>& f) const {
     const auto visit = [&](const auto& table) {
@@ -236,11 +229,11 @@ void AdsAdmobMy::targetTing(const std::optional<std::string>& cfdata) {
 }
 
 void AdsAdmobMy::setCfNtFull(const std::optional<std::string>& scfntfullClick) {
-    if (!scfntfullClick || scfntfullClick->empty()) return;
-    const auto pieces = split(*scfntfullClick, ',');
-    if (pieces.size() < 5) return;
-    AdsAdmobMyBridge::setCfNtFull(intOr(pieces, 0, 30), intOr(pieces, 1, 105), intOr(pieces, 2, 70),
-                                  intOr(pieces, 3, 2), intOr(pieces, 4, 10), intOr(pieces, 5, 1));
+    static constexpr int kFallbacks[5] = {30, 105, 70, 2, 10};
+    ClickSettings settings{};
+    if (!scfntfullClick || !parseClickSettings(*scfntfullClick, kFallbacks, settings)) return;
+    const auto& v = settings.v;
+    AdsAdmobMyBridge::setCfNtFull(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 void AdsAdmobMy::setCfNtdayClick(const std::string& cfdayclick) {
@@ -248,10 +241,11 @@ void AdsAdmobMy::setCfNtdayClick(const std::string& cfdayclick) {
 }
 
 void AdsAdmobMy::setCfNtFullFbExcluse(const std::optional<std::string>& scf) {
-    if (!scf || scf->empty()) return;
-    const auto pieces = split(*scf, ';');
-    if (pieces.size() < 3) return;
-    AdsAdmobMyBridge::setCfNtFullFbExcluse(intOr(pieces, 0, 4), intOr(pieces, 1, 5), pieces[2]);
+    AreaSettings area;
+    if (!scf || !parseAreaSettings(*scf, area)) return;
+    AdsAdmobMyBridge::setCfNtFullFbExcluse(area.rows, area.columns, area.area);
+    // The Facebook plugin lays out its native full-screen ads with the same excluded area.
+    if (AdsFbMyBridge::Instance) AdsFbMyBridge::setCfNtFullFbExcluse(area.rows, area.columns, area.area);
 }
 
 void AdsAdmobMy::setCfNtCl(const std::optional<std::string>& scfntclClick) {

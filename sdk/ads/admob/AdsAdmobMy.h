@@ -5,9 +5,10 @@
 
 #include "platform/core/Routine.h"
 #include "sdk/ads/admob/AdmobKindTable.h"
+#include "sdk/ads/admob/AdmobReport.h"
 #include "sdk/ads/admob/AdsAdmob.h"
-#include "sdk/ads/admob/BridgeEvent.h"
 #include "sdk/ads/core/AdsBase.h"
+#include "sdk/ads/core/plugin/BridgeEvent.h"
 
 #include <array>
 #include <functional>

@@ -27,7 +27,7 @@ bool send(F&& command) {
 
 AdsAdmobMyBridge::AdsAdmobMyBridge()
     : AdmobBridgeBase(channel(), "AdsAdmobMyBridge",
-                      [](AdmobChannel& c) { return std::make_shared<AdsAdmobMyAndroid>(c); }) {}
+                      [](auto&) { return std::make_shared<AdsAdmobMyAndroid>(channel()); }) {}
 
 AdmobChannel& AdsAdmobMyBridge::channel() {
     static AdmobChannel instance;

@@ -4,7 +4,7 @@
 // main thread through the action queue, clicks at once on the plugin's thread.
 
 #include "platform/core/Handle.h"
-#include "sdk/ads/admob/AdmobBridgeBase.h"
+#include "sdk/ads/admob/AdmobChannel.h"
 
 #include <cstdint>
 #include <string>

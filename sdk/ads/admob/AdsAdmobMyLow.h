@@ -2,8 +2,9 @@
 // The second, interstitial-only AdMob adapter (mediation key 10), on its own plugin object: one table filled from a
 // placement string, the interstitial's floor waterfall and show.
 
-#include "sdk/ads/admob/BridgeEvent.h"
+#include "sdk/ads/admob/AdmobReport.h"
 #include "sdk/ads/core/AdsBase.h"
+#include "sdk/ads/core/plugin/BridgeEvent.h"
 
 #include <unordered_map>
 #include <vector>

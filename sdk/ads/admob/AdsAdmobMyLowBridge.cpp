@@ -6,7 +6,7 @@ namespace korvel {
 
 AdsAdmobMyLowBridge::AdsAdmobMyLowBridge()
     : AdmobBridgeBase(channel(), "AdsAdmobMyLowBridge",
-                      [](AdmobChannel& c) { return std::make_shared<AdsAdmobMyLowAndroid>(c); }) {}
+                      [](auto&) { return std::make_shared<AdsAdmobMyLowAndroid>(channel()); }) {}
 
 AdmobChannel& AdsAdmobMyLowBridge::channel() {
     static AdmobChannel instance;

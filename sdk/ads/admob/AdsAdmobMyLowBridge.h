@@ -2,7 +2,7 @@
 // The second AdMob interstitial channel's way to its own plugin object and back, with the first bridge's mechanics.
 
 #include "platform/core/Handle.h"
-#include "sdk/ads/admob/AdmobBridgeBase.h"
+#include "sdk/ads/admob/AdmobChannel.h"
 
 #include <string>
 

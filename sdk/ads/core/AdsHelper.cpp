@@ -141,6 +141,8 @@ void AdsHelper::onStart() {
     invoke("onAdsInitSuc", kReadySeconds, [self] {
         if (auto* live = stillCurrent(self)) live->onAdsInitSuc();
     });
+    countTryCheckRemoveInterval = 0;
+    checkRemoveAdsInterval();
     const bool checkAdErr = PlayerPrefsBase::Instance().getInt("cf_check_ad_err", 0) == 1;
     platformCall("cfCheckAdErr", [checkAdErr] { GameHelper::cfCheckAdErr(checkAdErr); });
     FIRhelper::logEvent("splash_session");
@@ -448,6 +450,21 @@ void AdsHelper::loadNative(std::string placement, bool) {
 }
 void AdsHelper::loadNativeCl4NextShow(std::string placement) {
     banner.loadNativeCl4NextShow(std::move(placement));
+}
+void AdsHelper::loadNative4NextShow(std::string placement) {
+    banner.loadNative4NextShow(std::move(placement));
+}
+void AdsHelper::hideNtCl() {
+    banner.hideNtCl();
+}
+void AdsHelper::loadRectNt(std::string placement) {
+    banner.loadRectNt(std::move(placement));
+}
+void AdsHelper::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy) {
+    banner.showRectNt(std::move(placement), pos, orien, width, height, dx, dy);
+}
+void AdsHelper::showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, AdCallBack cb, int dfShow) {
+    banner.showNative(std::move(placement), obAds, isRefresh, std::move(cb), dfShow);
 }
 void AdsHelper::onBannerLoadOk(int) {
     banner.onBannerLoadOk();

@@ -149,6 +149,14 @@ public:
     /// The flag is accepted and ignored.
     void loadNative(std::string placement, bool flag);
     void loadNativeCl4NextShow(std::string placement);
+    void loadNative4NextShow(std::string placement);
+    void hideNtCl();
+    void loadRectNt(std::string placement);
+    void showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy);
+    /// A slot's request: it never brings a network native here, and hides the view when the rule says so.
+    void showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, AdCallBack cb, int dfShow);
+    /// Nothing to release: no network native is ever handed to a slot.
+    void freeNative(AdsNativeObject* /*ad*/) {}
     void onBannerLoadOk(int adsType);
     void onBannerLoadFail(int adsType);
     void hideOtherBanner(int typeAdsShow);
@@ -181,7 +189,9 @@ public:
     [[nodiscard]] bool isNoAdsTime() const;
     [[nodiscard]] bool isRemoveAdsInterval() const;
     void setStartTimeNoAds();
+    /// Arms an ad-free interval from the server's time; `result` hears whether the time could be read.
     void removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result);
+    /// Reads the server's time for an armed interval, up to four times a minute apart.
     void checkRemoveAdsInterval();
     void checkTotalShowGiftFull();
     void subCountShowFull();
@@ -256,6 +266,8 @@ private:
     void registerAdapters();
     void readStoredSettings();
     Routine stagedPreloads();
+    /// Records the server's time on the SDK manager; `done` hears whether it could, only while this controller lives.
+    void fetchOnlineTime(std::function<void(bool)> done);
 
     bool m_isPrimary = false;
 };

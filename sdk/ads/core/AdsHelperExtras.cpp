@@ -1,14 +1,20 @@
-// The controller's campaign matching, floor refreshes and the members that nothing in this system calls.
+// The controller's campaign matching, floor refreshes, the ad-free windows and the members that nothing in this system
+// calls.
 
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/ApiManager.h"
 #include "sdk/services/AppsFlyerHelperScript.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace korvel {
 
@@ -16,6 +22,7 @@ namespace {
 
 constexpr std::int64_t kNoAdsWindowMinutes = 240;
 constexpr int kOnlineTimeTries = 4;
+constexpr float kOnlineTimeRetrySeconds = 60;
 
 std::int64_t nowMinutes() {
     return AdsHelper::nowReal() / 60'000;
@@ -121,22 +128,57 @@ bool AdsHelper::isRemoveAdsInterval() const {
     if (interval <= 0 || !sdk || sdk->timeOnline <= 0 || cfStatusRemoveAdsInterval != 1) return false;
     const std::int64_t minute = nowMinutes();
     if (minute <= sdk->timeWhenGetOnline) return false;
-    return minute - sdk->timeWhenGetOnline <
-           prefs.getInt("ads_remove_inval_tbegin", 0) + interval - static_cast<std::int64_t>(sdk->timeOnline);
+    // In 64 bits: the stored start and length may together pass the range of an int.
+    const std::int64_t end = static_cast<std::int64_t>(prefs.getInt("ads_remove_inval_tbegin", 0)) + interval;
+    return minute - sdk->timeWhenGetOnline < end - sdk->timeOnline;
+}
+
+void AdsHelper::fetchOnlineTime(std::function<void(bool)> done) {
+    Handle<AdsHelper> self(this);
+    auto* api = ApiManager::Instance.tryGet();
+    if (!api) {
+        AdsProcessCB::Enqueue([self, done] {
+            if (stillCurrent(self)) done(false);
+        });
+        return;
+    }
+    api->getTimeOnline([self, done](bool ok, std::int64_t millis) {
+        if (!stillCurrent(self)) return;
+        if (ok && millis > 0) {
+            if (auto* sdk = SDKManager::Instance.tryGet()) {
+                sdk->timeOnline = static_cast<int>(millis / 60'000);
+                sdk->timeWhenGetOnline = static_cast<int>(nowMinutes());
+            } else {
+                ok = false; // nowhere to keep the online time
+            }
+        }
+        done(ok && millis > 0);
+    });
 }
 
 void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result) {
-    // The online time comes from the game server's Date header, which this build does not ask for.
-    Log::info(fmt::format("korvelsdk: ads helper removeAdsWithTimeInterval {} h: no online time", timeIntervalInHour));
-    if (result) result(false);
+    fetchOnlineTime([timeIntervalInHour, result](bool ok) {
+        if (ok) {
+            auto& prefs = PlayerPrefsBase::Instance();
+            const std::int64_t minutes = std::int64_t{timeIntervalInHour} * 60;
+            prefs.setInt("ads_remove_inval",
+                         static_cast<int>(std::clamp<std::int64_t>(minutes, 0, std::numeric_limits<int>::max())));
+            prefs.setInt("ads_remove_inval_tbegin", SDKManager::Instance->timeOnline);
+        }
+        if (result) result(ok);
+    });
 }
 
 void AdsHelper::checkRemoveAdsInterval() {
     if (PlayerPrefsBase::Instance().getInt("ads_remove_inval", 0) <= 0) return;
-    if (++countTryCheckRemoveInterval >= kOnlineTimeTries) return;
+    ++countTryCheckRemoveInterval;
     Handle<AdsHelper> self(this);
-    invoke("checkRemoveAdsInterval", 60.0f, [self] {
-        if (auto* live = stillCurrent(self)) live->checkRemoveAdsInterval();
+    fetchOnlineTime([self](bool ok) {
+        auto* live = stillCurrent(self);
+        if (ok || !live || live->countTryCheckRemoveInterval >= kOnlineTimeTries) return;
+        live->invoke("checkRemoveAdsInterval", kOnlineTimeRetrySeconds, [self] {
+            if (auto* again = stillCurrent(self)) again->checkRemoveAdsInterval();
+        });
     });
 }
 

@@ -1,11 +1,12 @@
+// The interstitial engine's preloads and readiness: the load walk, whether an interstitial is loaded or may show,
+// and which network would show it. The show request is in InterstitialShow.cpp, the shared bookkeeping of shows
+// and closes in InterstitialBookkeeping.cpp.
 #include "sdk/ads/core/InterstitialFlow.h"
 
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/core/PlayTime.h"
-#include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
-#include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
 #include "sdk/services/FIRhelper.h"
 
@@ -15,44 +16,12 @@ namespace korvel {
 
 namespace {
 
-constexpr std::string_view kSplash = "full_splash";
-constexpr std::string_view kResume = "full_resume";
 constexpr std::int64_t kSplashGapMillis = 5'000;
 constexpr int kSkipCode = 97;
 
 /// The step ids that show a native full-screen ad in the readiness queries.
 bool isNativeReadyId(int id) {
     return id == 20 || id == 60 || id == 70 || id == 71;
-}
-
-/// The image lists of show types 1 to 7.
-const std::vector<int>* imageList(int typeShowImg) {
-    static const std::vector<int> kLists[] = {{20}, {10}, {60}, {20, 70, 10, 60}, {0, 20, 70, 10, 60}, {70}, {70, 20}};
-    if (typeShowImg < 1 || typeShowImg > 7) return nullptr;
-    return &kLists[typeShowImg - 1];
-}
-
-/// The analytics event of a primary interstitial's show type.
-std::string primaryShowEvent(int typeShow) {
-    if (typeShow >= 1) return "show_ads_full_" + std::to_string(typeShow);
-    static const std::pair<int, std::string_view> kEvents[] = {
-        {-20, "show_ads_full_nt"},    {-21, "show_ads_full_open"},  {-24, "show_ads_full_rwinter0"},
-        {-25, "show_ads_full_rwrw0"}, {-30, "show_ads_full_rwrw3"}, {-60, "show_ads_full_nt6"},
-        {-61, "show_ads_full_open6"}, {-62, "show_ads_full_rwrw6"}, {-70, "show_ads_full_nt1"},
-        {-71, "show_ads_full_nt1"}};
-    for (const auto& [type, name] : kEvents)
-        if (type == typeShow) return std::string(name);
-    return {};
-}
-
-std::string secondShowEvent(int typeShow) {
-    static const std::pair<int, std::string_view> kEvents[] = {{10, "show_ads_full2_10"},    {20, "show_ads_full2_nt"},
-                                                               {21, "show_ads_full2_open"},  {60, "show_ads_full2_nt6"},
-                                                               {61, "show_ads_full2_open6"}, {70, "show_ads_full2_nt1"},
-                                                               {71, "show_ads_full2_nt1"}};
-    for (const auto& [type, name] : kEvents)
-        if (type == typeShow) return std::string(name);
-    return {};
 }
 
 void logd(const std::string& line) {
@@ -134,18 +103,19 @@ void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, i
     const int v = m_ads.isNewlogFirtOpen;
     const int m = v % 20;
     const bool splashMode = m == 1 || m == 2 || (m >= 8 && m <= 19);
-    if (placement != kSplash || splashMode) {
+    if (placement != kSplashPlacement || splashMode) {
         loadFullCircle(placement, isSplash, level);
         m_ads.full2.checkLoadLogicFullRw(placement);
     }
     bool secondPreload = false;
     const bool vWalks = v == 1 || v == 2 || (v >= 8 && v <= 19);
     if (level >= config.full2LevelStart && (config.full2TypeShow == 1 || config.full2TypeShow == 3) &&
-        (placement != kSplash || vWalks)) {
+        (placement != kSplashPlacement || vWalks)) {
         m_ads.full2.loadFull2(placement, level, nullptr);
         secondPreload = true;
     }
-    if ((!imagePreload && !secondPreload) || (placement == kSplash && (v == 4 || v == 24))) preloadNative(placement);
+    if ((!imagePreload && !secondPreload) || (placement == kSplashPlacement && (v == 4 || v == 24)))
+        preloadNative(placement);
 }
 
 void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplash, int lv) {
@@ -304,375 +274,6 @@ std::string InterstitialFlow::fullWillShow(const std::string& placement, const S
     return "";
 }
 
-bool InterstitialFlow::showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
-                                bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
-                                bool isCheckDeltaTime, bool isAllowShow2) {
-    placement = withPrefix(placement, "full_");
-    auto& config = m_ads.currConfig;
-    if (m_ads.isNoAdsTime() || m_ads.isRemoveAdsInterval() || m_ads.isDisableAds(1)) {
-        logd("ads full " + placement + " helper showFull is removed ads");
-        return false;
-    }
-    if (typeShowOnPlaying >= 1 && config.fullShowPlaying != 1) {
-        logd("ads full " + placement + " helper showFull return when not allow show on playing");
-        return false;
-    }
-    bool releasedAtGate = false;
-    if (m_ads.count4AdShowing > 0) {
-        if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
-            logd("ads full " + placement + " helper showFull is ads showing");
-            return false;
-        }
-        logd("ads full " + placement + " helper showFull isAdsShowing and overtime -> reset isAdsShowing=false");
-        m_ads.setIsAdsShowing(false);
-        releasedAtGate = true;
-    }
-    const bool isSplash = placement == kSplash || placement == kResume;
-    if (!isSplash && ischecknumover) {
-        ++deltaloverCountFull;
-        int threshold = 0;
-        if (const auto* day = config.getDayImpact(); day && day->deltaCall >= 1) {
-            // A call interval of a million or more keeps interstitials off while the condition holds.
-            logd(fmt::format("ads full {} helper showfull apply day active cf dtcall={}", placement, day->deltaCall));
-            threshold = day->deltaCall;
-            if (threshold >= 1'000'000) return false;
-        } else {
-            threshold = intervalThreshold(level);
-        }
-        if (deltaloverCountFull < threshold) {
-            logd("ads full " + placement + " helper showfull count4ShowFull = " + std::to_string(deltaloverCountFull) +
-                 "; numOverShowFull = " + std::to_string(threshold));
-            return false;
-        }
-    }
-    if (countLose >= 1 && config.fullDeltaLose >= 2) {
-        if (level != fullMemLv4CountLose) {
-            fullMemLv4CountLose = level;
-            fullStoreCountLose = 0;
-        }
-        const int remainder = countLose % config.fullDeltaLose;
-        const int r = remainder == 0 ? config.fullDeltaLose : remainder;
-        if (fullStoreCountLose + r < config.fullDeltaLose) {
-            logd(fmt::format("ads full {} helper showfull don't match condition lose cf={} lose={}", placement,
-                             config.fullDeltaLose, countLose));
-            return false;
-        }
-        fullStoreCountLose = config.fullDeltaLose;
-    } else {
-        fullMemLv4CountLose = level;
-        fullStoreCountLose = 0;
-    }
-    if (const auto* rule = m_ads.rules.find(placement)) {
-        if (rule->flagShow <= 0) {
-            logd("ads full " + placement + " helper showFull is disable ads with placement");
-            return false;
-        }
-        typeShowImg = rule->flagShow - 1;
-    }
-    if (idxFullShowCircle >= static_cast<int>(config.fullStepShowCircle.size())) idxFullShowCircle = 0;
-    const int r = checkShowFull(placement, isSplash, level, isCheckDeltaTime);
-    if (r != 1 && r != 3) {
-        logd(fmt::format("ads full {} helper showFull checkShowFull={}", placement, r));
-        if (r == 2) loadFull4ThisTurn(placement, isSplash, level, 0, ischecknumover, nullptr);
-        return false;
-    }
-    if (r == 3) {
-        logd("ads full " + placement + " helper showFull show img replace");
-        isAllowShow2 = false;
-        if (typeShowImg <= 0) typeShowImg = 4;
-    } else if (m_ads.full2.checkShowLogicFullRw(placement)) {
-        logd("ads full " + placement + " helper showFull show rw logic");
-        typeShowImg = config.fullRwType + 10;
-    }
-    FIRhelper::logEvent("show_ads_full_call");
-    if (isSplash) FIRhelper::logEvent("show_ads_full_resume_call");
-    logd(fmt::format("ads full {} helper showFull call isHideBtClose={}", placement, boolText(isHideBtClose)));
-
-    auto request = std::make_shared<ShowRequest>();
-    request->placement = placement;
-    request->cb = cb;
-    request->typeShowOnPlaying = typeShowOnPlaying;
-    request->isReplaceimgtime = r == 3;
-    request->isAllowShow2 = isAllowShow2;
-    request->isHideBtClose = isHideBtClose;
-    request->isWaitAd = isWaitAd;
-    request->ischecknumover = ischecknumover;
-    m_ads._cbFullShow = cb;
-    levelCurr4Full = level;
-    const StepLevelShowfull* slvf = config.GetStepLevelShowfull(level);
-    m_ads.nameShowFullGift = fullWillShow(placement, slvf);
-    const std::string s2 = m_ads.full2.full2WillShow(placement, level);
-    // The walk gives up the showing state before it starts an ad, unless the gate just did so.
-    if (!releasedAtGate) m_ads.setIsAdsShowing(false);
-    const bool started = showFullCircle(request, typeShowImg, slvf, !s2.empty());
-    if (!started) {
-        if (!AdsHelper::hasNetwork()) FIRhelper::logEvent("show_ads_full_fail_not_con");
-        m_ads._cbFullShow = nullptr;
-        loadFull4ThisTurn(placement == kSplash ? "full_default" : placement, isSplash, level, 0, ischecknumover,
-                          nullptr);
-        return false;
-    }
-    current = request;
-    m_ads.isFullCallMissCB = false;
-    deltaloverCountFull = 0;
-    fullStoreCountLose = 0;
-    m_ads.statuschekAdsFullOpenErr = 1;
-    ++request->statusAds2;
-    if (testAdVariant()) {
-        logd("ads full " + placement + " helper showFull2 chang ko sho do ad thu niem !!!!!!!!!!!!");
-        isAllowShow2 = false;
-    }
-    if (isAllowShow2 && (config.full2TypeShow == 1 || config.full2TypeShow == 3) && (config.fullFlagFor2vscl & 1)) {
-        if (m_ads.full2.showFull2(placement, levelCurr4Full, isHideBtClose, true, typeShowOnPlaying, isWaitAd,
-                                  ischecknumover, 2.0f, m_ads.nameShowFullGift, -1, true, cb, request))
-            ++request->statusAds2;
-    } else {
-        SdkUtil::logd(fmt::format("diagnostic check_full_2_f0{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
-                                  config.fullFlagFor2vscl));
-        logd(fmt::format("ads full {} helper showFull2 isAllowShow2={} type2={}", placement, boolText(isAllowShow2),
-                         config.full2TypeShow));
-    }
-    auto& prefs = PlayerPrefsBase::Instance();
-    prefs.setInt("count_full_4_point", prefs.getInt("count_full_4_point", 0) + 1);
-    m_ads.checkLogVipAds();
-    AdsHelper::CBShowFullGift().raise(1);
-    return true;
-}
-
-bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeShowImg, const StepLevelShowfull* slvf,
-                                      bool isDelayShow) {
-    const auto& config = m_ads.currConfig;
-    logd(fmt::format("ads full {} helper showFullCircle idxFullShowCircle={}, typeShowImg={} isAllowShow2={} "
-                     "isReplaceimgtime={}, isDelayShow={} isHideBtClose={}",
-                     request->placement, idxFullShowCircle, typeShowImg, boolText(request->isAllowShow2),
-                     boolText(request->isReplaceimgtime), boolText(isDelayShow), boolText(request->isHideBtClose)));
-    std::vector<int> list;
-    int span = -1;
-    if (const auto* images = imageList(typeShowImg)) {
-        list = *images;
-    } else if (testAdVariant()) {
-        logd(fmt::format("ads full adshelper isChangeLogicShowfullwhenSkip idxFullShowCircle={} "
-                         "idxFullShowCircle4Skip={}",
-                         idxFullShowCircle, idxFullShowCircle4Skip));
-        if (idxFullShowCircle4Skip < 0) {
-            idxFullShowCircle = idxFullShowCircle4Skip = 0;
-            list = {3, 20};
-        } else {
-            idxFullShowCircle = idxFullShowCircle4Skip;
-            list = idxFullShowCircle != 0 ? std::vector<int>{20, 3} : std::vector<int>{3, 20};
-        }
-        list.insert(list.end(), config.fullStepShowRe.begin(), config.fullStepShowRe.end());
-        span = 2;
-    } else {
-        const bool levelLists = slvf && !slvf->fullStepShowCircle.empty();
-        const auto& rotation = levelLists ? slvf->fullStepShowCircle : config.fullStepShowCircle;
-        const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
-        if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) {
-            idxFullShowCircle = 0;
-            lvFullStepStart = slvf->startlevel;
-            lvFullStepEnd = slvf->endLevel;
-        }
-        list = showOrder(rotation, idxFullShowCircle, fallback);
-        span = static_cast<int>(rotation.size());
-        if (levelLists && SdkUtil::isLog()) {
-            std::string steps = fmt::format("lv{}-{}:", slvf->startlevel, slvf->endLevel);
-            for (const int step : list) steps += std::to_string(step) + ",";
-            logd("ads full " + request->placement + " helper showFullCircle step=" + steps);
-        }
-    }
-    std::vector<int> front;
-    switch (typeShowImg) {
-    case 10: front = {24}; break;
-    case 11: front = {25}; break;
-    case 12: front = {24, 25}; break;
-    case 13: front = {25, 24}; break;
-    case 14: {
-        const auto has = [&](int id) {
-            return std::find(config.fullStepShowCircle.begin(), config.fullStepShowCircle.end(), id) !=
-                   config.fullStepShowCircle.end();
-        };
-        if (m_ads.adsIron && m_ads.adsIron->isEnable() && has(3)) front.push_back(30);
-        if (m_ads.adsApplovinMax && m_ads.adsApplovinMax->isEnable() && has(6)) front.push_back(62);
-        front.insert(front.end(), {25, 24});
-        break;
-    }
-    default: break;
-    }
-    list.insert(list.begin(), front.begin(), front.end());
-    if (list.empty()) return false;
-    const float timeDelay = (isDelayShow ? 0.1f : 0.0f) + (request->isWaitAd ? 1.0f : 0.0f);
-    const float ntDelay = request->isWaitAd ? 1.0f : 0.0f;
-    const int timeNtDl = isDelayShow ? 100 : 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (static_cast<int>(i) < span) {
-            advanceRotation(idxFullShowCircle, span);
-            if (idxFullShowCircle4Skip >= 0) advanceRotation(idxFullShowCircle4Skip, span);
-        }
-        logd(fmt::format("ads full {} helper showFullCircle adshow={} ii={} idxFullShowCircle={} count4Circle={}",
-                         request->placement, list[i], i, idxFullShowCircle, span));
-        if (tryShow(request, list[i], timeDelay, ntDelay, timeNtDl)) return true;
-    }
-    return false;
-}
-
-bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float timeDelay, float ntDelay, int timeNtDl) {
-    AdsBase* adapter = m_ads.getAdsFromId(id);
-    if (!adapter) return false;
-    const auto& config = m_ads.currConfig;
-    const std::string& placement = request->placement;
-    const bool keepClocks = request->typeShowOnPlaying != 2;
-    const bool nativeIc = id == 20 && config.fullNtIsIc == 1;
-    const bool native = id == 60 || id == 70 || id == 71 || (id == 20 && !nativeIc);
-    if (native || nativeIc) {
-        if ((nativeIc ? adapter->getNativeIcFullLoaded(placement) : adapter->getNativeFullLoaded(placement)) <= 0)
-            return false;
-        const int timeClose = placement == kSplash ? 3 : PlayerPrefsBase::Instance().getInt("cf_time_close_ntfull", 5);
-        m_ads.nameShowFullGift = adapter->getFullNetName();
-        auto cb = attemptCallback(request, id, false);
-        const bool started = nativeIc ? adapter->showNativeIcFull(placement, ntDelay, timeNtDl, request->isHideBtClose,
-                                                                  false, timeClose, true, cb)
-                                      : adapter->showNativeFull(placement, ntDelay, timeNtDl, request->isHideBtClose,
-                                                                false, timeClose, true, cb);
-        if (!started) return false;
-        m_ads.subCountShowFull();
-        whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
-    } else if (id == 24 || id == 25) {
-        if ((id == 24 ? adapter->getFullRwInterLoaded(placement) : adapter->getFullRwRwLoaded(placement)) <= 0)
-            return false;
-        m_ads.nameShowFullGift = id == 24 ? adapter->getFullRwInterNetName() : adapter->getFullRwRwNetName();
-        auto cb = attemptCallback(request, id, true);
-        const bool started = id == 24 ? adapter->showFullRwInter(placement, timeDelay, false, cb)
-                                      : adapter->showFullRwRw(placement, timeDelay, false, cb);
-        if (!started) return false;
-        m_ads.statuschekAdsFullCloseErr = 1;
-        fullRwTimeShow = SdkUtil::CurrentTimeMilis();
-        ++fullRwNumTotal;
-        ++fullRwNumSession;
-        auto& prefs = PlayerPrefsBase::Instance();
-        prefs.setInt("mem_num_fullrw", fullRwNumTotal);
-        prefs.setInt("mem_fullrw_tshow", static_cast<int>(fullRwTimeShow / 1000));
-        m_ads.subCountShowFull();
-        whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
-    } else if (id == 30 || id == 62) {
-        if (adapter->getGiftLoaded(placement) <= 0) return false;
-        m_ads.nameShowFullGift = adapter->getGiftNetName();
-        if (!adapter->showGift(placement, timeDelay, attemptCallback(request, id, true))) return false;
-        m_ads.statuschekAdsFullCloseErr = 1;
-        m_ads.subCountShowFull();
-        whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
-    } else {
-        if (adapter->getFullLoaded(placement) <= 0) return false;
-        m_ads.nameShowFullGift = adapter->getFullNetName();
-        if (!adapter->showFull(placement, timeDelay, false, attemptCallback(request, id, true))) return false;
-        m_ads.statuschekAdsFullCloseErr = 1;
-        m_ads.subCountShowFull();
-        whenShowFullOk(request->isWaitAd, false, adapter->adsType, keepClocks, request->isReplaceimgtime);
-    }
-    if (placement == kSplash || placement == kResume) FIRhelper::logEvent("show_ads_full_resume");
-    return true;
-}
-
-AdCallBack InterstitialFlow::attemptCallback(const ShowRequestPtr& request, int id, bool closeWatch) {
-    Handle<AdsHelper> self(&m_ads);
-    return [self, request, id, closeWatch](AD_State state) {
-        auto* ads = AdsHelper::stillCurrent(self);
-        if (!ads) return;
-        ads->full.onAttemptState(request, id, closeWatch, state);
-    };
-}
-
-void InterstitialFlow::onAttemptState(const ShowRequestPtr& request, int id, bool closeWatch, AD_State state) {
-    const auto& config = m_ads.currConfig;
-    const bool native = id == 20 || id == 60 || id == 70 || id == 71;
-    if (native)
-        logd("ads full nt " + request->placement +
-             " helper showFullCircle callback state=" + std::string(stateName(state)));
-    else
-        logd("ads full " + request->placement + " helper showFullCircle callback ads=" + std::to_string(id) +
-             ", state=" + std::string(stateName(state)));
-    if (state == AD_State::AD_SHOW) {
-        if (auto* backdrop = m_ads.bgFullGift.tryGet()) backdrop->setActive(false);
-        if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
-        return callBack(request->cb, AD_State::AD_SHOW);
-    }
-    if (state != AD_State::AD_SHOW_FAIL && state != AD_State::AD_CLOSE) return callBack(request->cb, state);
-    if (request == current) {
-        m_ads.isFullCallMissCB = true;
-        m_ads.statuschekAdsFullOpenErr = 0;
-        if (closeWatch) m_ads.statuschekAdsFullCloseErr = 0;
-    }
-    if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
-    onclickCloseFullGift(false, true, false, request->typeShowOnPlaying != 2, request->isReplaceimgtime);
-    if (request->isAllowShow2 && !request->closed && (config.full2TypeShow == 4 || config.full2TypeShow == 6) &&
-        (config.fullFlagFor2vscl & 1)) {
-        if (m_ads.full2.showFull2(request->placement, levelCurr4Full, request->isHideBtClose, true,
-                                  request->typeShowOnPlaying, request->isWaitAd, request->ischecknumover, 0.0f, "", 0,
-                                  true, request->cb, request))
-            ++request->statusAds2;
-    }
-    if (request->closeOne(m_ads, state, request->cb))
-        logd(std::string(native ? "ads full nt " : "ads full ") + request->placement +
-             " helper showFullCircle callback call close = " + std::string(stateName(state)));
-}
-
-void InterstitialFlow::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull,
-                                      bool isFullImgReTime) {
-    m_ads.isShowFulled = true;
-    m_ads.setIsAdsShowing(true);
-    m_ads.typeFullGift = 0;
-    m_ads.showTransFullGift();
-    const std::int64_t now = AdsHelper::nowReal();
-    if (isSetTimeFull) {
-        tFullImgShow = now;
-        if (!isFullImgReTime) tFullShow = now;
-        m_ads.tShowAdsCheckContinue = now;
-    }
-    if (isWaitAd)
-        if (auto* sdk = SDKManager::Instance.tryGet()) sdk->showWait4ShowFull();
-    if (isShoww2) {
-        tFullImgShow = now;
-        m_ads.full2.tFull2Show = now;
-        FIRhelper::logEvent("show_ads_full2");
-        if (const auto name = secondShowEvent(typeShow); !name.empty()) FIRhelper::logEvent(name);
-        return;
-    }
-    FIRhelper::logEvent("show_ads_total");
-    FIRhelper::logEvent("show_ads_full");
-    if (const auto name = primaryShowEvent(typeShow); !name.empty()) FIRhelper::logEvent(name);
-    logCountTotal();
-}
-
-void InterstitialFlow::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
-                                            bool isfullImgrebytime) {
-    if (auto* backdrop = m_ads.bgFullGift.tryGet()) backdrop->setActive(false);
-    const std::int64_t now = AdsHelper::nowReal();
-    if (isFull) {
-        if (isSetTimeFull) {
-            tFullImgShow = now;
-            if (!isfullImgrebytime) tFullShow = now;
-            if (isFull2) {
-                tFullShow = now;
-                m_ads.full2.tFull2Show = now;
-            }
-        }
-    } else {
-        m_ads.gift.tGiftShow = now;
-        if (isFull2) m_ads.full2.tFull2Show = now;
-    }
-    if (!isCallCb) return;
-    logd(fmt::format("ads full helper onclickCloseFullGift typeFullGift={}", m_ads.typeFullGift));
-    m_ads.setIsAdsShowing(false);
-    if (m_ads.typeFullGift != 0) {
-        m_ads.isGiftCallMissCB = true;
-        m_ads.statuschekAdsGiftErr = 0;
-        callBack(m_ads._cbGiftShow, AD_State::AD_SHOW_FAIL);
-    } else {
-        m_ads.isFullCallMissCB = true;
-        if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
-        callBack(m_ads._cbFullShow, AD_State::AD_SHOW_FAIL);
-    }
-}
-
 bool InterstitialFlow::hasFullLoaded(const std::string& placement, bool incluseImg) {
     const auto& config = m_ads.currConfig;
     for (const auto* list : {&config.fullStepShowCircle, &config.fullStepShowRe}) {
@@ -681,45 +282,6 @@ bool InterstitialFlow::hasFullLoaded(const std::string& placement, bool incluseI
             AdsBase* adapter = m_ads.getAdsFromId(id);
             if (adapter && loadedFor(*adapter, id, placement, config.fullNtIsIc)) return true;
         }
-    }
-    return false;
-}
-
-void InterstitialFlow::setTimeShowFull() {
-    tFullShow = tFullImgShow = AdsHelper::nowReal();
-}
-
-void InterstitialFlow::waitCheckCbFullErr() {
-    logd("ads full helper waitCheckCbFullErr 0");
-    if (m_ads.isFullCallMissCB) return;
-    logd("ads full helper waitCheckCbFullErr: AD_SHOW_MISS_CB");
-    m_ads.isFullCallMissCB = true;
-    callBack(m_ads._cbFullShow, AD_State::AD_SHOW_MISS_CB);
-}
-
-void InterstitialFlow::logCountTotal() {
-    ++AdsHelper::countTotalShowAds;
-    PlayerPrefsBase::Instance().setInt("mem_count_to_show", AdsHelper::countTotalShowAds);
-    FIRhelper::logEvent(fmt::format("show_ads_total_{:03d}", AdsHelper::countTotalShowAds));
-}
-
-bool InterstitialFlow::checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet) {
-    if (charCount(namefg1) <= 1 || charCount(fullgiftadnet) <= 1) return false;
-    const std::string name = toLower(namefg1);
-    const std::string net = toLower(fullgiftadnet);
-    static const std::vector<std::vector<std::string_view>> kFamilies = {
-        {"google", "admob", "admanager"}, {"applovin", "max"},  {"fb", "facebook", "meta"}, {"mintegral"},
-        {"pangle", "bytedance"},          {"vungle", "liftoff"}};
-    for (const auto& family : kFamilies) {
-        bool selected = false;
-        for (const auto word : family) selected = selected || contains(net, word);
-        if (!selected) continue;
-        for (const auto word : family) {
-            if (!contains(name, word)) continue;
-            SdkUtil::logd("ads fullgift checkAdShowIsSame is same " + name + " and " + fullgiftadnet);
-            return true;
-        }
-        return false;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvel {
 
@@ -17,6 +18,10 @@ struct StepLevelShowfull;
 
 class InterstitialFlow {
 public:
+    /// The first-open interstitial and the one on return to the app: both count as splash shows.
+    static constexpr std::string_view kSplashPlacement = "full_splash";
+    static constexpr std::string_view kResumePlacement = "full_resume";
+
     explicit InterstitialFlow(AdsHelper& ads) : m_ads(ads) {}
 
     int deltaloverCountFull = 100;
@@ -63,6 +68,9 @@ private:
                         bool isDelayShow);
     bool tryShow(const ShowRequestPtr& request, int id, float timeDelay, float ntDelay, int timeNtDl);
     AdCallBack attemptCallback(const ShowRequestPtr& request, int id, bool closeWatch);
+    /// A rewarded unit that started as an interstitial: its close is watched, and it counts for the pacing of
+    /// rewarded units shown as interstitials.
+    void countRewardedAsInterstitial();
     void preloadNative(const std::string& placement) const;
 
     AdsHelper& m_ads;

@@ -6,7 +6,10 @@
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/AdjustHelper.h"
+#include "sdk/services/AnalyticCommonParam.h"
 #include "sdk/services/FIRhelper.h"
+#include "sdk/services/LogEventApi.h"
 
 #include <fmt/format.h>
 
@@ -147,8 +150,13 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     current = request;
     m_ads.isGiftCallMissCB = false;
     auto& prefs = PlayerPrefsBase::Instance();
-    prefs.setInt("count_gift_4_point", prefs.getInt("count_gift_4_point", 0) + 1);
+    const int shown = prefs.getInt("count_gift_4_point", 0) + 1;
+    prefs.setInt("count_gift_4_point", shown);
+    AnalyticCommonParam::Instance().countShowAdsGift(shown);
     m_ads.checkLogVipAds();
+    AdjustHelper::LogEvent(AdjustEventName::AdsGift);
+    AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
+    LogEventApi::Instance().LogAds(AdsTypeLog::Reward, placement);
     std::weak_ptr<ShowRequest> watched = request;
     Handle<AdsHelper> self(&m_ads);
     m_ads.invoke("waitCheckCbGiftErr", kMissedCallbackSeconds, [self, watched] {
@@ -162,8 +170,8 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
                                   m_ads.nameShowFullGift, 1, isautoClosentfullwhenClick, cb, request))
             ++request->statusAds2;
     } else {
-        logd(fmt::format("diagnostic check_full_2_f9{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
-                         config.fullFlagFor2vscl));
+        FIRhelper::logEvent4CheckErr(fmt::format("check_full_2_f9{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
+                                                 config.fullFlagFor2vscl));
     }
     AdsHelper::CBShowFullGift().raise(2);
     return 0;

@@ -18,9 +18,9 @@ void logd(const std::string& line) {
     SdkUtil::logd(line);
 }
 
-/// Diagnostic events go out only while the diagnostic switch is on, which this build never turns on.
+/// Diagnostic events go out only while the remote diagnostic switch is on.
 void diagnostic(const std::string& name) {
-    SdkUtil::logd("diagnostic " + name);
+    FIRhelper::logEvent4CheckErr(name);
 }
 
 bool contains(const std::vector<int>& list, int id) {

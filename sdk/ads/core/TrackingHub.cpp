@@ -5,6 +5,7 @@
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
 #include "sdk/services/FIRhelper.h"
+#include "sdk/services/LogEventManager.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,10 @@ void logLine(const std::string& line) {
 
 std::string flag(bool value) {
     return value ? "1" : "0";
+}
+
+float seconds(std::int64_t millis) {
+    return static_cast<float>(millis) / 1000.0f;
 }
 
 } // namespace
@@ -70,6 +75,8 @@ void TrackingHub::onAdLoadResult(const std::string& placement, const std::string
         FIRhelper::logEvent("splash_load_" + values);
         logLine("ads splash load: " + values);
     }
+    if (auto* envelope = LogEventManager::Instance())
+        envelope->LogAdLoad(adFormat, mediation, adNetwork, placement, loadResult, seconds(duration));
     logLine(fmt::format("ads onAdLoadResult pl={} adformat={} adplatform={} net={} id={} loadResult={} t={}", placement,
                         adFormat, mediation, adNetwork, adUnitId, boolText(loadResult), duration));
 }
@@ -91,6 +98,8 @@ void TrackingHub::onAdShowEnd(const std::string& placement, const std::string& a
                               const std::string& resion, int isNtfullNewId) {
     const std::int64_t duration =
         takeDuration(dicforTimeShow, placement + "_" + adFormat + "_" + mediation, "ads onAdShowEnd key=");
+    if (auto* envelope = LogEventManager::Instance())
+        envelope->LogAdsShow(placement, adFormat, mediation, adNetwork, isShow, resion, seconds(duration));
     logLine(fmt::format("ads onAdShowEnd pl={} adformat={} adplatform={} net={} id={}-is={} r={}, tshow={}", placement,
                         adFormat, mediation, adNetwork, adUnitId, boolText(isShow), resion, duration));
     if (placement == kSplash) {
@@ -102,6 +111,7 @@ void TrackingHub::onAdShowEnd(const std::string& placement, const std::string& a
 
 void TrackingHub::onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
                             const std::string& adNetwork, const std::string& adUnitId) {
+    // Clicks may arrive on a plugin's thread, so the envelope, whose click record does nothing, is left alone.
     logLine("ads onAdClickAd pl=" + placement + " adformat=" + adFormat + " adplatform=" + mediation +
             " net=" + adNetwork + " id=" + adUnitId);
 }
@@ -109,6 +119,8 @@ void TrackingHub::onAdClick(const std::string& placement, const std::string& adF
 void TrackingHub::onAdImpresstion(const std::string& placement, const std::string& adUnitId,
                                   const std::string& adFormat, const std::string& mediation,
                                   const std::string& adNetwork, float revalue, std::int64_t originMicro) {
+    if (auto* envelope = LogEventManager::Instance())
+        envelope->LogAdsRevenue(adFormat, placement, adNetwork, mediation, revalue);
     if (placement == kSplash) {
         const std::string values = fmt::format("{}_{}", adFormat, builtInId(adUnitId));
         FIRhelper::logEvent("splash_imp_" + values);

@@ -41,7 +41,8 @@ void PopupManager::getExixtPopup() {
 
 bool PopupManager::CheckStack(std::type_index type) const {
     if (popupStacks.empty() || !popupStacks.back()) return false;
-    return std::type_index(typeid(*popupStacks.back().tryGet())) == type;
+    const auto& top = *popupStacks.back().tryGet();
+    return std::type_index(typeid(top)) == type;
 }
 
 void PopupManager::SetSortingOrder(int order) {

@@ -61,7 +61,8 @@ void ScreenManager::getExixtScreen() {
 
 bool ScreenManager::CheckStack(std::type_index type) const {
     if (screenStacks.empty() || !screenStacks.back()) return false;
-    return std::type_index(typeid(*screenStacks.back().tryGet())) == type;
+    const auto& top = *screenStacks.back().tryGet();
+    return std::type_index(typeid(top)) == type;
 }
 
 void ScreenManager::SetSortingOrder(int order) {

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,10 @@ TEST_F(DeathAndContinue, BoxWithoutNotesTurnsTheRunnerIntoARagdollUnderItsCamera
     EXPECT_EQ(losses(), 1);
     press();
     EXPECT_FALSE(runner().m_IsRun);
+    // No part of the status bar stays over the body.
+    const korvel::Handle<Object> status = runner().object().findDescendant("StatusCanvas");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->getAllInChildren<korvel::Image>().empty());
 }
 
 TEST_F(DeathAndContinue, DeathZoneLeavesTheCameraBehindAndDropsTheNotes) {

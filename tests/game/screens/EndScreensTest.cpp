@@ -112,6 +112,10 @@ TEST_F(WinScreen, AShortListFillsOnlyItsRowsAndTheOwnRowIsAlwaysFilled) {
     win(0);
     EXPECT_EQ(screen().content->object().childCount(), 4U);
     EXPECT_EQ(screen().user->indexTxt->text(), "#15423"); // never ranked
+
+    PlayerPrefsUtil::PlayerTopGlobal = 0; // what the server answers before it has ranked the player
+    screen().CheckRank();
+    EXPECT_EQ(screen().user->indexTxt->text(), "#15423");
 }
 
 TEST_F(WinScreen, TheMadeUpListHidesRanksAboveTheFirstAndShowsThemWhenFilledAgain) {

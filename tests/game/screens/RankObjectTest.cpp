@@ -25,9 +25,9 @@ TEST_F(RankRow, RanksReadAsTheScreenWantsThem) {
         bool winScreen;
         const char* text;
         bool rankShown;
-    } cases[] = {{-1, true, "#15423", true}, {-1, false, "?", true}, {3, true, "#3", true},
-                 {3, false, "3", false},     {4, false, "4", true},  {1500, false, "1.5k", true},
-                 {1500, true, "#1500", true}};
+    } cases[] = {{-1, true, "#15423", true}, {-1, false, "?", true},      {0, true, "#15423", true},
+                 {0, false, "?", true},      {3, true, "#3", true},       {3, false, "3", false},
+                 {4, false, "4", true},      {1500, false, "1.5k", true}, {1500, true, "#1500", true}};
     for (const auto& c : cases) {
         RankObject& r = row();
         r.Initialized(c.rank, "Ann", "de", 10, 2, nullptr, c.winScreen);

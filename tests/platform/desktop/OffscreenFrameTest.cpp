@@ -88,6 +88,21 @@ TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
 }
 
+TEST_F(OffscreenFrame, ThingsOutOfViewStillCastShadowsIntoIt) {
+    camera({0, 12, 0}, {90, 0, 0});
+    auto sun = Object::create("Sun");
+    sun->transform().setEulerAngles({60, 90, 0});
+    sun->add<Light>().setShadowStrength(1);
+    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF));
+    // Over x from -6 to -4, 6 units up: outside the view, which is 3.9 units across each way at the ground and less
+    // higher up; its shadow lies over x from -2.5 to -0.5.
+    box({-5, 6, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    const PixelImage shot = renderer->capture(180, 320);
+    const int inShadow = brightness(shot.at(55, 160)); // x = -1.5
+    const int inSun = brightness(shot.at(159, 160));
+    EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
+}
+
 TEST_F(OffscreenFrame, OverlaysDrawOnTopAndInTheWorldWithinTheirClips) {
     camera({0, 0, -10}, {0, 0, 0});
     // The left half of the canvas, clipped to its upper half.

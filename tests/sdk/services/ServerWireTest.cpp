@@ -47,8 +47,9 @@ std::string eventQuery(const std::string& kind) {
 TEST(ServerWire, TheAppSendsItsEventsAndSavesAsTheServersReadThem) {
     LoopbackServer server;
     TempDir dir;
-    TestApp app(optionsFor(dir, R"({"gameServerUrl":")" + server.base() + R"(","eventLogUrl":")" + server.base() +
-                                    R"(/api"})"));
+    // No ad fills, so that the only ad event is the one the test sends: a shown ad sends its own.
+    TestApp app(optionsFor(dir, R"({"adFill":false,"gameServerUrl":")" + server.base() + R"(","eventLogUrl":")" +
+                                    server.base() + R"(/api"})"));
     app.wait(2.5); // the login goes out about 2 s after start
     waitForArrivals(app, server, 1);
     SDKManager::Instance->onPlayGame(9, LevelPassStatus::Play, "main", "classic", TypeDif::Hard);

@@ -7,6 +7,7 @@
 #include "sdk/ads/core/native/AdsNativeWrapper.h"
 #include "sdk/core/ImageLoader.h"
 #include "sdk/core/SDKManager.h"
+#include "sdk/services/FIRhelper.h"
 
 namespace korvel {
 
@@ -87,7 +88,7 @@ void AdsNativeObject::pushPromoToNative(const PromoGamePtr& game, TexturePtr ico
 
 void AdsNativeObject::onclickGamePromo() {
     if (!korvelPromo) return;
-    NativePromo::onclickNativePromo(korvelPromo);
+    if (auto* fir = FIRhelper::Instance.tryGet()) fir->onclickNativePromo(korvelPromo);
     if (auto* sdk = SDKManager::Instance.tryGet()) sdk->onClickAd();
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
-#include "sdk/ads/core/native/NativePromo.h"
+#include "sdk/ads/core/native/MyAdNativeOrient.h"
 
 namespace korvel {
 

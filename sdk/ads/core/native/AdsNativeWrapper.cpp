@@ -5,6 +5,7 @@
 #include "sdk/ads/core/native/AdsNativeObject.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/services/FIRhelper.h"
 
 #include <algorithm>
 #include <array>
@@ -110,8 +111,7 @@ void AdsNativeWrapper::onDeactivate() {
 
 void AdsNativeWrapper::onDestroy() {
     isDestroyed = true;
-    if (auto* ads = AdsHelper::Instance.tryGet())
-        if (auto* admob = ads->adsAdmobMy.tryGet()) admob->freeNative(adNativeObject.tryGet());
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->freeNative(adNativeObject.tryGet());
     checkRemoveLayer(true);
     ttTmpContent.reset();
 }
@@ -128,7 +128,7 @@ void AdsNativeWrapper::getAd() {
     auto* ads = AdsHelper::Instance.tryGet();
     if (!ads) return;
     Handle<AdsNativeWrapper> self(this);
-    ads->banner.showNative(
+    ads->showNative(
         std::string(placementName(placement)), adNativeObject.tryGet(), isLoaed,
         [self](AD_State state) {
             auto* live = self.tryGet();
@@ -164,7 +164,8 @@ void AdsNativeWrapper::showAds() {
 
 void AdsNativeWrapper::getPromo() {
     if (ruleHides()) return hideView();
-    korvelPromo = NativePromo::getGame4Native(AdOrientation);
+    // Without the analytics object there is no catalogue to choose from: the slot keeps what it has.
+    if (auto* fir = FIRhelper::Instance.tryGet()) korvelPromo = fir->getGame4Native(static_cast<int>(AdOrientation));
     loadAndShowPromo();
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
-#include "sdk/ads/core/native/NativePromo.h"
+#include "sdk/ads/core/native/MyAdNativeOrient.h"
 #include "sdk/core/ImageLoader.h"
 
 #include <cstdint>

@@ -1,6 +1,9 @@
+#include "platform/standins/StandinEventLog.h"
 #include "sdk/ads/core/AdsSceneObject.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
+#include "sdk/services/ApiManager.h"
+#include "sdk/services/ServerAddresses.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
 namespace korvel::testing {
@@ -187,6 +190,91 @@ TEST_F(AdsController, WorkOfALockedOutOrGoneControllerDoesNothing) {
     EXPECT_EQ(iron->count("loadFull full_win"), 0) << "the reload after the close is dropped";
     Object::destroy(Object::find("AdsRoot"));
     runFor(10.0);
+}
+
+} // namespace
+} // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+/// The server's time answers from the clock when `online`, else the request fails.
+class AdsFreeInterval : public AdsFixture {
+protected:
+    void SetUp() override {
+        scriptedHttp.setHandler([this](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.url != ServerAddresses::time()) return HttpResponse::failure("unknown address");
+            ++timeRequests;
+            if (!online) return HttpResponse::failure("no connection");
+            HttpResponse reply{.status = 200};
+            for (auto& [name, value] : timeReply(clock.unixMillis()).headers) reply.headers.push_back({name, value});
+            return reply;
+        });
+        Object::create("SDKManager")->add<SDKManager>();
+        Object::create("ApiManager")->add<ApiManager>();
+    }
+    bool refusesInterstitials() {
+        iron->load(ScriptedAdapter::Slot::Full);
+        ads().full.tFullShow = 0;
+        const bool shown = showFull("win", nullptr);
+        if (shown) iron->finish({AD_State::AD_CLOSE});
+        runFor(0.5);
+        return !shown;
+    }
+    bool online = true;
+    int timeRequests = 0;
+};
+
+TEST_F(AdsFreeInterval, IsArmedFromTheServersTimeAndEndsOnTime) {
+    clock.setUtcOffsetSeconds(3 * 3600);
+    start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+    EXPECT_EQ(timeRequests, 0) << "nothing armed: the time is not asked for";
+    std::vector<bool> answers;
+    const auto keep = [&](bool ok) { answers.push_back(ok); };
+    online = false;
+    ads().removeAdsWithTimeInterval(2, keep);
+    runFor(0.1);
+    online = true;
+    ads().removeAdsWithTimeInterval(2, keep);
+    runFor(0.1);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    auto& prefs = PlayerPrefsBase::Instance();
+    EXPECT_EQ(prefs.getInt("ads_remove_inval", 0), 120);
+    const std::int64_t localMinute = (clock.unixMillis() + 3 * 3600 * 1000LL) / 60'000;
+    EXPECT_EQ(prefs.getInt("ads_remove_inval_tbegin", 0), localMinute) << "the device's wall-clock minute";
+    EXPECT_EQ(SDKManager::Instance->timeOnline, localMinute);
+
+    clock.advance(61.0);
+    EXPECT_TRUE(ads().isRemoveAdsInterval());
+    EXPECT_TRUE(refusesInterstitials());
+    clock.advance(118 * 60.0);
+    EXPECT_TRUE(ads().isRemoveAdsInterval());
+    clock.advance(61.0);
+    EXPECT_FALSE(ads().isRemoveAdsInterval()) << "two hours after the server's time";
+    EXPECT_FALSE(refusesInterstitials());
+}
+
+TEST_F(AdsFreeInterval, AnArmedIntervalAsksForTheTimeAtStartUpToFourTimes) {
+    auto& prefs = PlayerPrefsBase::Instance();
+    const std::int64_t minute = clock.unixMillis() / 60'000;
+    prefs.setInt("ads_remove_inval", 120);
+    prefs.setInt("ads_remove_inval_tbegin", static_cast<int>(minute - 100));
+    online = false;
+    start();
+    runFor(5 * 60.0);
+    EXPECT_EQ(timeRequests, 4) << "a minute apart, then it gives up";
+    EXPECT_FALSE(ads().isRemoveAdsInterval()) << "without the server's time the interval stays shut";
+
+    Object::destroy(Object::find("AdsRoot"));
+    frame();
+    online = true;
+    timeRequests = 0;
+    start();
+    runFor(2 * 60.0);
+    EXPECT_EQ(timeRequests, 1);
+    EXPECT_TRUE(ads().isRemoveAdsInterval()) << "what is left counts from the stored start";
+    clock.advance(21 * 60.0);
+    EXPECT_FALSE(ads().isRemoveAdsInterval());
 }
 
 } // namespace

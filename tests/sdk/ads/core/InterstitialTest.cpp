@@ -1,4 +1,7 @@
+#include "platform/core/Text.h"
+#include "platform/standins/StandinAttribution.h"
 #include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/services/ApiManager.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
 namespace korvel::testing {
@@ -158,6 +161,26 @@ TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     EXPECT_EQ(ads().full.fullRwNumSession, 1);
     EXPECT_EQ(PlayerPrefsBase::Instance().getInt("mem_num_fullrw", 0), 1);
     EXPECT_EQ(events("show_ads_full_rwinter0"), 1);
+    passInterval();
+    config.fullRwType = 4; // ironSource's rewarded unit leads
+    iron->load(Slot::Gift);
+    ASSERT_TRUE(showFull("win", nullptr));
+    EXPECT_EQ(iron->count("showGift full_win"), 1);
+    EXPECT_EQ(ads().full.fullRwNumSession, 2) << "a rewarded unit counts as one too";
+    EXPECT_EQ(ads().statuschekAdsFullCloseErr, 1) << "and its close is watched";
+}
+
+TEST_F(AdsInterstitial, TheAttributionServiceHearsOnlyTheTotalsMilestones) {
+    StandinAttribution attribution{engine.dispatcher()};
+    AttributionClient::install(&attribution);
+    AdsHelper::countTotalShowAds = 0;
+    for (int i = 0; i < 31; ++i) InterstitialFlow::logCountTotal();
+    std::vector<std::string> heard;
+    for (const auto& [name, values] : attribution.events()) heard.push_back(name);
+    EXPECT_EQ(heard, (std::vector<std::string>{"show_ads_total_003", "show_ads_total_005", "show_ads_total_010",
+                                               "show_ads_total_015", "show_ads_total_020", "show_ads_total_030"}));
+    AttributionClient::install(nullptr);
+    AdsHelper::countTotalShowAds = 0;
 }
 
 TEST_F(AdsInterstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
@@ -272,6 +295,36 @@ TEST_F(AdsSecondUnit, NamesAndPermission) {
     EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 5, true), 1) << "a preload looks one level ahead";
     config.fullFlagFor2vscl = 4;
     EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 9, false), -2);
+}
+
+} // namespace
+} // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdsInterstitial, FullScreenShowsReachTheServerLogAndTheDiagnosticSwitch) {
+    Object::create("ApiManager")->add<ApiManager>();
+    PlayerPrefsBase::Instance().setInt("flag_log_4check_err", 101); // the remote diagnostic switch
+    startWith();
+    iron->load(Slot::Full);
+    iron->load(Slot::Gift);
+    scriptedHttp.clearLog();
+    ASSERT_TRUE(showFull("win", nullptr));
+    iron->finish({AD_SHOW, AD_CLOSE});
+    runFor(0.5);
+    ASSERT_EQ(showGift(nullptr), 0);
+    runFor(0.5);
+    int serverEvents = 0;
+    for (const auto& request : scriptedHttp.sent()) serverEvents += contains(request.url, "/logAd?");
+    EXPECT_EQ(serverEvents, 2) << "one ad event for each show";
+    auto& prefs = PlayerPrefsBase::Instance();
+    EXPECT_EQ(prefs.getInt("gameResCountAds", 1), 3);
+    EXPECT_EQ(prefs.getInt("analy_pr_countShowAdsFull", 0), 1);
+    EXPECT_EQ(prefs.getInt("analy_pr_countShowAdsGift", 0), 1);
+    const int flags = ads().currConfig.fullFlagFor2vscl;
+    EXPECT_EQ(events("check_full_2_f0True0_" + std::to_string(flags)), 1) << "no second unit after the interstitial";
+    EXPECT_EQ(events("check_full_2_f9True0_" + std::to_string(flags)), 1) << "nor after the rewarded ad";
 }
 
 } // namespace

@@ -15,10 +15,11 @@ constexpr const char* kGames = R"({"games":[
     {"pkg":"com.a.two","name":"Two","icon":"http://x/i2.png","ad_h":"http://x/h2.png"},
     {"pkg":"com.a.three","name":"Three","icon":"","ad_h":"http://x/h3.png","ad_v":"http://x/v3.png"}]})";
 
+constexpr int kVertical = static_cast<int>(MyAdNativeOrient::Vertical);
+
 class AdsNativeSlot : public AdsFixture {
 protected:
     void SetUp() override {
-        NativePromo::reset();
         AdsNativeWrapper::resetLayers();
         AdsNativeWrapper::pictureSource = [this](const std::string& url, int, int, onLoadImageTexture cb) {
             requested.push_back(url);
@@ -33,7 +34,6 @@ protected:
     void TearDown() override {
         AdsNativeWrapper::pictureSource = &ImageLoader::loadImageTexture;
         AdsNativeWrapper::resetLayers();
-        NativePromo::reset();
     }
 
     struct Slot {
@@ -76,6 +76,7 @@ TEST_F(AdsNativeSlot, ShowsAPromotedGameAndItsTapOpensTheStore) {
     EXPECT_EQ(s.action->text(), "INSTALL");
     EXPECT_EQ(requested, (std::vector<std::string>{"http://x/h1.png", "http://x/i1.png"})) << "picture, then icon";
     EXPECT_EQ(PlayerPrefsBase::Instance().getString("mem_game_will_ntpromo", ""), "") << "the entry 7 is skipped";
+    EXPECT_EQ(s.wrapper->korvelPromo, analytics->gameNtPromoCurr) << "the analytics object holds the choice";
     s.promoButton->click();
     EXPECT_EQ(events("click_promont"), 1);
     EXPECT_NE(PlayerPrefsBase::Instance().getString("mem_game_ntpromo_click", "").find(";com.a.one,"),
@@ -118,14 +119,14 @@ TEST_F(AdsNativeSlot, ARuleOfFlagZeroHidesTheView) {
 TEST_F(AdsNativeSlot, GamesFollowTheNextPackageAndComeBackWhenAllAreTapped) {
     auto& prefs = PlayerPrefsBase::Instance();
     prefs.setString("mem_game_will_ntpromo", "com.a.three");
-    EXPECT_EQ(NativePromo::getGame4Native(MyAdNativeOrient::Vertical)->name, "Three");
+    EXPECT_EQ(analytics->getGame4Native(kVertical)->name, "Three");
     EXPECT_EQ(prefs.getString("mem_game_will_ntpromo", ""), "com.a.one") << "after the last, the first";
     clock.advance(11.0);
     prefs.setString("mem_game_will_ntpromo", "com.a.two");
-    EXPECT_EQ(NativePromo::getGame4Native(MyAdNativeOrient::Vertical)->name, "One") << "Two has no vertical picture";
+    EXPECT_EQ(analytics->getGame4Native(kVertical)->name, "One") << "Two has no vertical picture";
     clock.advance(11.0);
     prefs.setString("mem_game_ntpromo_click", ";com.a.one,1;com.a.three,2");
-    EXPECT_EQ(NativePromo::getGame4Native(MyAdNativeOrient::Vertical)->name, "One");
+    EXPECT_EQ(analytics->getGame4Native(kVertical)->name, "One");
     EXPECT_EQ(prefs.getString("mem_game_ntpromo_click", "x"), "") << "every game tapped: the record starts again";
 }
 

@@ -135,6 +135,12 @@ TEST_F(AdAudio, EachProviderPlaysInTurnThroughItsClient) {
     EXPECT_EQ(mob.mediumRectangleBanner->sizeDelta(), slot.sizeDelta()) << "the banner lies over the HUD's slot";
     frames(2);
     EXPECT_EQ(AudiomobAd::CountShow, 1);
+    Object& banner = mob.mediumRectangleBanner->object();
+    ASSERT_EQ(banner.childCount(), 1u) << "the companion banner shows the test ad";
+    EXPECT_EQ(banner.child(0).name(), "StandinAudioIcon");
+    runFor(4.5);
+    EXPECT_EQ(banner.childCount(), 0u);
+    EXPECT_TRUE(logged("korvelsdk: adau AudiomobAd OnAdPlaybackStatusChanged=Finished")) << "the ad ends by itself";
 
     manager.tShowAd = 0;
     odeeo.isAdOk = false;

@@ -1,0 +1,37 @@
+#include "content/scene/LabelsOverNotes.h"
+
+#include "game/run/PlayerController.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+/// How far over the top note the lowest label sits: the camera looks down past the stack's back at the labels.
+constexpr float kClearance = 0.3f;
+} // namespace
+
+void LabelsOverNotes::onLateUpdate() {
+    auto* player = runner.tryGet();
+    if (!player || labels.empty()) return;
+    float top = 0;
+    for (auto it = player->m_ListMoney.rbegin(); it != player->m_ListMoney.rend(); ++it)
+        if (auto* note = it->tryGet()) {
+            top = note->transform().position().y - player->transform().position().y;
+            break;
+        }
+    const float lowest = std::min_element(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
+                             return a.height < b.height;
+                         })->height;
+    const float lift = std::max(0.0f, top + kClearance - lowest);
+    for (const Label& label : labels)
+        if (auto* canvas = label.canvas.tryGet()) {
+            glm::vec3 at = canvas->transform().localPosition();
+            at.y = label.height + lift;
+            canvas->transform().setLocalPosition(at);
+        }
+}
+
+} // namespace velmora

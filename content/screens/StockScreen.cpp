@@ -1,0 +1,147 @@
+#include "content/screens/ScreenArt.h"
+#include "content/screens/ScreenParts.h"
+#include "game/screens/UIController.h"
+#include "game/screens/UpdateStock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace velmora::screens {
+
+using namespace korvel;
+
+namespace {
+
+/// The chart is drawn in units of 0 to 800 and shown at this share of that height.
+constexpr float kChartScale = 0.6f;
+constexpr float kChartBottom = -310;
+constexpr Color kChartBack{0x1E / 255.0f, 0x28 / 255.0f, 0x50 / 255.0f, 1};
+constexpr Color kGrid{1, 1, 1, 0.12f};
+constexpr Color kLine{0x3E / 255.0f, 0xCF / 255.0f, 0x5E / 255.0f, 1};
+
+void chart(UpdateStock& stock, Handle<Object> screen) {
+    RectTransform& back = makeUiObject("ChartBack", screen);
+    back.setAnchors({0, 0.5f}, {1, 0.5f});
+    back.setSizeDelta({-60, UpdateStock::kHighest * kChartScale + 80});
+    back.setAnchoredPosition({0, kChartBottom + UpdateStock::kHighest * kChartScale / 2});
+    shape(back, kChartBack, 30).setRaycastTarget(false);
+    for (int row = 1; row < 4; ++row) {
+        RectTransform& grid = makeUiObject("Grid", back.object());
+        grid.setAnchors({0, row / 4.0f}, {1, row / 4.0f});
+        grid.setSizeDelta({-40, 3});
+        shape(grid, kGrid, 0).setRaycastTarget(false);
+    }
+
+    RectTransform& area = makeUiObject("Chart", screen);
+    area.setAnchors({0, 0.5f}, {1, 0.5f});
+    area.setPivot({0, 0});
+    area.setSizeDelta({-160, UpdateStock::kHighest});
+    area.setAnchoredPosition({80, kChartBottom});
+    area.transform().setLocalScale({1, kChartScale, 1});
+    for (int k = 0; k <= UpdateStock::kSegments; ++k) {
+        RectTransform& point = place("Point", area.object(), {10, 15}, {0, 0});
+        point.setPivot({0, 0.5f});
+        Image& line = shape(point, kLine, 0);
+        line.setRaycastTarget(false);
+        line.setType(Image::Type::Filled);
+        line.setFillMethod(Image::FillMethod::Horizontal);
+        RectTransform& dot = place("Dot", point.object(), {22, 22}, {0, 0.5f});
+        shape(dot, color::kCard, 11).setRaycastTarget(false);
+        dot.object().setActive(false);
+        stock.m_listPoint.emplace_back(line);
+    }
+    const auto marker = [&](const char* name, Color colour) {
+        RectTransform& lineRect = makeUiObject(name, area.object());
+        lineRect.setAnchors({0, 0}, {1, 0});
+        lineRect.setPivot({0.5f, 0.5f});
+        lineRect.setSizeDelta({0, 5});
+        shape(lineRect, {colour.r, colour.g, colour.b, 0.7f}, 0).setRaycastTarget(false);
+        RectTransform& mark = place("Mark", lineRect.object(), {30, 30}, {0, 0.5f});
+        shape(mark, colour, 15).setRaycastTarget(false);
+        lineRect.object().setActive(false);
+        return &lineRect;
+    };
+    stock.m_LineBuy = marker("m_LineBuy", color::kGold);
+    stock.m_LineSell = marker("m_LineSell", color::kOffer);
+}
+
+void totals(UpdateStock& stock, Handle<Object> screen) {
+    const auto total = [&](const char* name, const char* caption, float x, Color colour) {
+        RectTransform& pill = place(std::string(name) + "Pill", screen, {300, 110}, {0.5f, 0.5f}, {x, 270});
+        shape(pill, color::kPill, 30).setRaycastTarget(false);
+        label("Caption", pill.object(), caption, 28, {280, 40}, {0, 28}).setColor(colour);
+        RectTransform& row = place("Amount", pill.object(), {280, 56}, {0.5f, 0.5f}, {0, -18});
+        iconImage("Coin", row.object(), "coin", 46, {-100, 0});
+        Text& text = label(name, row.object(), "0", 40, {200, 56}, {30, 0});
+        text.setAlignment(TextAnchor::MiddleLeft);
+        return &text;
+    };
+    stock.m_BuyMoneyTxt = total("m_BuyMoneyTxt", "BOUGHT", -170, color::kGold);
+    stock.m_SellMoneyTxt = total("m_SellMoneyTxt", "SOLD", 170, color::kOffer);
+}
+
+void controls(UpdateStock& stock, Handle<Object> screen) {
+    Button& buy = fatButton("m_BuyBtn", screen, {300, 130}, {0.5f, 0}, {-170, 200}, color::kGo, "coin", "BUY 500");
+    buy.object().setActive(false);
+    stock.m_BuyBtn = &buy;
+    Button& sell = fatButton("m_SellBtn", screen, {300, 130}, {0.5f, 0}, {170, 200}, color::kOffer, "chart", "SELL");
+    sell.object().setActive(false);
+    stock.m_SellBtn = &sell;
+
+    Button& free = fatButton("m_BtnFreeStock", screen, {420, 130}, {0.5f, 0}, {0, 200}, color::kGo, "play", "PLAY");
+    RectTransform& count = place("Count", free.object(), {80, 60}, {1, 1}, {-24, -4});
+    shape(count, color::kDanger, 30).setRaycastTarget(false);
+    stock.m_FreeStockTxt = &label("m_FreeStockTxt", count.object(), "3", 36, {76, 56});
+    stock.m_BtnFreeStock = &free;
+
+    Button& ad = fatButton("m_BtnAdsStock", screen, {420, 130}, {0.5f, 0}, {0, 200}, color::kOffer, "play", "PLAY");
+    videoBadge(ad.object());
+    RectTransform& next = place("NextFree", ad.object(), {420, 50}, {0.5f, 0}, {0, -40});
+    label("Caption", next.object(), "FREE GAMES IN", 28, {220, 44}, {-80, 0});
+    stock.m_TimeFreeStockTxt = &label("m_TimeFreeStockTxt", next.object(), "00:00:00", 30, {150, 44}, {110, 0});
+    ad.object().setActive(false);
+    stock.m_BtnAdsStock = &ad;
+
+    stock.m_CloseBtn = &fatButton("m_CloseBtn", screen, {92, 92}, {1, 1}, {-70, -230}, color::kDanger, "close", "");
+
+    RectTransform& warn = place("warning", screen, {600, 90}, {0.5f, 0}, {0, 300});
+    shape(warn, color::kDanger, 45).setRaycastTarget(false);
+    label("Text", warn.object(), "You need 500 gold to trade", 34, {560, 70});
+    warn.object().setActive(false);
+    stock.warning = warn.object();
+}
+
+void resultPopup(UpdateStock& stock, Handle<Object> screen) {
+    RectTransform& popup = stretched("ResultPopup", screen);
+    dim(popup.object());
+    RectTransform& box = card("Box", popup.object(), {560, 520}, {0, 40});
+    stock.youEarn = &label("youEarn", box.object(), "You Earn", 60, {480, 90}, {0, 160}, Ink::OnCard);
+    Text& amount = label("money", box.object(), "+0$", 84, {500, 120}, {0, 30});
+    amount.setOutlineColor(color::kNavy);
+    stock.money = &amount;
+    stock.okBtn = &fatButton("okBtn", box.object(), {300, 110}, {0.5f, 0.5f}, {0, -160}, color::kGo, "", "OK");
+    popup.object().setActive(false);
+}
+
+} // namespace
+
+void buildStock(UIController& ui, Handle<Object> canvas) {
+    RectTransform& screen = stretched("stockPanel", canvas);
+    dim(screen.object());
+    // The menu stays open under the market: the card keeps its buttons out of the way.
+    RectTransform& board = makeUiObject("Board", screen.object());
+    board.setAnchors({0, 0.5f}, {1, 0.5f});
+    board.setSizeDelta({-30, 990});
+    board.setAnchoredPosition({0, -35});
+    shape(board, color::kCard, 36);
+    label("Title", screen.object(), "STOCK MARKET", 60, {440, 80}, {0, 410}, Ink::OnCard);
+    label("Hint", screen.object(), "Buy low, sell high!", 34, {560, 50}, {0, 350}, Ink::OnCard);
+    auto& stock = screen.object().add<UpdateStock>();
+    totals(stock, screen.object());
+    chart(stock, screen.object());
+    controls(stock, screen.object());
+    resultPopup(stock, screen.object());
+    screen.object().setActive(false);
+    ui.stockPanel = screen.object();
+}
+
+} // namespace velmora::screens

@@ -1,0 +1,376 @@
+#include "game/run/finish/BillionaireEnding.h"
+
+#include "game/run/AudioManager.h"
+#include "game/run/GameManager.h"
+#include "game/run/LoadMap.h"
+#include "game/run/PlayerController.h"
+#include "game/run/RunnerLooks.h"
+#include "game/run/finish/SuperFinish.h"
+#include "game/screens/ListModel.h"
+#include "game/screens/UIController.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Ease.h"
+#include "platform/animation/TransformTweens.h"
+#include "platform/physics/CharacterController.h"
+
+#include <optional>
+
+namespace velmora {
+
+using namespace korvel;
+
+namespace {
+
+constexpr float kRigSeconds = 1;
+constexpr float kShotGap = 0.5f;
+constexpr glm::vec3 kTourTurn{0, -15, 0};
+constexpr glm::vec3 kTourStart{-5.82f, 0, 7};
+
+struct Shot {
+    glm::vec3 position;
+    glm::vec3 rotation;
+    float seconds;
+};
+// View_2, View_2_2, View_3 and View_4.
+constexpr Shot kShots[] = {{{-0.91f, -1.93f, 21.82f}, {0, 25, -0.323f}, 1},
+                           {{3, -2, 22}, {0, 45, 0}, 0.5f},
+                           {{6, -0.15f, 10.8f}, {0.6f, 60, -1}, 1},
+                           {{-0.79f, 21.48f, -29}, {18.341f, 24.871f, 6.657f}, 1}};
+
+constexpr glm::vec3 kOptionRigTurn{2.128f, 25.375f, -0.014f};
+constexpr glm::vec3 kOptionRigAt{-1.44f, 0.18f, -2.06f};
+constexpr float kOptionWalkSeconds = 4;
+constexpr float kWaypointTurnSeconds = 0.5f;
+constexpr float kSecondWalkSeconds = 2;
+constexpr float kHopSeconds = 0.5f;
+constexpr float kHopWalkSeconds = 1;
+constexpr float kFinalTurnSeconds = 0.5f;
+constexpr float kSofaRigSeconds = 0.5f;
+constexpr int kManOutfitBase = 8;
+constexpr int kWomanOutfitBase = 10;
+
+/// Where the second-choice partner is put, in its parent's space.
+struct Place {
+    glm::vec3 position;
+    std::optional<glm::vec3> rotation;
+};
+
+/// What happens at the end of a second-choice scene that the columns of the table do not say.
+enum class Extra { None, BedKiss, SofaKiss, MassageWoman, DownKiss, SofaKiss2, Sofa3O };
+
+/// One second-choice scene, for a man runner (m) and a woman runner (w).
+struct SecondChoice {
+    int pathMan, pathWoman;
+    bool hop;    // first a hop to the path's start, then a quicker walk
+    bool detach; // the rig stays where it is
+    const char* partnerMan;
+    const char* partnerWoman;
+    std::optional<Place> placeMan, placeWoman;
+    /// Played by the runner at the start; none means the walk trigger.
+    const char* runnerState;
+    /// Only the bed scene waits for its turn to end before it is reported won.
+    bool winAfterTurn;
+    float turnMan, turnWoman;
+    Extra extra;
+};
+
+constexpr glm::vec3 kFacingRight{0, 90, 0};
+constexpr glm::vec3 kFacingLeft{0, -90, 0};
+
+// The ten scenes of the second choice. Every scene but the bed's is reported won as it starts.
+const SecondChoice kScenes[] = {
+    {0, 2, false, true, nullptr, nullptr, Place{{0, 0, 0}}, Place{{0, 0, 0}}, nullptr, true, -90, -90, Extra::BedKiss},
+    {3, 3, true, true, "HipHop", "HipHop", Place{{-0.281f, 0, 0.593f}, kFacingRight},
+     Place{{-0.281f, 0, 0.593f}, kFacingRight}, "HipHop", false, 90, 90, Extra::None},
+    {1, 1, false, false, "SofaKiss", "SofaKiss", Place{{-2.56f, 0.124f, 0.349f}, kFacingRight},
+     Place{{-2.382f, 0.174f, 0.385f}, glm::vec3(0, 101.3f, -2.521f)}, nullptr, false, 57.415f, 57.415f,
+     Extra::SofaKiss},
+    {3, 3, true, true, "PushUp", "PushUp", Place{{-0.281f, 0, 0.7161384f}}, Place{{-0.281f, 0, 0.7161384f}}, "PushUp",
+     false, 0, 0, Extra::None},
+    {3, 3, true, true, "Jump", "Jump", Place{{-0.281f, 0, 0.593f}}, Place{{-0.281f, 0, 0.593f}}, "Jump", false, 180,
+     180, Extra::None},
+    {4, 4, true, true, "Massage", "Massage", Place{{0.38f, 0.0320015f, 0.6169971f}}, std::nullopt, "Massage", false,
+     180, 180, Extra::MassageWoman},
+    {5, 5, true, true, nullptr, nullptr, Place{{0.416f, -0.2479973f, 0.6169971f}},
+     Place{{-0.48f, 0.03200148f, 0.5869983f}, kFacingRight}, "DownKiss", false, -90, 90, Extra::DownKiss},
+    {6, 5, true, true, "FrontHug", "FrontHug", std::nullopt, Place{{1.94f, -0.2879982f, 0.6969989f}, kFacingLeft},
+     "FrontHug", false, 90, 90, Extra::None},
+    {7, 1, false, false, "SofaKiss2", "SofaKiss2", Place{{-2.59f, 0.2420006f, 0.2269977f}, kFacingRight},
+     Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 90, -90, Extra::SofaKiss2},
+    {1, 1, false, false, "Sofa3O", "SofaKiss2", Place{{-2.64f, 0.2520027f, 0.0469974f}, kFacingRight},
+     Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 0, -90, Extra::Sofa3O},
+};
+
+constexpr glm::vec3 kSofa2RigAtMan{-0.128006f, -1.119999f, -0.9499997f};
+constexpr glm::vec3 kSofa2RigTurnMan{2.393f, 314.301f, 0.112f};
+constexpr glm::vec3 kSofaRigAtWoman{0.08000196f, -1.540001f, 1.147f};
+constexpr glm::vec3 kSofaRigTurnWoman{2.393f, 138.355f, 0.112f};
+constexpr glm::vec3 kMassageWomanEnd{0.64f, -0.2779961f, -0.7829968f};
+constexpr glm::vec3 kDownKissEnd{-0.8199999f, -0.2479973f, 0.5869983f};
+constexpr glm::vec3 kSofa3PartnerEnd{-2, -0.2279968f, 0.6370014f};
+constexpr int kSofa2WomanPath = 10;
+constexpr int kSofa3ManPath = 8;
+constexpr int kSofa3WomanPath = 9;
+
+LoadMap* map() {
+    return LoadMap::Instance.tryGet();
+}
+
+Animator* secondPartner() {
+    auto* m = map();
+    auto* finish = m ? m->m_SuperFinish.tryGet() : nullptr;
+    return finish ? finish->m_AnimCharOpt2.tryGet() : nullptr;
+}
+
+void play(Animator* animator, const char* state) {
+    if (animator && state) animator->play(state);
+}
+
+std::vector<glm::vec3> pathOf(int k) {
+    auto* m = map();
+    return m ? m->GetPathChooseOpt(k) : std::vector<glm::vec3>{};
+}
+
+} // namespace
+
+void BillionaireEnding::reset() {
+    m_option = 0;
+    m_second = 0;
+    // The outfits of options 2 and 3 have their own animators; the next level runs in the skin again.
+    for (std::size_t i = 2 * 5; i < m_runner.m_ListModel.size(); ++i)
+        if (auto* model = m_runner.m_ListModel[i].tryGet()) model->setActive(false);
+}
+
+void BillionaireEnding::win() {
+    if (auto* game = GameManager::Instance.tryGet()) game->WinGame(kWinScreenDelay);
+}
+
+void BillionaireEnding::ViewBillionaire() {
+    if (auto* ui = UIController::Instance.tryGet(); ui && ui->panelInGame) ui->panelInGame->setActive(false);
+    m_runner.start(tour());
+}
+
+Routine BillionaireEnding::tour() {
+    auto& r = m_runner;
+    Object* rig = r.cam.tryGet();
+    if (!rig) co_return;
+    Handle<Object> held = *rig;
+    r.tweenRotcamParent = tweenLocalRotate(*rig, kTourTurn, kRigSeconds);
+    r.tweenMovecamParent = tweenLocalMove(*rig, kTourStart, kRigSeconds).setDelay(kShotGap);
+    co_await seconds(kShotGap + kRigSeconds);
+    for (const Shot& shot : kShots) {
+        co_await seconds(kShotGap);
+        if (!held) co_return;
+        r.tweenMovecamParent = tweenLocalMove(*held, shot.position, shot.seconds);
+        r.tweenRotcamParent = tweenLocalRotate(*held, shot.rotation, shot.seconds);
+        co_await seconds(shot.seconds);
+    }
+    if (auto* ui = UIController::Instance.tryGet(); ui && ui->powerBar) ui->powerBar->setActive(true);
+}
+
+void BillionaireEnding::BillionaireAction(int option) {
+    auto& r = m_runner;
+    m_option = option;
+    auto* audio = AudioManager::Instance.tryGet();
+    switch (option) {
+    case 3:
+        r.PlayEmoji(3);
+        SetFinishModel(3);
+        win();
+        if (audio) audio->PlayMusic("SpaceLady", 0.5f, false);
+        if (auto* m = map()) m->SetAnimHuman();
+        break;
+    case 2:
+        r.PlayEmoji(0);
+        SetFinishModel(2);
+        if (audio) audio->PlayMusic("SpaceLady", 0.5f, true);
+        break;
+    case 1:
+        r.PlayEmoji(2);
+        win();
+        if (audio) audio->PlayMusic("XAXA", 0.5f, false);
+        break;
+    default: return;
+    }
+    Object* rig = r.cam.tryGet();
+    if (!rig) {
+        optionWalk(option);
+        return;
+    }
+    r.tweenRotcamParent = tweenLocalRotate(*rig, kOptionRigTurn, kRigSeconds);
+    r.tweenMovecamParent =
+        tweenLocalMove(*rig, kOptionRigAt, kRigSeconds).onComplete(r, [this, option] { optionWalk(option); });
+}
+
+void BillionaireEnding::optionWalk(int option) {
+    auto& r = m_runner;
+    if (auto* animator = r.m_Animtor.tryGet()) animator->setTrigger("MoveOption");
+    if (auto* control = r.m_Control.tryGet()) control->setEnabled(false);
+    auto* m = map();
+    walk(m ? m->GetPathsOption(option) : std::vector<glm::vec3>{}, kOptionWalkSeconds,
+         [this, option] { BiAction(option); });
+}
+
+void BillionaireEnding::walk(const std::vector<glm::vec3>& points, float seconds, std::function<void()> done) {
+    auto& r = m_runner;
+    if (points.empty()) {
+        if (done) done();
+        return;
+    }
+    Handle<Object> runner = r.object();
+    tweenPath(r.object(), points, seconds)
+        .setEase(Ease::Linear)
+        .onWaypoint(r,
+                    [runner, points](int i) {
+                        if (i + 1 >= static_cast<int>(points.size()) || !runner) return;
+                        tweenLookAt(*runner, points[static_cast<std::size_t>(i) + 1], kWaypointTurnSeconds,
+                                    LookAxes::YawOnly);
+                    })
+        .onComplete(r, std::move(done));
+}
+
+void BillionaireEnding::BiAction(int option) {
+    auto& r = m_runner;
+    auto* animator = r.m_Animtor.tryGet();
+    if (animator) {
+        animator->rebind();
+        animator->setFloat("AnimSpeed", 1);
+        animator->crossFade("Idle_Texting", 0.1f);
+    }
+    switch (option) {
+    case 1:
+        if (auto* m = map()) m->PlayAnimFinish_1(r.isMan);
+        play(animator, "KissFinish");
+        break;
+    case 2:
+        if (auto* ui = UIController::Instance.tryGet(); ui && ui->chooseOt2) ui->chooseOt2->setActive(true);
+        break;
+    case 3: play(animator, "SambaDance"); break;
+    default: break;
+    }
+}
+
+void BillionaireEnding::SetFinishModel(int numChosen) {
+    auto& r = m_runner;
+    if (auto* current = r.m_Animtor.tryGet())
+        if (auto* parts = current->object().get<ListModel>()) parts->OffBaseModel(true);
+    const std::size_t outfit = static_cast<std::size_t>(numChosen + (r.isMan ? kManOutfitBase : kWomanOutfitBase));
+    if (outfit < r.m_ListModel.size())
+        if (auto* model = r.m_ListModel[outfit].tryGet()) {
+            model->setActive(true);
+            if (auto* animator = model->getInChildren<Animator>(true)) r.m_Animtor = animator;
+        }
+    looks::play(r.m_FxGrowLevel);
+    if (auto* animator = r.m_Animtor.tryGet()) animator->crossFade("Rotate", 0.1f);
+    AudioManager::playOneShot("ChangeBillionare", 1);
+    r.Spin(1);
+    for (std::size_t i = 0; i < r.m_ListModel.size(); ++i)
+        if (auto* model = r.m_ListModel[i].tryGet()) model->setActive(i == outfit);
+}
+
+void BillionaireEnding::finalTurn(float angle, std::function<void()> done) {
+    auto& r = m_runner;
+    r.m_TfRotate = tweenLocalRotate(r.object(), {0, r.heading() + angle, 0}, kFinalTurnSeconds);
+    if (done) r.m_TfRotate.onComplete(r, std::move(done));
+}
+
+void BillionaireEnding::ActionChooseOpt2(int numChosen) {
+    if (numChosen < 1 || numChosen > kSecondChoices) return;
+    auto& r = m_runner;
+    m_second = numChosen;
+    const SecondChoice& row = kScenes[numChosen - 1];
+    const bool man = r.isMan;
+    if (row.detach)
+        if (auto* rig = r.cam.tryGet()) rig->setParent(r.object().parent(), true);
+    Animator* partner = secondPartner();
+    if (partner) {
+        if (const auto& place = man ? row.placeMan : row.placeWoman) {
+            partner->transform().setLocalPosition(place->position);
+            if (place->rotation) partner->transform().setLocalEulerAngles(*place->rotation);
+        }
+        // The partner of the down kiss starts it once the runner has hopped over.
+        if (row.extra != Extra::DownKiss) play(partner, man ? row.partnerMan : row.partnerWoman);
+    }
+    auto* animator = r.m_Animtor.tryGet();
+    if (row.runnerState)
+        play(animator, row.runnerState);
+    else if (animator)
+        animator->setTrigger("MoveOption");
+    if (!row.winAfterTurn) win();
+
+    const std::vector<glm::vec3> points = pathOf(man ? row.pathMan : row.pathWoman);
+    const float turn = man ? row.turnMan : row.turnWoman;
+    const Extra extra = row.extra;
+    Handle<Animator> partnerHandle = partner;
+    auto afterTurn = [this, extra, man, partnerHandle, winLater = row.winAfterTurn] {
+        auto& runner = m_runner;
+        Animator* own = runner.m_Animtor.tryGet();
+        Animator* other = partnerHandle.tryGet();
+        if (winLater) win();
+        switch (extra) {
+        case Extra::BedKiss:
+            play(other, "BedKiss");
+            play(own, "BedKiss");
+            break;
+        case Extra::SofaKiss: play(own, "SofaKiss"); break;
+        case Extra::DownKiss:
+            if (!man && other) other->transform().setLocalPosition(kDownKissEnd);
+            break;
+        case Extra::SofaKiss2:
+            if (man) {
+                play(own, "SofaKiss2");
+            } else if (const auto start = pathOf(kSofa2WomanPath); !start.empty()) {
+                runner.transform().setPosition(start.front());
+            }
+            play(other, "SofaKiss2O");
+            break;
+        case Extra::Sofa3O:
+            if (man) {
+                play(own, "Sofa3O");
+                if (const auto start = pathOf(kSofa3ManPath); !start.empty())
+                    tweenMove(runner.object(), start.front(), kSofaRigSeconds);
+            } else if (const auto start = pathOf(kSofa3WomanPath); !start.empty()) {
+                runner.transform().setPosition(start.front());
+            }
+            play(other, "Sofa3O");
+            if (other) tweenLocalMove(other->object(), kSofa3PartnerEnd, kSofaRigSeconds);
+            break;
+        default: break;
+        }
+    };
+    auto afterWalk = [this, extra, man, partnerHandle, turn, afterTurn] {
+        auto& runner = m_runner;
+        Animator* own = runner.m_Animtor.tryGet();
+        if (extra == Extra::MassageWoman && !man)
+            if (auto* other = partnerHandle.tryGet()) other->transform().setLocalPosition(kMassageWomanEnd);
+        if (extra == Extra::SofaKiss2 || extra == Extra::Sofa3O) {
+            const bool manRig = extra == Extra::SofaKiss2 && man;
+            if (auto* rig = runner.cam.tryGet()) {
+                runner.tweenMovecamParent =
+                    tweenLocalMove(*rig, manRig ? kSofa2RigAtMan : kSofaRigAtWoman, kSofaRigSeconds);
+                runner.tweenRotcamParent =
+                    tweenLocalRotate(*rig, manRig ? kSofa2RigTurnMan : kSofaRigTurnWoman, kSofaRigSeconds);
+            }
+            if (!man) play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
+        }
+        finalTurn(turn, afterTurn);
+    };
+    if (!row.hop) {
+        walk(points, kSecondWalkSeconds, afterWalk);
+        return;
+    }
+    if (points.empty()) {
+        afterWalk();
+        return;
+    }
+    const bool downKissPartner = extra == Extra::DownKiss;
+    const std::vector<glm::vec3> path = points;
+    tweenMove(r.object(), points.front(), kHopSeconds)
+        .setEase(Ease::Linear)
+        .onComplete(r, [this, path, afterWalk, downKissPartner, partnerHandle] {
+            if (downKissPartner) play(partnerHandle.tryGet(), "DownKiss");
+            walk(path, kHopWalkSeconds, afterWalk);
+        });
+}
+
+} // namespace velmora

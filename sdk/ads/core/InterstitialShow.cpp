@@ -1,0 +1,353 @@
+// The interstitial show request: its gates, the list of networks to try, the attempts and their callbacks.
+#include "sdk/ads/core/InterstitialFlow.h"
+
+#include "platform/core/Text.h"
+#include "sdk/ads/core/AdsHelper.h"
+#include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/core/SDKManager.h"
+#include "sdk/core/SdkUtil.h"
+#include "sdk/services/AdjustHelper.h"
+#include "sdk/services/AnalyticCommonParam.h"
+#include "sdk/services/FIRhelper.h"
+#include "sdk/services/LogEventApi.h"
+
+#include <fmt/format.h>
+
+namespace korvel {
+
+namespace {
+
+/// The image lists of show types 1 to 7.
+const std::vector<int>* imageList(int typeShowImg) {
+    static const std::vector<int> kLists[] = {{20}, {10}, {60}, {20, 70, 10, 60}, {0, 20, 70, 10, 60}, {70}, {70, 20}};
+    if (typeShowImg < 1 || typeShowImg > 7) return nullptr;
+    return &kLists[typeShowImg - 1];
+}
+
+void logd(const std::string& line) {
+    SdkUtil::logd(line);
+}
+
+} // namespace
+
+bool InterstitialFlow::showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                                bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
+                                bool isCheckDeltaTime, bool isAllowShow2) {
+    placement = withPrefix(placement, "full_");
+    auto& config = m_ads.currConfig;
+    if (m_ads.isNoAdsTime() || m_ads.isRemoveAdsInterval() || m_ads.isDisableAds(1)) {
+        logd("ads full " + placement + " helper showFull is removed ads");
+        return false;
+    }
+    if (typeShowOnPlaying >= 1 && config.fullShowPlaying != 1) {
+        logd("ads full " + placement + " helper showFull return when not allow show on playing");
+        return false;
+    }
+    bool releasedAtGate = false;
+    if (m_ads.count4AdShowing > 0) {
+        if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
+            logd("ads full " + placement + " helper showFull is ads showing");
+            return false;
+        }
+        logd("ads full " + placement + " helper showFull isAdsShowing and overtime -> reset isAdsShowing=false");
+        m_ads.setIsAdsShowing(false);
+        releasedAtGate = true;
+    }
+    const bool isSplash = placement == kSplashPlacement || placement == kResumePlacement;
+    if (!isSplash && ischecknumover) {
+        ++deltaloverCountFull;
+        int threshold = 0;
+        if (const auto* day = config.getDayImpact(); day && day->deltaCall >= 1) {
+            // A call interval of a million or more keeps interstitials off while the condition holds.
+            logd(fmt::format("ads full {} helper showfull apply day active cf dtcall={}", placement, day->deltaCall));
+            threshold = day->deltaCall;
+            if (threshold >= 1'000'000) return false;
+        } else {
+            threshold = intervalThreshold(level);
+        }
+        if (deltaloverCountFull < threshold) {
+            logd("ads full " + placement + " helper showfull count4ShowFull = " + std::to_string(deltaloverCountFull) +
+                 "; numOverShowFull = " + std::to_string(threshold));
+            return false;
+        }
+    }
+    if (countLose >= 1 && config.fullDeltaLose >= 2) {
+        if (level != fullMemLv4CountLose) {
+            fullMemLv4CountLose = level;
+            fullStoreCountLose = 0;
+        }
+        const int remainder = countLose % config.fullDeltaLose;
+        const int r = remainder == 0 ? config.fullDeltaLose : remainder;
+        if (fullStoreCountLose + r < config.fullDeltaLose) {
+            logd(fmt::format("ads full {} helper showfull don't match condition lose cf={} lose={}", placement,
+                             config.fullDeltaLose, countLose));
+            return false;
+        }
+        fullStoreCountLose = config.fullDeltaLose;
+    } else {
+        fullMemLv4CountLose = level;
+        fullStoreCountLose = 0;
+    }
+    if (const auto* rule = m_ads.rules.find(placement)) {
+        if (rule->flagShow <= 0) {
+            logd("ads full " + placement + " helper showFull is disable ads with placement");
+            return false;
+        }
+        typeShowImg = rule->flagShow - 1;
+    }
+    if (idxFullShowCircle >= static_cast<int>(config.fullStepShowCircle.size())) idxFullShowCircle = 0;
+    const int r = checkShowFull(placement, isSplash, level, isCheckDeltaTime);
+    if (r != 1 && r != 3) {
+        logd(fmt::format("ads full {} helper showFull checkShowFull={}", placement, r));
+        if (r == 2) loadFull4ThisTurn(placement, isSplash, level, 0, ischecknumover, nullptr);
+        return false;
+    }
+    if (r == 3) {
+        logd("ads full " + placement + " helper showFull show img replace");
+        isAllowShow2 = false;
+        if (typeShowImg <= 0) typeShowImg = 4;
+    } else if (m_ads.full2.checkShowLogicFullRw(placement)) {
+        logd("ads full " + placement + " helper showFull show rw logic");
+        typeShowImg = config.fullRwType + 10;
+    }
+    FIRhelper::logEvent("show_ads_full_call");
+    if (isSplash) FIRhelper::logEvent("show_ads_full_resume_call");
+    logd(fmt::format("ads full {} helper showFull call isHideBtClose={}", placement, boolText(isHideBtClose)));
+
+    auto request = std::make_shared<ShowRequest>();
+    request->placement = placement;
+    request->cb = cb;
+    request->typeShowOnPlaying = typeShowOnPlaying;
+    request->isReplaceimgtime = r == 3;
+    request->isAllowShow2 = isAllowShow2;
+    request->isHideBtClose = isHideBtClose;
+    request->isWaitAd = isWaitAd;
+    request->ischecknumover = ischecknumover;
+    m_ads._cbFullShow = cb;
+    levelCurr4Full = level;
+    const StepLevelShowfull* slvf = config.GetStepLevelShowfull(level);
+    m_ads.nameShowFullGift = fullWillShow(placement, slvf);
+    const std::string s2 = m_ads.full2.full2WillShow(placement, level);
+    // The walk gives up the showing state before it starts an ad, unless the gate just did so.
+    if (!releasedAtGate) m_ads.setIsAdsShowing(false);
+    const bool started = showFullCircle(request, typeShowImg, slvf, !s2.empty());
+    if (!started) {
+        if (!AdsHelper::hasNetwork()) FIRhelper::logEvent("show_ads_full_fail_not_con");
+        m_ads._cbFullShow = nullptr;
+        loadFull4ThisTurn(placement == kSplashPlacement ? "full_default" : placement, isSplash, level, 0,
+                          ischecknumover, nullptr);
+        return false;
+    }
+    current = request;
+    m_ads.isFullCallMissCB = false;
+    deltaloverCountFull = 0;
+    fullStoreCountLose = 0;
+    AdjustHelper::LogEvent(AdjustEventName::AdsFull);
+    AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
+    LogEventApi::Instance().LogAds(AdsTypeLog::Interstitial, placement);
+    m_ads.statuschekAdsFullOpenErr = 1;
+    ++request->statusAds2;
+    if (testAdVariant()) {
+        logd("ads full " + placement + " helper showFull2 chang ko sho do ad thu niem !!!!!!!!!!!!");
+        isAllowShow2 = false;
+    }
+    if (isAllowShow2 && (config.full2TypeShow == 1 || config.full2TypeShow == 3) && (config.fullFlagFor2vscl & 1)) {
+        if (m_ads.full2.showFull2(placement, levelCurr4Full, isHideBtClose, true, typeShowOnPlaying, isWaitAd,
+                                  ischecknumover, 2.0f, m_ads.nameShowFullGift, -1, true, cb, request))
+            ++request->statusAds2;
+    } else {
+        FIRhelper::logEvent4CheckErr(fmt::format("check_full_2_f0{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
+                                                 config.fullFlagFor2vscl));
+        logd(fmt::format("ads full {} helper showFull2 isAllowShow2={} type2={}", placement, boolText(isAllowShow2),
+                         config.full2TypeShow));
+    }
+    auto& prefs = PlayerPrefsBase::Instance();
+    const int shown = prefs.getInt("count_full_4_point", 0) + 1;
+    prefs.setInt("count_full_4_point", shown);
+    AnalyticCommonParam::Instance().countShowAdsFull(shown);
+    m_ads.checkLogVipAds();
+    AdsHelper::CBShowFullGift().raise(1);
+    return true;
+}
+
+bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeShowImg, const StepLevelShowfull* slvf,
+                                      bool isDelayShow) {
+    const auto& config = m_ads.currConfig;
+    logd(fmt::format("ads full {} helper showFullCircle idxFullShowCircle={}, typeShowImg={} isAllowShow2={} "
+                     "isReplaceimgtime={}, isDelayShow={} isHideBtClose={}",
+                     request->placement, idxFullShowCircle, typeShowImg, boolText(request->isAllowShow2),
+                     boolText(request->isReplaceimgtime), boolText(isDelayShow), boolText(request->isHideBtClose)));
+    std::vector<int> list;
+    int span = -1;
+    if (const auto* images = imageList(typeShowImg)) {
+        list = *images;
+    } else if (testAdVariant()) {
+        logd(fmt::format("ads full adshelper isChangeLogicShowfullwhenSkip idxFullShowCircle={} "
+                         "idxFullShowCircle4Skip={}",
+                         idxFullShowCircle, idxFullShowCircle4Skip));
+        if (idxFullShowCircle4Skip < 0) {
+            idxFullShowCircle = idxFullShowCircle4Skip = 0;
+            list = {3, 20};
+        } else {
+            idxFullShowCircle = idxFullShowCircle4Skip;
+            list = idxFullShowCircle != 0 ? std::vector<int>{20, 3} : std::vector<int>{3, 20};
+        }
+        list.insert(list.end(), config.fullStepShowRe.begin(), config.fullStepShowRe.end());
+        span = 2;
+    } else {
+        const bool levelLists = slvf && !slvf->fullStepShowCircle.empty();
+        const auto& rotation = levelLists ? slvf->fullStepShowCircle : config.fullStepShowCircle;
+        const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
+        if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) {
+            idxFullShowCircle = 0;
+            lvFullStepStart = slvf->startlevel;
+            lvFullStepEnd = slvf->endLevel;
+        }
+        list = showOrder(rotation, idxFullShowCircle, fallback);
+        span = static_cast<int>(rotation.size());
+        if (levelLists && SdkUtil::isLog()) {
+            std::string steps = fmt::format("lv{}-{}:", slvf->startlevel, slvf->endLevel);
+            for (const int step : list) steps += std::to_string(step) + ",";
+            logd("ads full " + request->placement + " helper showFullCircle step=" + steps);
+        }
+    }
+    std::vector<int> front;
+    switch (typeShowImg) {
+    case 10: front = {24}; break;
+    case 11: front = {25}; break;
+    case 12: front = {24, 25}; break;
+    case 13: front = {25, 24}; break;
+    case 14: {
+        const auto has = [&](int id) {
+            return std::find(config.fullStepShowCircle.begin(), config.fullStepShowCircle.end(), id) !=
+                   config.fullStepShowCircle.end();
+        };
+        if (m_ads.adsIron && m_ads.adsIron->isEnable() && has(3)) front.push_back(30);
+        if (m_ads.adsApplovinMax && m_ads.adsApplovinMax->isEnable() && has(6)) front.push_back(62);
+        front.insert(front.end(), {25, 24});
+        break;
+    }
+    default: break;
+    }
+    list.insert(list.begin(), front.begin(), front.end());
+    if (list.empty()) return false;
+    const float timeDelay = (isDelayShow ? 0.1f : 0.0f) + (request->isWaitAd ? 1.0f : 0.0f);
+    const float ntDelay = request->isWaitAd ? 1.0f : 0.0f;
+    const int timeNtDl = isDelayShow ? 100 : 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (static_cast<int>(i) < span) {
+            advanceRotation(idxFullShowCircle, span);
+            if (idxFullShowCircle4Skip >= 0) advanceRotation(idxFullShowCircle4Skip, span);
+        }
+        logd(fmt::format("ads full {} helper showFullCircle adshow={} ii={} idxFullShowCircle={} count4Circle={}",
+                         request->placement, list[i], i, idxFullShowCircle, span));
+        if (tryShow(request, list[i], timeDelay, ntDelay, timeNtDl)) return true;
+    }
+    return false;
+}
+
+bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float timeDelay, float ntDelay, int timeNtDl) {
+    AdsBase* adapter = m_ads.getAdsFromId(id);
+    if (!adapter) return false;
+    const auto& config = m_ads.currConfig;
+    const std::string& placement = request->placement;
+    const bool keepClocks = request->typeShowOnPlaying != 2;
+    const bool nativeIc = id == 20 && config.fullNtIsIc == 1;
+    const bool native = id == 60 || id == 70 || id == 71 || (id == 20 && !nativeIc);
+    if (native || nativeIc) {
+        if ((nativeIc ? adapter->getNativeIcFullLoaded(placement) : adapter->getNativeFullLoaded(placement)) <= 0)
+            return false;
+        const int timeClose =
+            placement == kSplashPlacement ? 3 : PlayerPrefsBase::Instance().getInt("cf_time_close_ntfull", 5);
+        m_ads.nameShowFullGift = adapter->getFullNetName();
+        auto cb = attemptCallback(request, id, false);
+        const bool started = nativeIc ? adapter->showNativeIcFull(placement, ntDelay, timeNtDl, request->isHideBtClose,
+                                                                  false, timeClose, true, cb)
+                                      : adapter->showNativeFull(placement, ntDelay, timeNtDl, request->isHideBtClose,
+                                                                false, timeClose, true, cb);
+        if (!started) return false;
+        m_ads.subCountShowFull();
+        whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
+    } else if (id == 24 || id == 25) {
+        if ((id == 24 ? adapter->getFullRwInterLoaded(placement) : adapter->getFullRwRwLoaded(placement)) <= 0)
+            return false;
+        m_ads.nameShowFullGift = id == 24 ? adapter->getFullRwInterNetName() : adapter->getFullRwRwNetName();
+        auto cb = attemptCallback(request, id, true);
+        const bool started = id == 24 ? adapter->showFullRwInter(placement, timeDelay, false, cb)
+                                      : adapter->showFullRwRw(placement, timeDelay, false, cb);
+        if (!started) return false;
+        countRewardedAsInterstitial();
+        whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
+    } else if (id == 30 || id == 62) {
+        if (adapter->getGiftLoaded(placement) <= 0) return false;
+        m_ads.nameShowFullGift = adapter->getGiftNetName();
+        if (!adapter->showGift(placement, timeDelay, attemptCallback(request, id, true))) return false;
+        countRewardedAsInterstitial();
+        whenShowFullOk(request->isWaitAd, false, -id, keepClocks, request->isReplaceimgtime);
+    } else {
+        if (adapter->getFullLoaded(placement) <= 0) return false;
+        m_ads.nameShowFullGift = adapter->getFullNetName();
+        if (!adapter->showFull(placement, timeDelay, false, attemptCallback(request, id, true))) return false;
+        m_ads.statuschekAdsFullCloseErr = 1;
+        m_ads.subCountShowFull();
+        whenShowFullOk(request->isWaitAd, false, adapter->adsType, keepClocks, request->isReplaceimgtime);
+    }
+    if (placement == kSplashPlacement || placement == kResumePlacement) FIRhelper::logEvent("show_ads_full_resume");
+    return true;
+}
+
+void InterstitialFlow::countRewardedAsInterstitial() {
+    m_ads.statuschekAdsFullCloseErr = 1;
+    fullRwTimeShow = SdkUtil::CurrentTimeMilis();
+    ++fullRwNumTotal;
+    ++fullRwNumSession;
+    auto& prefs = PlayerPrefsBase::Instance();
+    prefs.setInt("mem_num_fullrw", fullRwNumTotal);
+    prefs.setInt("mem_fullrw_tshow", static_cast<int>(fullRwTimeShow / 1000));
+    m_ads.subCountShowFull();
+}
+
+AdCallBack InterstitialFlow::attemptCallback(const ShowRequestPtr& request, int id, bool closeWatch) {
+    Handle<AdsHelper> self(&m_ads);
+    return [self, request, id, closeWatch](AD_State state) {
+        auto* ads = AdsHelper::stillCurrent(self);
+        if (!ads) return;
+        ads->full.onAttemptState(request, id, closeWatch, state);
+    };
+}
+
+void InterstitialFlow::onAttemptState(const ShowRequestPtr& request, int id, bool closeWatch, AD_State state) {
+    const auto& config = m_ads.currConfig;
+    const bool native = id == 20 || id == 60 || id == 70 || id == 71;
+    if (native)
+        logd("ads full nt " + request->placement +
+             " helper showFullCircle callback state=" + std::string(stateName(state)));
+    else
+        logd("ads full " + request->placement + " helper showFullCircle callback ads=" + std::to_string(id) +
+             ", state=" + std::string(stateName(state)));
+    if (state == AD_State::AD_SHOW) {
+        if (auto* backdrop = m_ads.bgFullGift.tryGet()) backdrop->setActive(false);
+        if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
+        return callBack(request->cb, AD_State::AD_SHOW);
+    }
+    if (state != AD_State::AD_SHOW_FAIL && state != AD_State::AD_CLOSE) return callBack(request->cb, state);
+    if (request == current) {
+        m_ads.isFullCallMissCB = true;
+        m_ads.statuschekAdsFullOpenErr = 0;
+        if (closeWatch) m_ads.statuschekAdsFullCloseErr = 0;
+    }
+    if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
+    onclickCloseFullGift(false, true, false, request->typeShowOnPlaying != 2, request->isReplaceimgtime);
+    if (request->isAllowShow2 && !request->closed && (config.full2TypeShow == 4 || config.full2TypeShow == 6) &&
+        (config.fullFlagFor2vscl & 1)) {
+        if (m_ads.full2.showFull2(request->placement, levelCurr4Full, request->isHideBtClose, true,
+                                  request->typeShowOnPlaying, request->isWaitAd, request->ischecknumover, 0.0f, "", 0,
+                                  true, request->cb, request))
+            ++request->statusAds2;
+    }
+    if (request->closeOne(m_ads, state, request->cb))
+        logd(std::string(native ? "ads full nt " : "ads full ") + request->placement +
+             " helper showFullCircle callback call close = " + std::string(stateName(state)));
+}
+
+} // namespace korvel

@@ -1,0 +1,35 @@
+#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
+
+#include "sdk/ads/core/AdsBase.h"
+#include "sdk/core/AdsProcessCB.h"
+
+namespace korvel {
+
+void NetworkSubscriptions::subscribe(const NetworkChannel& channel, Handle<AdsBase> owner,
+                                     std::initializer_list<Event> events, const Handler& handler) {
+    subscribe(channel, owner, std::vector<Event>(events), handler);
+}
+
+void NetworkSubscriptions::subscribe(const NetworkChannel& channel, Handle<AdsBase> owner,
+                                     const std::vector<Event>& events, const Handler& handler) {
+    for (const auto& [kind, outcome] : events) {
+        BridgeEvent& event = channel.event(kind, outcome);
+        BridgeEvent::Handler body = [owner, handler, kind, outcome](const PluginReport& report) {
+            if (outcome == PluginOutcome::Click) {
+                AdsProcessCB::Enqueue([owner, handler, kind, outcome, report] {
+                    if (owner) handler(kind, outcome, report);
+                });
+                return;
+            }
+            if (owner) handler(kind, outcome, report);
+        };
+        m_ids.emplace_back(&event, event.subscribe(std::move(body)));
+    }
+}
+
+void NetworkSubscriptions::unsubscribe() {
+    for (auto& [event, id] : m_ids) event->unsubscribe(id);
+    m_ids.clear();
+}
+
+} // namespace korvel

@@ -1,0 +1,151 @@
+// Every map of the game played through the real app and physics by pointer input alone: each fixed level and its
+// troll variant is won by a player who reads the road, and from level 4 on a player who never holds loses or reaches
+// the finish poorer; every chunk of the random levels, in both modes, in chains with repeats; and chains the game
+// draws itself. No continue is taken, and every run ends in a win or a loss.
+
+#include "game/run/GameManager.h"
+#include "game/run/LoadMap.h"
+#include "sdk/core/GameRes.h"
+#include "tests/assets/levels/Pilot.h"
+#include "tests/support/TestApp.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// Playing every map is a test of the maps, not of memory or threads, and a sanitizer build plays them many times
+// slower: it plays a few.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPlaysFew = true;
+#else
+constexpr bool kPlaysFew = false;
+#endif
+
+constexpr int kFirstRandomLevel = 21;
+constexpr int kIdleMustLoseFrom = 4;
+constexpr int kChunks = 48;
+
+/// Builds the level the test asks for in place of the first one, then plays it.
+Pilot::Outcome play(korvel::testing::TestApp& app, int level, bool troll, bool holds,
+                    const std::vector<int>& chunks = {}) {
+    app.driver().until("m_TapToPlay");
+    korvel::GameRes::SetLevel(troll ? korvel::Level_type::Troll : korvel::Level_type::Normal, level);
+    auto& game = *GameManager::Instance;
+    game.isTrollMode = troll;
+    if (!chunks.empty()) LoadMap::Instance->ListModuleMapRandom = chunks;
+    game.Restart();
+    return Pilot(app.driver(), holds).play();
+}
+
+std::string where(const Pilot::Outcome& o) {
+    return fmt::format(
+        "ended at ({}, {}, {}) after {:.1f} s; at the ramp after {:.1f} s: money {}, status {}, notes {}", o.endX,
+        o.endY, o.endZ, o.seconds, o.rampSeconds, o.moneyAtRamp, o.statusAtRamp, o.notesAtRamp);
+}
+
+struct Fixed {
+    int level;
+    bool troll;
+};
+
+class FixedMap : public ::testing::TestWithParam<Fixed> {};
+
+TEST_P(FixedMap, IsWonByReadingTheRoadAndLostByNeverHolding) {
+    const auto [level, troll] = GetParam();
+    if (kPlaysFew && level != 1 && level != 12) GTEST_SKIP() << "a sanitizer build plays levels 1 and 12";
+    Pilot::Outcome good;
+    {
+        korvel::testing::TestApp app;
+        good = play(app, level, troll, true);
+        EXPECT_TRUE(good.won) << where(good);
+        std::printf("level %d%s: %s\n", level, troll ? " troll" : "", where(good).c_str());
+        EXPECT_GE(good.rampSeconds, 25) << "the road of a level lasts 25 to 60 s";
+        EXPECT_LE(good.rampSeconds, 60);
+    }
+    if (level < kIdleMustLoseFrom) return;
+    korvel::testing::TestApp app;
+    const Pilot::Outcome idle = play(app, level, troll, false);
+    if (idle.won) {
+        EXPECT_LT(idle.statusAtRamp, good.statusAtRamp) << where(idle);
+    }
+}
+
+std::vector<Fixed> fixedMaps() {
+    std::vector<Fixed> maps;
+    for (int level = 1; level < kFirstRandomLevel; ++level)
+        for (bool troll : {false, true}) maps.push_back({level, troll});
+    return maps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FixedMap, ::testing::ValuesIn(fixedMaps()), [](const auto& info) {
+    return fmt::format("Level{}{}", info.param.level, info.param.troll ? "Troll" : "");
+});
+
+struct Chain {
+    std::vector<int> chunks; // the entry at the middle is always the special chunk
+    bool troll;
+};
+
+class RandomChain : public ::testing::TestWithParam<Chain> {};
+
+TEST_P(RandomChain, IsWonWithoutAContinue) {
+    const auto& [chunks, troll] = GetParam();
+    if (kPlaysFew && chunks.front() != 1) GTEST_SKIP() << "a sanitizer build plays the first chains";
+    korvel::testing::TestApp app;
+    const Pilot::Outcome outcome = play(app, kFirstRandomLevel, troll, true, chunks);
+    EXPECT_TRUE(outcome.won) << where(outcome);
+}
+
+// Four chunks a chain, each chunk in one chain of each mode; the last chains repeat a chunk back to back.
+std::vector<Chain> chains() {
+    std::vector<Chain> list;
+    for (bool troll : {false, true})
+        for (int first = 1; first <= kChunks; first += 4)
+            list.push_back({{first, first + 1, 0, first + 2, first + 3}, troll});
+    list.push_back({{7, 7, 0, 7, 7, 7}, false});
+    list.push_back({{30, 30, 0, 30, 30}, true});
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, RandomChain, ::testing::ValuesIn(chains()), [](const auto& info) {
+    std::string name = info.param.troll ? "Troll" : "Normal";
+    for (int chunk : info.param.chunks)
+        if (chunk) name += fmt::format("_{}", chunk);
+    return name;
+});
+
+TEST(RandomLevel, ChainsTheGameDrawsAreWon) {
+    if (kPlaysFew) GTEST_SKIP() << "a sanitizer build plays the chains it is given";
+    for (std::uint64_t seed : {3u, 11u}) {
+        korvel::testing::TestApp app({}, seed);
+        const Pilot::Outcome outcome = play(app, kFirstRandomLevel + static_cast<int>(seed), seed % 2 == 0, true);
+        EXPECT_TRUE(outcome.won) << "seed " << seed << ": " << where(outcome);
+    }
+}
+
+// Screenshots along every level, to look at: VELMORA_LEVEL_SHOTS=DIR velmora-tests --gtest_also_run_disabled_tests
+// --gtest_filter='*LevelShots*'.
+TEST(LevelShots, DISABLED_AlongEachLevel) {
+    const char* dir = std::getenv("VELMORA_LEVEL_SHOTS");
+    if (!dir) GTEST_SKIP() << "set VELMORA_LEVEL_SHOTS to a folder";
+    for (int level = 1; level < kFirstRandomLevel; ++level) {
+        korvel::testing::TestApp app;
+        app.driver().until("m_TapToPlay");
+        korvel::GameRes::SetLevel(korvel::Level_type::Normal, level);
+        GameManager::Instance->Restart();
+        Pilot pilot(app.driver(), true);
+        pilot.every(6, [&](double t) {
+            app.driver().shot(fmt::format("{}/level{:02}_{:02}.png", dir, level, static_cast<int>(t)));
+        });
+        pilot.play();
+    }
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,223 @@
+// Every finish, played in the real app with its real scenes, for a man and for a woman runner, one after another in
+// the same run of the app: each ends in exactly one win or loss report, and the next level starts clean.
+
+#include "content/finish/FinishNames.h"
+#include "game/run/GameManager.h"
+#include "game/run/LoadMap.h"
+#include "game/run/PlayerController.h"
+#include "game/run/finish/BillionaireEnding.h"
+#include "game/run/finish/FinishSequence.h"
+#include "game/run/finish/PowerBar.h"
+#include "game/screens/UIController.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Json.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Object.h"
+#include "sdk/core/GameRes.h"
+#include "sdk/services/FIRhelper.h"
+#include "tests/platform/io/LogCapture.h"
+#include "tests/support/TestApp.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using namespace korvel;
+
+/// A straight road with `extra` at z 20 (when given) and the finish at z 40.
+std::string mapWith(const char* extra) {
+    JsonValue map = JsonValue::object();
+    JsonValue& list = map.set("m_ListObjects", JsonValue::array());
+    auto add = [&](const std::string& name, float z) {
+        JsonValue record = JsonValue::object();
+        record.set("nameObject", name);
+        for (const char* key : {"posX", "posY", "rotX", "rotY", "rotZ"}) record.set(key, 0.0);
+        record.set("posZ", static_cast<double>(z));
+        for (const char* key : {"scaX", "scaY", "scaZ"}) record.set(key, 1.0);
+        list.push(record.dump());
+    };
+    for (int i = 0; i < 5; ++i) add(i == 0 ? "Ground" : fmt::format("Ground ({})", i), -5.0f + 10.0f * i);
+    if (extra) add(extra, 20);
+    add("IsWin", 40);
+    add("SUPERFINISH", 40);
+    map.set("m_ListDoor", JsonValue::array());
+    map.set("m_ListTrollItem", JsonValue::array());
+    return map.dump();
+}
+
+/// The last level of fixed maps (later ones chain chunks), and one from which every second-choice scene is free.
+constexpr int kFixedMapLevel = 20;
+
+enum class Pick { None, Kiss, Style, Dance };
+
+struct Ending {
+    const char* name;
+    int money;       // sets the status: 600 POOR, 1200 DECENT, 2500 BILLIONAIRE
+    int notes;       // how far up the ramp: 30 lands low, 300 reaches the top
+    const char* map; // a record before the finish, or none
+    Pick pick;       // the power bar's option
+    int second;      // the second choice, 1 to 10
+    bool punch;      // taps during a fight
+    bool won;
+};
+
+constexpr Ending kEndings[] = {
+    {"sad stop", 600, 30, nullptr, Pick::None, 0, false, true},
+    {"proposal", 1200, 30, nullptr, Pick::None, 0, false, true},
+    {"tour, kiss", 2500, 30, nullptr, Pick::Kiss, 0, false, true},
+    {"tour, samba", 2500, 30, nullptr, Pick::Dance, 0, false, true},
+    {"second choice 1", 2500, 30, nullptr, Pick::Style, 1, false, true},
+    {"second choice 2", 2500, 30, nullptr, Pick::Style, 2, false, true},
+    {"second choice 3", 2500, 30, nullptr, Pick::Style, 3, false, true},
+    {"second choice 4", 2500, 30, nullptr, Pick::Style, 4, false, true},
+    {"second choice 5", 2500, 30, nullptr, Pick::Style, 5, false, true},
+    {"second choice 6", 2500, 30, nullptr, Pick::Style, 6, false, true},
+    {"second choice 7", 2500, 30, nullptr, Pick::Style, 7, false, true},
+    {"second choice 8", 2500, 30, nullptr, Pick::Style, 8, false, true},
+    {"second choice 9", 2500, 30, nullptr, Pick::Style, 9, false, true},
+    {"second choice 10", 2500, 30, nullptr, Pick::Style, 10, false, true},
+    {"building board", 1200, 300, nullptr, Pick::None, 0, false, true},
+    {"fight won", 1200, 30, kFightArenaTemplate, Pick::None, 0, true, true},
+    {"fight lost", 1200, 30, kFightArenaTemplate, Pick::None, 0, false, false},
+    {"review gate passed", 2500, 30, kReviewGateTemplate, Pick::None, 0, false, true},
+    {"review gate failed", 600, 30, kReviewGateTemplate, Pick::None, 0, false, false},
+};
+
+class FinishEndings : public ::testing::TestWithParam<std::tuple<bool, std::size_t>> {
+protected:
+    ~FinishEndings() override { LoadMap::setMapSource(nullptr); }
+
+    PlayerController& runner() { return *GameManager::Instance->player; }
+    static bool shown(std::string_view name) {
+        const auto object = Object::find(name);
+        return object && object->activeInHierarchy();
+    }
+    int reports(std::string_view what) {
+        const std::string suffix = fmt::format("_{}", what);
+        int n = 0;
+        if (auto* analytics = FIRhelper::Instance.tryGet())
+            for (const auto& each : analytics->queuedEvents())
+                n += each.name.starts_with("level_") && each.name.ends_with(suffix);
+        return n;
+    }
+    /// Plays one level as the row says, until its win or lose screen, answering what the finish asks.
+    bool play(const Ending& row) {
+        const std::string text = mapWith(row.map);
+        LoadMap::setMapSource([text](std::string_view) -> std::optional<std::string> { return text; });
+        GameManager::Instance->Restart();
+        app.run("until m_TapToPlay\ntap m_TapToPlay\n");
+        runner().UpdateMoney(row.money);
+        for (int i = 0; i < row.notes; ++i) runner().addNote();
+        const double giveUpAt = Time::unscaledTime() + 120;
+        while (Time::unscaledTime() < giveUpAt) {
+            if (shown("btnGetIt") || shown("btnContinue")) return true;
+            if (shown("btnNoThask")) return false;
+            auto* ui = UIController::Instance.tryGet();
+            if (row.pick != Pick::None && ui->powerBar->activeInHierarchy()) {
+                auto* bar = ui->powerBar->get<PowerBar>();
+                if (bar->m_IsStop == 0) {
+                    // Set where the needle is and where it goes; the tap lands two frames later.
+                    bar->currentPoint = row.pick == Pick::Kiss ? -70.0f : row.pick == Pick::Dance ? -40.0f : 0.0f;
+                    bar->isRight = true;
+                    app.run("tap StopRotate\n");
+                    continue;
+                }
+            }
+            if (row.second && ui->chooseOt2->activeInHierarchy()) {
+                app.run(fmt::format("tap ChooseOpt{}\n", row.second));
+                continue;
+            }
+            if (shown("DoneClick")) {
+                app.run("press 0.5 0.26\nmove 0.5 0.34\nwait 2\nrelease\ntap DoneClick\n");
+                continue;
+            }
+            if (row.punch && shown("battlePanel")) {
+                app.run("press 0.5 0.7\nrelease\nwait 0.2\n");
+                continue;
+            }
+            app.frames(1);
+        }
+        ADD_FAILURE() << row.name << ": neither screen opened";
+        return false;
+    }
+    /// What the next level must find: the runner at the start with its own camera, animator and nothing carried.
+    void expectCleanStart(const char* after) {
+        auto& r = runner();
+        SCOPED_TRACE(after);
+        EXPECT_FALSE(r.m_IsWin);
+        EXPECT_FALSE(r.m_IsFinish);
+        EXPECT_FALSE(r.m_checkOtherCharacter);
+        EXPECT_TRUE(r.m_ListMoney.empty());
+        EXPECT_EQ(Time::timeScale(), 1);
+        ASSERT_TRUE(r.cam);
+        EXPECT_EQ(r.cam->parent().tryGet(), &r.object()) << "the rig rides on the runner";
+        EXPECT_NEAR(glm::length(r.cam->transform().localPosition() - glm::vec3(-1.1f, 0, 0)), 0, 1e-3f);
+        EXPECT_EQ(r.m_Animtor.tryGet(), (r.isMan ? r.m_BoyAnimtor : r.m_GirlAnimtor).tryGet());
+        EXPECT_TRUE(r.m_Animtor->object().activeInHierarchy());
+        for (std::size_t i = 10; i < r.m_ListModel.size(); ++i)
+            EXPECT_FALSE(r.m_ListModel[i]->activeSelf()) << "ending outfit " << i;
+        auto* ui = UIController::Instance.tryGet();
+        EXPECT_FALSE(ui->powerBar->activeSelf());
+        EXPECT_FALSE(ui->chooseOt2->activeSelf());
+        EXPECT_FALSE(shown("battlePanel"));
+        EXPECT_EQ(r.finish().billionaire().option(), 0);
+    }
+
+    korvel::testing::TestApp app;
+    korvel::testing::LogCapture log;
+};
+
+TEST_P(FinishEndings, EndsOnceAndTheNextLevelStartsClean) {
+    const auto [man, index] = GetParam();
+    const Ending& row = kEndings[index];
+    GameRes::SetLevel(Level_type::Normal, kFixedMapLevel);
+    app.run("until m_TapToPlay\n");
+    if (runner().isMan != man) UIController::Instance->SwitchSex();
+    ASSERT_EQ(runner().isMan, man);
+    const int wins = reports("win");
+    const int losses = reports("lose");
+    const bool won = play(row);
+    EXPECT_EQ(won, row.won);
+    app.wait(1);
+    EXPECT_EQ(reports("win") - wins, row.won ? 1 : 0);
+    EXPECT_EQ(reports("lose") - losses, row.won ? 0 : 1);
+    const BillionaireEnding& ending = runner().finish().billionaire();
+    if (row.pick != Pick::None) {
+        const int option = row.pick == Pick::Kiss ? 1 : row.pick == Pick::Style ? 2 : 3;
+        EXPECT_EQ(ending.option(), option);
+        EXPECT_EQ(ending.secondChoice(), row.second);
+    }
+    if (won) {
+        app.run("until btnGetIt\ntap btnGetIt\nuntil btnContinue\ntap btnContinue\n");
+    } else {
+        EXPECT_FALSE(shown("ClickWathAdsContinue")) << "a loss after the finish road offers no continue";
+        app.run("until btnNoThask\ntap btnNoThask\n");
+    }
+    app.run("until m_TapToPlay\n");
+    expectCleanStart(row.name);
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.text.find("Follow Play game is wrong"), std::string::npos) << line.text;
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<bool, std::size_t>>& info) {
+    std::string name = std::get<0>(info.param) ? "Man_" : "Woman_";
+    for (const char* c = kEndings[std::get<1>(info.param)].name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Finishes, FinishEndings,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range<std::size_t>(0, std::size(kEndings))),
+                         caseName);
+
+} // namespace
+} // namespace velmora

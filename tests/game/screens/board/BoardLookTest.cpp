@@ -4,9 +4,9 @@
 namespace velmora::testing {
 namespace {
 
-using BoardLook = BoardFixture;
+using SlowBoardLook = BoardFixture;
 
-TEST_F(BoardLook, CountdownMatchAndPopup) {
+TEST_F(SlowBoardLook, CountdownMatchAndPopup) {
     openBoard();
     app().wait(1);
     shot("board-countdown");

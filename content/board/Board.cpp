@@ -212,7 +212,7 @@ void buildBox(Object& root, EarnPlayer& player) {
     trigger.setCenter({0, 1, 0});
     trigger.setTrigger(true);
     auto pile = Object::create("m_BoxMoneyEarn", box);
-    pile->transform().setLocalPosition({0, 0.76f, 0});
+    pile->transform().setLocalPosition({0, 0.33f, 0});
     player.m_BoxMoneyEarn = pile;
 }
 

@@ -44,7 +44,7 @@ constexpr glm::vec3 kNoteAnchor{0.3f, 1.0f, -0.3f};
 constexpr glm::vec3 kNoteAnchorAngles{0, 90, -90};
 /// Opponents walk at 4 units a second, well under what a frame may cross without missing a trigger.
 constexpr float kOpponentSpeed = 4;
-constexpr float kCarCheck = 5;
+constexpr float kCarCheck = 9;
 constexpr glm::vec3 kBoxAt{4, 0, -1.5f};
 
 struct Spot {
@@ -52,9 +52,10 @@ struct Spot {
     float z;
     int money;
 };
-// Between the roads and beyond them: the far ones pay more and cost a crossing.
-constexpr Spot kSpots[] = {{-9, 0, 2}, {9, 0, 2},   {-4, 8, 3}, {4, 8, 3},  {-12, 8, 3},
-                           {12, 8, 3}, {-6, 17, 5}, {6, 17, 5}, {0, 19, 5}, {-14, 18, 5}};
+// On the near side, between the roads and beyond them: the far ones pay more and cost a crossing.
+constexpr Spot kSpots[] = {{-9, 0, 3},  {9, 0, 3},  {-15, 1, 3}, {15, 1, 3},   {-7, -9, 3},
+                           {7, -9, 3},  {-4, 8, 3}, {4, 8, 3},   {-12, 8, 4},  {12, 8, 4},
+                           {-6, 17, 5}, {6, 17, 5}, {0, 19, 5},  {-14, 18, 5}, {14, 18, 5}};
 
 struct Lane {
     float z;
@@ -129,9 +130,16 @@ void cars(Object& root) {
             body->transform().setLocalEulerAngles({0, lane.right ? 0.0f : 180.0f, 0});
             drawOn(*body, board::carMesh(lane.colour));
             auto& box = car->add<BoxCollider>();
-            // A little wider than the car across the road, so an opponent at the kerb sees it coming.
-            box.setSize({3.0f, 1.6f, 2.4f});
+            box.setSize({3.0f, 1.6f, 1.6f});
             box.setCenter({0, 0.8f, 0});
+            // What the opponents' car check sees: the car's stretch of road and its kerbs, so that an opponent
+            // about to step in waits. Untagged, it harms nobody.
+            auto sight = Object::create("Sight", car);
+            sight->setLayer(kCarLayer);
+            auto& seen = sight->add<BoxCollider>();
+            seen.setSize({3.0f, 1.6f, board::kRoadWidth + 3});
+            seen.setCenter({0, 0.8f, 0});
+            seen.setTrigger(true);
             auto& move = car->add<OtherMove>();
             move.m_speed = lane.speed;
             move.m_isRight = lane.right;
@@ -204,7 +212,7 @@ void buildBox(Object& root, EarnPlayer& player) {
     trigger.setCenter({0, 1, 0});
     trigger.setTrigger(true);
     auto pile = Object::create("m_BoxMoneyEarn", box);
-    pile->transform().setLocalPosition({0, 0.76f, 0});
+    pile->transform().setLocalPosition({0, 0.33f, 0});
     player.m_BoxMoneyEarn = pile;
 }
 

@@ -72,10 +72,11 @@ MeshPtr carMesh(Color body) {
 MeshPtr cashBoxMesh() {
     static const MeshPtr mesh = [] {
         MeshBuilder b;
-        b.colour(palette::kGo).at({0, 0.35f, 0}).roundedBox({1.8f, 0.7f, 1.4f}, 0.12f, 1);
-        b.colour(rgb(0x2E9E48)).at({0, 0.72f, 0}).box({1.9f, 0.08f, 1.5f});
-        b.colour(palette::kGold).at({0, 0.4f, -0.71f}).box({0.5f, 0.35f, 0.04f});
-        models::dollar(b, {0, 0.42f, -0.75f}, 0.3f, palette::kNavy);
+        // Low, like a pay-in mat: the player steps onto it and the pile grows on top.
+        b.colour(palette::kGo).at({0, 0.15f, 0}).roundedBox({2.0f, 0.3f, 1.6f}, 0.1f, 1);
+        b.colour(rgb(0x2E9E48)).at({0, 0.31f, 0}).box({2.1f, 0.04f, 1.7f});
+        b.colour(palette::kGold).at({0, 0.16f, -0.81f}).box({0.6f, 0.22f, 0.04f});
+        models::dollar(b, {0, 0.17f, -0.84f}, 0.18f, palette::kNavy);
         return b.build();
     }();
     return mesh;

@@ -31,7 +31,7 @@ using namespace korvel;
 namespace {
 
 /// The models are built about 5 units across; the estate is laid out in tens of units.
-constexpr float kModelScale = 7;
+constexpr float kModelScale = 8;
 constexpr float kBelowTheLevel = -4000;
 constexpr glm::vec3 kPanStart{50, 300, -415};
 constexpr glm::vec3 kCameraStart{2, 310, -420};

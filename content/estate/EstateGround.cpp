@@ -71,6 +71,16 @@ MeshPtr groundMesh() {
             b.colour(kFlower).at({-116, 2, z}).sphere(3, 6, 4);
             b.colour(kFlower).at({216, 2, z + 12}).sphere(3, 6, 4);
         }
+        // Bushes and beds along the paths inside the walls.
+        const glm::vec2 bushes[] = {{-95, -40}, {-60, 20},  {-20, 160}, {-95, 150},  {-100, 320}, {-10, 300},
+                                    {85, 90},   {180, 60},  {190, 200}, {95, 230},   {180, 380},  {-70, 450},
+                                    {20, 500},  {120, 520}, {190, 500}, {-110, 520}, {70, 0},     {-40, 30}};
+        for (std::size_t i = 0; i < std::size(bushes); ++i) {
+            const glm::vec2 at = bushes[i];
+            b.colour(i % 3 == 0 ? kRound : kHedge).at({at.x, 4, at.y}).sphere(8, 8, 6);
+            b.colour(kFlower).at({at.x + 5, 8, at.y - 4}).sphere(2.2f, 6, 4);
+            b.colour(rgb(0xFFE066)).at({at.x - 4, 7, at.y - 5}).sphere(2, 6, 4);
+        }
         // Woods outside the walls.
         for (int i = 0; i < 18; ++i) {
             const float z = -300 + 75.0f * static_cast<float>(i);

@@ -101,6 +101,10 @@ void cubes(Object& root, SuperFinish& finish) {
 
 MeshPtr houseMesh(int id) {
     MeshBuilder b;
+    // The yard between the lawn and the house, so the camera that drifts in after the kiss meets a garden, not an
+    // edge.
+    constexpr Color kYards[] = {rgb(0xB89B72), rgb(0xA9B0A8), rgb(0x8FD46A), rgb(0xE8E0D0)};
+    if (id < 4) b.colour(kYards[id]).at({0, 0.02f, -2.5f}).roundedBox({12.0f, 0.04f, 11.0f}, 0.3f, 1);
     switch (id) {
     case 0: // a cardboard shelter and a bin
         b.colour(rgb(0xC8A070)).at({0, 0.7f, 0}).roundedBox({2.4f, 1.4f, 1.8f}, 0.05f, 1);
@@ -164,8 +168,8 @@ MeshPtr houseMesh(int id) {
 // Where the staged people of the billionaire stand, in the finish scene's space: the kiss partner, the partner of
 // the second choice (whose bed is here and sofa to its left), and the middle of the samba.
 constexpr glm::vec3 kKissSpot{-3.6f, 0, 8.5f};
-constexpr glm::vec3 kSecondSpot{3.4f, 0, 4.2f};
-constexpr glm::vec3 kSambaSpot{-0.6f, 0, 3.0f};
+constexpr glm::vec3 kSecondSpot{2.7f, 0, 4.4f};
+constexpr glm::vec3 kSambaSpot{-1.4f, 0, 2.4f};
 /// The proposal spot sits this far into the lawn, toward the runner, at the lawn's scale.
 constexpr float kLawnScale = 8;
 constexpr glm::vec3 kLawnAt{0, -0.54f, 4.1f};
@@ -218,13 +222,14 @@ void partner(Object& scenes, SuperFinish& finish) {
     finish.m_OtherCharactor = other;
 }
 
+/// A low bed whose near edge is at its origin, stretching back along -Z: the bed scene's partner reclines onto it.
 MeshPtr bedMesh() {
     MeshBuilder b;
-    b.colour(rgb(0x8A5A3C)).at({0, 0.2f, 0}).roundedBox({1.5f, 0.4f, 2.2f}, 0.06f, 1);
-    b.colour(palette::kWhite).at({0, 0.47f, 0}).roundedBox({1.4f, 0.16f, 2.1f}, 0.07f, 1);
-    b.colour(rgb(0xFF7FA8)).at({0, 0.57f, -0.25f}).roundedBox({1.42f, 0.06f, 1.4f}, 0.03f, 1);
-    b.colour(palette::kWhite).at({0, 0.62f, 0.8f}).roundedBox({1.1f, 0.14f, 0.4f}, 0.07f, 1);
-    b.colour(rgb(0x8A5A3C)).at({0, 0.6f, 1.1f}).roundedBox({1.5f, 1.2f, 0.12f}, 0.05f, 1);
+    b.colour(rgb(0x8A5A3C)).at({0, 0.14f, -1.1f}).roundedBox({2.0f, 0.28f, 2.2f}, 0.06f, 1);
+    b.colour(palette::kWhite).at({0, 0.34f, -1.1f}).roundedBox({1.9f, 0.14f, 2.1f}, 0.07f, 1);
+    b.colour(rgb(0xFF7FA8)).at({0, 0.43f, -0.85f}).roundedBox({1.92f, 0.05f, 1.4f}, 0.03f, 1);
+    b.colour(palette::kWhite).at({0, 0.47f, -1.95f}).roundedBox({1.4f, 0.14f, 0.4f}, 0.07f, 1);
+    b.colour(rgb(0x8A5A3C)).at({0, 0.5f, -2.25f}).roundedBox({2.0f, 1.0f, 0.12f}, 0.05f, 1);
     return b.build();
 }
 
@@ -252,12 +257,14 @@ void endingCharacters(Object& scenes, SuperFinish& finish) {
         if (!kiss && !second) continue;
         const SkinLook& look = forMan ? womanSkins()[2] : manSkins()[3];
         // The kiss partner faces the runner coming along option 1's walk.
-        Object& figure = figureAt(holder, "Figure", look, 4, kEndingController, {0, 0, 0}, kiss ? 90.0f : 0.0f);
+        // The second-choice partner waits beside the bed, clear of it; each scene then puts it in place.
+        const glm::vec3 rest = second ? glm::vec3(0.2f, 0, 1.2f) : glm::vec3(0);
+        Object& figure = figureAt(holder, "Figure", look, 4, kEndingController, rest, kiss ? 90.0f : 0.0f);
         if (second) figure.add<CharacterOpt2>();
         child(holder, "Seat");
         hearts(holder, {0, 2.2f, 0});
     }
-    addMesh(scenes, "Bed", bedMesh(), kSecondSpot + glm::vec3(0, 0, 2.1f));
+    addMesh(scenes, "Bed", bedMesh(), kSecondSpot + glm::vec3(0.3f, 0, -0.15f));
     addMesh(scenes, "Sofa", sofaMesh(), kSecondSpot + glm::vec3(-2.9f, 0, 0.2f));
 }
 
@@ -275,24 +282,24 @@ void endingPaths(Object& scenes, SuperFinish& finish) {
         path(options, "Option1", {{0, 0, 1.5f}, {-1.2f, 0, kKissSpot.z}, kKissSpot + glm::vec3(0.75f, 0, 0)})
             .children();
     finish.m_PathsOption_2 =
-        path(options, "Option2", {{0, 0, 1.5f}, {1.6f, 0, 2.6f}, kSecondSpot + glm::vec3(-1.2f, 0, -1.6f)}).children();
+        path(options, "Option2", {{0, 0, 1.5f}, {1.2f, 0, 3.0f}, kSecondSpot + glm::vec3(-1.5f, 0, 0.5f)}).children();
     finish.m_PathsOption_3 = path(options, "Option3", {{0, 0, 1.5f}, kSambaSpot}).children();
     // The second choice's walks, from the end of option 2, each ending beside its partner's place.
     const glm::vec3 o = kSecondSpot;
-    const glm::vec3 from = kSecondSpot + glm::vec3(-1.2f, 0, -1.6f);
+    const glm::vec3 from = kSecondSpot + glm::vec3(-1.5f, 0, 0.5f);
     Object& second = child(scenes, "SecondChoice");
     const std::initializer_list<glm::vec3> walks[] = {
-        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, -1.3f), o + glm::vec3(0.95f, 0, 0)},    // 0 bed (m)
-        {from + glm::vec3(-0.3f, 0, 0.2f), o + glm::vec3(-1.9f, 0, 0.35f)},                            // 1 sofa
-        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, -1.3f), o + glm::vec3(0.95f, 0, 0.1f)}, // 2 bed (w)
-        {from + glm::vec3(0.3f, 0, 0.3f), o + glm::vec3(0.45f, 0, 0.2f)},                              // 3 in front
-        {from + glm::vec3(0.6f, 0, 0.2f), o + glm::vec3(0.4f, 0, -0.2f)},                              // 4 massage
-        {from + glm::vec3(0.2f, 0, 0.3f), o + glm::vec3(-0.3f, 0, 0.1f)},                              // 5 down kiss
-        {from + glm::vec3(0.8f, 0, 0.3f), o + glm::vec3(0.9f, 0, 0.2f)},                               // 6 hug (m)
-        {from + glm::vec3(-0.3f, 0, 0.1f), o + glm::vec3(-2.0f, 0, 0.2f)},                             // 7 sofa (m)
-        {o + glm::vec3(-2.1f, 0, 0.5f)},                                                               // 8 sofa seat
-        {o + glm::vec3(-2.1f, 0, -0.3f)}, // 9 sofa seat (w)
-        {o + glm::vec3(-2.1f, 0, -0.2f)}, // 10 sofa seat
+        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, 0.3f)},      // 0 bed (m)
+        {from + glm::vec3(-0.3f, 0, 0.2f), o + glm::vec3(-1.9f, 0, 0.35f)}, // 1 sofa
+        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, 0.35f)},     // 2 bed (w)
+        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.45f, 0, 0.25f)},     // 3 in front
+        {from + glm::vec3(0.6f, 0, 0), o + glm::vec3(0.4f, 0, 0.3f)},       // 4 massage
+        {from + glm::vec3(0.2f, 0, 0), o + glm::vec3(-0.3f, 0, 0.3f)},      // 5 down kiss
+        {from + glm::vec3(0.8f, 0, 0), o + glm::vec3(0.9f, 0, 0.3f)},       // 6 hug (m)
+        {from + glm::vec3(-0.3f, 0, 0.1f), o + glm::vec3(-2.0f, 0, 0.2f)},  // 7 sofa (m)
+        {o + glm::vec3(-2.1f, 0, 0.5f)},                                    // 8 sofa seat
+        {o + glm::vec3(-2.1f, 0, -0.3f)},                                   // 9 sofa seat (w)
+        {o + glm::vec3(-2.1f, 0, -0.2f)},                                   // 10 sofa seat
     };
     int k = 0;
     for (const auto& walk : walks) finish.m_ListPathOpt2.emplace_back(path(second, "Path" + std::to_string(k++), walk));
@@ -306,7 +313,7 @@ void scenes(Object& root, SuperFinish& finish) {
     Handle<Object> stage;
     for (int id = 0; id <= SuperFinish::kTopHouse; ++id) {
         const bool top = id == SuperFinish::kTopHouse;
-        const float z = top ? 17.0f : id == SuperFinish::kBillionaireHouse ? 24.0f : 11.0f;
+        const float z = top ? 17.0f : id == SuperFinish::kBillionaireHouse ? 24.0f : 15.0f;
         Object& house = addMesh(scenes, "House" + std::to_string(id), houseMesh(id), {0, 0, z});
         if (top) buildingBoard(house);
         // The billionaire's people and furniture show with the mansion only, laid out in the finish scene's space.

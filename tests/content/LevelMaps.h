@@ -41,6 +41,6 @@ inline std::vector<ObjectSave> recordsOf(const MapSaving& map) {
     return records;
 }
 
-inline constexpr int kLevels = 3;
+inline constexpr int kLevels = 20;
 
 } // namespace velmora::testing

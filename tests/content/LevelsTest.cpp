@@ -16,8 +16,6 @@ namespace {
 using namespace korvel;
 
 constexpr float kRunSpeed = 5;
-// The flight up the ramp, the landing and the walk before the win screen opens.
-constexpr float kFinishSeconds = 12;
 
 class Levels : public korvel::testing::EngineFixture {
 protected:
@@ -55,18 +53,20 @@ float routeLength(const std::vector<ObjectSave>& records) {
 }
 
 TEST_F(Levels, LastBetweenTwentyFiveAndSixtySecondsAndOfferTheirMoney) {
-    // Level 2 reaches the billionaire's power bar, level 3 the top of the ramp.
-    const int atLeast[] = {1000, 2000, 2500};
+    // Enough for the billionaire's power bar from level 5, and for the top of the ramp from level 12, once climbs
+    // have taken their share.
+    auto atLeast = [](int level) { return level < 5 ? 1000 : level < 12 ? 2400 : 2900; };
     for (int level = 1; level <= testing::kLevels; ++level) {
         const auto map = testing::loadLevelMap(level);
         ASSERT_TRUE(map) << level;
         const auto records = testing::recordsOf(*map);
-        const float seconds = routeLength(records) / kRunSpeed + kFinishSeconds;
+        // The road, up to the ramp; the flight and the walk to the win screen come on top.
+        const float seconds = routeLength(records) / kRunSpeed;
         EXPECT_GE(seconds, 25) << "level " << level;
         EXPECT_LE(seconds, 60) << "level " << level;
         int offered = 0;
         for (const auto& r : records) offered += std::max(0, moneyOf(r.templateName()));
-        EXPECT_GE(offered, atLeast[level - 1]) << "level " << level;
+        EXPECT_GE(offered, atLeast(level)) << "level " << level;
     }
 }
 

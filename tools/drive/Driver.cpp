@@ -221,8 +221,8 @@ constexpr std::string_view kBoardDone = "DoneClick";
 constexpr std::string_view kFightPanel = "battlePanel";
 constexpr int kSecondChoices = 10;
 /// The board's stick, low in the middle: pushed up, the runner walks onto the first pads.
-constexpr glm::vec2 kStickAt{0.5f, 0.26f};
-constexpr glm::vec2 kStickPushed{0.5f, 0.34f};
+constexpr glm::vec2 kStickAt{0.5f, 0.74f};
+constexpr glm::vec2 kStickPushed{0.5f, 0.66f};
 constexpr double kBoardWalkSeconds = 2.5;
 /// A fighter's punch takes about half a second; tapping faster only queues the next.
 constexpr double kPunchEvery = 0.25;

@@ -52,6 +52,14 @@ struct Launcher {
 };
 constexpr Launcher kLaunchers[] = {{"JumpPad", 20}, {"SlideBar", 10}};
 
+// The endings other than the ramp: the record, and how far before the finish it stands.
+struct Ending {
+    std::string_view word;
+    std::string_view templ;
+    float before;
+};
+constexpr Ending kEndings[] = {{"fight", "FightArena", 20}, {"gate", "ReviewGate", 10}};
+
 enum class Kind { Level, Chunk, ChunkStart, ChunkFinish };
 
 struct Vec {
@@ -203,7 +211,7 @@ private:
         if (verb == "straight") return segment(number(w, 1), false);
         if (verb == "gap") return segment(number(w, 1), true);
         if (verb == "turn") return turn(w);
-        if (verb == "finish") return finish();
+        if (verb == "finish") return finish(w);
         if (verb == "exit") return exit();
         if (std::isdigit(static_cast<unsigned char>(verb[0])) || verb[0] == '.') return item(w);
         fail(fmt::format("unknown command '{}'", verb));
@@ -232,12 +240,7 @@ private:
         if (gap) {
             lay("Pit", along(m_start, length / 2, 0, kPitDepth), m_yaw, {1, 1, length + 2 * kPitOverhang});
         } else {
-            const int whole = static_cast<int>(length / kPiece);
-            for (int k = 0; k < whole; ++k)
-                lay("Ground", along(m_start, kPiece * static_cast<float>(k) + kPiece / 2, 0, 0), m_yaw, {1, 1, 1});
-            if (const float rest = length - kPiece * static_cast<float>(whole); rest > 0.01f)
-                lay("Ground", along(m_start, kPiece * static_cast<float>(whole) + rest / 2, 0, 0), m_yaw,
-                    {1, 1, rest / kPiece});
+            pieces("Ground", 0, length, 0);
         }
         m_cursor = along(m_start, length, 0, 0);
         m_travelled += length;
@@ -277,10 +280,11 @@ private:
         m_cornerAtSegment = true;
     }
 
-    void finish() {
+    void finish(const std::vector<std::string>& w) {
         if (m_kind == Kind::Chunk || m_kind == Kind::ChunkStart)
             fail("only a level or the finish chunk ends in a finish");
         requireStraight("the finish");
+        if (w.size() > 1) ending(w[1]);
         const float at = m_travelled;
         if (m_lastCorner >= 0 && at - m_lastCorner < (m_chunkEntry ? kChunkEndToCorner : kCornerSpacing))
             fail(fmt::format("the finish is {} from the last corner; keep {} apart", at - m_lastCorner,
@@ -290,6 +294,26 @@ private:
         lay("IsWin", m_cursor, m_yaw, {1, 1, 1});
         lay("SUPERFINISH", m_cursor, m_yaw, {1, 1, 1});
         m_finished = true;
+    }
+
+    // A fight or the review gate stands on the last straight before the ramp, on clear road.
+    void ending(const std::string& kind) {
+        const auto* at =
+            std::find_if(std::begin(kEndings), std::end(kEndings), [&](const Ending& e) { return e.word == kind; });
+        if (at == std::end(kEndings)) fail(fmt::format("a finish is plain, 'fight' or 'gate', not '{}'", kind));
+        const float clear = at->before + 2;
+        if (m_length < clear) fail(fmt::format("a {} needs {} units of straight before the finish", kind, clear));
+        for (const auto* list : {&m_objects, &m_doors, &m_trolls})
+            for (const Json& r : *list) {
+                const std::string name = r["nameObject"];
+                if (name.starts_with("Ground") || name.starts_with("Pit")) continue;
+                const float off =
+                    std::abs(r["posX"].get<float>() - m_cursor.x) + std::abs(r["posZ"].get<float>() - m_cursor.z);
+                if (off < clear)
+                    fail(
+                        fmt::format("{} stands where the {} is held: keep the last {} units clear", name, kind, clear));
+            }
+        lay(std::string(at->templ), along(m_cursor, -at->before, 0, 0), m_yaw, {1, 1, 1});
     }
 
     void exit() {
@@ -390,12 +414,16 @@ private:
         constexpr float kHeadroom = 3.5f;
         if (up < kHeadroom) fail(fmt::format("a deck lower than {} leaves no room under it", kHeadroom));
         if (from + length > m_length + 0.01f) fail("the deck runs past its stretch");
+        pieces("GroundHigh", from, length, up);
+    }
+
+    // Whole pieces from `from` along the stretch, and a shortened last one.
+    void pieces(const std::string& templ, float from, float length, float up) {
         const int whole = static_cast<int>(length / kPiece);
         for (int k = 0; k < whole; ++k)
-            lay("GroundHigh", along(m_start, from + kPiece * static_cast<float>(k) + kPiece / 2, 0, up), m_yaw,
-                {1, 1, 1});
+            lay(templ, along(m_start, from + kPiece * static_cast<float>(k) + kPiece / 2, 0, up), m_yaw, {1, 1, 1});
         if (const float rest = length - kPiece * static_cast<float>(whole); rest > 0.01f)
-            lay("GroundHigh", along(m_start, from + kPiece * static_cast<float>(whole) + rest / 2, 0, up), m_yaw,
+            lay(templ, along(m_start, from + kPiece * static_cast<float>(whole) + rest / 2, 0, up), m_yaw,
                 {1, 1, rest / kPiece});
     }
 

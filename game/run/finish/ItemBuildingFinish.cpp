@@ -34,17 +34,18 @@ std::string moneyKey(int id) {
 
 } // namespace
 
+// A scene built with no store running (a tool, a test of the templates) shows every item new.
 int ItemBuildingFinish::LevelItemBuilding() const {
-    return Prefs::current().getInt(levelKey(m_IDItem), 0);
+    return Prefs::exists() ? Prefs::current().getInt(levelKey(m_IDItem), 0) : 0;
 }
 void ItemBuildingFinish::setLevelItemBuilding(int level) {
-    Prefs::current().setInt(levelKey(m_IDItem), level);
+    if (Prefs::exists()) Prefs::current().setInt(levelKey(m_IDItem), level);
 }
 int ItemBuildingFinish::CurrMoney() const {
-    return Prefs::current().getInt(moneyKey(m_IDItem), 0);
+    return Prefs::exists() ? Prefs::current().getInt(moneyKey(m_IDItem), 0) : 0;
 }
 void ItemBuildingFinish::setCurrMoney(int money) {
-    Prefs::current().setInt(moneyKey(m_IDItem), money);
+    if (Prefs::exists()) Prefs::current().setInt(moneyKey(m_IDItem), money);
 }
 
 void ItemBuildingFinish::UpdatePrice() {

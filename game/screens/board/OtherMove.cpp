@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace velmora {
 
@@ -11,6 +12,7 @@ using namespace korvel;
 void OtherMove::onCreate() {
     m_StartPos = transform().position();
     if (!boxCollider) boxCollider = object().get<BoxCollider>();
+    for (auto* renderer : object().getAllInChildren<MeshRenderer>(true)) meshRenderers.emplace_back(renderer);
 }
 
 void OtherMove::onActivate() {

@@ -5,10 +5,12 @@
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace korvel {
 class BoxCollider;
-}
+class MeshRenderer;
+} // namespace korvel
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ public:
     glm::vec3 m_StartPos{0};
     glm::vec3 m_vectorMove{1, 0, 0};
     float m_ScreenHalfWidthInWorldInit = kWrapLimit;
+    /// Collected when the car is made; nothing reads them.
+    std::vector<korvel::Handle<korvel::MeshRenderer>> meshRenderers;
 
     void GetSizeScreenCamera();
 

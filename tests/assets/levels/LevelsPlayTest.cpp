@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -129,9 +131,38 @@ TEST(RandomLevel, ChainsTheGameDrawsAreWon) {
     }
 }
 
-// Screenshots along every level, to look at: VELMORA_LEVEL_SHOTS=DIR velmora-tests --gtest_also_run_disabled_tests
-// --gtest_filter='*LevelShots*'.
-TEST(LevelShots, DISABLED_AlongEachLevel) {
+TEST(RandomLevel, ARetryRebuildsTheSameChainWithEveryObjectOnceAndAWinDrawsANewOne) {
+    korvel::testing::TestApp app;
+    app.driver().until("m_TapToPlay");
+    korvel::GameRes::SetLevel(korvel::Level_type::Normal, kFirstRandomLevel + 4);
+    auto& game = *GameManager::Instance;
+    auto& map = *LoadMap::Instance;
+    auto built = [&] {
+        std::multiset<std::string> names;
+        std::set<const korvel::Object*> objects;
+        for (const auto& handle : map.ListOb4Pool) {
+            EXPECT_TRUE(handle);
+            names.insert(handle->name());
+            objects.insert(handle.tryGet());
+        }
+        EXPECT_EQ(objects.size(), map.ListOb4Pool.size()) << "an object handed out twice";
+        return names;
+    };
+    game.Restart();
+    const std::vector<int> chain = map.ListModuleMapRandom;
+    const auto first = built();
+    ASSERT_GE(chain.size(), 5u);
+    game.Restart();
+    EXPECT_EQ(map.ListModuleMapRandom, chain);
+    EXPECT_EQ(built(), first);
+    game.WinGame(0);
+    app.wait(1);
+    game.Restart();
+    EXPECT_NE(map.ListModuleMapRandom, chain);
+}
+
+// Screenshots along every level, to look at: VELMORA_LEVEL_SHOTS=DIR velmora-tests --gtest_filter='LevelShots.*'.
+TEST(LevelShots, AlongEachLevelWhenAsked) {
     const char* dir = std::getenv("VELMORA_LEVEL_SHOTS");
     if (!dir) GTEST_SKIP() << "set VELMORA_LEVEL_SHOTS to a folder";
     for (int level = 1; level < kFirstRandomLevel; ++level) {

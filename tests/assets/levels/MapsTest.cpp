@@ -79,10 +79,11 @@ TEST(Maps, EveryMapTheGameAsksForIsThereAndSound) {
         EXPECT_EQ(wins, shipped.finishes ? 1 : 0);
         EXPECT_EQ(anchors, shipped.anchored ? 1 : 0);
     }
-    std::vector<std::string> track = {"Ground", "GroundHigh", "Rotate",      "TurnLeft", "TurnRight", "IsWin",
-                                      "Pit",    "Stage",      "SUPERFINISH", "Box",      "Trap",      "Lava",
-                                      "HotBG",  "ATM",        "Boost",       "JumpPad",  "SlideBar",  "SwitchWall",
-                                      "AdFlag", "HoldHint",   "Windmill",    "Balloons", "TiledWall"};
+    std::vector<std::string> track = {"Ground",   "GroundHigh", "Rotate",     "TurnLeft",    "TurnRight",
+                                      "IsWin",    "Pit",        "Stage",      "SUPERFINISH", "Box",
+                                      "Trap",     "Lava",       "HotBG",      "ATM",         "Boost",
+                                      "JumpPad",  "SlideBar",   "SwitchWall", "AdFlag",      "HoldHint",
+                                      "Windmill", "Balloons",   "TiledWall",  "FightArena",  "ReviewGate"};
     for (int amount : {10, 50, 100}) track.push_back(moneyTemplate(amount));
     for (int amount : {20, 50, 100}) track.push_back(debtTemplate(amount));
     for (int outfit = 1; outfit <= 4; ++outfit) track.push_back(clothesTemplate(outfit));

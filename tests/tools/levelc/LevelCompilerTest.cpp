@@ -103,6 +103,9 @@ TEST(LevelCompiler, NamesTheLineOfAMistake) {
         {"straight 20\nexit\n", "only a chunk"},
         {"straight 30\n  20 JumpPad\nturn left\n", "line 3: this corner lies under the flight from the JumpPad"},
         {"chunk\nstraight 20\n", "no exit"},
+        {"straight 30\n  25 Money10\nfinish fight\n", "Money10 stands where the fight is held"},
+        {"straight 15\nfinish fight\n", "needs 22 units"},
+        {"straight 30\nfinish dance\n", "a finish is plain"},
     };
     const Options known{Variant::Normal, [](std::string_view name) { return name != "Nope" && name != "Door_Nope"; }};
     for (const auto& c : cases) {
@@ -147,6 +150,14 @@ TEST(LevelCompiler, GivesEachVariantItsOwnLines) {
     const auto floor = parseObjectSave(normal->m_ListObjects.back());
     EXPECT_EQ(floor->nameObject, "Pit (1)");
     EXPECT_GT(floor->scaZ, 60);
+}
+
+TEST(LevelCompiler, HoldsAFightOnTheLastStraightBeforeTheRamp) {
+    const Compiled map = compiled("straight 40\n  4 Money10\nfinish fight\n");
+    const ObjectSave* arena = map.named("FightArena");
+    ASSERT_TRUE(arena && map.named("IsWin"));
+    EXPECT_FLOAT_EQ(arena->posZ, 20);
+    EXPECT_FLOAT_EQ(map.named("IsWin")->posZ, 40);
 }
 
 TEST(LevelCompiler, EndsAChunkInAnAnchorFacingItsExit) {

@@ -2,14 +2,6 @@
 
 namespace korvel {
 
-AdsFbMyBridge::AdsFbMyBridge()
-    : PluginBridgeBase(channel(), "AdsFbMyBridge", [](auto&) { return std::make_shared<AdsFbMyAndroid>(channel()); }) {}
-
-NetworkChannel& AdsFbMyBridge::channel() {
-    static NetworkChannel instance(kFbKinds);
-    return instance;
-}
-
 void AdsFbMyBridge::Initialize() {
     channel().send("Initialize");
 }

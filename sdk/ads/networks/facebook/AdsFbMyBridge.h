@@ -2,26 +2,17 @@
 // The Facebook adapter's only way to the Facebook plugin and back: named commands to the registered bridge's proxy,
 // and class-wide events raised on the main thread, clicks at once on the plugin's thread.
 
-#include "platform/core/Handle.h"
-#include "sdk/ads/core/plugin/PluginBridgeBase.h"
 #include "sdk/ads/networks/facebook/AdsFbMyAndroid.h"
-#include "sdk/ads/networks/plugin/NetworkChannel.h"
+#include "sdk/ads/networks/plugin/NetworkBridge.h"
 
 #include <optional>
 #include <string>
 
 namespace korvel {
 
-class AdsFbMyBridge final : public PluginBridgeBase<NetworkProxy> {
+class AdsFbMyBridge final : public NetworkBridge<AdsFbMyBridge, AdsFbMyAndroid, kFbKinds> {
 public:
-    static inline Handle<AdsFbMyBridge> Instance;
-
-    AdsFbMyBridge();
-
-    static NetworkChannel& channel();
-    static BridgeEvent& event(FbKind kind, PluginOutcome outcome) {
-        return channel().event(static_cast<std::size_t>(kind), outcome);
-    }
+    AdsFbMyBridge() : NetworkBridge("AdsFbMyBridge") {}
 
     // The finish-show events are never raised.
     static inline BridgeEvent& onNativeFullLoaded = event(FbKind::NtFull, PluginOutcome::Loaded);
@@ -56,9 +47,6 @@ public:
                                               int timeDelay, bool isAutoCloseWhenClick);
     static std::optional<bool> showNativeIcFull(const std::string& placement, bool isNham, int timeShowBtClose,
                                                 int timeDelay, bool isAutoCloseWhenClick);
-
-protected:
-    void becomeInstance() override { Instance = this; }
 };
 
 } // namespace korvel

@@ -2,15 +2,6 @@
 
 namespace korvel {
 
-AdsMaxMyBridge::AdsMaxMyBridge()
-    : PluginBridgeBase(channel(), "AdsMaxMyBridge",
-                       [](auto&) { return std::make_shared<AdsMaxMyAndroid>(channel()); }) {}
-
-NetworkChannel& AdsMaxMyBridge::channel() {
-    static NetworkChannel instance(kMaxKinds);
-    return instance;
-}
-
 void AdsMaxMyBridge::Initialize() {
     channel().send("Initialize");
 }

@@ -2,26 +2,17 @@
 // The MAX adapter's only way to the MAX plugin and back: named commands to the registered bridge's proxy, and
 // class-wide events raised on the main thread, clicks at once on the plugin's thread.
 
-#include "platform/core/Handle.h"
-#include "sdk/ads/core/plugin/PluginBridgeBase.h"
 #include "sdk/ads/networks/max/AdsMaxMyAndroid.h"
-#include "sdk/ads/networks/plugin/NetworkChannel.h"
+#include "sdk/ads/networks/plugin/NetworkBridge.h"
 
 #include <optional>
 #include <string>
 
 namespace korvel {
 
-class AdsMaxMyBridge final : public PluginBridgeBase<NetworkProxy> {
+class AdsMaxMyBridge final : public NetworkBridge<AdsMaxMyBridge, AdsMaxMyAndroid, kMaxKinds> {
 public:
-    static inline Handle<AdsMaxMyBridge> Instance;
-
-    AdsMaxMyBridge();
-
-    static NetworkChannel& channel();
-    static BridgeEvent& event(MaxKind kind, PluginOutcome outcome) {
-        return channel().event(static_cast<std::size_t>(kind), outcome);
-    }
+    AdsMaxMyBridge() : NetworkBridge("AdsMaxMyBridge") {}
 
     static inline BridgeEvent& onOpenAdLoaded = event(MaxKind::OpenAd, PluginOutcome::Loaded);
     static inline BridgeEvent& onOpenAdLoadFail = event(MaxKind::OpenAd, PluginOutcome::LoadFail);
@@ -52,9 +43,6 @@ public:
     static bool loadNativeFull(const std::string& placement, const std::string& adsId, int orient);
     static std::optional<bool> showNativeFull(const std::string& placement, int timeClose, int timeDelay,
                                               bool isAutoCloseWhenClick);
-
-protected:
-    void becomeInstance() override { Instance = this; }
 };
 
 } // namespace korvel

@@ -2,8 +2,8 @@
 // The myTarget and Yandex adapters' only ways to their plugins and back: one bridge class each, made from the
 // shared bridge and the row of its plugin.
 
-#include "platform/core/Handle.h"
 #include "sdk/ads/networks/mynetwork/MyNetworkPlugin.h"
+#include "sdk/ads/networks/plugin/NetworkBridge.h"
 
 namespace korvel {
 
@@ -24,20 +24,21 @@ inline constexpr MyPluginRow kMyYandexPlugin{
     "AdsMyYandexBridge", {AdsMyYandexAndroid::AdsMyYandexName, AdsMyYandexAndroid::IFAdsMyYandexName}, true};
 
 template <const MyPluginRow& Row>
-class MyNetworkBridge final : public MyPluginBridge, public MyPluginEvents<MyNetworkBridge<Row>> {
+class MyNetworkBridge final : public NetworkBridge<MyNetworkBridge<Row>, MyPluginProxy<Row>, kMyKinds>,
+                              public MyPluginEvents<MyNetworkBridge<Row>> {
 public:
-    static inline Handle<MyNetworkBridge> Instance;
+    using Base = NetworkBridge<MyNetworkBridge<Row>, MyPluginProxy<Row>, kMyKinds>;
+    using Base::channel;
 
-    MyNetworkBridge() : MyPluginBridge(Row, channel()) {}
+    MyNetworkBridge() : Base(std::string(Row.objectName)) {}
 
-    static NetworkChannel& channel() {
-        static NetworkChannel instance(kMyKinds);
-        return instance;
-    }
     static MyPluginCommands commands() { return MyPluginCommands(channel()); }
 
 protected:
-    void becomeInstance() override { Instance = this; }
+    void onCreate() override {
+        Base::onCreate();
+        if (this->isRegistered()) addMessageEntries(*this, Row, channel());
+    }
 };
 
 using AdsMyTargetBridge = MyNetworkBridge<kMyTargetPlugin>;

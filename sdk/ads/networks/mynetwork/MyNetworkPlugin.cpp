@@ -81,26 +81,19 @@ std::span<const ReportRoute> myPluginRoutes(bool bannerClickDirect) {
                              : std::span<const ReportRoute>(kQueuedBannerClick);
 }
 
-MyPluginBridge::MyPluginBridge(const MyPluginRow& row, NetworkChannel& channel)
-    : PluginBridgeBase(channel, std::string(row.objectName),
-                       [&row](Channel& c) { return std::make_shared<MyPluginProxy>(row, c); }),
-      m_row(row), m_channel(channel) {}
-
-void MyPluginBridge::onCreate() {
-    PluginBridgeBase::onCreate();
-    if (!isRegistered()) return;
-    const auto routes = myPluginRoutes(m_row.bannerClickDirect);
+void addMessageEntries(Component& bridge, const MyPluginRow& row, const NetworkChannel& channel) {
+    const auto routes = myPluginRoutes(row.bannerClickDirect);
     for (const auto& entry : kMessages) {
         bool direct = false;
         for (const auto& route : routes)
             if (route.kind == entry.kind && route.outcome == entry.outcome) direct = route.direct;
-        onMessage(std::string(entry.name), [this, entry, direct](const std::string& text) {
+        bridge.onMessage(std::string(entry.name), [&channel, entry, direct](const std::string& text) {
             PluginReport report;
             if (entry.err) report.err = text;
-            m_channel.report(NetworkProxy::index(entry.kind, entry.outcome), direct, report);
+            channel.report(NetworkProxy::index(entry.kind, entry.outcome), direct, report);
         });
     }
-    for (const auto name : kIgnoredMessages) onMessage(std::string(name), [](const std::string&) {});
+    for (const auto name : kIgnoredMessages) bridge.onMessage(std::string(name), [](const std::string&) {});
 }
 
 } // namespace korvel

@@ -2,7 +2,7 @@
 // What the myTarget and Yandex plugins share: one current ad per kind, no placement or ad-type code on either side,
 // a listener method per kind and outcome, and the same twelve commands. The row says how the two differ.
 
-#include "sdk/ads/core/plugin/PluginBridgeBase.h"
+#include "platform/scene/Component.h"
 #include "sdk/ads/networks/plugin/NetworkChannel.h"
 
 #include <array>
@@ -26,10 +26,11 @@ struct MyPluginRow {
 [[nodiscard]] std::span<const ReportRoute> myPluginRoutes(bool bannerClickDirect);
 
 /// The system's end of one of the two plugins.
+template <const MyPluginRow& Row>
 class MyPluginProxy final : public NetworkProxy {
 public:
-    MyPluginProxy(const MyPluginRow& row, const Channel& channel)
-        : NetworkProxy(row.identity, myPluginRoutes(row.bannerClickDirect), channel) {}
+    explicit MyPluginProxy(const Channel& channel)
+        : NetworkProxy(Row.identity, myPluginRoutes(Row.bannerClickDirect), channel) {}
 };
 
 /// The twelve commands, to whichever plugin the channel reaches; the show answers are the plugin's, none without one.
@@ -59,17 +60,9 @@ private:
     const NetworkChannel& m_channel;
 };
 
-/// The bridge of one of the two plugins. Besides the proxy, a native plugin may report by message to the bridge's
-/// scene object, through the entry points named "iOSCB" and the callback's name.
-class MyPluginBridge : public PluginBridgeBase<NetworkProxy> {
-protected:
-    MyPluginBridge(const MyPluginRow& row, NetworkChannel& channel);
-    void onCreate() override;
-
-private:
-    const MyPluginRow& m_row;
-    NetworkChannel& m_channel;
-};
+/// Besides the proxy, a native plugin may report by message to the bridge's scene object, through the entry points
+/// named "iOSCB" and the callback's name; these make the bridge answer them.
+void addMessageEntries(Component& bridge, const MyPluginRow& row, const NetworkChannel& channel);
 
 } // namespace korvel
 

@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Json.h"
 #include "platform/core/Time.h"
+#include "platform/io/Prefs.h"
 #include "platform/scene/Object.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/services/FIRhelper.h"
@@ -137,7 +138,7 @@ protected:
                 continue;
             }
             if (shown("DoneClick")) {
-                app.run("press 0.5 0.26\nmove 0.5 0.34\nwait 2\nrelease\ntap DoneClick\n");
+                app.run("press 0.5 0.74\nmove 0.5 0.66\nwait 2\nrelease\ntap DoneClick\n");
                 continue;
             }
             if (row.punch && shown("battlePanel")) {
@@ -190,6 +191,11 @@ TEST_P(FinishEndings, EndsOnceAndTheNextLevelStartsClean) {
     app.wait(1);
     EXPECT_EQ(reports("win") - wins, row.won ? 1 : 0);
     EXPECT_EQ(reports("lose") - losses, row.won ? 0 : 1);
+    if (row.notes > 250) {
+        auto& prefs = korvel::Prefs::current();
+        EXPECT_GT(prefs.getInt("curr_money_building_0") + prefs.getInt("level_item_building_0"), 0)
+            << "the walk onto the first pad paid into it";
+    }
     const BillionaireEnding& ending = runner().finish().billionaire();
     if (row.pick != Pick::None) {
         const int option = row.pick == Pick::Kiss ? 1 : row.pick == Pick::Style ? 2 : 3;

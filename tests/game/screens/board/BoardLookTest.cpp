@@ -1,20 +1,35 @@
 // Screenshots of the board mini-game: the countdown, the match and the end popup. Set VELMORA_SHOTS_DIR to keep them.
+#include "game/screens/board/BRCameraFollow.h"
 #include "tests/game/screens/board/BoardFixture.h"
 
 namespace velmora::testing {
 namespace {
 
-using BoardLook = BoardFixture;
+using SlowBoardLook = BoardFixture;
 
-TEST_F(BoardLook, CountdownMatchAndPopup) {
+TEST_F(SlowBoardLook, CountdownMatchAndPopup) {
     openBoard();
     app().wait(1);
     shot("board-countdown");
+    // The opponents wait, so that the first spot is still there for the player.
+    for (std::size_t i = 0; i < 2; ++i) rival(i).speed = 0;
     waitForStart();
+    walkTo(match().m_ListMoney.front()->transform().position());
+    app().wait(0.5);
+    shot("board-carry");
+    // Close behind the player, to see the stack on its back.
+    auto* follow = match().object().getInChildren<BRCameraFollow>();
+    const glm::vec3 offset = follow->cameraOffset;
+    follow->cameraOffset = {0, 3.2f, -2.4f};
+    app().wait(2);
+    shot("board-carry-close");
+    follow->cameraOffset = offset;
+    for (std::size_t i = 0; i < 2; ++i) rival(i).speed = 4;
+    walkTo(player().m_BoxMoneyEarn->parent()->transform().position());
+    app().wait(0.3);
+    shot("board-deposit");
     steer({0, 1}, 1.2);
     shot("board-match");
-    steer({1, 0}, 0.8);
-    shot("board-match2");
     app().wait(60);
     shot("board-popup");
 }

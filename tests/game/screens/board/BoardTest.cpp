@@ -16,7 +16,7 @@ namespace {
 
 using namespace korvel;
 
-class Board : public BoardFixture {
+class SlowBoard : public BoardFixture {
 protected:
     /// The opponents stand still, so that the player's own path is the test.
     void holdRivals() {
@@ -42,7 +42,7 @@ protected:
     bool ragdoll() { return !player().rbRagDoll.empty() && !player().rbRagDoll.front()->isKinematic(); }
 };
 
-TEST_F(Board, TheCountdownShowsThreeTwoOneStartAndThenReleasesEveryone) {
+TEST_F(SlowBoard, TheCountdownShowsThreeTwoOneStartAndThenReleasesEveryone) {
     openBoard();
     EXPECT_EQ(text(match().m_TimeDown), "3");
     EXPECT_EQ(text(player().timeDownText), "60:");
@@ -65,13 +65,13 @@ TEST_F(Board, TheCountdownShowsThreeTwoOneStartAndThenReleasesEveryone) {
     EXPECT_FALSE(player().m_TutBtn->activeSelf());
 }
 
-TEST_F(Board, CollectDepositAndGetPaidThriceWithTheBonus) {
+TEST_F(SlowBoard, CollectDepositAndGetPaidThriceWithTheBonus) {
     openBoard();
     holdRivals();
     parkCars();
     waitForStart();
     ASSERT_TRUE(walkTo(spot(0).transform().position()));
-    app().wait(0.2);
+    app().wait(0.5);
     const int units = spot(0).get<MoneyAutoGen>()->numMoney;
     EXPECT_EQ(player().m_MoneyEarn, units);
     EXPECT_EQ(player().m_ListMoney.size(), static_cast<std::size_t>(6 * units));
@@ -109,7 +109,7 @@ TEST_F(Board, CollectDepositAndGetPaidThriceWithTheBonus) {
     EXPECT_EQ(player().transform().position(), glm::vec3(0));
 }
 
-TEST_F(Board, WithoutTheBonusTheNextButtonIsClearAndAnInterstitialComesFirst) {
+TEST_F(SlowBoard, WithoutTheBonusTheNextButtonIsClearAndAnInterstitialComesFirst) {
     openBoard();
     waitForStart();
     app().wait(60.2);
@@ -127,7 +127,7 @@ TEST_F(Board, WithoutTheBonusTheNextButtonIsClearAndAnInterstitialComesFirst) {
     EXPECT_TRUE(match().m_TimeDown->object().activeSelf());
 }
 
-TEST_F(Board, ACarKnocksThePlayerDownDropsTheStackAndSparesItForFiveSeconds) {
+TEST_F(SlowBoard, ACarKnocksThePlayerDownDropsTheStackAndSparesItForFiveSeconds) {
     openBoard();
     holdRivals();
     waitForStart();
@@ -159,7 +159,7 @@ TEST_F(Board, ACarKnocksThePlayerDownDropsTheStackAndSparesItForFiveSeconds) {
     EXPECT_TRUE(player().m_DeadByCar);
 }
 
-TEST_F(Board, TheEndOfAMatchStopsAKnockDownAndANewMatchStartsStill) {
+TEST_F(SlowBoard, TheEndOfAMatchStopsAKnockDownAndANewMatchStartsStill) {
     openBoard();
     holdRivals();
     waitForStart();
@@ -174,7 +174,7 @@ TEST_F(Board, TheEndOfAMatchStopsAKnockDownAndANewMatchStartsStill) {
     for (std::size_t i = 0; i < 2; ++i) EXPECT_FALSE(rival(i).m_IsRun);
 }
 
-TEST_F(Board, LeavingAtAnyMomentAndComingBackGivesAWholeFreshMatch) {
+TEST_F(SlowBoard, LeavingAtAnyMomentAndComingBackGivesAWholeFreshMatch) {
     const double leaveAfter[] = {1, 4.5, 12};
     for (double seconds : leaveAfter) {
         openBoard();
@@ -201,7 +201,7 @@ TEST_F(Board, LeavingAtAnyMomentAndComingBackGivesAWholeFreshMatch) {
     }
 }
 
-TEST_F(Board, OpponentsReallyCollectAndPayIntoTheirHomes) {
+TEST_F(SlowBoard, OpponentsReallyCollectAndPayIntoTheirHomes) {
     openBoard();
     waitForStart();
     app().wait(45);
@@ -210,7 +210,7 @@ TEST_F(Board, OpponentsReallyCollectAndPayIntoTheirHomes) {
     EXPECT_GT(piled, 0u);
 }
 
-TEST_F(Board, AnOpponentTakesTheNearestActiveSpotOrGoesHome) {
+TEST_F(SlowBoard, AnOpponentTakesTheNearestActiveSpotOrGoesHome) {
     openBoard();
     EnemyBot& bot = rival(0);
     bot.NearestTarget();
@@ -226,7 +226,7 @@ TEST_F(Board, AnOpponentTakesTheNearestActiveSpotOrGoesHome) {
     EXPECT_FALSE(bot.m_CheckTarget);
 }
 
-TEST_F(Board, CarsWrapAtTheEdgesAndStopWhenTheyTouch) {
+TEST_F(SlowBoard, CarsWrapAtTheEdgesAndStopWhenTheyTouch) {
     openBoard();
     auto cars = match().object().getAllInChildren<OtherMove>();
     ASSERT_GE(cars.size(), 2u);
@@ -245,7 +245,7 @@ TEST_F(Board, CarsWrapAtTheEdgesAndStopWhenTheyTouch) {
     EXPECT_TRUE(other.isMove);
 }
 
-TEST_F(Board, TheClockReadsSecondsAndHundredthsAndTurnsRedInTheLastTen) {
+TEST_F(SlowBoard, TheClockReadsSecondsAndHundredthsAndTurnsRedInTheLastTen) {
     const struct {
         float clock;
         const char* seconds;

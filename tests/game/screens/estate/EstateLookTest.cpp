@@ -12,9 +12,9 @@ namespace velmora::testing {
 namespace {
 
 using namespace korvel;
-using EstateLook = EstateFixture;
+using SlowEstateLook = EstateFixture;
 
-TEST_F(EstateLook, CameraViews) {
+TEST_F(SlowEstateLook, CameraViews) {
     GameRes::AddRes(RES_type::GOLD, 500, "", false, 0, nullptr);
     openEstate();
     if (!shot("estate-start")) GTEST_SKIP() << "no offscreen drawing here";
@@ -33,7 +33,7 @@ TEST_F(EstateLook, CameraViews) {
     shot("estate-item-zoom");
 }
 
-TEST_F(EstateLook, EveryDecorationAtEveryLevel) {
+TEST_F(SlowEstateLook, EveryDecorationAtEveryLevel) {
     PlayerPrefsUtil::FirstBuilding = 1;
     GameRes::AddRes(RES_type::GOLD, 100000, "", false, 0, nullptr);
     for (int level = 0; level < 3; ++level) {

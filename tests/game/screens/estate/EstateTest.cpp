@@ -26,7 +26,7 @@ using namespace korvel;
 constexpr double kTutorialSettles = 2.3;
 constexpr double kSwapEnds = 3.2;
 
-class Estate : public EstateFixture {
+class SlowEstate : public EstateFixture {
 protected:
     /// Skips the tutorial: the player has upgraded before.
     void afterTutorial(int goldNow) {
@@ -40,7 +40,7 @@ protected:
     bool canvasOpen(int id) { return item(id).isShowUpgrade; }
 };
 
-TEST_F(Estate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
+TEST_F(SlowEstate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
     GameRes::AddRes(RES_type::GOLD, 500, "", false, 0, nullptr);
     openEstate();
     EXPECT_EQ(gold(), 1238);
@@ -91,13 +91,13 @@ TEST_F(Estate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
     EXPECT_EQ(item(1).RootItem->childCount(), 1u);
 }
 
-TEST_F(Estate, FirstVisitLeavesEnoughGoldAlone) {
+TEST_F(SlowEstate, FirstVisitLeavesEnoughGoldAlone) {
     GameRes::AddRes(RES_type::GOLD, 1500, "", false, 0, nullptr);
     openEstate();
     EXPECT_EQ(gold(), 1500);
 }
 
-TEST_F(Estate, PricesRiseBy175TimesTheIdAndTheTopLevelSellsNothing) {
+TEST_F(SlowEstate, PricesRiseBy175TimesTheIdAndTheTopLevelSellsNothing) {
     const struct {
         int id;
         int first;
@@ -123,7 +123,7 @@ TEST_F(Estate, PricesRiseBy175TimesTheIdAndTheTopLevelSellsNothing) {
     }
 }
 
-TEST_F(Estate, APaidUpgradeWithTooLittleGoldOffersTheAdInstead) {
+TEST_F(SlowEstate, APaidUpgradeWithTooLittleGoldOffersTheAdInstead) {
     afterTutorial(1300);
     openEstate();
     // Two canvases open while both are affordable.
@@ -140,7 +140,7 @@ TEST_F(Estate, APaidUpgradeWithTooLittleGoldOffersTheAdInstead) {
     EXPECT_TRUE(item(3).Ads->activeSelf());
 }
 
-TEST_F(Estate, AnAdUpgradeCostsNothingAndIsRefusedAtTheTopOrDuringTheSwap) {
+TEST_F(SlowEstate, AnAdUpgradeCostsNothingAndIsRefusedAtTheTopOrDuringTheSwap) {
     afterTutorial(100);
     openEstate();
     tap("BtnClose");
@@ -169,7 +169,7 @@ TEST_F(Estate, AnAdUpgradeCostsNothingAndIsRefusedAtTheTopOrDuringTheSwap) {
     EXPECT_EQ(item(3).levelItem(), 2);
 }
 
-TEST_F(Estate, AStoredLevelAboveTheTopReadsAsTheTopAndOpensNothing) {
+TEST_F(SlowEstate, AStoredLevelAboveTheTopReadsAsTheTopAndOpensNothing) {
     afterTutorial(5000);
     PlayerPrefsBase::Instance().setInt("levelItem5", 3);
     openEstate();
@@ -182,7 +182,7 @@ TEST_F(Estate, AStoredLevelAboveTheTopReadsAsTheTopAndOpensNothing) {
     EXPECT_EQ(camera().cam->object().transform().position(), cameraAt);
 }
 
-TEST_F(Estate, ATappedItemIsZoomedInOnAndAGroundTapClosesEveryCanvas) {
+TEST_F(SlowEstate, ATappedItemIsZoomedInOnAndAGroundTapClosesEveryCanvas) {
     afterTutorial(5000);
     openEstate();
     tapItem(4);
@@ -210,7 +210,7 @@ TEST_F(Estate, ATappedItemIsZoomedInOnAndAGroundTapClosesEveryCanvas) {
     EXPECT_FALSE(canvasOpen(4));
 }
 
-TEST_F(Estate, DragsPanAndTheWheelZoomsWithinTheRange) {
+TEST_F(SlowEstate, DragsPanAndTheWheelZoomsWithinTheRange) {
     afterTutorial(700); // with something affordable no popup holds the camera
     openEstate();
     app().wait(0.5);
@@ -244,7 +244,7 @@ TEST_F(Estate, DragsPanAndTheWheelZoomsWithinTheRange) {
     EXPECT_NEAR(camera().currentBoundZ[0], -450, 0.02f);
 }
 
-TEST_F(Estate, TwoFingersPinchAndTheRangeFollowsTheZoom) {
+TEST_F(SlowEstate, TwoFingersPinchAndTheRangeFollowsTheZoom) {
     afterTutorial(700);
     openEstate();
     CameraHandler& handler = camera();
@@ -272,7 +272,7 @@ TEST_F(Estate, TwoFingersPinchAndTheRangeFollowsTheZoom) {
     EXPECT_TRUE(handler.flagZoom);
 }
 
-TEST_F(Estate, TheFreeUpgradePopupUpgradesItsItemForAnAd) {
+TEST_F(SlowEstate, TheFreeUpgradePopupUpgradesItsItemForAnAd) {
     afterTutorial(10);
     openEstate();
     app().wait(0.6);
@@ -294,7 +294,7 @@ TEST_F(Estate, TheFreeUpgradePopupUpgradesItsItemForAnAd) {
     screen().OnUpgradeFree();
 }
 
-TEST_F(Estate, TheMenuHintWaitsForWinsAndAnAffordablePrice) {
+TEST_F(SlowEstate, TheMenuHintWaitsForWinsAndAnAffordablePrice) {
     const struct {
         int wins;
         int gold;

@@ -117,6 +117,20 @@ TEST_F(PluginNetworks, OnlyYandexRaisesItsBannerClickOnThePluginsThread) {
     AdsMyYandexBridge::onBNClick.unsubscribe(b);
 }
 
+TEST_F(PluginNetworks, ANativePluginMayReportByMessageToTheBridgesObject) {
+    build();
+    std::vector<std::string> failures;
+    const auto id = AdsMyTargetBridge::onInterstitialLoadFail.subscribe(
+        [&](const PluginReport& report) { failures.push_back(report.err); });
+    const auto bridge = Object::find("AdsMyTargetBridge");
+    ASSERT_TRUE(bridge);
+    EXPECT_TRUE(bridge->sendMessage("iOSCBonFullLoadFail", "No fill"));
+    EXPECT_TRUE(bridge->sendMessage("iOSCBFullPaid", "0.1")) << "taken and ignored";
+    frame();
+    EXPECT_EQ(failures, std::vector<std::string>{"No fill"});
+    AdsMyTargetBridge::onInterstitialLoadFail.unsubscribe(id);
+}
+
 TEST_F(PluginNetworks, FacebookRefusesASecondShowWhileTheFirstIsOnScreenAndKeepsItsCallback) {
     build();
     Recorder load, first, second;

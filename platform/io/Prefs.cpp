@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace korvel {
@@ -48,6 +49,13 @@ const PrefValue* Prefs::find(std::string_view key) const {
 
 std::int32_t Prefs::getInt(std::string_view key, std::int32_t defaultValue) const {
     return valueOr(find(key), defaultValue);
+}
+
+std::int32_t Prefs::countUp(std::string_view key, std::int32_t defaultValue) {
+    const std::int32_t now = getInt(key, defaultValue);
+    const std::int32_t next = now < std::numeric_limits<std::int32_t>::max() ? now + 1 : now;
+    setInt(key, next);
+    return next;
 }
 
 float Prefs::getFloat(std::string_view key, float defaultValue) const {

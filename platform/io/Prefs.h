@@ -45,6 +45,9 @@ public:
 
     /// A write replaces the value and its type.
     void setInt(std::string_view key, std::int32_t value);
+    /// Counts one more: the stored int, or `defaultValue` when there is none, plus one, stopping at the largest int,
+    /// so that a counter that was tampered with or ran for ever never wraps. Returns the new count.
+    std::int32_t countUp(std::string_view key, std::int32_t defaultValue = 0);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);

@@ -168,7 +168,7 @@ void LogEventManager::onStart() {
     SessionID = fmt::format("{}:{}", User_ID(), start);
     sessionStartTime = start;
     auto& prefs = Prefs::current();
-    prefs.setInt("log_session_number", prefs.getInt("log_session_number", 0) + 1);
+    prefs.countUp("log_session_number");
     isReady = true;
     CheckNewDay();
     startTimer();
@@ -190,7 +190,7 @@ void LogEventManager::stopTimer() {
 void LogEventManager::newSession(std::int64_t at) {
     sessionStartTime = at;
     auto& prefs = Prefs::current();
-    prefs.setInt("log_session_number", prefs.getInt("log_session_number", 0) + 1);
+    prefs.countUp("log_session_number");
     SessionID = fmt::format("{}:{}", User_ID(), at);
 }
 
@@ -222,7 +222,7 @@ void LogEventManager::CheckNewDay() {
     if (utcDate(at) <= utcDate(storedMillis("log_last_day_login"))) return;
     auto& prefs = Prefs::current();
     prefs.setString("log_last_day_login", std::to_string(at));
-    prefs.setInt("active_day", prefs.getInt("active_day", -1) + 1);
+    prefs.countUp("active_day", -1);
 }
 
 ObjectLog LogEventManager::BuildObjectLog(std::string_view eventName, const JsonValue* propertys,

@@ -1,5 +1,7 @@
 #include "tools/drive/Driver.h"
 
+#include "tools/drive/Pilot.h"
+
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "platform/desktop/SdlImages.h"
@@ -203,16 +205,7 @@ void Driver::tap(std::string_view name) {
 
 namespace {
 
-// What the player sees at the end of a level, and the hint that asks for a hold.
-constexpr std::string_view kWinWidgets[] = {"btnBonusMoney", "btnGetIt", "btnContinue"};
-constexpr std::string_view kLoseWidgets[] = {"ClickWathAdsContinue", "btnNoThask"};
-constexpr std::string_view kTapToPlay = "m_TapToPlay";
-constexpr std::string_view kHoldHint = "m_BtnHoldToMmoveUp";
-/// The HUD's press area: pressing it runs, holding it climbs on notes.
-constexpr std::string_view kRunArea = "BtnJumpDown";
-/// A hint asks for a climb on notes: hold this long after tapping it.
-constexpr double kHoldSeconds = 1.5;
-/// Where the thumb rests to hold: low in the middle, clear of the HUD's counters.
+/// Where the thumb rests to punch: low in the middle, clear of the HUD's counters.
 constexpr glm::vec2 kHoldAt{0.5f, 0.7f};
 
 // The finishes: the power bar's stop, the second choice, the building board and the fight.
@@ -232,45 +225,12 @@ bool shown(std::string_view name) {
     return object && object->activeInHierarchy();
 }
 
-bool anyTappable(std::span<const std::string_view> names) {
-    for (auto name : names)
-        if (tappable(name)) return true;
-    return false;
-}
-
 } // namespace
 
 void Driver::autoplay() {
-    // A runner put back on the road by a continue stands until the next press on the run's area.
-    if (!tappable(kTapToPlay) && tappable(kRunArea)) {
-        tap(kRunArea);
-    } else {
-        until(kTapToPlay);
-        tap(kTapToPlay);
-    }
-    const double giveUpAt = korvel::Time::unscaledTime() + kAutoplaySeconds;
-    while (korvel::Time::unscaledTime() < giveUpAt) {
-        if (m_app->quitRequested()) throw DriveError("the app quit during autoplay");
-        if (anyTappable(kWinWidgets)) {
-            m_out << "won\n" << std::flush;
-            return;
-        }
-        if (anyTappable(kLoseWidgets)) {
-            m_out << "lost\n" << std::flush;
-            return;
-        }
-        if (answerOverlay()) continue;
-        if (playFinish()) continue;
-        if (tappable(kHoldHint)) {
-            tap(kHoldHint);
-            press(kHoldAt);
-            wait(kHoldSeconds);
-            release();
-        }
-        frame();
-    }
-    throw DriveError("autoplay reached neither the win nor the lose screen within " +
-                     std::to_string(static_cast<int>(kAutoplaySeconds)) + " s");
+    if (m_app->quitRequested()) throw DriveError("the app quit before autoplay");
+    const Pilot::Outcome outcome = Pilot(*this, true).play();
+    m_out << (outcome.won ? "won\n" : "lost\n") << std::flush;
 }
 
 bool Driver::playFinish() {

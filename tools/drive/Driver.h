@@ -34,7 +34,7 @@ public:
     /// How long `until` waits for a widget, in virtual seconds.
     static constexpr double kUntilSeconds = 120.0;
     /// How long `autoplay` plays, in virtual seconds, before it gives up.
-    static constexpr double kAutoplaySeconds = 600.0;
+    static constexpr double kAutoplaySeconds = 120.0;
 
     Driver(const Options& options, std::ostream& out);
     ~Driver();

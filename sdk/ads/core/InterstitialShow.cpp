@@ -2,6 +2,7 @@
 #include "sdk/ads/core/InterstitialFlow.h"
 
 #include "platform/core/Text.h"
+#include "platform/io/Prefs.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
@@ -161,9 +162,7 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         logd(fmt::format("ads full {} helper showFull2 isAllowShow2={} type2={}", placement, boolText(isAllowShow2),
                          config.full2TypeShow));
     }
-    auto& prefs = PlayerPrefsBase::Instance();
-    const int shown = prefs.getInt("count_full_4_point", 0) + 1;
-    prefs.setInt("count_full_4_point", shown);
+    const int shown = Prefs::current().countUp("count_full_4_point");
     AnalyticCommonParam::Instance().countShowAdsFull(shown);
     m_ads.checkLogVipAds();
     AdsHelper::CBShowFullGift().raise(1);

@@ -2,8 +2,8 @@
 
 #include "platform/core/Text.h"
 
+#include "platform/io/Prefs.h"
 #include "sdk/ads/core/AdsHelper.h"
-#include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
 #include "sdk/services/AdjustHelper.h"
@@ -149,9 +149,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     }
     current = request;
     m_ads.isGiftCallMissCB = false;
-    auto& prefs = PlayerPrefsBase::Instance();
-    const int shown = prefs.getInt("count_gift_4_point", 0) + 1;
-    prefs.setInt("count_gift_4_point", shown);
+    const int shown = Prefs::current().countUp("count_gift_4_point");
     AnalyticCommonParam::Instance().countShowAdsGift(shown);
     m_ads.checkLogVipAds();
     AdjustHelper::LogEvent(AdjustEventName::AdsGift);

@@ -6,8 +6,8 @@
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "sdk/core/GameRes.h"
-#include "tests/assets/levels/Pilot.h"
 #include "tests/support/TestApp.h"
+#include "tools/drive/Pilot.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

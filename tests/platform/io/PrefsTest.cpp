@@ -41,6 +41,16 @@ TEST_F(PrefsTest, TypesAreKeptApartAndAWriteReplacesTheType) {
     EXPECT_EQ(prefs.getInt("saved"), 7) << "values come from the backend at start";
 }
 
+TEST_F(PrefsTest, CountersStartFromTheirDefaultAndStopAtTheLargestInt) {
+    EXPECT_EQ(prefs.countUp("sessions"), 1);
+    EXPECT_EQ(prefs.countUp("days", -1), 0);
+    EXPECT_EQ(prefs.countUp("saved"), 8);
+    prefs.setInt("tampered", std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(prefs.countUp("tampered"), std::numeric_limits<std::int32_t>::max());
+    prefs.setString("text", "12");
+    EXPECT_EQ(prefs.countUp("text", 4), 5) << "a value of another type counts as absent";
+}
+
 TEST_F(PrefsTest, WritesOfAFrameCommitOnceAtItsEnd) {
     prefs.setInt("a", 1);
     prefs.setInt("a", 2);

@@ -1,4 +1,4 @@
-#include "tests/assets/levels/Pilot.h"
+#include "tools/drive/Pilot.h"
 
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,9 @@ constexpr std::string_view kLoseWidgets[] = {"ClickWathAdsContinue", "btnNoThask
 constexpr std::string_view kTapToPlay = "m_TapToPlay";
 constexpr std::string_view kHoldHint = "m_BtnHoldToMmoveUp";
 constexpr glm::vec2 kHoldAt{0.5f, 0.7f};
-constexpr double kGiveUpSeconds = 120;
+// The button over the run's area: a runner put back on the road by a continue waits for a press on it.
+constexpr std::string_view kRunArea = "BtnJumpDown";
+constexpr double kGiveUpSeconds = Driver::kAutoplaySeconds;
 
 // The runner and the physics it moves by.
 constexpr float kRadius = 0.35f;
@@ -261,8 +264,12 @@ bool Pilot::shouldHold() const {
 
 Pilot::Outcome Pilot::play() {
     Outcome outcome;
-    m_driver.until(kTapToPlay);
-    m_driver.tap(kTapToPlay);
+    if (!tappable(kTapToPlay) && tappable(kRunArea)) {
+        m_driver.tap(kRunArea);
+    } else {
+        m_driver.until(kTapToPlay);
+        m_driver.tap(kTapToPlay);
+    }
     const double startedAt = Time::unscaledTime();
     const double giveUpAt = startedAt + kGiveUpSeconds;
     bool holding = false;

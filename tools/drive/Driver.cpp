@@ -12,6 +12,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <chrono>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <span>
@@ -304,7 +305,7 @@ std::vector<std::string> Driver::screen() {
 }
 
 void Driver::wait(double seconds) {
-    const auto count = static_cast<long>(seconds / kFrameSeconds + 0.5);
+    const auto count = std::lround(seconds / kFrameSeconds);
     for (long i = 0; i < count && !m_app->quitRequested(); ++i) frame();
 }
 

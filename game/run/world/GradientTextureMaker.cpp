@@ -1,6 +1,7 @@
 #include "game/run/world/GradientTextureMaker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/render/Texture.h"
@@ -19,7 +20,7 @@ glm::vec4 evaluate(const std::vector<glm::vec4>& keys, float t) {
 }
 
 std::uint8_t toByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
 } // namespace

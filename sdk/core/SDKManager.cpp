@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
+#include "platform/io/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
@@ -21,6 +22,8 @@
 #include "sdk/ui/SplashLoadingCtr.h"
 
 #include <fmt/core.h>
+
+#include <cstdint>
 
 namespace korvel {
 namespace {
@@ -80,8 +83,7 @@ void SDKManager::onCreate() {
     m_flagNewDay = isNewDay();
     statusCheckFollowPlay = prefs().getInt("mem_status_play", 0);
     if (m_flagNewDay) {
-        ++m_activeDay;
-        prefs().setInt("mem_gl_count_acdy", m_activeDay);
+        m_activeDay = Prefs::current().countUp("mem_gl_count_acdy");
     }
     keepAcrossScenes(object().root());
 }
@@ -92,9 +94,9 @@ void SDKManager::onDestroy() {
 
 void SDKManager::checkNewSession(const std::string& from, float dt) {
     const auto now = static_cast<int>(SdkUtil::CurrentTimeMilis() / 1000);
-    if (now - time4SessionGame > kSessionGapSeconds) {
-        ++m_counSessionGame;
-        prefs().setInt("mem_gl_count_play", m_counSessionGame);
+    // In 64 bits: a stored time from far away must not overflow the gap.
+    if (std::int64_t{now} - time4SessionGame > kSessionGapSeconds) {
+        m_counSessionGame = Prefs::current().countUp("mem_gl_count_play");
         m_timeEnterSession = 0;
         prefs().setFloat("mem_tenter_session", m_timeEnterSession);
         Log::info(fmt::format("korvelsdk: sdkmanager {} new session={}", from, m_counSessionGame));

@@ -1,5 +1,6 @@
 #include "app/ServicesStandins.h"
 
+#include "app/SdlImageCodec.h"
 #include "platform/clients/AnalyticsClient.h"
 #include "platform/clients/AttributionClient.h"
 #include "platform/clients/MessagingClient.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Json.h"
 #include "platform/io/Settings.h"
 #include "platform/scene/Engine.h"
+#include "platform/standins/HousePromotion.h"
 #include "sdk/services/ServerAddresses.h"
 #include "sdk/services/ServicesState.h"
 
@@ -19,6 +21,10 @@ std::map<std::string, std::string> remoteValues(const korvel::Settings& settings
     if (const auto* members = json ? json->asObject() : nullptr)
         for (const auto& member : *members)
             if (const auto* text = member.value.asString()) values[member.key] = *text;
+    // The makers' own games are in the list unless the settings leave them out or bring a list of their own.
+    const std::string houseKey(korvel::HousePromotion::kRemoteKey);
+    if (settings.getBool("housePromotion") && !values.contains(houseKey))
+        values[houseKey] = korvel::HousePromotion::catalogue();
     return values;
 }
 
@@ -46,6 +52,12 @@ ServicesStandins::ServicesStandins(korvel::Engine& engine, const korvel::Setting
     if (settings.getString("reachabilityUrl").empty())
         m_http.route(std::string(ServerAddresses::kReachability),
                      [](const korvel::ServerRequest&) { return korvel::ServerReply{.status = 200, .body = "ok"}; });
+    m_http.route(std::string(korvel::HousePromotion::kBase), [](const korvel::ServerRequest& request) {
+        const auto picture = korvel::HousePromotion::picture(request.path);
+        const auto png = picture ? SdlImageCodec().encodePng(*picture) : std::nullopt;
+        if (!png) return korvel::ServerReply{.status = 404, .body = "no such picture"};
+        return korvel::ServerReply{.status = 200, .body = *png, .headers = {{"Content-Type", "image/png"}}};
+    });
     ServerAddresses::configure(settings.getString("gameServerUrl"), settings.getString("eventLogUrl"),
                                settings.getString("timeUrl"), settings.getString("reachabilityUrl"));
     korvel::RemoteConfigClient::install(&m_remoteConfig);

@@ -1,3 +1,4 @@
+#include "content/screens/NativeSlot.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenParts.h"
 #include "game/screens/SettingsController.h"
@@ -42,7 +43,7 @@ Handle<Button> toggleRow(Handle<Object> board, const char* name, const char* ico
 void buildSettings(UIController& ui, Handle<Object> canvas) {
     RectTransform& panel = stretched("m_SettingPanel", canvas);
     dim(panel.object());
-    RectTransform& board = card("Board", panel.object(), {640, 760}, {0, 40});
+    RectTransform& board = card("Board", panel.object(), {640, 760}, {0, 120});
     label("Title", board.object(), "SETTINGS", 58, {420, 80}, {0, 300}, Ink::OnCard);
     auto& settings = panel.object().add<SettingsController>();
     settings.soundButton = toggleRow(board.object(), "soundButton", "speaker", "SOUND", 180);
@@ -55,6 +56,8 @@ void buildSettings(UIController& ui, Handle<Object> canvas) {
     Handle<Object> rating = Object::create("panelRating", panel.object());
     rating->setActive(false);
     settings.panelRating = rating;
+    // Between the board and the banner.
+    nativeSlot(panel.object(), E_PlacementNative::nt_setting, {680, 240}, {0, -392});
     panel.object().setActive(false);
     ui.m_SettingPanel = panel.object();
 }

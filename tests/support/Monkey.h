@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace korvel::testing {
 
@@ -49,8 +51,10 @@ public:
                 m_driver.release();
                 continue;
             }
-            const auto back = std::find_if(names.begin(), names.end(), leadsBack);
-            if (back == names.end() || !tryTap(*back)) m_driver.wait(1.0);
+            // Each way back in turn: one may lead nowhere (an expired continue offer stays on screen).
+            std::vector<std::string> ways;
+            std::copy_if(names.begin(), names.end(), std::back_inserter(ways), leadsBack);
+            if (ways.empty() || !tryTap(ways[m_wayBack++ % ways.size()])) m_driver.wait(1.0);
         }
         return false;
     }
@@ -104,6 +108,7 @@ private:
 
     velmora::Driver& m_driver;
     std::mt19937_64 m_random;
+    std::size_t m_wayBack = 0;
 };
 
 } // namespace korvel::testing

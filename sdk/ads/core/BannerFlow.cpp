@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/core/PlayTime.h"
+#include "sdk/ads/core/native/AdsNativeObject.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsBase.h"
@@ -529,7 +530,7 @@ void BannerFlow::showNative(std::string placement, AdsNativeObject* obAds, bool 
         isShowNatie = true;
         return;
     }
-    (void)obAds; // the slot hides its own view when the rule shows nothing
+    if (obAds) obAds->object().setActive(false);
 }
 
 void BannerFlow::loadNative4NextShow(std::string placement) {

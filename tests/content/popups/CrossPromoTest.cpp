@@ -68,6 +68,7 @@ protected:
         settings.set("consentAnswer", "refusal");
         settings.set("adFill", false);
         settings.set("remoteConfig", remote);
+        settings.set("housePromotion", false); // the makers' own list would stand in for a missing one
         std::ofstream(dir / "settings.json") << settings.dump();
         Options options;
         options.settingsFile = dir / "settings.json";

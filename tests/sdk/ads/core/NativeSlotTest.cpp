@@ -114,6 +114,14 @@ TEST_F(AdsNativeSlot, ARuleOfFlagZeroHidesTheView) {
     runFor(0.5);
     EXPECT_FALSE(s.view->object().activeSelf());
     EXPECT_TRUE(requested.empty());
+    // The mediation hides a view it is handed for such a placement, and never answers.
+    s.view->object().setActive(true);
+    int answers = 0;
+    ads().showNative(
+        "default", s.view, false, [&](AD_State) { ++answers; }, 1);
+    runFor(0.5);
+    EXPECT_FALSE(s.view->object().activeSelf());
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(AdsNativeSlot, GamesFollowTheNextPackageAndComeBackWhenAllAreTapped) {

@@ -227,6 +227,7 @@ void AdCanvasHelper::onShowCmp(int state, const std::string& des) {
 
 void AdCanvasHelper::configDefault() {
     dicDefault.clear();
+    ++defaultsGeneration;
     const std::string stored = prefs().getString("adcanvas_v1_6x5", "");
     SdkUtil::logd("adcv adcanvas_v1_6x5=" + stored);
     if (!stored.empty()) {
@@ -261,8 +262,9 @@ TTAdCanvas* AdCanvasHelper::getTTDefault(BaseAdCanvas* /*adcvhelper*/, AdCanvasS
         const Handle<AdCanvasHelper> self(this);
         TTAdCanvas* kept = &entry;
         ImageLoader::loadImageTexture(entry.urlImgs[0], kHouseAdWidth, kHouseAdHeight,
-                                      [self, kept, cb](TexturePtr texture) {
-                                          if (!self.valid() || !texture) return;
+                                      [self, kept, cb, generation = defaultsGeneration](TexturePtr texture) {
+                                          if (!self.valid() || self->defaultsGeneration != generation || !texture)
+                                              return;
                                           if (kept->textures.empty())
                                               kept->textures.push_back(texture);
                                           else

@@ -40,6 +40,8 @@ public:
     float lenghtRayClick = 0;
     std::string nameUiObIgnore;
     std::map<AdCanvasSize, TTWithTypeAdcanvas> dicDefault;
+    /// Counts the rebuilds of dicDefault: a download for an entry of an older list finds it gone.
+    std::uint64_t defaultsGeneration = 0;
 
     static BaseAdCanvasObject* GenAd(AdCanvasSize type, const std::string& placement, float posX, float posY,
                                      float posZ, bool isDisableObj, float forwardX, float forwardY, float forwardZ,

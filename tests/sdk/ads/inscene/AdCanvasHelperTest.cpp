@@ -9,6 +9,7 @@
 #include "sdk/core/GameAdsHelperBridge.h"
 #include "sdk/core/GameHelper.h"
 #include "sdk/core/ImageLoader.h"
+#include "sdk/services/FIRParserOtherConfig.h"
 #include "sdk/services/ServiceLinks.h"
 #include "tests/sdk/ads/inscene/InSceneFixture.h"
 
@@ -328,6 +329,28 @@ TEST_F(AdCanvas, RemoteListsAndHouseAdsTakeEffect) {
         EXPECT_EQ(list.idx, i.idx) << i.storedIdx;
         EXPECT_EQ(AdCanvasHelper::cf_adcanvas_alshow, 1) << "with house ads a billboard shows at once";
     }
+}
+
+TEST_F(AdCanvas, TheRemoteHouseAdListAndRotationReachTheLiveManager) {
+    auto& m = bothLive();
+    const std::map<std::string, std::string, std::less<>> remote = {
+        // Links of 5 characters are left out; a character is not a byte.
+        {"adcanvas_df_v1_android", R"({"6x5":[{"img":"a.png,b.png","link":"https://x.example/app"},)"
+                                   R"({"img":"c.png","link":"éééééé"},{"img":"d.png","link":"ééééé"}]})"},
+        {"adcanvas_cf_list_show_and", "1,0"},
+        {"adcanvas_cf_listvideo_and", "1"},
+    };
+    applyScalarSettings(
+        [&](std::string_view key) {
+            auto found = remote.find(key);
+            return found == remote.end() ? std::string() : found->second;
+        },
+        false);
+    EXPECT_EQ(prefs.getString("adcanvas_v1_6x5", ""), "a.png,b.png;https://x.example/app#c.png;éééééé#d.png");
+    ASSERT_EQ(m.dicDefault.at(AdCanvasSize::Size6x5).list.size(), 3u) << "the list is rebuilt at once";
+    EXPECT_EQ(AdCanvasHelper::cf_adcanvas_alshow, 1);
+    EXPECT_EQ(m.ListTypeAdUse, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(prefs.getString("cf_adcanvas_video", ""), "1") << "stored for the next start";
 }
 
 } // namespace

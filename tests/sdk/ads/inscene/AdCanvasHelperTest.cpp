@@ -307,6 +307,26 @@ TEST_F(AdCanvas, DormantProvidersRegisterAndServeNothing) {
     }
 }
 
+TEST_F(AdCanvas, TheRetryingSelectionStartsOverFromABadIndexAndAsksAgainOnAFailedLoad) {
+    auto& m = bothLive();
+    m.initListAdcanvas("0");
+    std::vector<std::pair<BaseAdCanvasObject*, BaseAdCanvasObject*>> reports;
+    auto* first = m._genAdCircle(AdCanvasSize::Size960x540, "ingame", {0, 0, 0}, false, {0, 0, 0}, nullptr, 1, false,
+                                 -5, -1, 3, [&](int status, BaseAdCanvasObject* fresh, BaseAdCanvasObject* old) {
+                                     EXPECT_EQ(status, 0);
+                                     reports.emplace_back(fresh, old);
+                                 });
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(m.cbAdCv);
+    m.cbAdCv(1);
+    EXPECT_TRUE(reports.empty()) << "a load that did not fail asks for nothing";
+    m.cbAdCv(0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].first, nullptr);
+    EXPECT_NE(reports[0].first, first);
+    EXPECT_EQ(reports[0].second, first);
+}
+
 TEST_F(AdCanvas, RemoteListsAndHouseAdsTakeEffect) {
     auto& m = bothLive();
     EXPECT_EQ(AdCanvasHelper::cf_adcanvas_alshow, 0) << "without house ads a billboard waits for its content";

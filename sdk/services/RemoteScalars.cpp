@@ -5,6 +5,7 @@
 #include "sdk/services/ServiceLinks.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/io/Prefs.h"
 
 #include <algorithm>
@@ -36,6 +37,8 @@ struct ScalarRow {
     Guard guard = Guard::Always;
 };
 
+constexpr std::size_t kMinLinkLength = 5;
+
 void houseAds(const Value& value) {
     const auto json = decodeRemoteObject(value.text, "adcanvas_df_v1_android");
     if (const auto* list = json.find("6x5")) {
@@ -50,7 +53,7 @@ void houseAds(const Value& value) {
             if (!text.empty()) text += "#";
             text += remoteString(*img, "img");
             const auto target = remoteString(*link, "link");
-            if (target.size() > 5) text += ";" + target;
+            if (charCount(target) > kMinLinkLength) text += ";" + target;
         }
         Log::info("korvelsdk: fir adcanvas get cf5=" + text);
         Prefs::current().setString("adcanvas_v1_6x5", text);

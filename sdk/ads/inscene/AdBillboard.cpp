@@ -7,6 +7,8 @@
 #include "sdk/ads/inscene/AdCanvasHelper.h"
 #include "sdk/core/ImageLoader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,13 +39,24 @@ void AdBillboard::initAds(BaseAdCanvas* adhelper, const std::string& placementNa
         m_prepared = true;
         isFollowY = false;
         dicAds.clear();
-        for (std::size_t i = 0; i < listAdInfo.size(); ++i)
-            if (auto* surface = listAdInfo[i].mesh.tryGet()) dicAds.emplace_back(Handle<Object>(&surface->object()), i);
+        for (std::size_t i = 0; i < listAdInfo.size(); ++i) {
+            auto* surface = listAdInfo[i].mesh.tryGet();
+            if (!surface) {
+                logSkippedSurface(i, "no renderer");
+                continue;
+            }
+            if (!faceOf(listAdInfo[i])) logSkippedSurface(i, "no face renderer on its parent");
+            dicAds.emplace_back(Handle<Object>(&surface->object()), i);
+        }
         bindSurfaces();
         hideAds();
     }
     prepareSurfaces(ttdf);
     applyShowRule();
+}
+
+void AdBillboard::logSkippedSurface(std::size_t index, std::string_view why) const {
+    Log::info(fmt::format("korvelsdk: adcv billboard {} surface {} has {}, skipped", object().name(), index, why));
 }
 
 void AdBillboard::applyShowRule() {
@@ -209,9 +222,10 @@ void AdBillboard::setTextDefault() {
     for (std::size_t i = 0; i < listAdInfo.size(); ++i) {
         if (listAdInfo[i].isLoadDefault) continue;
         const Handle<AdBillboard> self(this);
+        m_defaultsGeneration = manager->defaultsGeneration;
         obTTDefault = manager->getTTDefault(nullptr, adType, [self, i](TTAdCanvas& entry, const TexturePtr&) {
             auto* board = self.tryGet();
-            if (!board) return;
+            if (!board || !board->houseAdStillListed()) return;
             board->showAds();
             if (auto* surface = board->listAdInfo[i].mesh.tryGet();
                 surface && surface->sharedMaterial() && surface->sharedMaterial()->mainTexture())
@@ -223,7 +237,7 @@ void AdBillboard::setTextDefault() {
                 ImageLoader::loadImageTexture(entry.urlImgs[image], kExtraImageSize, kExtraImageSize,
                                               [self, kept, image](TexturePtr texture) {
                                                   auto* b = self.tryGet();
-                                                  if (!b || !texture) return;
+                                                  if (!b || !b->houseAdStillListed() || !texture) return;
                                                   kept->textures[image] = texture;
                                                   if (std::all_of(kept->textures.begin(), kept->textures.end(),
                                                                   [](const TexturePtr& t) { return t != nullptr; }))
@@ -237,7 +251,7 @@ void AdBillboard::setTextDefault() {
 void AdBillboard::AniDefault() {
     // Cycles the house-ad index and marks the surfaces; the picture on screen is left as it is.
     invoke("AniDefault", kAniStepSeconds, [this] {
-        const int count = obTTDefault ? static_cast<int>(obTTDefault->textures.size()) : 0;
+        const int count = obTTDefault && houseAdStillListed() ? static_cast<int>(obTTDefault->textures.size()) : 0;
         if (count == 0) return;
         idxAniDf = (idxAniDf + 1) % count;
         if (obTTDefault->textures[static_cast<std::size_t>(idxAniDf)])
@@ -250,6 +264,11 @@ void AdBillboard::AniDefault() {
         else
             AniDefault();
     });
+}
+
+bool AdBillboard::houseAdStillListed() const {
+    auto* manager = AdCanvasHelper::Instance.tryGet();
+    return manager && manager->defaultsGeneration == m_defaultsGeneration;
 }
 
 void AdBillboard::onDestroy() {

@@ -6,6 +6,8 @@
 #include "platform/clients/GadsmeClient.h"
 #include "sdk/ads/inscene/BaseAdCanvasObject.h"
 
+#include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,12 +79,17 @@ protected:
     void onDestroy() override;
 
     [[nodiscard]] bool anySurfaceLoaded() const;
+    /// A surface the template lacks a part of is left out of what that part does, and said once.
+    void logSkippedSurface(std::size_t index, std::string_view why) const;
     void applyShowRule();
 
 private:
     void AniDefault();
+    /// The house-ad entry it holds belongs to the manager's current list; a rebuilt list frees the old entries.
+    [[nodiscard]] bool houseAdStillListed() const;
     BillboardStyle m_style;
     bool m_prepared = false;
+    std::uint64_t m_defaultsGeneration = 0;
 };
 
 } // namespace korvel

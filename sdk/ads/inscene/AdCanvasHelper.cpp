@@ -159,22 +159,28 @@ BaseAdCanvasObject* AdCanvasHelper::_genAdCircle(AdCanvasSize type, const std::s
                                                  AdCvCallBack cbcv) {
     SdkUtil::logd(fmt::format("adcv _genAdCircle countLoad={} idxgen={} idxVd={}", countLoad, idxgen, idxVd));
     if (ListTypeAdUse.empty() || !adCanvasEnabled()) return nullptr;
-    std::int32_t rotation = idxgen < static_cast<int>(ListTypeAdUse.size()) ? idxgen : 0;
-    std::int32_t video = idxVd < static_cast<int>(listVideo.size()) ? idxVd : 0;
+    // An index outside its list, below 0 too, starts the list again.
+    std::int32_t rotation = idxgen >= 0 && idxgen < static_cast<int>(ListTypeAdUse.size()) ? idxgen : 0;
+    std::int32_t video = idxVd >= 0 && idxVd < static_cast<int>(listVideo.size()) ? idxVd : 0;
     BaseAdCanvasObject* got = nullptr;
     for (std::size_t passes = listAdUse.size(); !got && passes > 0 && countLoad > 0; --passes, --countLoad)
         got = pass(type, placement, pos, isDisableObj, forward, _target, stateLookat, isFloowY, rotation, video);
-    // A failed load of the billboard asks again from where this left off.
-    auto cbAdCv = [this, type, placement, pos, isDisableObj, forward, _target, stateLookat, isFloowY, rotation, video,
-                   countLoad, got, cbcv](int statusLoad) {
+    // A failed load of the billboard asks again from where this left off. The retry replaces this handler, so it
+    // works from copies of what it holds.
+    const Handle<Object> target(_target);
+    const Handle<BaseAdCanvasObject> previous(got);
+    cbAdCv = [this, type, placement, pos, isDisableObj, forward, target, stateLookat, isFloowY, rotation, video,
+              countLoad, previous, cbcv](int statusLoad) {
         SdkUtil::logd(fmt::format("adcv cbAdCv statusLoad={} countLoad={}", statusLoad, countLoad));
         if (statusLoad != 0 || countLoad <= 0) return;
         SdkUtil::logd(fmt::format("adcv cbAdCv load fail and next load idxgen={} idxVd={}", rotation, video));
-        auto* next = _genAdCircle(type, placement, pos, isDisableObj, forward, _target, stateLookat, isFloowY, rotation,
-                                  video, countLoad, cbcv);
-        if (cbcv) cbcv(0, next, got);
+        const std::string where = placement;
+        const AdCvCallBack report = cbcv;
+        auto* old = previous.tryGet();
+        auto* next = _genAdCircle(type, where, pos, isDisableObj, forward, target.tryGet(), stateLookat, isFloowY,
+                                  rotation, video, countLoad, report);
+        if (report) report(0, next, old);
     };
-    (void)cbAdCv;
     return got;
 }
 
@@ -227,6 +233,7 @@ void AdCanvasHelper::onShowCmp(int state, const std::string& des) {
 
 void AdCanvasHelper::configDefault() {
     dicDefault.clear();
+    ++defaultsGeneration;
     const std::string stored = prefs().getString("adcanvas_v1_6x5", "");
     SdkUtil::logd("adcv adcanvas_v1_6x5=" + stored);
     if (!stored.empty()) {
@@ -261,8 +268,9 @@ TTAdCanvas* AdCanvasHelper::getTTDefault(BaseAdCanvas* /*adcvhelper*/, AdCanvasS
         const Handle<AdCanvasHelper> self(this);
         TTAdCanvas* kept = &entry;
         ImageLoader::loadImageTexture(entry.urlImgs[0], kHouseAdWidth, kHouseAdHeight,
-                                      [self, kept, cb](TexturePtr texture) {
-                                          if (!self.valid() || !texture) return;
+                                      [self, kept, cb, generation = defaultsGeneration](TexturePtr texture) {
+                                          if (!self.valid() || self->defaultsGeneration != generation || !texture)
+                                              return;
                                           if (kept->textures.empty())
                                               kept->textures.push_back(texture);
                                           else

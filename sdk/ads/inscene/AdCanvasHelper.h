@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     float lenghtRayClick = 0;
     std::string nameUiObIgnore;
     std::map<AdCanvasSize, TTWithTypeAdcanvas> dicDefault;
+    /// Counts the rebuilds of dicDefault: a download for an entry of an older list finds it gone.
+    std::uint64_t defaultsGeneration = 0;
 
     static BaseAdCanvasObject* GenAd(AdCanvasSize type, const std::string& placement, float posX, float posY,
                                      float posZ, bool isDisableObj, float forwardX, float forwardY, float forwardZ,
@@ -58,6 +61,10 @@ public:
     void onShowCmp(int state, const std::string& des);
     /// The camera taps and clients use: mainCam, or the engine's main camera once it is gone.
     [[nodiscard]] Camera* currentCamera() const;
+
+    /// The retry of the last _genAdCircle: told statusLoad 0 while tries remain, it selects again from where that
+    /// one stopped and reports the new and the previous billboard to its cbcv.
+    std::function<void(int statusLoad)> cbAdCv;
 
     /// A retrying selection from given indices, reporting to cbcv; nothing in the game calls it.
     BaseAdCanvasObject* _genAdCircle(AdCanvasSize type, const std::string& placement, glm::vec3 pos, bool isDisableObj,

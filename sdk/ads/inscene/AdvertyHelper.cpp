@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Utf8.h"
 #include "sdk/ads/inscene/AdCanvasHelper.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
@@ -33,7 +34,7 @@ void AdvertyHelper::initSdk() {
     data.consent = PlayerPrefsBase::Instance().getString("mem_iab_tcv2", "");
     data.gppConsent = data.consent;
     // Consent counts only when a stored consent string says so.
-    data.consented = data.consent.size() > kMinConsentLength;
+    data.consented = utf8::length(data.consent) > kMinConsentLength;
     data.onAdReady = &AdvertyHelper::OnAdReadyCallback;
     data.onBrowserOpened = &AdvertyHelper::OnBrowserOpened;
     data.onBrowserClosed = &AdvertyHelper::OnBrowserClosed;

@@ -27,6 +27,14 @@ void AdvertyObject::prepareSurfaces(const TexturePtr& /*ttdf*/) {
     }
 }
 
+void AdvertyObject::bindSurfaces() {
+    for (std::size_t i = 0; i < listAdInfo.size(); ++i)
+        if (auto* surface = listAdInfo[i].mesh.tryGet()) {
+            if (!surface->object().get<AdvertyPlacement>()) logSkippedSurface(i, "no placement component");
+            if (!surface->object().get<AdvertyClickable>()) logSkippedSurface(i, "no clickable component");
+        }
+}
+
 void AdvertyObject::initClick(bool isClick) {
     for (auto& info : listAdInfo)
         if (auto* surface = info.mesh.tryGet())

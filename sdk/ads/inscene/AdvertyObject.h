@@ -24,6 +24,7 @@ public:
     void AdCompleted(const Object& unit);
 
 protected:
+    void bindSurfaces() override;
     void prepareSurfaces(const TexturePtr& ttdf) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/Utf8.h"
 #include "sdk/ads/inscene/AdCanvasHelper.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SdkUtil.h"
@@ -38,7 +39,7 @@ void GadsmeHelper::onStartAd() {
     if (!client) return;
     client->init();
     const std::string consent = PlayerPrefsBase::Instance().getString("mem_iab_tcv2", "");
-    if (consent.size() > kMinStartConsent) client->setConsent(consent);
+    if (utf8::length(consent) > kMinStartConsent) client->setConsent(consent);
     client->setFlag(false);
 }
 

@@ -8,10 +8,15 @@
 namespace korvel {
 
 void GadsmeObject::bindSurfaces() {
-    for (auto& info : listAdInfo) {
+    for (std::size_t i = 0; i < listAdInfo.size(); ++i) {
+        auto& info = listAdInfo[i];
         auto* surface = info.mesh.tryGet();
-        auto* component = surface ? surface->object().get<GadsmePlacement>() : nullptr;
-        if (!component) continue;
+        if (!surface) continue;
+        auto* component = surface->object().get<GadsmePlacement>();
+        if (!component) {
+            logSkippedSurface(i, "no placement component");
+            continue;
+        }
         info.placement = component;
         // Subscribed once, on the first preparation: a pooled billboard keeps its subscriptions.
         component->renderChanged.subscribe(*this, &GadsmeObject::onRenderChangeEvent);

@@ -65,8 +65,12 @@ public:
         std::vector<std::int32_t> codes;
         const auto pieces = split(text, ',', SplitMode::DropEmpty);
         if (pieces.empty()) {
+            // Only the providers that were registered: a skipped repeat of a type does not take a second turn.
             for (const auto& res : scene)
-                if (const P* p = res.tryGet(); p && registry.contains(m_codeOf(*p))) codes.push_back(m_codeOf(*p));
+                if (const P* p = res.tryGet())
+                    if (auto found = registry.find(m_codeOf(*p));
+                        found != registry.end() && found->second.tryGet() == p)
+                        codes.push_back(m_codeOf(*p));
             return codes;
         }
         for (const auto& piece : pieces)

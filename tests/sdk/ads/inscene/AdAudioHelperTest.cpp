@@ -172,3 +172,25 @@ TEST_F(AdAudio, OdeeoInitialisesAgainButHearsEachAnswerOnce) {
 
 } // namespace
 } // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST_F(AdAudio, OdeeoMadeAgainAfterACloseHearsEachEventOnce) {
+    auto& o = Object::create("OdeeoAd", root)->add<OdeeoAd>();
+    auto& other = Object::create("O2", root)->add<CountingAudio>();
+    other.typeAdAudio = AdAudioType::Audiomob;
+    managerOver(o, other);
+    for (int round = 1; round <= 2; ++round) {
+        o.close();
+        o.show(cv(), &slot);
+        frames(2);
+        EXPECT_EQ(o.stateShowAd, 2) << round;
+        EXPECT_EQ(loggedCount("korvelsdk: adau Odeeo AdOnShow"), round) << "one show heard once, round " << round;
+        runFor(4.5);
+        EXPECT_EQ(loggedCount("korvelsdk: adau Odeeo AdOnClose=Finished"), round);
+    }
+}
+
+} // namespace
+} // namespace korvel::testing

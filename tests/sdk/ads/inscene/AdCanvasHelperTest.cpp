@@ -1,10 +1,15 @@
+#include "app/SdlImageCodec.h"
 #include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiScreen.h"
 #include "sdk/ads/inscene/AdBillboard.h"
 #include "sdk/core/AutoPerformanceOptimizer.h"
+#include "sdk/core/DownLoadUtil.h"
 #include "sdk/core/GameAdsHelperBridge.h"
 #include "sdk/core/GameHelper.h"
+#include "sdk/core/ImageLoader.h"
+#include "sdk/services/FIRParserOtherConfig.h"
 #include "sdk/services/ServiceLinks.h"
 #include "tests/sdk/ads/inscene/InSceneFixture.h"
 
@@ -45,6 +50,66 @@ TEST_F(AdCanvas, RotationFollowsTheListOfRegisteredProviders) {
         Object::destroy(Handle<Object>(&g.object()));
         Object::destroy(Handle<Object>(&m.object()));
         frames(1);
+    }
+}
+
+TEST_F(AdCanvas, GapsAndRepeatsInTheSceneAreSkippedAndTheFirstWins) {
+    auto& g = provider<GadsmeHelper>("G", BillboardClient::Gadsme);
+    // A second template of one size, and a surface with neither face nor placement component.
+    g.AdsPrefabs.emplace_back(
+        Object::instantiate("AdCanvas/Gadsme6x5", Handle<Object>(&g.object()))->get<BaseAdCanvasObject>());
+    auto& template6x5 = dynamic_cast<AdBillboard&>(*g.AdsPrefabs[0]);
+    const Handle<Object> bare = Object::create("Bare", Handle<Object>(&template6x5.object()));
+    GadsmeInfo bareInfo;
+    bareInfo.mesh = &bare->add<MeshRenderer>();
+    template6x5.listAdInfo.push_back(bareInfo);
+    auto& repeat = provider<GadsmeHelper>("G2", BillboardClient::Gadsme, false);
+    auto& a = provider<AdvertyHelper>("A", BillboardClient::Adverty, false);
+
+    const Handle<Object> holder = Object::create("AdCanvasHelper", root);
+    holder->setActive(false);
+    auto& m = holder->add<AdCanvasHelper>();
+    m.listAdRes = {Handle<BaseAdCanvas>(), Handle<BaseAdCanvas>(&g), Handle<BaseAdCanvas>(&repeat),
+                   Handle<BaseAdCanvas>(&a)};
+    holder->setActive(true);
+    frames(2);
+
+    EXPECT_TRUE(logged("korvelsdk: adcv provider slot 0 is empty, skipped"));
+    EXPECT_TRUE(logged("korvelsdk: adcv provider type 0 repeated, the first one kept"));
+    ASSERT_EQ(m.listAdUse.size(), 2u);
+    EXPECT_EQ(m.listAdUse.at(0).tryGet(), &g);
+    m.initListAdcanvas("");
+    EXPECT_EQ(m.ListTypeAdUse, (std::vector<std::int32_t>{0, 1})) << "the skipped repeat takes no turn";
+
+    EXPECT_TRUE(logged("korvelsdk: adcv gadsme second template of size 0, skipped"));
+    EXPECT_EQ(g.pool.total(AdCanvasSize::Size6x5), 1u);
+    EXPECT_TRUE(logged("korvelsdk: adcv billboard Gadsme6x5 surface 1 has no face renderer on its parent, skipped"));
+    EXPECT_TRUE(logged("korvelsdk: adcv billboard Gadsme6x5 surface 1 has no placement component, skipped"));
+    m.initListAdcanvas("0");
+    auto* ad = gen(AdCanvasSize::Size6x5, {0, 0, 20});
+    ASSERT_NE(ad, nullptr);
+    frames(2);
+    EXPECT_TRUE(ad->isLoaded()) << "the sound surface is filled";
+}
+
+TEST_F(AdCanvas, AHouseAdPictureThatArrivesAfterTheListWasRebuiltIsDropped) {
+    velmora::SdlImageCodec codec;
+    sdk.images = &codec;
+    const auto png = codec.encodePng(PixelImage{2, 2, std::vector<std::uint8_t>(16, 0x7f)});
+    ASSERT_TRUE(png);
+    scriptedHttp.setHandler([&](const HttpRequest&) { return HttpResponse{.status = 200, .body = *png}; });
+    spawn<DownLoadUtil>("DownLoadUtil");
+    spawn<ImageLoader>("ImageLoader");
+    auto& m = bothLive();
+    for (const bool rebuilt : {false, true}) {
+        prefs.setString("adcanvas_v1_6x5", rebuilt ? "https://house.example/b.png" : "https://house.example/a.png");
+        m.configDefault();
+        int calls = 0;
+        ASSERT_NE(m.getTTDefault(nullptr, AdCanvasSize::Size6x5, [&](TTAdCanvas&, const TexturePtr&) { ++calls; }),
+                  nullptr);
+        if (rebuilt) m.configDefault();
+        runFor(1);
+        EXPECT_EQ(calls, rebuilt ? 0 : 1) << (rebuilt ? "the entry it was for is gone" : "the picture arrives");
     }
 }
 
@@ -242,6 +307,26 @@ TEST_F(AdCanvas, DormantProvidersRegisterAndServeNothing) {
     }
 }
 
+TEST_F(AdCanvas, TheRetryingSelectionStartsOverFromABadIndexAndAsksAgainOnAFailedLoad) {
+    auto& m = bothLive();
+    m.initListAdcanvas("0");
+    std::vector<std::pair<BaseAdCanvasObject*, BaseAdCanvasObject*>> reports;
+    auto* first = m._genAdCircle(AdCanvasSize::Size960x540, "ingame", {0, 0, 0}, false, {0, 0, 0}, nullptr, 1, false,
+                                 -5, -1, 3, [&](int status, BaseAdCanvasObject* fresh, BaseAdCanvasObject* old) {
+                                     EXPECT_EQ(status, 0);
+                                     reports.emplace_back(fresh, old);
+                                 });
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(m.cbAdCv);
+    m.cbAdCv(1);
+    EXPECT_TRUE(reports.empty()) << "a load that did not fail asks for nothing";
+    m.cbAdCv(0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].first, nullptr);
+    EXPECT_NE(reports[0].first, first);
+    EXPECT_EQ(reports[0].second, first);
+}
+
 TEST_F(AdCanvas, RemoteListsAndHouseAdsTakeEffect) {
     auto& m = bothLive();
     EXPECT_EQ(AdCanvasHelper::cf_adcanvas_alshow, 0) << "without house ads a billboard waits for its content";
@@ -264,6 +349,28 @@ TEST_F(AdCanvas, RemoteListsAndHouseAdsTakeEffect) {
         EXPECT_EQ(list.idx, i.idx) << i.storedIdx;
         EXPECT_EQ(AdCanvasHelper::cf_adcanvas_alshow, 1) << "with house ads a billboard shows at once";
     }
+}
+
+TEST_F(AdCanvas, TheRemoteHouseAdListAndRotationReachTheLiveManager) {
+    auto& m = bothLive();
+    const std::map<std::string, std::string, std::less<>> remote = {
+        // Links of 5 characters are left out; a character is not a byte.
+        {"adcanvas_df_v1_android", R"({"6x5":[{"img":"a.png,b.png","link":"https://x.example/app"},)"
+                                   R"({"img":"c.png","link":"éééééé"},{"img":"d.png","link":"ééééé"}]})"},
+        {"adcanvas_cf_list_show_and", "1,0"},
+        {"adcanvas_cf_listvideo_and", "1"},
+    };
+    applyScalarSettings(
+        [&](std::string_view key) {
+            auto found = remote.find(key);
+            return found == remote.end() ? std::string() : found->second;
+        },
+        false);
+    EXPECT_EQ(prefs.getString("adcanvas_v1_6x5", ""), "a.png,b.png;https://x.example/app#c.png;éééééé#d.png");
+    ASSERT_EQ(m.dicDefault.at(AdCanvasSize::Size6x5).list.size(), 3u) << "the list is rebuilt at once";
+    EXPECT_EQ(AdCanvasHelper::cf_adcanvas_alshow, 1);
+    EXPECT_EQ(m.ListTypeAdUse, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(prefs.getString("cf_adcanvas_video", ""), "1") << "stored for the next start";
 }
 
 } // namespace

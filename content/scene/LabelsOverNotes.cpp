@@ -11,6 +11,9 @@ using namespace korvel;
 namespace {
 /// How far over the top note the lowest label sits: the camera looks down past the stack's back at the labels.
 constexpr float kClearance = 0.3f;
+/// The highest they go: any higher and the follow camera shows them under the counters at the top of the screen. The
+/// stack leans away from the camera, so over a taller one they stand beside its top, over the runner's head.
+constexpr float kMaxLift = 1.0f;
 } // namespace
 
 void LabelsOverNotes::onLateUpdate() {
@@ -25,7 +28,7 @@ void LabelsOverNotes::onLateUpdate() {
     const float lowest = std::min_element(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
                              return a.height < b.height;
                          })->height;
-    const float lift = std::max(0.0f, top + kClearance - lowest);
+    const float lift = std::clamp(top + kClearance - lowest, 0.0f, kMaxLift);
     for (const Label& label : labels)
         if (auto* canvas = label.canvas.tryGet()) {
             glm::vec3 at = canvas->transform().localPosition();

@@ -9,7 +9,7 @@ using namespace korvel;
 
 class LabelsOverNotesTest : public korvel::testing::EngineFixture {};
 
-TEST_F(LabelsOverNotesTest, LabelsRiseOverATallStackUpToALimitAndComeBackWhenItIsGone) {
+TEST_F(LabelsOverNotesTest, LabelsRiseOverATallStackOrStepAsideAndComeBackWhenItIsGone) {
     auto runner = Object::create("Runner");
     auto& player = runner->add<PlayerController>();
     auto status = Object::create("StatusCanvas", runner);
@@ -38,10 +38,12 @@ TEST_F(LabelsOverNotesTest, LabelsRiseOverATallStackUpToALimitAndComeBackWhenItI
     high->transform().setLocalPosition({0, 5.0f, -0.3f});
     frame();
     EXPECT_EQ(heights(), std::pair(3.3f, 3.9f)) << "over a tower they stop below the counters at the top";
+    EXPECT_GT(status->transform().localPosition().x, 0.5f) << "and step aside from it, to the runner's right";
 
     player.m_ListMoney.clear();
     frame();
     EXPECT_EQ(heights(), std::pair(2.3f, 2.9f));
+    EXPECT_EQ(status->transform().localPosition().x, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Lifts the runner's status and money labels (and its emotes) over the top of the stack of notes on its back, so that a
-// tall stack never hides them from the camera behind; with few notes they stay at their own heights.
+// tall stack never hides them from the camera behind; over a very tall one they step aside instead of rising into the
+// counters. With few notes they stay at their own places.
 
 #include "platform/scene/Component.h"
 

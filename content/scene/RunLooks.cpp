@@ -32,8 +32,6 @@ namespace {
 constexpr int kEmojis = 26;
 /// Over the status and money labels, which the emotes must not hide.
 constexpr glm::vec3 kOverHead{0, 3.4f, 0};
-constexpr glm::vec3 kNoteAnchor{0.58f, 1.0f, -0.36f};
-constexpr glm::vec3 kNoteAnchorAngles{0, 90, -90};
 
 // A small white picture drawn from a shape test over the unit square, tinted by the particles' colours.
 TexturePtr sprite(const std::function<bool(float, float)>& inside) {
@@ -132,8 +130,6 @@ void dressRunner(PlayerController& runner) {
     for (const char* name : {"StatusCanvas", "m_AddMoneyCanvas", "m_SubMoneyCanvas"})
         if (Handle<Object> canvas = body.findChild(name))
             lifter.labels.push_back({canvas, canvas->transform().localPosition().y});
-    // Notes are laid out along the anchor's -x in rows and its z across a row: turned like this, the rows stack up
-    // the runner's back, five notes side by side, each sticking out behind.
     if (auto* anchor = runner.m_BoxMoney.tryGet()) {
         anchor->transform().setLocalPosition(kNoteAnchor);
         anchor->transform().setLocalEulerAngles(kNoteAnchorAngles);

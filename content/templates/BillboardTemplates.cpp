@@ -32,11 +32,13 @@ struct SizeRow {
     glm::vec2 panel;
 };
 
+// The roadside boards stand 10 units beside the road, and those on the right pass about 5 from the camera that
+// follows over the runner's right shoulder: kept this size, none covers more than a corner of the view as it goes by.
 constexpr SizeRow kSizes[] = {
-    {AdCanvasSize::Size6x5, "6x5", {6, 5}},
-    {AdCanvasSize::Size300x600, "300x600", {2.5f, 5}},
-    {AdCanvasSize::Size960x540, "960x540", {6.4f, 3.6f}},
-    {AdCanvasSize::Size4x3Video, "4x3Video", {6, 4.5f}},
+    {AdCanvasSize::Size6x5, "6x5", {4.2f, 3.5f}},
+    {AdCanvasSize::Size300x600, "300x600", {1.75f, 3.5f}},
+    {AdCanvasSize::Size960x540, "960x540", {4.5f, 2.5f}},
+    {AdCanvasSize::Size4x3Video, "4x3Video", {4.2f, 3.15f}},
 };
 
 constexpr const char* kGadsmePaths[] = {"AdCanvas/Gadsme6x5", "AdCanvas/Gadsme300x600", "AdCanvas/Gadsme960x540",

@@ -9,13 +9,47 @@
 #include "game/run/DestroyMoney.h"
 #include "game/run/MoneyJump.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace velmora {
 
 using namespace korvel;
 
 namespace {
+
+/// A banknote seen flat: green with a darker edge and a paper band across its middle, on a clear square.
+TexturePtr noteSprite() {
+    static const TexturePtr texture = [] {
+        constexpr int kSize = 32;
+        std::vector<std::uint8_t> pixels(kSize * kSize * 4, 0);
+        const auto put = [&](int x, int y, Color c) {
+            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            p[0] = static_cast<std::uint8_t>(c.r * 255);
+            p[1] = static_cast<std::uint8_t>(c.g * 255);
+            p[2] = static_cast<std::uint8_t>(c.b * 255);
+            p[3] = 255;
+        };
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float u = std::abs((static_cast<float>(x) + 0.5f) / kSize * 2 - 1);
+                const float v = std::abs((static_cast<float>(y) + 0.5f) / kSize * 2 - 1);
+                if (u > 0.94f || v > 0.5f) continue;
+                if (u > 0.84f || v > 0.4f)
+                    put(x, y, palette::kNoteDark);
+                else if (u < 0.16f)
+                    put(x, y, palette::kPaperBand);
+                else
+                    put(x, y, palette::kNoteGreen);
+            }
+        return Texture::fromPixels(kSize, kSize, pixels.data());
+    }();
+    return texture;
+}
 
 void burst(Object& root, ParticleSettings settings) {
     root.add<Particles>(settings);
@@ -34,6 +68,7 @@ struct Burst {
     float startSize, endSize;
     Color start, end;
     float gravity;
+    bool notes = false; // drawn as banknotes in their own colours, which start and end only fade
 
     [[nodiscard]] ParticleSettings settings() const {
         ParticleSettings s;
@@ -48,6 +83,7 @@ struct Burst {
         s.startColor = start;
         s.endColor = end;
         s.gravity = gravity;
+        if (notes) s.texture = noteSprite();
         return s;
     }
 };
@@ -57,8 +93,8 @@ constexpr Color faded(Color c) {
 }
 
 constexpr Burst kBursts[] = {
-    {"MoneyFalling", 16, 0, 1.0f, 4.5f, 70, 0.28f, 0.2f, palette::kNoteGreen, faded(palette::kNoteDark), 9},
-    {"NewMoneyFx", 40, 0, 1.0f, 6, 70, 0.28f, 0.2f, palette::kGold, faded(palette::kGo), 6},
+    {"MoneyFalling", 16, 0, 1.0f, 4.5f, 70, 0.5f, 0.4f, Color(1), faded(Color(1)), 9, true},
+    {"NewMoneyFx", 40, 0, 1.0f, 6, 70, 0.45f, 0.35f, Color(1), faded(Color(1)), 6, true},
     {"NewMoneyFx2", 14, 0, 0.6f, 3, 80, 0.18f, 0.04f, rgb(0x8CFF9E), Color(1, 1, 1, 0), 1},
     {"Expolsion_Fx", 36, 0, 0.8f, 7, 100, 0.6f, 0.15f, rgb(0xFFB23C), Color(0.25f, 0.2f, 0.22f, 0), 2},
     {"FireDeath", 30, 40, 0.9f, 3.5f, 35, 0.7f, 0.1f, rgb(0xFF7A1E), Color(0.9f, 0.15f, 0.1f, 0), -3},

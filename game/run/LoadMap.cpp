@@ -10,6 +10,7 @@
 #include "game/run/track/SelectObject.h"
 #include "game/run/track/TrollItem.h"
 #include "game/screens/UIController.h"
+#include "game/screens/estate/Item.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TransformTweens.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,8 @@ constexpr float kCubeSinkPerStep = 2;
 constexpr float kCubeMoveSeconds = 1;
 constexpr std::size_t kManKissPartner = 11;
 constexpr std::size_t kWomanKissPartner = 4;
+constexpr int kUpgradeBasePrice = 618;
+constexpr int kUpgradeStepPerId = 175;
 
 LoadMap::MapSource& mapSource() {
     static LoadMap::MapSource source;
@@ -513,6 +516,18 @@ int LoadMap::getAngle(float angle) {
     if (whole < -360 || whole > 360) whole %= 360;
     if (whole < 0) whole += 360;
     return whole;
+}
+
+void LoadMap::GetPriceItem() {
+    auto* items = m_Items.tryGet();
+    if (!items) return;
+    for (const auto& child : items->children()) {
+        const auto* item = child->get<Item>();
+        if (!item || item->levelItem() > 1) continue;
+        // Upgrade k of an item costs its first price plus k steps of 175 x id, as the item itself counts.
+        for (int k = item->levelItem(); k <= 1; ++k)
+            priceItems.push_back(kUpgradeStepPerId * k * item->id + kUpgradeBasePrice * ((item->id + 1) / 2));
+    }
 }
 
 } // namespace velmora

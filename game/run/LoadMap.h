@@ -83,6 +83,8 @@ public:
     void OnBuilding();
     void SetActiveFinish();
     [[nodiscard]] static int getAngle(float angle);
+    /// Appends to priceItems the price of every upgrade still open on the decorations under m_Items.
+    void GetPriceItem();
 
     /// Spawns a template from the level pool and registers it with the level; none (logged) for an unknown one.
     korvel::Handle<korvel::Object> spawnForLevel(std::string_view templateName, glm::vec3 position,

@@ -47,5 +47,21 @@ TEST_F(Autoplay, AnswersTheHoldHintAndReachesTheWin) {
     EXPECT_EQ(GameRes::getRes(RES_type::GOLD, 0), 2 + 1); // the new level plus the first cube's square
 }
 
+// The game's own first level, from a new data folder: the hint, the crates and the ramp, by pointer input alone.
+TEST(AutoplayFirstLevel, IsWonFromAFreshDataFolderWithItsReportsInOrder) {
+    korvel::testing::LogCapture log;
+    korvel::testing::TestApp app;
+    app.run("autoplay\n");
+    EXPECT_EQ(app.output(), "won\n");
+    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 2);
+    EXPECT_GT(GameRes::getRes(RES_type::GOLD, 0), 0) << "the win pays its earning";
+    std::vector<std::string> reports;
+    for (const auto& line : log.lines())
+        for (const char* event : {"ready_game", "start_game_lv001", "level_001_play", "level_001_win"})
+            if (line.text == std::string("korvelsdk: fir log event=") + event) reports.emplace_back(event);
+    // The next level is made ready behind the win screen only when it is left.
+    EXPECT_EQ(reports, (std::vector<std::string>{"ready_game", "start_game_lv001", "level_001_play", "level_001_win"}));
+}
+
 } // namespace
 } // namespace velmora

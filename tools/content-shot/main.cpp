@@ -3,6 +3,7 @@
 
 #include "content/Content.h"
 #include "content/figure/Figures.h"
+#include "content/scene/RunLooks.h"
 #include "content/screens/ScreenArt.h"
 #include "content/world/Environments.h"
 #include "game/run/finish/FinishCube.h"
@@ -248,8 +249,8 @@ int main(int argc, char** argv) {
         Stage stage = buildStage(0);
         auto runner = figure(true, 0, 3, {0, 0, 0}, 0, "Run");
         auto anchor = Object::create("BoxMoney", runner);
-        anchor->transform().setLocalPosition({0.58f, 1.0f, -0.36f});
-        anchor->transform().setLocalEulerAngles({0, 90, -90});
+        anchor->transform().setLocalPosition(kNoteAnchor);
+        anchor->transform().setLocalEulerAngles(kNoteAnchorAngles);
         for (int n = 0; n < count; ++n) {
             auto note = Templates::instantiate("MoneyOnHand");
             note->transform().setRotation(

@@ -162,10 +162,19 @@ TEST(RandomLevel, ARetryRebuildsTheSameChainWithEveryObjectOnceAndAWinDrawsANewO
 }
 
 // Screenshots along every level, to look at: VELMORA_LEVEL_SHOTS=DIR velmora-tests --gtest_filter='LevelShots.*'.
+// VELMORA_LEVEL_SHOTS_LEVELS=5,12 takes only those levels.
 TEST(LevelShots, AlongEachLevelWhenAsked) {
     const char* dir = std::getenv("VELMORA_LEVEL_SHOTS");
     if (!dir) GTEST_SKIP() << "set VELMORA_LEVEL_SHOTS to a folder";
+    std::set<int> only;
+    if (const char* list = std::getenv("VELMORA_LEVEL_SHOTS_LEVELS"))
+        for (const char* at = list; *at;) {
+            char* end = nullptr;
+            only.insert(static_cast<int>(std::strtol(at, &end, 10)));
+            at = *end ? end + 1 : end;
+        }
     for (int level = 1; level < kFirstRandomLevel; ++level) {
+        if (!only.empty() && !only.contains(level)) continue;
         korvel::testing::TestApp app;
         app.driver().until("m_TapToPlay");
         korvel::GameRes::SetLevel(korvel::Level_type::Normal, level);

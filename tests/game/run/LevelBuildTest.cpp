@@ -2,6 +2,7 @@
 
 #include "game/run/track/SelectObject.h"
 #include "game/run/track/TrollItem.h"
+#include "game/screens/estate/Item.h"
 #include "platform/scene/SpawnPool.h"
 #include "sdk/core/GameRes.h"
 
@@ -167,6 +168,22 @@ TEST_F(LevelBuild, RebuildsReturnEveryObjectOnceAndNeverHandOneOutTwice) {
     }
     EXPECT_EQ(distinct.size(), map().ListOb4Pool.size());
     EXPECT_EQ(map().ListOb4Pool.size(), 5u);
+}
+
+TEST_F(LevelBuild, OpenUpgradePricesAreListedPerDecoration) {
+    startScene();
+    korvel::Handle<Object> items = Object::create("Items");
+    map().m_Items = items;
+    const struct { int id, level; } decorations[] = {{1, 0}, {4, 1}, {5, 2}};
+    for (const auto& [id, level] : decorations) {
+        auto& item = Object::create("Item", items)->add<Item>();
+        item.id = id;
+        item.setLevelItem(level);
+    }
+    map().priceItems.clear();
+    map().GetPriceItem();
+    // Item 1 has both upgrades open, item 4 its last one, item 5 none.
+    EXPECT_THAT(map().priceItems, ElementsAre(618, 618 + 175, 2 * 618 + 4 * 175));
 }
 
 } // namespace

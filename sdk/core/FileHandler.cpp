@@ -13,7 +13,9 @@ void FileHandler::writeBytes(const std::string& path, const std::string& data) {
     Log::info("korvelsdk: writeBytes path=" + path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
-    out << data;
+    // A full disk shows only when the bytes go out, so that is checked too.
+    if (!out.write(data.data(), static_cast<std::streamsize>(data.size())) || !out.flush())
+        throw std::system_error(errno, std::generic_category(), "cannot write " + path);
 }
 
 std::string FileHandler::readBytes(const std::string& path) {

@@ -13,6 +13,7 @@
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkPlatform.h"
 #include "sdk/services/FIRhelper.h"
+#include "sdk/ui/lang/MutilLanguage.h"
 
 #include <fmt/core.h>
 
@@ -80,6 +81,7 @@ void GameHelper::onCreate() {
     prefs().setString("mem_languageCode", languageCode);
     if (languageCode.empty()) languageCode = CountryDefault;
     FIRhelper::checkGroupTier(countryCode);
+    MutilLanguage::Instance().initRes();
 }
 
 void GameHelper::onStart() {

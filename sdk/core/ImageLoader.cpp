@@ -2,6 +2,7 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Http.h"
 #include "platform/io/Services.h"
@@ -154,6 +155,25 @@ void ImageLoader::LoadSprite(const std::string& name, int, int, const std::funct
     } catch (const std::invalid_argument&) {
         // A name that is no file of the data folder has no picture.
     }
+}
+
+void ImageLoader::LoadSprite(const std::string& path, const std::string& name, int width, int height,
+                             std::function<void(SpritePtr)> action) {
+    if (!name.empty()) {
+        LoadSprite(name, width, height, action);
+        return;
+    }
+    const std::string lower = toLower(path);
+    const bool web = contains(lower, "http://") || contains(lower, "https://") || contains(lower, "www");
+    auto* loader = Instance.tryGet();
+    if (!web || !loader) return;
+    Services::http().send(HttpRequest::get(path), Owner(*loader),
+                          [name, action = std::move(action)](HttpResponse response) {
+                              auto texture = response.ok() ? decoded(response.body) : nullptr;
+                              if (!texture) return;
+                              if (action) action(CreateSprite(texture));
+                              SaveTexture(texture, name);
+                          });
 }
 
 void ImageLoader::loadImageFB(const std::string& fbId, std::function<void(SpritePtr)> s, int w, int h) {

@@ -40,6 +40,10 @@ public:
     /// The sprite of name + ".png" in the data folder, when it is there.
     static void LoadSprite(const std::string& name, int width, int height,
                            const std::function<void(SpritePtr)>& action);
+    /// With a name, the form above. Without one, the picture at a web address, in a later frame through the
+    /// registered loader, which is then kept in the data folder under the empty name. Anything else gives nothing.
+    static void LoadSprite(const std::string& path, const std::string& name, int width, int height,
+                           std::function<void(SpritePtr)> action);
     /// The social network's public picture of a user id.
     static void loadImageFB(const std::string& fbId, std::function<void(SpritePtr)> s, int w, int h);
 

@@ -44,6 +44,8 @@ struct SdkPlatform {
     std::function<PixelImage()> captureScreen;
     /// Asks the engine to release assets that nothing references.
     std::function<void()> unloadUnusedAssets;
+    /// Asks for a screen of that many pixels; nothing where the window keeps its own size.
+    std::function<void(int width, int height, bool fullScreen)> setScreenResolution;
 
     /// Installs (nullptr uninstalls) on the main thread. Uninstalling also resets the SDK's process-wide state, so
     /// an app started again on the same data folder begins as a fresh process would.

@@ -34,7 +34,10 @@ const DeviceFacts& device() {
 /// Digits with the separator between groups of three from the right.
 std::string grouped(std::int64_t value, char separator) {
     const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
+    // Negated unsigned, so the most negative amount has digits too.
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
     std::string out;
     const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     out.append(digits, 0, lead);
@@ -122,6 +125,13 @@ std::pair<int, int> SdkUtil::ScreenOriginSize() {
         originHeight = device().screenHeight;
     }
     return {originWidth, originHeight};
+}
+
+void SdkUtil::setScreenResolution(int resulation) {
+    const auto [width, height] = ScreenOriginSize();
+    if (!SdkPlatform::exists()) return;
+    if (const auto& resize = SdkPlatform::current().setScreenResolution)
+        resize(resulation * width / 100, resulation * height / 100, true);
 }
 
 int SdkUtil::getAndroidBuildVersion() {

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] static float GetSizeBanner(int dp);
     [[nodiscard]] static float getHeightBanner();
     [[nodiscard]] static std::pair<int, int> ScreenOriginSize();
+    /// A full screen of that percentage of the first-read size.
+    static void setScreenResolution(int resulation);
     [[nodiscard]] static int getAndroidBuildVersion();
 
     [[nodiscard]] static std::string converMoney(std::int64_t money);

@@ -45,7 +45,8 @@ protected:
             ++hits;
             res.set_content(png, "image/png");
         });
-        server.Get("/bad.png", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/bad.png", [this](const httplib::Request&, httplib::Response& res) {
+            ++badServed;
             res.set_content("not a picture", "image/png");
         });
         server.Get("/data", [this](const httplib::Request&, httplib::Response& res) {
@@ -105,6 +106,7 @@ protected:
     std::thread serverThread;
     std::string base;
     std::atomic<int> hits{0};
+    std::atomic<int> badServed{0};
 };
 
 TEST_F(Downloads, AFileIsCachedOnceAndFailuresLeaveNothingThatCounts) {
@@ -190,6 +192,31 @@ TEST_F(Downloads, ImagesComeFromTheCacheOnceDownloadedAndBadOnesGiveNothing) {
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(fromCache);
     EXPECT_EQ(*fromCache, nullptr);
+}
+
+TEST_F(Downloads, SpritesComeFromTheDataFolderByNameOrFromTheWebAndAreKept) {
+    std::vector<SpritePtr> got;
+    const auto keep = [&](SpritePtr sprite) { got.push_back(std::move(sprite)); };
+    ImageLoader::LoadSprite("no-address", "", 8, 8, keep);
+    ImageLoader::LoadSprite(base + "/icon.png", "", 8, 8, keep);
+    EXPECT_TRUE(got.empty()); // never inside the call
+    ASSERT_TRUE(until([&] { return !got.empty(); }));
+    ASSERT_NE(got[0], nullptr);
+    EXPECT_EQ(got[0]->pixelSize, glm::vec2(2, 2));
+    EXPECT_EQ(files(), std::vector<std::string>{".png"}); // kept under the empty name, beside the cache
+    ImageLoader::LoadSprite("ignored", "pic", 8, 8, keep);
+    EXPECT_EQ(got.size(), 1u); // no such picture
+    data.replace("pic.png", *data.read(".png"));
+    ImageLoader::LoadSprite("ignored", "pic", 8, 8, keep);
+    ASSERT_EQ(got.size(), 2u); // a picture of the data folder comes at once
+    EXPECT_EQ(got[1]->pixelSize, glm::vec2(2, 2));
+    ImageLoader::LoadSprite(base + "/bad.png", "", 8, 8, keep);
+    ASSERT_TRUE(until([&] { return badServed > 0; }));
+    for (int i = 0; i < 20; ++i) {
+        frame();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(got.size(), 2u); // what does not decode gives nothing
 }
 
 } // namespace

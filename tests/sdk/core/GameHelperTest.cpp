@@ -106,6 +106,20 @@ TEST_F(DeviceServices, APluginThatThrowsEndsOnlyThatStep) {
     EXPECT_TRUE(SDKManager::Instance->isCallShowSplash); // other objects started as usual
 }
 
+TEST_F(DeviceServices, CreationEndsByReadyingTheLocalisation) {
+    build();
+    EXPECT_TRUE(logged("korvelsdk: mutil lang initRes 0"));
+}
+
+TEST_F(DeviceServices, AFailedLanguageRequestKeepsTheStoredLanguageAndSkipsTheRestOfTheCreation) {
+    prefs.setString("mem_languageCode", "fr");
+    plugin.failMethod("getLanguageCode");
+    build();
+    EXPECT_EQ(GameHelper::Instance->languageCode, "fr");
+    EXPECT_EQ(prefs.getString("mem_languageCode", ""), "fr");
+    EXPECT_FALSE(logged("korvelsdk: mutil lang initRes 0"));
+}
+
 TEST_F(DeviceServices, AFirstOpenAppOpenAdLiftsTheBlockingOverlay) {
     build();
     GameHelper::Instance->loadAppOpenAd();

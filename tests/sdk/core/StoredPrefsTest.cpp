@@ -1,3 +1,4 @@
+#include "sdk/core/FileHandler.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/PlayerPrefsUtil.h"
@@ -106,6 +107,22 @@ TEST_F(StoredPrefs, LevelCountersRiseTogetherAndTheOldKeyMigrates) {
     GameRes::transLevelOld2New();
     EXPECT_EQ(GameRes::GetLevel("normal"), 12);
     EXPECT_EQ(GameRes::LevelCommon(), 12);
+}
+
+TEST_F(StoredPrefs, WholeFilesGoToDiskAndTheirFailuresReachTheCaller) {
+    const std::string path = (dir.path() / "bytes.bin").string();
+    const std::string bytes("a\0b\xff", 4);
+    FileHandler::writeBytes(path, bytes);
+    EXPECT_TRUE(FileHandler::isExist(path));
+    EXPECT_EQ(FileHandler::readBytes(path), bytes);
+    EXPECT_TRUE(logged("korvelsdk: writeBytes path=" + path));
+    FileHandler::deleteFile(path);
+    EXPECT_FALSE(FileHandler::isExist(path));
+    EXPECT_THROW((void)FileHandler::readBytes(path), std::system_error);
+    EXPECT_THROW(FileHandler::writeBytes((dir.path() / "no" / "such.bin").string(), bytes), std::system_error);
+    if (std::filesystem::exists("/dev/full")) { // opens, then refuses every byte as a full disk does
+        EXPECT_THROW(FileHandler::writeBytes("/dev/full", bytes), std::system_error);
+    }
 }
 
 } // namespace

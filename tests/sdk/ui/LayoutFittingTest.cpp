@@ -1,7 +1,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiScreen.h"
 #include "sdk/ui/CameraPropertyOverrider.h"
 #include "sdk/ui/CanvasPropertyOverrider.h"
+#include "sdk/ui/FPSController.h"
 #include "sdk/ui/ImageChange.h"
 #include "sdk/ui/SafeAreaAdjust.h"
 #include "tests/sdk/core/SdkFixture.h"
@@ -69,6 +72,22 @@ TEST_F(LayoutFitting, ImageChangesStayWithinTheirSprites) {
         change.ChangeImageUI(index, false);
         EXPECT_EQ(image.enabled(), uiShown) << index;
     }
+}
+
+TEST_F(LayoutFitting, TheFrameTimeReadoutSettlesOnTheFrameRateAndSitsWhereItIsAsked) {
+    const Handle<Object> object = Object::create("Fps");
+    auto& readout = object->add<FPSController>();
+    readout.xShow = 0.25f;
+    frames(200); // the smoothing takes a while to settle
+    const Object* label = Object::find("Label").tryGet();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->get<Text>()->text(), "16.7 ms (60 fps)");
+    const RectTransform& box = *label->get<RectTransform>();
+    const glm::vec2 canvas = UiScreen::current().canvasSize();
+    EXPECT_EQ(box.anchoredPosition(), glm::vec2(0.25f * canvas.x, -0.5f * canvas.y));
+    EXPECT_EQ(box.pivot(), glm::vec2(0, 1));
+    EXPECT_GT(label->get<Text>()->fontSize(), 0);
+    EXPECT_FALSE(label->get<Text>()->raycastTarget()); // taps go through to the game
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
 
+#include <utility>
+
 namespace velmora {
 
 using namespace korvel;
@@ -35,6 +37,8 @@ constexpr glm::vec2 kPayHandAt{106, 28};
 constexpr float kPayHandTurn = 113.7f;
 constexpr float kPulseAlpha = 125.0f / 255.0f;
 constexpr float kPulseSeconds = 1;
+/// A press that travels further than this, in canvas units, before its release is a drag that pans the view.
+constexpr float kTapSlop = 20;
 
 /// A release over a widget belongs to the widget, not to the scene behind it.
 bool overWidget(glm::vec2 pointerPixels) {
@@ -107,9 +111,20 @@ void BuildingController::onDeactivate() {
         if (auto* hand = screen->HandTut.tryGet()) hand->object().setActive(false);
 }
 
+// Only a press that began on the scene and ended near where it began is a tap: the release of a pan or a pinch, or of
+// a press that began on a button, opens and closes nothing.
 void BuildingController::onUpdate() {
-    if (isview || !Input::getMouseButtonUp(0)) return;
-    tap();
+    const glm::vec2 pointer = Input::mousePosition();
+    if (Input::getMouseButtonDown(0)) {
+        m_pressAt = UiScreen::current().toCanvas(pointer);
+        m_tapping = !overWidget(pointer);
+    }
+    if (m_tapping &&
+        (Input::touchCount() > 1 || glm::distance(UiScreen::current().toCanvas(pointer), m_pressAt) > kTapSlop))
+        m_tapping = false;
+    if (!Input::getMouseButtonUp(0)) return;
+    const bool tapped = std::exchange(m_tapping, false);
+    if (tapped && !isview) tap();
 }
 
 void BuildingController::tap() {

@@ -1,6 +1,7 @@
 #include "game/screens/estate/BuildingScreen.h"
 
 #include "game/run/AudioManager.h"
+#include "game/screens/MenuMusic.h"
 #include "game/screens/UIController.h"
 #include "game/screens/estate/BuildingController.h"
 #include "game/screens/estate/Item.h"
@@ -60,7 +61,7 @@ Routine BuildingScreen::opening() {
     co_await seconds(kCloudSeconds);
     if (auto* cloud = CloudSTransition2.tryGet()) cloud->setActive(false);
     if (auto* root = buildingScreen.tryGet()) root->setActive(true);
-    if (auto* audio = AudioManager::Instance.tryGet()) audio->PlayMusic("BgGarden2", 1, true);
+    playMusicUnlessOff("BgGarden2");
     offerFreeUpgrade();
 }
 

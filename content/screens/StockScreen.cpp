@@ -104,7 +104,7 @@ void controls(UpdateStock& stock, Handle<Object> screen) {
 
     stock.m_CloseBtn = &fatButton("m_CloseBtn", screen, {92, 92}, {1, 1}, {-70, -230}, color::kDanger, "close", "");
 
-    RectTransform& warn = place("warning", screen, {600, 90}, {0.5f, 0}, {0, 300});
+    RectTransform& warn = place("warning", screen, {600, 90}, {0.5f, 0}, {0, 360});
     shape(warn, color::kDanger, 45).setRaycastTarget(false);
     label("Text", warn.object(), "You need 500 gold to trade", 34, {560, 70});
     warn.object().setActive(false);

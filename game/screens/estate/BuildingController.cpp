@@ -46,6 +46,13 @@ bool overWidget(glm::vec2 pointerPixels) {
     return ui && ui->raycastUI(UiScreen::current().toCanvas(pointerPixels)).has_value();
 }
 
+/// Real fingers on the screen; the mouse's own touch, which the first finger also makes, is not one more.
+int fingersDown() {
+    int fingers = 0;
+    for (int i = 0; i < Input::touchCount(); ++i) fingers += Input::getTouch(i).fingerId != Input::kMouseFinger ? 1 : 0;
+    return fingers;
+}
+
 } // namespace
 
 void BuildingController::onCreate() {
@@ -119,8 +126,7 @@ void BuildingController::onUpdate() {
         m_pressAt = UiScreen::current().toCanvas(pointer);
         m_tapping = !overWidget(pointer);
     }
-    if (m_tapping &&
-        (Input::touchCount() > 1 || glm::distance(UiScreen::current().toCanvas(pointer), m_pressAt) > kTapSlop))
+    if (m_tapping && (fingersDown() > 1 || glm::distance(UiScreen::current().toCanvas(pointer), m_pressAt) > kTapSlop))
         m_tapping = false;
     if (!Input::getMouseButtonUp(0)) return;
     const bool tapped = std::exchange(m_tapping, false);

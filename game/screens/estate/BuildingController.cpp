@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiScreen.h"
@@ -102,6 +103,8 @@ Routine BuildingController::firstVisit() {
 void BuildingController::EndFirstVisit() {
     if (PlayerPrefsUtil::FirstBuilding != 0) return;
     PlayerPrefsUtil::FirstBuilding = 1;
+    if (auto* screen = BuildingScreen::Instance.tryGet(); screen && screen->buttonUpgrade)
+        screen->ShowButton(screen->buttonUpgrade->object());
     start(backOffAfterTutorial());
 }
 

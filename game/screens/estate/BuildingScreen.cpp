@@ -51,8 +51,16 @@ void BuildingScreen::onDestroy() {
     if (Instance.tryGet() == this) Instance = {};
 }
 
+// The view mode ignores taps on the decorations, so the first visit, which goes on only through such a tap, offers
+// it from its first upgrade on.
 void BuildingScreen::onActivate() {
     Instance = this;
+    if (auto* controller = BuildingController::Instance.tryGet()) controller->isview = false;
+    if (buttonView) buttonView->object().setActive(false);
+    if (buttonUpgrade) {
+        buttonUpgrade->object().transform().setLocalScale(glm::vec3(1));
+        buttonUpgrade->object().setActive(PlayerPrefsUtil::FirstBuilding == 1);
+    }
     start(opening());
 }
 

@@ -57,6 +57,7 @@ TEST_F(SlowEstate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
     EXPECT_EQ(hand(), glm::vec2(-67, -56));
 
     // No pan or zoom yet.
+    EXPECT_FALSE(tappable("buttonUpgrade")); // no view mode, which would ignore the item's tap
     const glm::vec3 before = panAt();
     drag({0.3f, 0.8f}, {0.7f, 0.6f});
     wheel(3);
@@ -78,8 +79,10 @@ TEST_F(SlowEstate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
     EXPECT_GE(GameManager::Instance->topFake - rank, 15);
     EXPECT_LE(GameManager::Instance->topFake - rank, 19);
     EXPECT_FALSE(handShown());
+    app().wait(0.6);
+    EXPECT_TRUE(tappable("buttonUpgrade"));
 
-    app().wait(4.1 + 1);
+    app().wait(3.5 + 1);
     EXPECT_NEAR(camera().cam->object().transform().localPosition().z, -510, 0.5f);
     EXPECT_FALSE(canvasOpen(1));
     leaveEstate();

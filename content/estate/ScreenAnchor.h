@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a screen-canvas widget beside a point of the 3D scene: each frame, after the camera has moved, the widget is
-// placed at the point's projection plus an offset in canvas units. Widgets anchored at the canvas's lower left.
+// placed at the point's projection plus an offset in canvas units, kept whole inside the canvas. Widgets anchored at
+// the canvas's lower left, pivot at their centre.
 
 #include "platform/scene/Component.h"
 

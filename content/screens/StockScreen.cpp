@@ -73,6 +73,7 @@ void totals(UpdateStock& stock, Handle<Object> screen) {
         iconImage("Coin", row.object(), "coin", 46, {-100, 0});
         Text& text = label(name, row.object(), "0", 40, {200, 56}, {30, 0});
         text.setAlignment(TextAnchor::MiddleLeft);
+        text.setShrinkToFit(true); // up to ten digits
         return &text;
     };
     stock.m_BuyMoneyTxt = total("m_BuyMoneyTxt", "BOUGHT", -170, color::kGold);
@@ -103,7 +104,7 @@ void controls(UpdateStock& stock, Handle<Object> screen) {
 
     stock.m_CloseBtn = &fatButton("m_CloseBtn", screen, {92, 92}, {1, 1}, {-70, -230}, color::kDanger, "close", "");
 
-    RectTransform& warn = place("warning", screen, {600, 90}, {0.5f, 0}, {0, 300});
+    RectTransform& warn = place("warning", screen, {600, 90}, {0.5f, 0}, {0, 360});
     shape(warn, color::kDanger, 45).setRaycastTarget(false);
     label("Text", warn.object(), "You need 500 gold to trade", 34, {560, 70});
     warn.object().setActive(false);
@@ -116,6 +117,7 @@ void resultPopup(UpdateStock& stock, Handle<Object> screen) {
     RectTransform& box = card("Box", popup.object(), {560, 520}, {0, 40});
     stock.youEarn = &label("youEarn", box.object(), "You Earn", 60, {480, 90}, {0, 160}, Ink::OnCard);
     Text& amount = label("money", box.object(), "+0$", 84, {500, 120}, {0, 30});
+    amount.setShrinkToFit(true);
     amount.setOutlineColor(color::kNavy);
     stock.money = &amount;
     stock.okBtn = &fatButton("okBtn", box.object(), {300, 110}, {0.5f, 0.5f}, {0, -160}, color::kGo, "", "OK");

@@ -111,11 +111,16 @@ void buildRankRow(Object& root) {
     Image& flag = flagRect.object().add<Image>();
     flag.setRaycastTarget(false);
     row.flag = &flag;
-    Text& name = label("Name", inside, "", 30, {200, 50}, {-20, 0}, Ink::OnCard);
+    Text& name = label("Name", inside, "", 30, {190, 50}, {-25, 0}, Ink::OnCard);
     name.setAlignment(TextAnchor::MiddleLeft);
     row.nameTxt = &name;
-    row.moneyTxt = &label("Money", inside, "", 28, {130, 50}, {150, 0}, Ink::OnCard);
-    row.levelTxt = &label("Level", inside, "", 26, {100, 50}, {240, 0}, Ink::OnCard);
+    // The largest money ("2.1b $") and level ("LV: 9999") shrink to their own columns rather than run together.
+    Text& money = label("Money", inside, "", 28, {116, 50}, {132, 0}, Ink::OnCard);
+    money.setShrinkToFit(true);
+    row.moneyTxt = &money;
+    Text& level = label("Level", inside, "", 26, {92, 50}, {242, 0}, Ink::OnCard);
+    level.setShrinkToFit(true);
+    row.levelTxt = &level;
 }
 
 void buildWinScreen(UIController& ui, Handle<Object> canvas) {

@@ -1,7 +1,6 @@
 // UIController's changes of mode behind the cloud overlay: the building screen, troll mode and the board mini-game,
 // and the lighting presets of the menu and the building screen.
 
-#include "game/run/AudioManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
@@ -185,7 +184,7 @@ Routine UIController::toMinigame() {
     buttonSound();
     cloudsTo(kCloudsIn);
     co_await seconds(kCloudStepSeconds);
-    if (auto* audio = AudioManager::Instance.tryGet()) audio->PlayMusic("BikeRidesBG", 0.5f, true);
+    playMusicUnlessOff("BikeRidesBG", 0.5f);
     cloudsOff();
     show(m_MainPanel, false);
     if (!LoadMap::spawnEffect(kMinigameTemplate, glm::vec3(0))) {

@@ -22,14 +22,14 @@ void playMenuMusic(int limitDefault) {
     playMusicUnlessOff(PlayerPrefsUtil::IsXMasMusic != 0 ? "JingleBells" : "NightOnTheTown");
 }
 
-void playMusicUnlessOff(std::string_view track) {
+void playMusicUnlessOff(std::string_view track, float volume) {
     auto* audio = AudioManager::Instance.tryGet();
     if (!audio) return;
     if (PlayerPrefsUtil::BgMusicSetting == kMusicOff) {
         if (auto* music = audio->musicSource.tryGet()) music->stop();
         return;
     }
-    audio->PlayMusic(track, 1, true);
+    audio->PlayMusic(track, volume, true);
 }
 
 } // namespace velmora

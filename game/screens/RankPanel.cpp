@@ -221,6 +221,8 @@ void RankPanel::UpdateName() {
                 }
     show(inputNameDialog, false);
     showOwnRow(PlayerPrefsUtil::PlayerTopGlobal);
+    // The player's row in the list shows the new name at once, and the own row its place there.
+    if (auto* held = heldList(state)) UpdateListPlayer(*held, state);
 }
 
 void RankPanel::warn(std::string_view text) {

@@ -72,9 +72,11 @@ void SpinPanel::UpdateXnSpin() {
         if (auto* text = m_FreeSpinTxt.tryGet()) text->setText("x" + std::to_string(count));
 }
 
+// A spin that turns through midnight was yesterday's: its end counts it and then finds the new day's three, so the
+// countdown does not refill under it and have it take one of them.
 void SpinPanel::onUpdate() {
     auto* ad = m_BtnAdsSpin.tryGet();
-    if (!ad || !ad->object().activeInHierarchy()) return;
+    if (!ad || !ad->object().activeInHierarchy() || _isSpinning) return;
     UpdateTimeCountDown(secondsToMidnight());
 }
 

@@ -46,6 +46,9 @@ constexpr std::string_view kRatingShownKey = "IsFirstShowPopupRating";
 constexpr int kFreeSpinsADay = 3;
 /// Levels after which the decoration screen may be offered.
 constexpr int kBuildingFromLevel = 5;
+/// From this normal level the menu points at the stock chart once; the first opening after that plays the rising
+/// tutorial chart.
+constexpr int kStockHintFromLevel = 3;
 constexpr glm::vec2 kTapHintPlace{0, -422};
 constexpr int kDecentBonus = 1000;
 constexpr float kAudioAdAtProgress = 0.5f;
@@ -222,6 +225,8 @@ void UIController::SetLevel(int _level, bool isquachxd) {
     if (auto* decent = m_Decent.tryGet())
         if (auto* group = decent->object().parent().tryGet()) group->setActive(false);
     if (level < prefs().getInt(kShowTrollKey, kShowTrollDefault)) showObjectOf(m_TrollModeBtn, false);
+    if (PlayerPrefsUtil::FirstTutStock == 0 && level >= kStockHintFromLevel) PlayerPrefsUtil::FirstTutStock = 1;
+    show(m_TutStock, PlayerPrefsUtil::FirstTutStock == 1);
     setText(m_Level, fmt::format("Level {}", _level));
     setText(m_LevelInGame, std::to_string(_level));
 }

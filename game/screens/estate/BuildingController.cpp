@@ -9,12 +9,15 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/ui/UiSystem.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -35,11 +38,20 @@ constexpr glm::vec2 kPayHandAt{106, 28};
 constexpr float kPayHandTurn = 113.7f;
 constexpr float kPulseAlpha = 125.0f / 255.0f;
 constexpr float kPulseSeconds = 1;
+/// A press that travels further than this, in canvas units, before its release is a drag that pans the view.
+constexpr float kTapSlop = 20;
 
 /// A release over a widget belongs to the widget, not to the scene behind it.
 bool overWidget(glm::vec2 pointerPixels) {
     auto* ui = UiSystem::current();
     return ui && ui->raycastUI(UiScreen::current().toCanvas(pointerPixels)).has_value();
+}
+
+/// Real fingers on the screen; the mouse's own touch, which the first finger also makes, is not one more.
+int fingersDown() {
+    int fingers = 0;
+    for (int i = 0; i < Input::touchCount(); ++i) fingers += Input::getTouch(i).fingerId != Input::kMouseFinger ? 1 : 0;
+    return fingers;
 }
 
 } // namespace
@@ -91,6 +103,8 @@ Routine BuildingController::firstVisit() {
 void BuildingController::EndFirstVisit() {
     if (PlayerPrefsUtil::FirstBuilding != 0) return;
     PlayerPrefsUtil::FirstBuilding = 1;
+    if (auto* screen = BuildingScreen::Instance.tryGet(); screen && screen->buttonUpgrade)
+        screen->ShowButton(screen->buttonUpgrade->object());
     start(backOffAfterTutorial());
 }
 
@@ -107,9 +121,19 @@ void BuildingController::onDeactivate() {
         if (auto* hand = screen->HandTut.tryGet()) hand->object().setActive(false);
 }
 
+// Only a press that began on the scene and ended near where it began is a tap: the release of a pan or a pinch, or of
+// a press that began on a button, opens and closes nothing.
 void BuildingController::onUpdate() {
-    if (isview || !Input::getMouseButtonUp(0)) return;
-    tap();
+    const glm::vec2 pointer = Input::mousePosition();
+    if (Input::getMouseButtonDown(0)) {
+        m_pressAt = UiScreen::current().toCanvas(pointer);
+        m_tapping = !overWidget(pointer);
+    }
+    if (m_tapping && (fingersDown() > 1 || glm::distance(UiScreen::current().toCanvas(pointer), m_pressAt) > kTapSlop))
+        m_tapping = false;
+    if (!Input::getMouseButtonUp(0)) return;
+    const bool tapped = std::exchange(m_tapping, false);
+    if (tapped && !isview) tap();
 }
 
 void BuildingController::tap() {

@@ -46,6 +46,9 @@ private:
     void tap();
 
     korvel::Tween m_pulse;
+    /// Where the primary pointer went down, in canvas units, and whether its release would still be a tap.
+    glm::vec2 m_pressAt{0};
+    bool m_tapping = false;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "game/screens/estate/BuildingScreen.h"
 
 #include "game/run/AudioManager.h"
+#include "game/screens/MenuMusic.h"
 #include "game/screens/UIController.h"
 #include "game/screens/estate/BuildingController.h"
 #include "game/screens/estate/Item.h"
@@ -50,8 +51,16 @@ void BuildingScreen::onDestroy() {
     if (Instance.tryGet() == this) Instance = {};
 }
 
+// The view mode ignores taps on the decorations, so the first visit, which goes on only through such a tap, offers
+// it from its first upgrade on.
 void BuildingScreen::onActivate() {
     Instance = this;
+    if (auto* controller = BuildingController::Instance.tryGet()) controller->isview = false;
+    if (buttonView) buttonView->object().setActive(false);
+    if (buttonUpgrade) {
+        buttonUpgrade->object().transform().setLocalScale(glm::vec3(1));
+        buttonUpgrade->object().setActive(PlayerPrefsUtil::FirstBuilding == 1);
+    }
     start(opening());
 }
 
@@ -60,7 +69,7 @@ Routine BuildingScreen::opening() {
     co_await seconds(kCloudSeconds);
     if (auto* cloud = CloudSTransition2.tryGet()) cloud->setActive(false);
     if (auto* root = buildingScreen.tryGet()) root->setActive(true);
-    if (auto* audio = AudioManager::Instance.tryGet()) audio->PlayMusic("BgGarden2", 1, true);
+    playMusicUnlessOff("BgGarden2");
     offerFreeUpgrade();
 }
 

@@ -1,4 +1,5 @@
 #include "game/run/AudioManager.h"
+#include "game/screens/estate/BuildingScreen.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Templates.h"
 #include "sdk/core/GameRes.h"
@@ -84,26 +85,33 @@ TEST_F(MenuModes, WithoutABuildingScreenTheMenuComesBack) {
     EXPECT_FALSE(shown("CloudSTransition"));
 }
 
-TEST_F(MenuModes, WithTheMusicOffReturningToTheMenuStopsTheModesTrack) {
+// With the music switched off no mode plays its track, and coming back leaves the menu silent; switched on, each mode
+// has its own track and the menu's comes back.
+TEST_F(MenuModes, TheModesTracksFollowTheMusicSetting) {
     Templates::add("MiniGame", [](Object&) {});
+    Templates::add("Building", [](Object& root) { Object::create("Screen", root)->add<BuildingScreen>(); });
     startScreens();
-    PlayerPrefsUtil::BgMusicSetting = 1;
-    ASSERT_TRUE(tapWidget("OpenMinigame"));
-    runFor(kCloudStep + 0.1);
-    EXPECT_EQ(music(), "BikeRidesBG");
-    EXPECT_FALSE(shown("Character"));
-    ui().CloseMinigame();
-    runFor(kCloudStep + 0.1);
-    EXPECT_EQ(music(), "");
-    EXPECT_TRUE(shown("Character"));
-    EXPECT_TRUE(shown("m_MainPanel"));
+    for (int off : {1, 0}) {
+        SCOPED_TRACE(off);
+        PlayerPrefsUtil::BgMusicSetting = off;
+        AudioManager::Instance->Stop();
+        ASSERT_TRUE(tapWidget("OpenMinigame"));
+        runFor(kCloudStep + 0.1);
+        EXPECT_EQ(music(), off ? "" : "BikeRidesBG");
+        EXPECT_FALSE(shown("Character"));
+        ui().CloseMinigame();
+        runFor(kCloudStep + 0.1);
+        EXPECT_EQ(music(), off ? "" : "NightOnTheTown");
+        EXPECT_TRUE(shown("Character"));
+        EXPECT_TRUE(shown("m_MainPanel"));
 
-    PlayerPrefsUtil::BgMusicSetting = 0;
-    ui().OpenMinigame();
-    runFor(kCloudStep + 0.1);
-    ui().CloseMinigame();
-    runFor(kCloudStep + 0.1);
-    EXPECT_EQ(music(), "NightOnTheTown");
+        ASSERT_TRUE(tapWidget("onclickBtnBuilding"));
+        runFor(2 * kCloudStep + 0.1);
+        EXPECT_EQ(music(), off ? "" : "BgGarden2");
+        ui().onclickBtnBack();
+        runFor(2 * kCloudStep + 0.1);
+        EXPECT_EQ(music(), off ? "" : "NightOnTheTown");
+    }
 }
 
 } // namespace

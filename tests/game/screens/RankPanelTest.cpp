@@ -85,6 +85,9 @@ TEST_F(RankPanelTest, OpensWithAHundredRowsTakesATypedNameAndClosesAgain) {
     EXPECT_EQ(std::string(PlayerPrefsUtil::PlayerId).substr(0, 3), "Ann");
 
     EXPECT_EQ(rowsShown(), 100u);
+    // The list and the own row show the new name and place at once.
+    EXPECT_EQ(row(4).nameTxt->text(), "Ann");
+    EXPECT_EQ(own().indexTxt->text(), "5");
     ASSERT_TRUE(tapWidget("countryBtn"));
     ASSERT_TRUE(tapWidget("worldBtn"));
     EXPECT_EQ(own().indexTxt->text(), "5");

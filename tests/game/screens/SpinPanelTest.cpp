@@ -107,6 +107,21 @@ TEST_F(SpinPanelTest, MidnightBringsTheFreeSpinsBackOnce) {
     EXPECT_EQ(PlayerPrefsUtil::CountXnSpin, 3);
 }
 
+TEST_F(SpinPanelTest, ASpinThroughMidnightLeavesTheNewDaysThreeWhole) {
+    clock.setUnixMillis(kStartUnixMillis + 86'398'000); // 23:59:58
+    startScreens();
+    PlayerPrefsUtil::CountXnSpin = 0;
+    PlayerPrefsUtil::DaySpin = 20261229;
+    ui().OpenSpin();
+    frame();
+    panel().OnFreeSpin(); // as the ad's reward starts it
+    runFor(panel().spinDuration + 0.5);
+    EXPECT_FALSE(panel()._isSpinning);
+    EXPECT_EQ(PlayerPrefsUtil::CountXnSpin, 3);
+    EXPECT_EQ(PlayerPrefsUtil::DaySpin, 20261230);
+    EXPECT_EQ(panel().m_FreeSpinTxt->text(), "x3");
+}
+
 TEST_F(SpinPanelTest, OpeningOnANewDayRefillsTheSpinsItStamps) {
     PlayerPrefsUtil::CountXnSpin = 0;
     PlayerPrefsUtil::DaySpin = 20261228;

@@ -71,6 +71,41 @@ TEST_F(StockChart, AGameDrawsItselfTradesAndPaysWhatWasSold) {
     EXPECT_EQ(gold(), 2000 + d);
 }
 
+// The menu points at the chart from level 3 until it is opened; the games of that first opening only rise, later ones
+// may fall again.
+TEST_F(StockChart, TheHintFromLevelThreeLeadsToARisingFirstGame) {
+    setGold(5000);
+    startScreens();
+    EXPECT_EQ(PlayerPrefsUtil::FirstTutStock, 0);
+    EXPECT_FALSE(shown("m_TutStock"));
+
+    for (const auto& root : engine.world().roots()) Object::destroy(root);
+    frame();
+    setMap(3, {});
+    GameRes::SetLevel(Level_type::Normal, 3);
+    startScreens();
+    EXPECT_EQ(PlayerPrefsUtil::FirstTutStock, 1);
+    EXPECT_TRUE(shown("m_TutStock"));
+    ASSERT_TRUE(tapWidget("m_BtnStock"));
+    EXPECT_FALSE(shown("m_TutStock"));
+    EXPECT_EQ(PlayerPrefsUtil::FirstTutStock, 2);
+    ASSERT_TRUE(tapWidget("m_BtnFreeStock"));
+    const auto& points = stock().points();
+    for (int k = 1; k <= UpdateStock::kSegments; ++k) EXPECT_GE(points[k].y, points[k - 1].y) << k;
+    ASSERT_TRUE(tapWidget("m_CloseBtn"));
+
+    ASSERT_TRUE(tapWidget("m_BtnStock"));
+    EXPECT_EQ(PlayerPrefsUtil::FirstTutStock, 3);
+    bool fell = false;
+    for (int game = 0; game < 5 && !fell; ++game) {
+        stock().RandomStock();
+        for (int k = 1; k <= UpdateStock::kSegments; ++k) fell = fell || points[k].y < points[k - 1].y;
+    }
+    EXPECT_TRUE(fell);
+    ui().SetLevel(4, true);
+    EXPECT_FALSE(shown("m_TutStock"));
+}
+
 TEST_F(StockChart, TheChartStaysInItsRange) {
     startScreens();
     ui().OpenStock();

@@ -5,6 +5,8 @@
 #include "game/screens/estate/BuildingController.h"
 #include "game/screens/estate/CheckBuilding.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
 #include "platform/ui/Button.h"
@@ -55,6 +57,7 @@ TEST_F(SlowEstate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
     EXPECT_EQ(hand(), glm::vec2(-67, -56));
 
     // No pan or zoom yet.
+    EXPECT_FALSE(tappable("buttonUpgrade")); // no view mode, which would ignore the item's tap
     const glm::vec3 before = panAt();
     drag({0.3f, 0.8f}, {0.7f, 0.6f});
     wheel(3);
@@ -76,8 +79,10 @@ TEST_F(SlowEstate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
     EXPECT_GE(GameManager::Instance->topFake - rank, 15);
     EXPECT_LE(GameManager::Instance->topFake - rank, 19);
     EXPECT_FALSE(handShown());
+    app().wait(0.6);
+    EXPECT_TRUE(tappable("buttonUpgrade"));
 
-    app().wait(4.1 + 1);
+    app().wait(3.5 + 1);
     EXPECT_NEAR(camera().cam->object().transform().localPosition().z, -510, 0.5f);
     EXPECT_FALSE(canvasOpen(1));
     leaveEstate();
@@ -208,6 +213,32 @@ TEST_F(SlowEstate, ATappedItemIsZoomedInOnAndAGroundTapClosesEveryCanvas) {
     app().driver().release();
     app().wait(0.6);
     EXPECT_FALSE(canvasOpen(4));
+}
+
+// The release of a pan is no tap: it neither opens the decoration it ends on nor closes an open canvas.
+TEST_F(SlowEstate, ADragsReleaseOpensAndClosesNothing) {
+    afterTutorial(5000);
+    openEstate();
+    app().wait(0.5);
+    item(4).ShowCanvasUI();
+    const glm::vec2 ground = onScreen(item(4).object().transform().position() + glm::vec3(-40, 0, -20));
+    drag(ground + glm::vec2(0.06f, 0), ground, 2);
+    ASSERT_TRUE(onGround(ground));
+    app().wait(0.6);
+    EXPECT_TRUE(canvasOpen(4));
+    item(4).HideCanvasUI();
+
+    const auto onDecoration = [&](glm::vec2 at) {
+        const glm::vec2 pixels = UiScreen::current().pixels;
+        const Ray ray = camera().cam->screenPointToRay({at.x * pixels.x, (1 - at.y) * pixels.y}, pixels);
+        const auto hit = Physics::raycast(ray.origin, ray.direction);
+        return hit && hit->collider && hit->collider->object().compareTag("Deco");
+    };
+    const glm::vec2 target = onScreen(item(3).object().findChild("Hit")->transform().position());
+    drag(target + glm::vec2(0.08f, 0.03f), target, 1);
+    ASSERT_TRUE(onDecoration(target));
+    app().wait(1);
+    for (int id = 1; id <= static_cast<int>(screen().items.size()); ++id) EXPECT_FALSE(canvasOpen(id)) << id;
 }
 
 TEST_F(SlowEstate, DragsPanAndTheWheelZoomsWithinTheRange) {

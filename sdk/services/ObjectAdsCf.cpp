@@ -426,13 +426,12 @@ void ObjectAdsCf::parSerSpecial(const JsonValue* object) {
     if (!object || object->isNull()) return;
     if (!object->asObject()) throw std::invalid_argument("special_con is not an object");
     if (object->size() == 0) return;
-    int type = 0;
+    specialType = 0;
     if (const auto* value = object->find("type")) {
         const auto converted = value->toInt32();
         if (!converted) throw std::invalid_argument("special_con type is not a 32-bit integer");
-        type = *converted;
+        specialType = *converted;
     }
-    specialType = type;
     const auto* data = object->find("data");
     if (!data) return;
     const auto* elements = data->asArray();

@@ -141,6 +141,10 @@ TEST_F(ObjectAdsCfTest, AMalformedActiveDayOrSpecialValueFailsAfterWhatCameBefor
     EXPECT_THROW(config.parSerSpecial(&*special), std::exception);
     // Left whole: a half-written array would be saved and fail at the next start.
     EXPECT_EQ(config.specialData, R"([{"start":1,"end":2,"delta":3}])");
+    // The measure goes back to the session count before its own value is read.
+    const auto badType = parseJson(R"({"type":"often","data":[{"start":5}]})");
+    EXPECT_THROW(config.parSerSpecial(&*badType), std::exception);
+    EXPECT_EQ(config.specialType, 0);
 }
 
 TEST_F(ObjectAdsCfTest, SpecialConditionsWriteEscapedTextsThatReadBack) {

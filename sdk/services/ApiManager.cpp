@@ -4,6 +4,7 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Http.h"
 #include "sdk/core/AdsProcessCB.h"
@@ -53,7 +54,7 @@ void ApiManager::run(Outgoing outgoing) {
     const std::string url = outgoing.request.url;
     if (outgoing.isgetCache && Reachability::current() != NetworkReachability::NotReachable) {
         auto cached = getCache(url);
-        if (cached.size() > kShortestCache) {
+        if (charCount(cached) > kShortestCache) {
             invoke("cacheAnswer", kCacheAnswerSeconds, [result = outgoing.result, cached] {
                 if (result) result(true, cached);
             });
@@ -147,7 +148,7 @@ std::string ApiManager::getCache(const std::string& url) const {
 }
 
 void ApiManager::saveCache(const std::string& url, const std::string& dataurl) const {
-    if (url.size() <= kShortestCache || dataurl.size() <= kShortestCache) return;
+    if (charCount(url) <= kShortestCache || charCount(dataurl) <= kShortestCache) return;
     try {
         auto* data = ServiceLinks::dataFolder();
         if (!data) return;

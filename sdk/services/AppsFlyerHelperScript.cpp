@@ -48,6 +48,21 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
     return true;
 }
 
+// A conversion value as text, as the service's own map hands it on: a text as it is, nothing for null, True or False,
+// a number in its shortest form; a nested value as compact JSON.
+std::string valueText(const JsonValue& value) {
+    switch (value.kind()) {
+    case JsonValue::Kind::Null: return {};
+    case JsonValue::Kind::Bool: return std::string(boolText(*value.asBool()));
+    case JsonValue::Kind::Int: return std::to_string(*value.asInt64());
+    case JsonValue::Kind::Double: return formatDouble(*value.asDouble());
+    case JsonValue::Kind::String: return *value.asString();
+    case JsonValue::Kind::Array:
+    case JsonValue::Kind::Object: break;
+    }
+    return value.dump();
+}
+
 std::string currentAttribution(AttributionField field, const char* stored) {
     return ServiceLinks::attribution(field).value_or(Prefs::current().getString(stored, "unknow"));
 }
@@ -153,7 +168,7 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& data) {
             prefs.setString(key.stored, lower);
         }
         if (isLogCon > 0) {
-            const std::string value = text ? *text : member.value.dump();
+            const std::string value = valueText(member.value);
             Log::info("korvelsdk: AF data conversion key=" + member.key + ", value=" + value);
             // Each key keeps the blank after it: the server's reports read it so. Keys and values come from outside,
             // so they are escaped.

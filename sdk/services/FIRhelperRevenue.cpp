@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace korvel {
 namespace {
 
@@ -46,6 +48,20 @@ std::string adSource(const std::optional<std::string>& source, bool admob) {
 bool mentionsAdmob(std::string_view source) {
     const auto lower = toLower(source);
     return contains(lower, "google") || contains(lower, "admob");
+}
+
+// The posted share of a paid value, truncated toward zero. The value comes from the plugin and the share from remote
+// configuration, so their product may not fit: it is split as micros = 100 a + b, whose parts share a sign, and a
+// result beyond the 64-bit range is held to it.
+std::int64_t postedMicros(std::int64_t micros, int percent) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t saturated = (micros < 0) == (percent < 0) ? kMax : kMin;
+    std::int64_t whole = 0;
+    if (__builtin_mul_overflow(micros / 100, static_cast<std::int64_t>(percent), &whole)) return saturated;
+    std::int64_t q = 0;
+    if (__builtin_add_overflow(whole, micros % 100 * percent / 100, &q)) return saturated;
+    return q;
 }
 
 void report(int type, std::string_view platform, std::string_view source, std::string_view unit,
@@ -98,7 +114,7 @@ void FIRhelper::logEventAdsPaidAdmob(std::string_view placement, std::string_vie
     Log::info(fmt::format("korvelsdk: fir logEventAdsPaidAdmob placement={} adformat={} adsource={} adunitId={} "
                           "perpost={} vaMicros={} originMicros={}, currencyCode={}",
                           placement, adformat, adSourceName, adunitId, perPostAdVa, vaMicros, originVaM, currencyCode));
-    const std::int64_t q = vaMicros * perPostAdVa / 100;
+    const std::int64_t q = postedMicros(vaMicros, perPostAdVa);
     const std::int64_t divisor = admobDivisor();
     const double value = static_cast<double>(q) / static_cast<double>(divisor);
     if (isLogAdmobRevenueAppsFlyer == 1)

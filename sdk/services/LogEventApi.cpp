@@ -46,6 +46,13 @@ std::string guardBody(std::string body) {
     return out;
 }
 
+/// Whether the record's line reads back as the same record: a ";s;" or a line break in its address would split it,
+/// or forge a line whose address a later start posts to.
+bool readsBack(const Myapi::ObjectLog& record) {
+    Myapi::ObjectLog check;
+    return check.fromData(record.toString()) && check == record;
+}
+
 void logException(const std::exception& error) {
     Log::info(std::string("korvelsdk: ex=") + error.what());
 }
@@ -221,15 +228,13 @@ void LogEventApi::LogEvent(const Myapi::ObjectLog& oblog) {
 
 Myapi::ObjectLog LogEventApi::saveLog(const std::string& url, const std::string& jsonData) {
     Myapi::ObjectLog record{.logId = ServiceLinks::realTimeMillis(), .url = url, .jsonData = guardBody(jsonData)};
-    const auto line = record.toString();
-    Myapi::ObjectLog check;
-    if (!check.fromData(line) || check != record) {
+    if (!readsBack(record)) {
         Log::info("korvelsdk: ex=the event cannot be written as one line of the retry file");
         return record;
     }
     try {
         if (auto* data = ServiceLinks::dataFolder()) {
-            data->append(kFileName, (m_fileEndsLine ? "" : "\n") + line + "\n");
+            data->append(kFileName, (m_fileEndsLine ? "" : "\n") + record.toString() + "\n");
             m_fileEndsLine = true;
         }
     } catch (const std::exception& error) {
@@ -244,7 +249,9 @@ void LogEventApi::saveListLog() {
         auto* data = ServiceLinks::dataFolder();
         if (!data) return;
         std::string text;
-        for (const auto& record : listQueueLog) text += record.toString() + "\n";
+        // A record that cannot be one line stays in memory only, as it did when it was queued.
+        for (const auto& record : listQueueLog)
+            if (readsBack(record)) text += record.toString() + "\n";
         // A whole new file or the old one, even when the app is killed midway.
         data->replace(kFileName, text);
         m_fileEndsLine = true;

@@ -125,63 +125,18 @@ const TextField kTextFields[] = {
     {"yandex_gift_floor_ecpm", "R-M-1038216-7;R-M-1038216-8;R-M-1038216-9", &C::yandexStepFloorECPMGift, Group::Gift},
 };
 
-// Copied by coppyFromOther, beside the lists it re-parses.
-int C::*const kCopiedInts[] = {&C::maskAdsStatus,
-                               &C::bnSessionShow,
-                               &C::bnTimeStartShow,
-                               &C::typeAutoReloadBannerCl,
-                               &C::timeReloadBanner,
-                               &C::timeChangeCl2Banner,
-                               &C::timeAutoReloadBanner,
-                               &C::timeAutoReloadBannerCl,
-                               &C::fullTotalOfday,
-                               &C::fullLevelStart,
-                               &C::fullSessionStart,
-                               &C::fullFlagFor2vscl,
-                               &C::fullNtIsIc,
-                               &C::fullTimeStart,
-                               &C::fullShowPlaying,
-                               &C::fullDefaultNumover,
-                               &C::fullDeltatime,
-                               &C::fullImgDeltatime,
-                               &C::typeLoadStart,
-                               &C::isLoadMaxLow,
-                               &C::fullDeltaLose,
-                               &C::fullDeltaTime4Gift,
-                               &C::fullRwType,
-                               &C::fullRwNumSession,
-                               &C::fullRwNumTotal,
-                               &C::fullRwTimeStart,
-                               &C::fullRwTimeSession,
-                               &C::fullRwDeltatime,
-                               &C::full2LevelStart,
-                               &C::full2Numover,
-                               &C::full2Deltatime,
-                               &C::full2TypeShow,
-                               &C::full2Starttime,
-                               &C::full2Sessiontime,
-                               &C::full2CountFull,
-                               &C::full2Flag4VN,
-                               &C::giftTotalOfday,
-                               &C::giftDeltatime,
-                               &C::OpenAdShowtype,
-                               &C::OpenAdShowat,
-                               &C::OpenAdIsShowFirstOpen,
-                               &C::OpenAdDelTimeOpen,
-                               &C::OpenAdTimeShowStart,
-                               &C::OpenadLvshow,
-                               &C::OpenAdTimeWaitShowFirst,
-                               &C::OpenAdTimeBg,
-                               &C::typeMyopenAd,
-                               &C::specialType};
+// Copied by coppyFromOther, beside the lists it re-parses; the interstitial part by copyCfFullFromOther.
+int C::*const kCopiedInts[] = {
+    &C::maskAdsStatus,           &C::bnSessionShow,       &C::bnTimeStartShow,      &C::typeAutoReloadBannerCl,
+    &C::timeReloadBanner,        &C::timeChangeCl2Banner, &C::timeAutoReloadBanner, &C::timeAutoReloadBannerCl,
+    &C::full2LevelStart,         &C::full2Numover,        &C::full2Deltatime,       &C::full2TypeShow,
+    &C::full2Starttime,          &C::full2Sessiontime,    &C::full2CountFull,       &C::full2Flag4VN,
+    &C::giftTotalOfday,          &C::giftDeltatime,       &C::OpenAdShowtype,       &C::OpenAdShowat,
+    &C::OpenAdIsShowFirstOpen,   &C::OpenAdDelTimeOpen,   &C::OpenAdTimeShowStart,  &C::OpenadLvshow,
+    &C::OpenAdTimeWaitShowFirst, &C::OpenAdTimeBg,        &C::typeMyopenAd,         &C::specialType};
 
 C::Text C::*const kCopiedTexts[] = {&C::clIntervalnumover,
                                     &C::stepShowBanner,
-                                    &C::fullIntervalnumover,
-                                    &C::fullStepLevel,
-                                    &C::stepShowFull,
-                                    &C::excluseFullrunning,
-                                    &C::cfFullRw,
                                     &C::full2StepShow,
                                     &C::stepShowGift,
                                     &C::adCfPlacementOpen,
@@ -204,6 +159,15 @@ C::Text C::*const kCopiedTexts[] = {&C::clIntervalnumover,
                                     &C::yandexStepFloorECPMBanner,
                                     &C::yandexStepFloorECPMFull,
                                     &C::yandexStepFloorECPMGift};
+
+int C::*const kCopiedFullInts[] = {
+    &C::fullTotalOfday,   &C::fullLevelStart,  &C::fullSessionStart,   &C::fullFlagFor2vscl,   &C::fullNtIsIc,
+    &C::fullTimeStart,    &C::fullShowPlaying, &C::fullDefaultNumover, &C::fullDeltatime,      &C::fullImgDeltatime,
+    &C::typeLoadStart,    &C::isLoadMaxLow,    &C::fullDeltaLose,      &C::fullDeltaTime4Gift, &C::fullRwType,
+    &C::fullRwNumSession, &C::fullRwNumTotal,  &C::fullRwTimeStart,    &C::fullRwTimeSession,  &C::fullRwDeltatime};
+
+C::Text C::*const kCopiedFullTexts[] = {&C::fullIntervalnumover, &C::fullStepLevel, &C::stepShowFull,
+                                        &C::excluseFullrunning, &C::cfFullRw};
 
 std::string nativeStepStored() {
     return Prefs::current().getString("cf_step_native", "0,10");
@@ -293,6 +257,8 @@ void ObjectAdsCf::coppyFromOther(const ObjectAdsCf* other) {
 
 void ObjectAdsCf::copyCfFullFromOther(const ObjectAdsCf& other) {
     Log::info("korvelsdk: ads full coppy cf from  " + other.countrycode + " to " + countrycode);
+    for (auto member : kCopiedFullInts) this->*member = other.*member;
+    for (auto member : kCopiedFullTexts) this->*member = other.*member;
     parserIntervalnumoverShow(fullIntervalnumover, true);
     parserFullStepLevelShow(fullStepLevel);
     parSerStepFull(stepShowFull);
@@ -460,13 +426,12 @@ void ObjectAdsCf::parSerSpecial(const JsonValue* object) {
     if (!object || object->isNull()) return;
     if (!object->asObject()) throw std::invalid_argument("special_con is not an object");
     if (object->size() == 0) return;
-    int type = 0;
+    specialType = 0;
     if (const auto* value = object->find("type")) {
         const auto converted = value->toInt32();
         if (!converted) throw std::invalid_argument("special_con type is not a 32-bit integer");
-        type = *converted;
+        specialType = *converted;
     }
-    specialType = type;
     const auto* data = object->find("data");
     if (!data) return;
     const auto* elements = data->asArray();

@@ -15,6 +15,7 @@ protected:
         http.route("https://echo.invalid", [this](const ServerRequest& request) {
             seen.push_back(request);
             if (request.path == "/missing") return ServerReply{.status = 404, .body = "gone"};
+            if (request.path == "/short") return ServerReply{.status = 200, .body = "ééé"};
             return ServerReply{.status = 200, .body = "fresh reply"};
         });
         http.route(std::string(ServerAddresses::kTime), [this](const ServerRequest&) {
@@ -51,7 +52,8 @@ TEST_F(ApiManagerTest, TheCacheAnswersOnlyWithMoreThanFiveCharactersAndOnlyOnlin
         bool fromCache;
     } cases[] = {{"12345", NetworkReachability::ViaLocalAreaNetwork, false},
                  {"123456", NetworkReachability::ViaLocalAreaNetwork, true},
-                 {"123456", NetworkReachability::NotReachable, false}};
+                 {"123456", NetworkReachability::NotReachable, false},
+                 {"ééé", NetworkReachability::ViaLocalAreaNetwork, false}}; // 3 characters, 6 bytes
     for (const auto& c : cases) {
         data->folder("caches");
         data->write("caches/" + ServiceLinks::cacheFileName("https://echo.invalid/c", 0), c.cached);
@@ -68,6 +70,9 @@ TEST_F(ApiManagerTest, TheCacheAnswersOnlyWithMoreThanFiveCharactersAndOnlyOnlin
     api().getRequest("https://echo.invalid/stored", nullptr, -1, false, true);
     frame();
     EXPECT_EQ(api().getCache("https://echo.invalid/stored"), "fresh reply");
+    api().getRequest("https://echo.invalid/short", nullptr, -1, false, true);
+    frame();
+    EXPECT_EQ(api().getCache("https://echo.invalid/short"), "");
 }
 
 TEST_F(ApiManagerTest, ServerTimeIsLocalWallClockAndAMissingDateStillAnswers) {

@@ -50,6 +50,14 @@ TEST_F(AttributionTest, OutsideTextsCannotChangeTheLogBodyOrItsRetryLine) {
     EXPECT_EQ(sent[0].body.find(";s;"), std::string::npos);
 }
 
+TEST_F(AttributionTest, ValuesThatAreNotTextsGoToTheLogInTheirTextForm) {
+    attribution.sendConversion(R"({"is_first_launch":true,"click_time":null,"cost":0.5,"n":3})");
+    runFor(0.5);
+    const auto sent = eventLog.received();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, R"({"is_first_launch ":"True","click_time ":"","cost ":"0.5","n ":"3"})");
+}
+
 TEST_F(AttributionTest, UnknownValuesAndBadDataChangeNothing) {
     prefs().setString("mem_af_media_campain", "kept");
     for (const char* data : {R"({"campaign":"UNKNOWN_x"})", "[1,2]", "not json", R"({"campaign":7})", ""})

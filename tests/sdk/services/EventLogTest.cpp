@@ -115,6 +115,24 @@ TEST_F(EventLogTest, BodiesThatHoldTheSeparatorOrLineBreaksStillReadBack) {
     EXPECT_EQ(*body->find("where")->asString(), "x;s;y\nz\"q");
 }
 
+TEST_F(EventLogTest, AnAddressThatWouldSplitItsLineIsNeverWrittenToTheFile) {
+    // The base address is a remote setting; a line break in it must not forge a record of the retry file.
+    prefs().setString("mem_url_log", "https://log.velmora.invalid/api\n1;s;0;s;https://forged.invalid/x;s;{}");
+    eventLog.setMode(StandinEventLog::Mode::Down);
+    send("a");
+    runFor(0.2);
+    prefs().setString("mem_url_log", std::string(ServerAddresses::kEventLog));
+    send("b");
+    runFor(0.2);
+    ASSERT_EQ(log().listQueueLog.size(), 2u);
+    log().pushMemLog(); // rewrites the file before the resend
+    runFor(0.2);
+    for (const auto& line : fileLines()) EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("forged"))) << line;
+    restart();
+    ASSERT_EQ(log().listQueueLog.size(), 1u);
+    EXPECT_THAT(log().listQueueLog.front().jsonData, ::testing::HasSubstr("\"b\""));
+}
+
 TEST_F(EventLogTest, StaleRecordsAreDroppedOnlyWhenTriedOftenAndOld) {
     const std::int64_t now = clock.unixMillis();
     const struct {

@@ -88,6 +88,26 @@ TEST_F(ObjectAdsCfTest, CopyingOntoItselfChangesNothing) {
     EXPECT_EQ(prefs().getString("cf_full_dayactive"), "1,5,0,0");
 }
 
+TEST_F(ObjectAdsCfTest, TheInterstitialCopyTakesTheInterstitialPacingAndNothingElse) {
+    ObjectAdsCf source("us", "camp");
+    source.fullTotalOfday = 9;
+    source.fullDeltatime = 45000;
+    source.stepShowFull = "cir:60#re:1";
+    source.parSerStepFull(source.stepShowFull);
+    source.cfFullRw = "1,2,3,4,5,6";
+    source.parserFullRw(source.cfFullRw);
+    source.bnSessionShow = 7;
+    ObjectAdsCf target;
+    target.copyCfFullFromOther(source);
+    EXPECT_EQ(target.fullTotalOfday, 9);
+    EXPECT_EQ(target.fullDeltatime, 45000);
+    EXPECT_EQ(target.stepShowFull, "cir:60#re:1");
+    EXPECT_THAT(target.fullStepShowCircle, ElementsAre(60));
+    EXPECT_EQ(target.cfFullRw, "1,2,3,4,5,6");
+    EXPECT_EQ(target.fullRwDeltatime, 6);
+    EXPECT_EQ(target.bnSessionShow, 1);
+}
+
 TEST_F(ObjectAdsCfTest, ActiveDayRangesFromTheRemoteObject) {
     const struct {
         const char* json;
@@ -121,6 +141,10 @@ TEST_F(ObjectAdsCfTest, AMalformedActiveDayOrSpecialValueFailsAfterWhatCameBefor
     EXPECT_THROW(config.parSerSpecial(&*special), std::exception);
     // Left whole: a half-written array would be saved and fail at the next start.
     EXPECT_EQ(config.specialData, R"([{"start":1,"end":2,"delta":3}])");
+    // The measure goes back to the session count before its own value is read.
+    const auto badType = parseJson(R"({"type":"often","data":[{"start":5}]})");
+    EXPECT_THROW(config.parSerSpecial(&*badType), std::exception);
+    EXPECT_EQ(config.specialType, 0);
 }
 
 TEST_F(ObjectAdsCfTest, SpecialConditionsWriteEscapedTextsThatReadBack) {

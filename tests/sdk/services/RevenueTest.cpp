@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 namespace korvel::testing {
 namespace {
@@ -36,6 +37,19 @@ TEST_F(RevenueTest, AdmobValueIsTruncatedMicrosOverTheDivisor) {
     ASSERT_NE(impression, sent.end());
     EXPECT_EQ(impression->params[0], (AnalyticsParam{"ad_platform", std::string("admob")}));
     EXPECT_EQ(impression->params[4], (AnalyticsParam{"value", 6172.0 / 1e9}));
+}
+
+TEST_F(RevenueTest, AHugePaidValueIsScaledWithoutOverflowing) {
+    // The paid value comes from the plugin and the share from remote configuration; their product may not fit.
+    constexpr std::int64_t kMicros = std::numeric_limits<std::int64_t>::max() / 10;
+    FIRhelper::perPostAdVa = 100;
+    FIRhelper::logEventAdsPaidAdmob("p", "banner", "admob", "unit", kMicros, kMicros, "USD");
+    FIRhelper::perPostAdVa = std::numeric_limits<int>::max();
+    FIRhelper::logEventAdsPaidAdmob("p", "banner", "admob", "unit", kMicros, kMicros, "USD");
+    ASSERT_EQ(attribution.revenue().size(), 2u);
+    EXPECT_DOUBLE_EQ(attribution.revenue()[0].revenue, static_cast<double>(kMicros) / 1e9);
+    EXPECT_DOUBLE_EQ(attribution.revenue()[1].revenue,
+                     static_cast<double>(std::numeric_limits<std::int64_t>::max()) / 1e9);
 }
 
 TEST_F(RevenueTest, ADivisorOfZeroCountsAsTheDefaultInsteadOfPoisoningTheSums) {

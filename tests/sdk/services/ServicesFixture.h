@@ -42,6 +42,8 @@ protected:
     static constexpr std::int64_t kStartUnixMillis = 1'798'502'400'000; // 2026-12-29 00:00 UTC
 
     ServicesFixture() {
+        // A test of another fixture may have left a shared instance behind, such as the event log's queue.
+        resetServicesState();
         m_platform.clock = &clock;
         SdkPlatform::install(&m_platform);
         Services::install({.dataFolder = data.get(), .http = &http});

@@ -5,6 +5,7 @@
 #include "content/art/Models.h"
 #include "content/art/Palette.h"
 #include "content/art/Shapes.h"
+#include "content/board/BoardModels.h"
 #include "content/figure/Figures.h"
 #include "content/motion/Controllers.h"
 #include "content/track/Parts.h"
@@ -167,12 +168,19 @@ MeshPtr houseMesh(int id) {
 
 // Where the staged people of the billionaire stand, in the finish scene's space: the kiss partner, the partner of
 // the second choice (whose bed is here and sofa to its left), and the middle of the samba.
-constexpr glm::vec3 kKissSpot{-3.6f, 0, 8.5f};
-constexpr glm::vec3 kSecondSpot{2.7f, 0, 4.4f};
+constexpr glm::vec3 kKissSpot{-4.2f, 0, 13.0f};
+constexpr glm::vec3 kSecondSpot{0.4f, 0, 7.9f};
 constexpr glm::vec3 kSambaSpot{-1.4f, 0, 2.4f};
+constexpr glm::vec3 kCarSpot{6.2f, 0, 11.0f};
+/// Where option 2's walk ends, facing +Z. The scenes that leave the camera there frame what lies 2 to 4 ahead and a
+/// little to the left, so the bed and sofa stand just beyond, clear of the walk in.
+constexpr glm::vec3 kSecondFrom = kSecondSpot + glm::vec3(0.8f, 0, -3.0f);
 /// The proposal spot sits this far into the lawn, toward the runner, at the lawn's scale.
 constexpr float kLawnScale = 8;
-constexpr glm::vec3 kLawnAt{0, -0.54f, 4.1f};
+/// The finish scene stands on the landing cube's top; its floor lies this little above, so the cube's face does not
+/// flicker through the lawn.
+constexpr float kFloorLift = 0.01f;
+constexpr glm::vec3 kLawnAt{0, -0.54f + kFloorLift, 4.1f};
 
 Object& figureAt(Object& parent, const char* name, const SkinLook& look, int outfit, std::string_view controller,
                  glm::vec3 at, float yaw) {
@@ -229,7 +237,8 @@ MeshPtr bedMesh() {
     b.colour(palette::kWhite).at({0, 0.34f, -1.1f}).roundedBox({1.9f, 0.14f, 2.1f}, 0.07f, 1);
     b.colour(rgb(0xFF7FA8)).at({0, 0.43f, -0.85f}).roundedBox({1.92f, 0.05f, 1.4f}, 0.03f, 1);
     b.colour(palette::kWhite).at({0, 0.47f, -1.95f}).roundedBox({1.4f, 0.14f, 0.4f}, 0.07f, 1);
-    b.colour(rgb(0x8A5A3C)).at({0, 0.5f, -2.25f}).roundedBox({2.0f, 1.0f, 0.12f}, 0.05f, 1);
+    // Low, so that the camera behind the runner sees over it onto the pillow.
+    b.colour(rgb(0x8A5A3C)).at({0, 0.35f, -2.25f}).roundedBox({2.0f, 0.7f, 0.12f}, 0.05f, 1);
     return b.build();
 }
 
@@ -278,28 +287,42 @@ Object& path(Object& parent, const std::string& name, std::initializer_list<glm:
 void endingPaths(Object& scenes, SuperFinish& finish) {
     // The three options start where the runner landed, 1.3 before the cube's middle.
     Object& options = child(scenes, "Options");
+    // The kiss walk passes left of the sofa; the walk of the style change comes in straight, so the camera behind the
+    // runner looks at the bed and sofa.
     finish.m_PathsOption_1 =
-        path(options, "Option1", {{0, 0, 1.5f}, {-1.2f, 0, kKissSpot.z}, kKissSpot + glm::vec3(0.75f, 0, 0)})
+        path(options, "Option1",
+             {{0, 0, 1.5f}, {-1.0f, 0, 5.0f}, {-1.5f, 0, kKissSpot.z}, kKissSpot + glm::vec3(0.75f, 0, 0)})
             .children();
     finish.m_PathsOption_2 =
-        path(options, "Option2", {{0, 0, 1.5f}, {1.2f, 0, 3.0f}, kSecondSpot + glm::vec3(-1.5f, 0, 0.5f)}).children();
+        path(options, "Option2", {{0, 0, 1.5f}, {kSecondFrom.x, 0, kSecondFrom.z - 1.9f}, kSecondFrom}).children();
     finish.m_PathsOption_3 = path(options, "Option3", {{0, 0, 1.5f}, kSambaSpot}).children();
-    // The second choice's walks, from the end of option 2, each ending beside its partner's place.
+    // The second choice's walks, from the end of option 2, each ending beside its partner's place. The bed lies
+    // between, so those walks go round its right or its left side.
     const glm::vec3 o = kSecondSpot;
-    const glm::vec3 from = kSecondSpot + glm::vec3(-1.5f, 0, 0.5f);
+    const glm::vec3 right{o.x + 1.85f, 0, kSecondFrom.z + 0.4f};
+    const glm::vec3 left{o.x - 1.25f, 0, kSecondFrom.z + 0.4f};
+    auto alongside = [](glm::vec3 side, glm::vec3 end) { return glm::vec3(side.x, 0, end.z); };
     Object& second = child(scenes, "SecondChoice");
+    const glm::vec3 bedMan = o + glm::vec3(0.95f, 0, 0.3f);
+    const glm::vec3 sofa = o + glm::vec3(-1.9f, 0, 0.35f);
+    const glm::vec3 bedWoman = o + glm::vec3(0.95f, 0, 0.35f);
+    const glm::vec3 front = o + glm::vec3(0.45f, 0, 0.25f);
+    const glm::vec3 massage = o + glm::vec3(0.4f, 0, 0.3f);
+    const glm::vec3 downKiss = o + glm::vec3(-0.3f, 0, 0.3f);
+    const glm::vec3 hug = o + glm::vec3(0.9f, 0, 0.3f);
+    const glm::vec3 sofaMan = o + glm::vec3(-2.0f, 0, 0.2f);
     const std::initializer_list<glm::vec3> walks[] = {
-        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, 0.3f)},      // 0 bed (m)
-        {from + glm::vec3(-0.3f, 0, 0.2f), o + glm::vec3(-1.9f, 0, 0.35f)}, // 1 sofa
-        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.95f, 0, 0.35f)},     // 2 bed (w)
-        {from + glm::vec3(0.3f, 0, 0), o + glm::vec3(0.45f, 0, 0.25f)},     // 3 in front
-        {from + glm::vec3(0.6f, 0, 0), o + glm::vec3(0.4f, 0, 0.3f)},       // 4 massage
-        {from + glm::vec3(0.2f, 0, 0), o + glm::vec3(-0.3f, 0, 0.3f)},      // 5 down kiss
-        {from + glm::vec3(0.8f, 0, 0), o + glm::vec3(0.9f, 0, 0.3f)},       // 6 hug (m)
-        {from + glm::vec3(-0.3f, 0, 0.1f), o + glm::vec3(-2.0f, 0, 0.2f)},  // 7 sofa (m)
-        {o + glm::vec3(-2.1f, 0, 0.5f)},                                    // 8 sofa seat
-        {o + glm::vec3(-2.1f, 0, -0.3f)},                                   // 9 sofa seat (w)
-        {o + glm::vec3(-2.1f, 0, -0.2f)},                                   // 10 sofa seat
+        {right, alongside(right, bedMan), bedMan},     // 0 bed (m)
+        {left, alongside(left, sofa), sofa},           // 1 sofa
+        {right, alongside(right, bedWoman), bedWoman}, // 2 bed (w)
+        {right, alongside(right, front), front},       // 3 in front
+        {right, alongside(right, massage), massage},   // 4 massage
+        {left, alongside(left, downKiss), downKiss},   // 5 down kiss
+        {right, alongside(right, hug), hug},           // 6 hug (m)
+        {left, alongside(left, sofaMan), sofaMan},     // 7 sofa (m)
+        {o + glm::vec3(-2.1f, 0, 0.5f)},               // 8 sofa seat
+        {o + glm::vec3(-2.1f, 0, -0.3f)},              // 9 sofa seat (w)
+        {o + glm::vec3(-2.1f, 0, -0.2f)},              // 10 sofa seat
     };
     int k = 0;
     for (const auto& walk : walks) finish.m_ListPathOpt2.emplace_back(path(second, "Path" + std::to_string(k++), walk));
@@ -323,8 +346,8 @@ void scenes(Object& root, SuperFinish& finish) {
         for (float side : {-1.0f, 1.0f}) child(spots, "Spot", {side * 7, 3, 9});
         finish.m_ListPosAdsMix.emplace_back(spots);
     }
-    // The ground of the finish, level with the landing cube's top, so that everyone walks and stands on it.
-    Object& floor = child(scenes, "Floor", {0, -0.25f, 13});
+    // The ground of the finish, level with the lawn, so that everyone walks and stands on it.
+    Object& floor = child(scenes, "Floor", {0, -0.25f + kFloorLift, 13});
     floor.setLayer(kGroundLayer);
     auto& box = floor.add<BoxCollider>();
     box.setSize({16, 0.5f, 38});
@@ -355,13 +378,23 @@ void scenes(Object& root, SuperFinish& finish) {
     }
 
     endingCharacters(*stage, finish);
+    // A golden car on a turntable, where the tour's third shot looks beside the mansion.
+    MeshBuilder pad;
+    pad.colour(palette::kWhite).at({0, 0.06f, 0}).cylinder(2.3f, 0.12f, 24);
+    pad.colour(palette::kGold).at({0, 0.13f, 0}).cylinder(2.0f, 0.02f, 24);
+    addMesh(*stage, "CarPad", pad.build(), kCarSpot);
+    addMesh(*stage, "Car", board::carMesh(palette::kGold), kCarSpot + glm::vec3(0, 0.14f, 0))
+        .transform()
+        .setLocalEulerAngles({0, -30, 0});
     endingPaths(scenes, finish);
-    // The multipliers of the billionaire's three options, over their walks.
+    // The multipliers of the billionaire's three options, over where their walks lead and clear of the tour's flight
+    // down the middle.
+    const glm::vec3 signs[] = {kKissSpot + glm::vec3(0, 2.6f, 0), kSecondSpot + glm::vec3(2.2f, 1.6f, 1.0f),
+                               kSambaSpot + glm::vec3(-1.4f, 0.8f, 0)};
     for (int k = 3; k <= 5; ++k) {
         MeshBuilder sign;
         multiplier(sign, {0, 0, 0}, k, 0.5f);
-        finish.m_X345.emplace_back(addMesh(*stage, "X" + std::to_string(k), sign.build(),
-                                           {-2.0f + static_cast<float>(k - 3) * 2, 3.2f, 8.4f}));
+        finish.m_X345.emplace_back(addMesh(*stage, "X" + std::to_string(k), sign.build(), signs[k - 3]));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/io/Assets.h"
 #include "platform/io/Services.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles.h"
 #include "platform/scene/PoolManager.h"
@@ -444,6 +445,21 @@ void LoadMap::SetActiveEnvironment(bool _value) {
     if (auto* bg = m_Bg.tryGet()) bg->object().setActive(_value);
 }
 
+namespace {
+
+/// The middle of a cube's top face, where the finish scene's floor must lie for the runner to stand on it. A cube
+/// with a box collider is measured by the box, wherever its pivot is; a bare one is a unit cube scaled about its
+/// centre.
+glm::vec3 topCentre(const Object& cube) {
+    const Transform& at = cube.transform();
+    const glm::vec3 scale = at.lossyScale();
+    if (const auto* box = cube.get<BoxCollider>())
+        return at.transformPoint(box->center()) + at.up() * (box->size().y * scale.y * 0.5f);
+    return at.position() + glm::vec3(0, scale.y * 0.5f, 0);
+}
+
+} // namespace
+
 void LoadMap::DisableFinishCube(int _idCube, int _id, bool _isMan, glm::vec3 _dir) {
     auto* finish = m_SuperFinish.tryGet();
     if (!finish) return;
@@ -456,9 +472,7 @@ void LoadMap::DisableFinishCube(int _idCube, int _id, bool _isMan, glm::vec3 _di
         if (auto* cube = cubes[i].tryGet())
             FinishCubeMove(*cube,
                            cube->transform().position() - glm::vec3(0, kCubeSinkPerStep * static_cast<float>(k), 0));
-    Object& landing = *cubes[_idCube];
-    const glm::vec3 top = landing.transform().position() + glm::vec3(0, landing.transform().lossyScale().y * 0.5f, 0);
-    finish->SetFinishScenes(top);
+    finish->SetFinishScenes(topCentre(*cubes[_idCube]));
     finish->SetModelHouse(_id, _isMan, _dir, isXMas);
     idFinishCube = _idCube;
 }

@@ -218,7 +218,7 @@ private:
     korvel::Routine genMoneyRoutine(int count);
     korvel::Routine DelayHappy(bool _isHappy, korvel::Handle<korvel::Object> otherTf, float _radius);
     korvel::Routine deadByMoneyRoutine(korvel::Handle<korvel::Object> otherTf);
-    korvel::Routine spinRoutine(korvel::Handle<korvel::Object> model, float duration);
+    korvel::Routine IESpin(korvel::Handle<korvel::Object> model, float duration);
 
     std::unique_ptr<FinishSequence> m_finish;
     bool m_dead = false;

@@ -328,10 +328,10 @@ void PlayerController::ImpactBox(std::string_view _nameObj) {
 }
 
 void PlayerController::Spin(float duration) {
-    if (auto* animator = m_Animtor.tryGet()) start(spinRoutine(animator->object(), duration));
+    if (auto* animator = m_Animtor.tryGet()) start(IESpin(animator->object(), duration));
 }
 
-Routine PlayerController::spinRoutine(Handle<Object> model, float duration) {
+Routine PlayerController::IESpin(Handle<Object> model, float duration) {
     float elapsed = 0;
     while (elapsed < duration) {
         co_await nextFrame();

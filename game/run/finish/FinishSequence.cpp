@@ -253,8 +253,7 @@ Routine FinishSequence::DelayShowWin(int id) {
     if (partnerEnding) SetAdMixFinish(static_cast<int>(status));
     co_await seconds(kSceneWait);
 
-    if (Object* bar = looks::objectOf(r.m_BarStatus); bar && bar->parent()) bar->parent()->setActive(false);
-    if (Object* text = looks::objectOf(r.m_TextStatus)) text->setActive(false);
+    hideStatus();
     auto* animator = r.m_Animtor.tryGet();
     if (top) {
         DelayShowAds();
@@ -276,6 +275,12 @@ Routine FinishSequence::DelayShowWin(int id) {
     } else {
         ViewBillionaire();
     }
+}
+
+void FinishSequence::hideStatus() {
+    auto& r = m_runner;
+    if (Object* bar = looks::objectOf(r.m_BarStatus); bar && bar->parent()) bar->parent()->setActive(false);
+    if (Object* text = looks::objectOf(r.m_TextStatus)) text->setActive(false);
 }
 
 void FinishSequence::SetAdMixFinish(int id) {

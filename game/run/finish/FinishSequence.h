@@ -56,6 +56,8 @@ public:
     void CamViewEndKiss();
     /// The billionaire's camera tour after a landing below the top.
     void ViewBillionaire();
+    /// Hides the status label and bar over the runner, which read backwards once the runner faces the camera.
+    void hideStatus();
     [[nodiscard]] BillionaireEnding& billionaire() { return *m_billionaire; }
     /// Whether the runner landed on the top cube, where only the board's Done button wins.
     [[nodiscard]] bool landedOnTop() const { return m_onTop; }

@@ -164,7 +164,7 @@ Routine PowerBar::DelayBiAction() {
     if (auto* missions = MissionController::Instance.tryGet()) {
         constexpr MissionType kCredits[] = {MissionType::CollectCastle, MissionType::CollectSofalove,
                                             MissionType::CollectSpeak};
-        if (option >= 1 && option <= 3) missions->VerifyObjForMission(kCredits[option - 1], false);
+        if (option >= 1 && option <= 3) missions->VerifyObjForMission(kCredits[option - 1], /*isSpin=*/false);
     }
 }
 

@@ -19,6 +19,8 @@ constexpr glm::vec3 kGate1Open{0, 0, -90};
 constexpr glm::vec3 kGate2Open{0, 0, 90};
 
 void turnAround(PlayerController& runner) {
+    // The gate ends the level without a landing, which is where the label over the runner is otherwise put away.
+    runner.finish().hideStatus();
     const glm::vec3 now = runner.transform().localEulerAngles();
     runner.m_TfRotate =
         tweenLocalRotate(runner.object(), now + glm::vec3(0, 180, 0), ReviewGame::kTurnSeconds, RotateMode::Beyond360);

@@ -7,7 +7,9 @@
 #include "game/run/PlayerController.h"
 #include "game/run/finish/BillionaireEnding.h"
 #include "game/run/finish/FinishSequence.h"
+#include "game/run/finish/OtherCharactor.h"
 #include "game/run/finish/PowerBar.h"
+#include "game/run/finish/SuperFinish.h"
 #include "game/screens/UIController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Json.h"
@@ -212,6 +214,31 @@ TEST_P(FinishEndings, EndsOnceAndTheNextLevelStartsClean) {
     expectCleanStart(row.name);
     for (const auto& line : log.lines())
         EXPECT_EQ(line.text.find("Follow Play game is wrong"), std::string::npos) << line.text;
+}
+
+TEST(FinishScene, PartnerAndRunnerStandOnTheSameFloor) {
+    korvel::testing::TestApp app;
+    GameRes::SetLevel(Level_type::Normal, kFixedMapLevel);
+    const std::string text = mapWith(nullptr);
+    LoadMap::setMapSource([text](std::string_view) -> std::optional<std::string> { return text; });
+    app.run("until m_TapToPlay\n");
+    GameManager::Instance->Restart();
+    app.run("until m_TapToPlay\ntap m_TapToPlay\n");
+    auto& runner = *GameManager::Instance->player;
+    runner.UpdateMoney(1200);
+    for (int i = 0; i < 30; ++i) runner.addNote();
+    auto* finish = LoadMap::Instance->m_SuperFinish.tryGet();
+    ASSERT_TRUE(finish);
+    const auto partnerShown = [&] {
+        auto* partner = finish->m_OtherCharactor.tryGet();
+        return partner && partner->object().activeInHierarchy();
+    };
+    for (int i = 0; i < 60 * 20 && !partnerShown(); ++i) app.frames(1);
+    ASSERT_TRUE(partnerShown());
+    // The landing cube's top is where the runner stands; the partner and the lawn must be there too, not half a unit
+    // above with the runner's feet sunk in them.
+    EXPECT_NEAR(finish->m_OtherCharactor->transform().position().y, runner.transform().position().y, 0.03f);
+    LoadMap::setMapSource(nullptr);
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<bool, std::size_t>>& info) {

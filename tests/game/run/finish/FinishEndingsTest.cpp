@@ -152,6 +152,24 @@ protected:
         ADD_FAILURE() << row.name << ": neither screen opened";
         return false;
     }
+    /// Plays the row's level as autoplay does: whatever the finish asks is answered by the driver's own finish
+    /// player, not by the row. True when the win screen came, false for the lose screen.
+    bool autoplay(const Ending& row) {
+        const std::string text = mapWith(row.map);
+        LoadMap::setMapSource([text](std::string_view) -> std::optional<std::string> { return text; });
+        GameManager::Instance->Restart();
+        app.run("until m_TapToPlay\ntap m_TapToPlay\n");
+        runner().UpdateMoney(row.money);
+        for (int i = 0; i < row.notes; ++i) runner().addNote();
+        const double giveUpAt = Time::unscaledTime() + 120;
+        while (Time::unscaledTime() < giveUpAt) {
+            if (shown("btnGetIt") || shown("btnContinue")) return true;
+            if (shown("btnNoThask")) return false;
+            if (!app.driver().playFinish()) app.frames(1);
+        }
+        ADD_FAILURE() << row.name << ": neither screen opened";
+        return false;
+    }
     /// What the next level must find: the runner at the start with its own camera, animator and nothing carried.
     void expectCleanStart(const char* after) {
         auto& r = runner();
@@ -216,6 +234,21 @@ TEST_P(FinishEndings, EndsOnceAndTheNextLevelStartsClean) {
         EXPECT_EQ(line.text.find("Follow Play game is wrong"), std::string::npos) << line.text;
 }
 
+/// Autoplay's finish player does not depend on the sex: it plays each finish once, as the man.
+class FinishAutoplay : public FinishEndings {};
+
+TEST_P(FinishAutoplay, GetsThroughAndReportsOnce) {
+    const Ending& row = kEndings[std::get<1>(GetParam())];
+    GameRes::SetLevel(Level_type::Normal, kFixedMapLevel);
+    app.run("until m_TapToPlay\n");
+    const int before = reports("win") + reports("lose");
+    const bool won = autoplay(row);
+    app.wait(1);
+    EXPECT_EQ(reports("win") + reports("lose") - before, 1);
+    // Only the fight's outcome depends on the player's answers, and autoplay punches: it wins every fight.
+    EXPECT_EQ(won, row.map == kFightArenaTemplate || row.won);
+}
+
 TEST(FinishScene, PartnerAndRunnerStandOnTheSameFloor) {
     korvel::testing::TestApp app;
     GameRes::SetLevel(Level_type::Normal, kFixedMapLevel);
@@ -250,6 +283,10 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<bool, std::size_t
 
 INSTANTIATE_TEST_SUITE_P(Finishes, FinishEndings,
                          ::testing::Combine(::testing::Bool(), ::testing::Range<std::size_t>(0, std::size(kEndings))),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Finishes, FinishAutoplay,
+                         ::testing::Combine(::testing::Values(true),
+                                            ::testing::Range<std::size_t>(0, std::size(kEndings))),
                          caseName);
 
 } // namespace

@@ -245,9 +245,11 @@ void AdsAdmobMy::bannerWalkEnd(const AdmobKindRow& row, AdPlacementBase& adpl, b
         if (!helper || !lastFloor) return;
         if (family == AdmobFamily::Banner || family == AdmobFamily::BnNt) helper->onBannerLoadFail(adapter->adsType);
         if (family != AdmobFamily::Collapse || adapter->isShowingCollapse) return;
-        helper->hideBannerCollapse(false);
+        // Hiding clears the record's show mark, so whether it was to show is read first.
         auto* banner = dynamic_cast<AdPlacementBanner*>(target);
-        if (banner && banner->isShow)
+        const bool wasToShow = banner && banner->isShow;
+        helper->hideBannerCollapse(false);
+        if (wasToShow)
             helper->showBanner(banner->loadPl, static_cast<AD_BANNER_POS>(banner->posBanner), helper->banner.bnOrien, 0,
                                adapter->bnClWidth, helper->banner.bnMaxH, adapter->bnClDxCenter, 1, -1);
     });

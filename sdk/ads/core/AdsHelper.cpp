@@ -430,8 +430,8 @@ void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) 
     gift.loadGift4ThisTurn(std::move(placement), lv, std::move(cb));
 }
 void AdsHelper::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
-                           int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
-    banner.showBanner(std::move(placement), location, orien, flagCollapse, width, maxH, dxCenter, dfFlagShow, lvShow);
+                           int width, int maxH, float _dxCenter, int dfFlagShow, int lvShow) {
+    banner.showBanner(std::move(placement), location, orien, flagCollapse, width, maxH, _dxCenter, dfFlagShow, lvShow);
 }
 void AdsHelper::hideBanner(int type, bool isOnlyBn) {
     banner.hideBanner(type, isOnlyBn);

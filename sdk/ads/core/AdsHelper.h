@@ -141,7 +141,7 @@ public:
 
     // Banners and natives.
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse, int width,
-                    int maxH, float dxCenter, int dfFlagShow, int lvShow);
+                    int maxH, float _dxCenter, int dfFlagShow, int lvShow);
     void hideBanner(int type, bool isOnlyBn);
     void hideBannerRect();
     void hideBannerCollapse(bool isDestroy);

@@ -1,6 +1,7 @@
 #include "sdk/ads/core/BannerFlow.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/core/PlayTime.h"
 #include "sdk/ads/core/native/AdsNativeObject.h"
@@ -48,10 +49,22 @@ void BannerFlow::hidePanel() const {
     if (auto* panel = m_ads.ImgBgBanner.tryGet()) panel->setActive(false);
 }
 
-void BannerFlow::fitPanel(int /*width*/) const {
-    // The panel is never shown; with no screen size there is nothing to fit it to.
-    const auto screen = SdkUtil::ScreenOriginSize();
-    if (screen.first <= 0 || screen.second <= 0) return;
+void BannerFlow::fitPanel(int width) const {
+    auto* panel = m_ads.ImgBgBanner.tryGet();
+    if (!panel) return;
+    const auto [screenWidth, screenHeight] = SdkUtil::ScreenOriginSize();
+    // A screen of no size gives no fractions to fit the panel to.
+    if (screenWidth <= 0 || screenHeight <= 0) return;
+    const float dpi = SdkUtil::ScreenDpi();
+    // The banner's width in dp and its 50 dp height, with a small margin, as fractions of the screen.
+    const float halfWidth =
+        (static_cast<float>(width) * dpi / 160.0f + 4.0f) / (2.0f * static_cast<float>(screenWidth));
+    const float height = (dpi * 50.0f / 160.0f + 2.0f) / static_cast<float>(screenHeight);
+    const bool top = bnPos == AD_BANNER_POS::TOP;
+    auto& rect = RectTransform::of(*panel);
+    rect.setAnchors({0.5f - halfWidth, top ? 1.0f - height : 0.0f}, {0.5f + halfWidth, top ? 1.0f : height});
+    rect.setSizeDelta({0, 0});
+    rect.setAnchoredPosition({0, 0});
 }
 
 void BannerFlow::beginWalk() {
@@ -63,9 +76,9 @@ void BannerFlow::beginWalk() {
 }
 
 void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
-                            int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+                            int width, int maxH, float _dxCenter, int dfFlagShow, int lvShow) {
     if (flagCollapse > 0 && m_ads.useNativeCollapse == 0) {
-        showBannerCollapse(placement, location, orien, width, maxH, dxCenter, dfFlagShow, lvShow);
+        showBannerCollapse(placement, location, orien, width, maxH, _dxCenter, dfFlagShow, lvShow);
         return;
     }
     placement = bannerName(placement);
@@ -76,7 +89,7 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
     bnPos = location;
     bnNmFlagCl = flagCollapse;
     bnWidth = width;
-    bnDxCenter = dxCenter;
+    bnDxCenter = _dxCenter;
     bnMaxH = maxH;
     bnIsWaitSessionAndStart = -1;
     if (!thresholdsMet()) {
@@ -113,14 +126,14 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
     bool nativeCollapsible = false;
     if (flagCollapse >= 1)
         if (auto* admob = m_ads.adsAdmobMy.tryGet())
-            nativeCollapsible = admob->showNtCl(collapseName(placement), static_cast<int>(bnPos), width, dxCenter,
+            nativeCollapsible = admob->showNtCl(collapseName(placement), static_cast<int>(bnPos), width, _dxCenter,
                                                 flagCollapse != 2, nullptr);
     if (const auto* optimizer = AutoPerformanceOptimizer::Instance.tryGet(); optimizer && optimizer->devicesIsLowEnd())
         return hideBanner(0, false);
     if (nativeCollapsible) {
         isPreBannerWhenCloseNtCl = false;
         statusShowBannerAfterCloseNtCl = 1;
-        loadBanner(placement, orien, flagCollapse > 0, width, dxCenter, dfFlagShow, level);
+        loadBanner(placement, orien, flagCollapse > 0, width, _dxCenter, dfFlagShow, level);
         return;
     }
     isPreBannerWhenCloseNtCl = true;
@@ -185,11 +198,11 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
     }
 }
 
-void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter,
+void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float _dxCenter,
                             int dfFlagShow, int lvShow) {
     if (!thresholdsMet()) return;
     if (isCollapse && m_ads.useNativeCollapse == 0)
-        return loadBannerCollapse(placement, orien, width, dxCenter, dfFlagShow, lvShow);
+        return loadBannerCollapse(placement, orien, width, _dxCenter, dfFlagShow, lvShow);
     placement = bannerName(placement);
     if (gateClosed()) return hidePanel();
     m_ads.getCfAdsPlacement(placement, dfFlagShow);
@@ -197,7 +210,7 @@ void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool
     if (lists.listStepShowBNCircle.empty() && lists.listStepShowBNRe.empty()) lists.initListBN();
     if (idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) idxBNShowCircle = 0;
     walk.begin(lists.listStepShowBNCircle, lists.listStepShowBNRe, idxBNShowCircle);
-    (void)orien, (void)width, (void)dxCenter, (void)lvShow;
+    (void)orien, (void)width, (void)_dxCenter, (void)lvShow;
     loadBnCircle(placement);
 }
 

@@ -48,12 +48,12 @@ public:
     bool isShowNatie = false;
 
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse, int width,
-                    int maxH, float dxCenter, int dfFlagShow, int lvShow);
+                    int maxH, float _dxCenter, int dfFlagShow, int lvShow);
     bool showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width, int maxH,
                             float dxCenter, int dfFlagShow, int lvShow);
     void showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
                         float dyVertical, int dfFlagShow);
-    void loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter,
+    void loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float _dxCenter,
                     int dfFlagShow, int lvShow);
     void loadBannerCollapse(std::string placement, App_Open_ad_Orien orien, int width, float dxCenter, int dfFlagShow,
                             int lvShow);

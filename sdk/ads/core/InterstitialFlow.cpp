@@ -261,9 +261,10 @@ std::string InterstitialFlow::fullWillShow(const std::string& placement, const S
     const bool levelLists = slvf && !slvf->fullStepShowCircle.empty();
     const auto& rotation = levelLists ? slvf->fullStepShowCircle : config.fullStepShowCircle;
     const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
-    int start = idxFullShowCircle;
-    if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) start = 0;
-    for (const int id : showOrder(rotation, start, fallback)) {
+    // A level range that differs from the remembered one restarts the rotation here already; the show walk
+    // remembers the range, so an image-list show that skips that walk still leaves the index at the head.
+    if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) idxFullShowCircle = 0;
+    for (const int id : showOrder(rotation, idxFullShowCircle, fallback)) {
         AdsBase* adapter = m_ads.getAdsFromId(id);
         if (!adapter || !loadedFor(*adapter, id, placement, config.fullNtIsIc)) continue;
         if (id == 20) return "";

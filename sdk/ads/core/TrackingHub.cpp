@@ -14,10 +14,10 @@ namespace korvel {
 namespace {
 
 constexpr std::string_view kSplash = "full_splash";
-// The two built-in interstitial entries of the AdMob adapter.
+// The AdMob adapter's two built-in interstitial entries; the built-in ids of its other kinds do not count.
 constexpr std::string_view kBuiltInFullEntries[] = {
-    "full_default,-1,ca-app-pub-7160212873120048/1000000003",
-    "full_default,-1,ca-app-pub-7160212873120048/1000000030",
+    "full_default,-1,ca-app-pub-7160212873120048/1000000004",
+    "full_splash,-1,ca-app-pub-7160212873120048/1000000004",
 };
 
 void logLine(const std::string& line) {

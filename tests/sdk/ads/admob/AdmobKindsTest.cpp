@@ -213,6 +213,19 @@ TEST_F(AdmobKinds, BannersLoadShowAndFailOverTheirFloors) {
     EXPECT_EQ(failed.states, std::vector<S>{S::AD_LOAD_FAIL});
 }
 
+TEST_F(AdmobKinds, ACollapsibleBannerThatFailsOnEveryFloorAsksForThePlainBanner) {
+    // Driven: the controller's collapsible hide reaches this adapter.
+    build([](AdsHelper& helper) { helper.currConfig.adCfPlacementCollapse = std::string("cl_win,-1,") + kFloors; },
+          true);
+    plugin.loads().push(StandinOutcome::Failure, 10);
+    Recorder show;
+    EXPECT_FALSE(admob->showCollapseBanner("cl_win", 1, -2, -2, 0, show.cb()));
+    frames(8);
+    EXPECT_EQ(show.states, std::vector<S>{S::AD_LOAD_FAIL});
+    EXPECT_TRUE(ads().isShowBanner()) << "the banner that was to show is asked for as a plain one";
+    EXPECT_EQ(ads().banner.memPlacementBn, "bn_win");
+}
+
 TEST_F(AdmobKinds, ClicksArePostedToTheMainThreadAndReportedOnce) {
     const auto& native = fullKinds()[1];
     loaded(native);

@@ -1,5 +1,8 @@
 #include "tests/sdk/ads/core/AdsFixture.h"
 
+#include "platform/ui/RectTransform.h"
+#include "sdk/core/SdkUtil.h"
+
 namespace korvel::testing {
 namespace {
 
@@ -87,6 +90,38 @@ TEST_F(AdsBanner, AFailedCollapsibleLeavesThePlainBannerUp) {
     const int hides = iron->count("hideBanner");
     runFor(0.5);
     EXPECT_EQ(iron->count("hideBanner"), hides);
+}
+
+TEST_F(AdsBanner, TheBackgroundPanelIsFittedToTheBannerAreaAndStaysHidden) {
+    runFor(8.0);
+    const Handle<Object> backdrop = Object::create("ImgBgBanner");
+    ads().ImgBgBanner = backdrop;
+    auto& panel = *backdrop;
+    const auto fitted = [&](AD_BANNER_POS pos) -> RectTransform& {
+        ads().showBanner("menu", pos, App_Open_ad_Orien::Orien_Portraid, 0, 320, -2, 0, 1, -1);
+        return RectTransform::of(panel);
+    };
+    // 1080 x 1920 px at 420 dpi: 320 dp are 840 px wide, the 50 dp banner 131.25 px high.
+    const float halfWidth = (840.0f + 4) / 2160, height = (131.25f + 2) / 1920;
+    const struct {
+        AD_BANNER_POS pos;
+        float bottom, top;
+    } cases[] = {
+        {AD_BANNER_POS::TOP, 1 - height, 1}, {AD_BANNER_POS::BOTTOM, 0, height}, {AD_BANNER_POS::CENTER, 0, height}};
+    for (const auto& [pos, bottom, top] : cases) {
+        const auto& rect = fitted(pos);
+        EXPECT_FLOAT_EQ(rect.anchorMin().x, 0.5f - halfWidth) << static_cast<int>(pos);
+        EXPECT_FLOAT_EQ(rect.anchorMax().x, 0.5f + halfWidth) << static_cast<int>(pos);
+        EXPECT_FLOAT_EQ(rect.anchorMin().y, bottom) << static_cast<int>(pos);
+        EXPECT_FLOAT_EQ(rect.anchorMax().y, top) << static_cast<int>(pos);
+        EXPECT_EQ(rect.sizeDelta(), glm::vec2(0, 0));
+        EXPECT_FALSE(panel.activeSelf());
+    }
+    // A screen that reports no size leaves the panel where it was.
+    sdk.device.screenWidth = 0;
+    SdkUtil::reset();
+    EXPECT_FLOAT_EQ(fitted(AD_BANNER_POS::TOP).anchorMin().y, 0);
+    EXPECT_FALSE(panel.activeSelf());
 }
 
 TEST_F(AdsBanner, TheNativeCollapsibleHandsThePlaceBack) {

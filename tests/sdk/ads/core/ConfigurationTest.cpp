@@ -1,5 +1,7 @@
+#include "platform/core/Text.h"
 #include "platform/io/Assets.h"
 #include "platform/io/Services.h"
+#include "sdk/ads/admob/AdmobKindTable.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
@@ -114,6 +116,22 @@ TEST_F(AdsConfiguration, TheHubTimesLoadsAndSendsTheSplashEvents) {
     AdsHelper::onAdImpresstion("full_splash", "", "interstitial", "admob", "", 0.1f, 100);
     EXPECT_EQ(events("splash_imp_interstitial_1"), 1);
     EXPECT_EQ(TrackingHub::builtInId("ca-app-pub-1234"), 0);
+}
+
+TEST_F(AdsConfiguration, OnlyTheAdMobInterstitialsBuiltInIdCountsAsBuiltIn) {
+    // The ad-unit id of each built-in entry of a kind: the text after the entry's last ",".
+    const auto idsOf = [](AdKind kind) {
+        std::vector<std::string> ids;
+        for (const auto& row : kAdmobKindRows)
+            if (row.kind == kind)
+                for (const auto& entry : split(row.builtIn, '#')) ids.push_back(entry.substr(entry.rfind(',') + 1));
+        return ids;
+    };
+    const auto interstitial = idsOf(AdKind::Full);
+    ASSERT_EQ(interstitial.size(), 2u);
+    for (const auto& id : interstitial) EXPECT_EQ(TrackingHub::builtInId(id), 1) << id;
+    for (const auto kind : {AdKind::NtFull, AdKind::NtIcFull, AdKind::Gift})
+        for (const auto& id : idsOf(kind)) EXPECT_EQ(TrackingHub::builtInId(id), 0) << id;
 }
 
 } // namespace

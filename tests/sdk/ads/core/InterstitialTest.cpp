@@ -146,6 +146,30 @@ TEST_F(AdsInterstitial, ARuleFlagPicksAnImageList) {
     EXPECT_TRUE(iron->shows.empty());
 }
 
+TEST_F(AdsInterstitial, ANewLevelStepListRestartsTheRotationEvenWhenAnImageListShows) {
+    startWith({true, true, true});
+    auto& config = ads().currConfig;
+    config.fullStepShowCircle = {3, 0};
+    config.fullStepShowRe = {};
+    StepLevelShowfull levels;
+    levels.startlevel = 5;
+    levels.endLevel = 10;
+    levels.fullStepShowCircle = {0};
+    config.fullListStepLevelShow = {levels};
+    ads().full.idxFullShowCircle = 1;
+    ads().rules.parserConfigAdsPlacement(R"({"full_win":{"flag":3}})");
+    lower->load(Slot::Full);
+    ASSERT_TRUE(showFull("win", nullptr, 5));
+    EXPECT_EQ(ads().full.idxFullShowCircle, 0) << "asking which network would show met a new level range";
+    lower->finish({AD_CLOSE});
+    passInterval();
+    ads().rules.parserConfigAdsPlacement(R"({"full_win":{"flag":1}})");
+    iron->load(Slot::Full);
+    admob->load(Slot::Full);
+    ASSERT_TRUE(showFull("win", nullptr, 20));
+    EXPECT_EQ(iron->count("showFull full_win"), 1) << "the common rotation starts again at its head";
+}
+
 TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     startWith();
     auto& config = ads().currConfig;

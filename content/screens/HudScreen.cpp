@@ -101,6 +101,33 @@ std::shared_ptr<const AnimatorController> countInController() {
     return controller;
 }
 
+/// After a continue the runner stands where it was put back until the next press: this says so, instead of leaving
+/// the player before a runner that seems stuck.
+class ContinueCue final : public Component {
+public:
+    Handle<Object> cue;
+
+protected:
+    void onUpdate() override {
+        auto* game = GameManager::Instance.tryGet();
+        auto* ui = UIController::Instance.tryGet();
+        const PlayerController* player = runner();
+        const bool countingIn = ui && ui->panelContinueDead && ui->panelContinueDead->activeSelf();
+        const bool waiting =
+            game && game->GetStateGame() == StateGame::GameContinue && player && !player->m_IsRun && !countingIn;
+        if (Object* shown = cue.tryGet(); shown && shown->activeSelf() != waiting) shown->setActive(waiting);
+    }
+};
+
+void continueCue(Handle<Object> panel) {
+    Text& text = label("TapToRun", panel, "TAP TO RUN!", 80, {640, 110}, {0, 160});
+    text.setColor(color::kGold);
+    text.setOutlineWidth(6);
+    text.setRaycastTarget(false);
+    text.object().setActive(false);
+    panel->add<ContinueCue>().cue = text.object();
+}
+
 } // namespace
 
 void buildContinuePanel(UIController& ui, Handle<Object> canvas) {
@@ -124,6 +151,7 @@ void buildHud(UIController& ui, Handle<Object> canvas) {
     moneyOfRun(ui, panel.object());
     ui.posAdAu = &place("posAdAu", panel.object(), {120, 120}, {1, 1}, {-80, -300});
     holdHint(ui, panel.object());
+    continueCue(panel.object());
     panel.object().setActive(false);
 }
 

@@ -154,6 +154,23 @@ TEST_F(Menu, PressingTheHoldHintClimbsAtOnceUntilTheFingerLifts) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST_F(Menu, AContinuedRunnerAsksForTheTapItWaitsFor) {
+    setMap(1, {{"Box", {0, 0, 4}}, {"IsWin", {0, 0, 40}}});
+    startScreens();
+    SDKManager::Instance->isAdsShowFirsted = false;
+    ASSERT_TRUE(tapWidget("m_TapToPlay"));
+    ASSERT_TRUE(runUntil([&] { return player().isDead(); }, 5));
+    EXPECT_FALSE(shown("TapToRun")) << "nothing to tap for while the runner lies there";
+    game().GameContinue();
+    EXPECT_FALSE(shown("TapToRun")) << "not over the count-in";
+    ASSERT_TRUE(runUntil([&] { return !ui().panelContinueDead->activeSelf(); }, 3));
+    frames(2);
+    EXPECT_TRUE(shown("TapToRun"));
+    ASSERT_TRUE(tapWidget("BtnJumpDown"));
+    EXPECT_TRUE(player().m_IsRun);
+    EXPECT_FALSE(shown("TapToRun"));
+}
+
 TEST_F(Menu, GoldChangesShowTheNewBalanceInTheShortForm) {
     startScreens();
     ui().UpdateMoneyTotal(150'000'000, true);

@@ -7,6 +7,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -66,10 +67,19 @@ void moneyOfRun(UIController& ui, Handle<Object> panel) {
     ui.m_MoneyEarn = &money;
 }
 
-/// The hint that stops the run until it is tapped, before the first climb on notes.
+/// The hint that stops the run until it is tapped, before the first climb on notes. It sits below the runner, so
+/// that the crate ahead stays in view, and a press on it is already the climb it asks for: the run goes on at once
+/// and the runner climbs for as long as the finger stays down.
 void holdHint(UIController& ui, Handle<Object> panel) {
-    Button& button = fatButton("m_BtnHoldToMmoveUp", panel, {560, 230}, {0.5f, 0.5f}, {0, -100}, color::kCalm, "", "");
+    Button& button = fatButton("m_BtnHoldToMmoveUp", panel, {560, 230}, {0.5f, 0.5f}, {0, -330}, color::kCalm, "", "");
     const Handle<Object> self = button.object();
+    button.onPress.subscribe(Owner(button), [] {
+        Time::setTimeScale(1);
+        if (auto* player = runner()) player->BtnJumpDown();
+    });
+    button.onRelease.subscribe(Owner(button), [] {
+        if (auto* player = runner()) player->BtnJumpUp();
+    });
     iconImage("Arrow", self, "arrowup", 110, {-190, 20});
     iconImage("Hand", self, "hand", 96, {-150, -50});
     label("Caption", self, "HOLD TO\nMOVE UP", 52, {330, 170}, {60, 0}).setWrap(true);
@@ -89,6 +99,33 @@ std::shared_ptr<const AnimatorController> countInController() {
     auto controller = std::make_shared<AnimatorController>();
     controller->layer("Base").state("CountIn", clip);
     return controller;
+}
+
+/// After a continue the runner stands where it was put back until the next press: this says so, instead of leaving
+/// the player before a runner that seems stuck.
+class ContinueCue final : public Component {
+public:
+    Handle<Object> cue;
+
+protected:
+    void onUpdate() override {
+        auto* game = GameManager::Instance.tryGet();
+        auto* ui = UIController::Instance.tryGet();
+        const PlayerController* player = runner();
+        const bool countingIn = ui && ui->panelContinueDead && ui->panelContinueDead->activeSelf();
+        const bool waiting =
+            game && game->GetStateGame() == StateGame::GameContinue && player && !player->m_IsRun && !countingIn;
+        if (Object* shown = cue.tryGet(); shown && shown->activeSelf() != waiting) shown->setActive(waiting);
+    }
+};
+
+void continueCue(Handle<Object> panel) {
+    Text& text = label("TapToRun", panel, "TAP TO RUN!", 80, {640, 110}, {0, 160});
+    text.setColor(color::kGold);
+    text.setOutlineWidth(6);
+    text.setRaycastTarget(false);
+    text.object().setActive(false);
+    panel->add<ContinueCue>().cue = text.object();
 }
 
 } // namespace
@@ -114,6 +151,7 @@ void buildHud(UIController& ui, Handle<Object> canvas) {
     moneyOfRun(ui, panel.object());
     ui.posAdAu = &place("posAdAu", panel.object(), {120, 120}, {1, 1}, {-80, -300});
     holdHint(ui, panel.object());
+    continueCue(panel.object());
     panel.object().setActive(false);
 }
 

@@ -77,6 +77,8 @@ Routine GameWaitContinue::countDown() {
         if (i <= 0 && !isShowAds) {
             canClickAds = false;
             if (auto* text = txtStatus.tryGet()) text->setText("FAILED");
+            // A button that no longer answers would look stuck: the no-thanks button is the way on.
+            if (auto* button = btnWatchAds.tryGet()) button->object().setActive(false);
         }
     }
 }

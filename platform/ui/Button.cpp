@@ -21,6 +21,7 @@ void Button::onPointerDown(const PointerEvent& event) {
     if (!isInteractable()) return;
     m_pressed = true;
     m_over = event.over;
+    onPress.raise();
 }
 
 void Button::onPointerMove(const PointerEvent& event) {
@@ -28,9 +29,11 @@ void Button::onPointerMove(const PointerEvent& event) {
 }
 
 void Button::onPointerUp(const PointerEvent& event) {
+    const bool pressed = m_pressed;
     const bool clicked = m_pressed && event.over;
     m_pressed = false;
     m_over = false;
+    if (pressed) onRelease.raise();
     if (clicked) click();
 }
 

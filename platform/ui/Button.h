@@ -14,6 +14,10 @@ public:
     static constexpr float kPressDepth = 6;
 
     Event<> onClick;
+    /// A press beginning on it, and the end of that press wherever the pointer is then: for buttons that also act
+    /// while held.
+    Event<> onPress;
+    Event<> onRelease;
 
     [[nodiscard]] bool interactable() const { return m_interactable; }
     void setInteractable(bool interactable);

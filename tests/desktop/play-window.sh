@@ -57,10 +57,10 @@ wait_for 'onChangePlacement=menu' 60
 sleep 1
 click "$playX" "$playY"
 wait_for 'event=level_001_play' 20
-# Hold low in the middle, again and again: that answers the hint, which sits there, and climbs on notes.
+# Hold low on the screen, again and again: that answers the hint, which sits there, and climbs on notes.
 for _ in $(seq 60); do
     grep -qE 'event=level_001_(win|lose|fail)' "$work/log" && break
-    click 0.5 0.6 1.5
+    click 0.5 0.76 1.5
     sleep 0.5
 done
 wait_for 'event=level_001_(win|lose|fail)' 5

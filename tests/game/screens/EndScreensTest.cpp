@@ -168,9 +168,11 @@ TEST_F(LoseScreen, CountsDownSixSecondsThenClosesTheOffer) {
     EXPECT_FALSE(screen().canClickAds);
     EXPECT_FLOAT_EQ(screen().filAmountTimeDown->fillAmount(), 0);
 
+    EXPECT_FALSE(shown("ClickWathAdsContinue")) << "the offer is over";
+    EXPECT_TRUE(shown("btnNoThask"));
     const int before = logged("wait_continue_no_ads");
-    ASSERT_TRUE(tapWidget("ClickWathAdsContinue"));
-    EXPECT_EQ(logged("wait_continue_no_ads"), before); // the offer is over
+    screen().ClickWathAdsContinue();
+    EXPECT_EQ(logged("wait_continue_no_ads"), before);
 }
 
 TEST_F(LoseScreen, WithinTheOfferAMissingAdIsLoggedAndNothingElseHappens) {

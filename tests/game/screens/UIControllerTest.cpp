@@ -1,6 +1,8 @@
 #include "game/run/PlayerController.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsBase.h"
@@ -125,6 +127,48 @@ TEST_F(Menu, TheHoldHintStopsTheGameUntilItIsTapped) {
     ASSERT_TRUE(tapWidget("m_BtnHoldToMmoveUp"));
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(shown("m_BtnHoldToMmoveUp"));
+}
+
+TEST_F(Menu, PressingTheHoldHintClimbsAtOnceUntilTheFingerLifts) {
+    startScreens();
+    SDKManager::Instance->isAdsShowFirsted = false;
+    ASSERT_TRUE(tapWidget("m_TapToPlay"));
+    player().AddMoneyBonus(300);
+    ui().ShowHoldToMoveUp();
+    const glm::vec2 at = uiSystem.screen().toPointer(*UiSystem::centreOf(ui().m_BtnHoldToMmoveUp->object()));
+    const auto pointer = [&](bool down) {
+        Input::beginFrame();
+        Input::mouseButton(0, down, at);
+        frame();
+        Input::beginFrame();
+    };
+    pointer(true);
+    EXPECT_EQ(Time::timeScale(), 1);
+    frames(10);
+    EXPECT_TRUE(player().m_IsJump);
+    EXPECT_LT(player().m_ListMoney.size(), 30u); // notes are spent on the climb
+    EXPECT_TRUE(shown("m_BtnHoldToMmoveUp"));    // the hint says what the finger is doing until it lifts
+    pointer(false);
+    EXPECT_FALSE(player().m_IsJump);
+    EXPECT_FALSE(shown("m_BtnHoldToMmoveUp"));
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(Menu, AContinuedRunnerAsksForTheTapItWaitsFor) {
+    setMap(1, {{"Box", {0, 0, 4}}, {"IsWin", {0, 0, 40}}});
+    startScreens();
+    SDKManager::Instance->isAdsShowFirsted = false;
+    ASSERT_TRUE(tapWidget("m_TapToPlay"));
+    ASSERT_TRUE(runUntil([&] { return player().isDead(); }, 5));
+    EXPECT_FALSE(shown("TapToRun")) << "nothing to tap for while the runner lies there";
+    game().GameContinue();
+    EXPECT_FALSE(shown("TapToRun")) << "not over the count-in";
+    ASSERT_TRUE(runUntil([&] { return !ui().panelContinueDead->activeSelf(); }, 3));
+    frames(2);
+    EXPECT_TRUE(shown("TapToRun"));
+    ASSERT_TRUE(tapWidget("BtnJumpDown"));
+    EXPECT_TRUE(player().m_IsRun);
+    EXPECT_FALSE(shown("TapToRun"));
 }
 
 TEST_F(Menu, GoldChangesShowTheNewBalanceInTheShortForm) {

@@ -135,7 +135,22 @@ void clear() {
 
 } // namespace
 
+constexpr const char* kUsage = R"(usage: content-shot [OUT_DIR [WHAT [ARGS...]]]
+  (nothing)              one picture per environment and one per status of each sex
+  finish [CUBE]          the finish scene on top of landing cube CUBE (8)
+  death                  the runner let go as a ragdoll, then settled
+  showcase [FRAMES]      the lit road, a runner thrown as a ragdoll, money and a card, FRAMES (8) after the throw
+  notes [COUNT]          a stack of COUNT notes (60), from behind and from the side
+  level LEVEL ENV X,Z,YAW[,LIFT]...  views along a level's map in environment ENV
+)";
+
 int main(int argc, char** argv) {
+    // An option where the folder goes is a mistake, not a folder to write into.
+    if (argc > 1 && argv[1][0] == '-') {
+        const bool help = std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help";
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     const std::string out = argc > 1 ? argv[1] : ".";
     const std::string only = argc > 2 ? argv[2] : "";
     std::string error;

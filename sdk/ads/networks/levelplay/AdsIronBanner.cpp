@@ -1,7 +1,7 @@
 #include "sdk/ads/networks/levelplay/AdsIron.h"
 
 #include "sdk/ads/core/AdsHelper.h"
-#include "sdk/ads/networks/plugin/NetworkWords.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/services/FIRhelper.h"
@@ -37,12 +37,7 @@ void AdsIron::loadBanner(const std::string& placement, AdCallBack cb) {
         callBack(cb, AD_State::AD_LOAD_OK);
         return;
     }
-    record->cbLoad = std::move(cb);
-    if (record->isLoading) return;
-    record->countLoad = 0;
-    record->adECPM.idxCurrEcpm = 0;
-    record->loadPl = placement;
-    tryLoadBanner(*record);
+    if (beginBannerWalk(*record, placement, std::move(cb))) tryLoadBanner(*record);
 }
 
 void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {

@@ -5,6 +5,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/java/JavaClass.h"
+#include "platform/java/JavaRuntime.h"
+#include "platform/standins/StandinClass.h"
+#include "sdk/ads/networks/dormant/MyAdsFb.h"
 #include "sdk/ads/networks/dormant/MyAdsOpenBridge.h"
 #include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
 #include "sdk/ads/networks/max/AdsMaxMyBridge.h"
@@ -277,6 +280,66 @@ namespace korvel::testing {
 namespace {
 
 class DormantClasses : public EngineFixture {};
+
+/// The legacy native proxy against a plugin class that records what reaches it and keeps the listener it is given.
+class DormantNativeProxy : public EngineFixture {
+protected:
+    DormantNativeProxy() {
+        Log::setSink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
+        runtime.registerClass(StandinClass(std::string(MyAdsFb::MyAdsFbName), calls)
+                                  .constructor([this](const JavaArgs& args) {
+                                      listener = args.get<JavaObject>(1);
+                                      auto plugin =
+                                          std::make_shared<StandinObject>(std::string(MyAdsFb::MyAdsFbName), calls);
+                                      plugin->method("showNative", [](const JavaArgs&) { return JavaValue(); });
+                                      plugin->method("hideNative", [](const JavaArgs&) { return JavaValue(); });
+                                      return plugin;
+                                  })
+                                  .definition());
+    }
+    ~DormantNativeProxy() override { Log::setSink({}); }
+
+    JavaRuntime runtime{engine.dispatcher()};
+    CallLog calls;
+    JavaObject listener;
+    std::vector<std::string> logged;
+};
+
+TEST_F(DormantNativeProxy, TheLegacyNativeProxyPassesItsTwoCommandsAndRaisesItsTwoEventsWithItself) {
+    MyAdsFb proxy;
+    EXPECT_EQ(logged, (std::vector<std::string>{"korvelsdk: MyAdsFb 1", "korvelsdk: MyAdsFb 2"}));
+    ASSERT_TRUE(calls.last("<init>"));
+    EXPECT_EQ(calls.last("<init>")->arguments,
+              (std::vector<std::string>{"korvel.engine.GameActivity", std::string(MyAdsFb::IFMyAdsFbName)}))
+        << "made with the host activity and the proxy as its listener";
+
+    proxy.showNative("nt-1", 1.5f, 2, 300, 250);
+    proxy.hideNative();
+    ASSERT_TRUE(calls.last("showNative") && calls.last("hideNative"));
+    EXPECT_EQ(calls.last("showNative")->arguments, (std::vector<std::string>{"nt-1", "1.5", "2", "300", "250"}));
+    EXPECT_TRUE(calls.last("hideNative")->arguments.empty());
+
+    // Each listener call raises its own handler with the proxy; a load failure's text is not passed on.
+    const struct {
+        const char* method;
+        JavaArgs args;
+        int loaded, failed;
+    } reports[] = {{"onNativeLoaded", {}, 1, 0}, {"onNativeLoadFail", {JavaValue("no fill")}, 0, 1}};
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.method);
+        int loaded = 0, failed = 0;
+        proxy.HandleOnNativeLoaded = [&](MyAdsFb& sender) { loaded += &sender == &proxy; };
+        proxy.HandleOnNativeLoadFail = [&](MyAdsFb& sender) { failed += &sender == &proxy; };
+        listener.callWith(report.method, report.args);
+        EXPECT_EQ(loaded, report.loaded);
+        EXPECT_EQ(failed, report.failed);
+        // With no handler the report is dropped.
+        proxy.HandleOnNativeLoaded = nullptr;
+        proxy.HandleOnNativeLoadFail = nullptr;
+        EXPECT_NO_THROW(listener.callWith(report.method, report.args));
+    }
+    listener.release();
+}
 
 TEST_F(DormantClasses, TheHouseAdBridgeOnlyChecksItsPath) {
     auto root = Object::create("Bridge");

@@ -249,6 +249,41 @@ TEST_F(PluginNetworks, MyNetworkBannersWalkTheirIdsAndShowOneThatLoadedBefore) {
     EXPECT_EQ(show.states, std::vector<S>{S::AD_SHOW}) << "an id that loaded before shows without a load";
 }
 
+TEST_F(PluginNetworks, AShowThePluginRefusesLeavesNothingLoadedSoTheNextLoadIsSent) {
+    build();
+    const struct {
+        const char* name;
+        std::function<void(AdCallBack)> load;
+        std::function<bool(AdCallBack)> show;
+        NetworkPluginStandin& plugin;
+    } rows[] = {
+        {"facebook native", [this](AdCallBack cb) { fb->loadNativeFull("full_default", cb); },
+         [this](AdCallBack cb) { return fb->showNativeFull("full_default", 0, 0, false, false, 5, false, cb); },
+         fbPlugin},
+        {"max app-open", [this](AdCallBack cb) { max->loadOpenAd("openad_default", cb); },
+         [this](AdCallBack cb) { return max->showOpenAd("openad_default", 0, false, false, cb); }, maxPlugin},
+        {"max native", [this](AdCallBack cb) { max->loadNativeFull("full_default", cb); },
+         [this](AdCallBack cb) { return max->showNativeFull("full_default", 0, 0, false, false, 5, false, cb); },
+         maxPlugin},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Recorder load;
+        row.load(load.cb());
+        runFor(1.0);
+        ASSERT_EQ(load.states, std::vector<S>{S::AD_LOAD_OK});
+        row.plugin.shows().push(StandinOutcome::Refusal);
+        Recorder refused;
+        EXPECT_FALSE(row.show(refused.cb()));
+        runFor(1.0);
+        EXPECT_TRUE(refused.states.empty());
+        Recorder again;
+        row.load(again.cb());
+        runFor(1.0);
+        EXPECT_EQ(again.states, std::vector<S>{S::AD_LOAD_OK}) << "the plugin holds no ad, so the record loads afresh";
+    }
+}
+
 TEST_F(PluginNetworks, TheRefusingAdaptersAnswerEveryRequestAtOnceAndStayDisabled) {
     build();
     for (AdsBase* adapter : {disabledMax, topon, static_cast<AdsBase*>(max)}) {

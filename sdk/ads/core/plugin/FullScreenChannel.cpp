@@ -8,6 +8,7 @@
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
+#include "sdk/core/SdkUtil.h"
 #include "sdk/services/FIRhelper.h"
 
 #include <algorithm>
@@ -70,7 +71,11 @@ void FullScreenChannel::tryStep(AdPlacementFull& record) {
     };
     const AdsBase* owner = m_owner.tryGet();
     // A record with no floor sends nothing and answers once, so the mediation moves on to the next network.
-    if (!owner || record.countLoad >= owner->toTryLoad || ecpm.idxCurrEcpm < 0 || ecpm.list.empty()) return fail();
+    if (owner && record.countLoad >= owner->toTryLoad) {
+        SdkUtil::logd(fmt::format("korvelsdk: ads {} {} {} over try", m_row.format, m_row.mediation, record.placement));
+        return fail();
+    }
+    if (!owner || ecpm.idxCurrEcpm < 0 || ecpm.list.empty()) return fail();
     const std::string adsId = ecpm.list[static_cast<std::size_t>(ecpm.idxCurrEcpm)].adsId;
     m_lastId = adsId;
     if (!usable(adsId)) {

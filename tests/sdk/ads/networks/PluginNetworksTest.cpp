@@ -7,6 +7,7 @@
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/standins/StandinClass.h"
+#include "sdk/ads/admob/LegacyAdmobProxy.h"
 #include "sdk/ads/networks/dormant/MyAdsFb.h"
 #include "sdk/ads/networks/dormant/MyAdsOpenBridge.h"
 #include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
@@ -334,6 +335,29 @@ protected:
     }
     ~DormantNativeProxy() override { Log::setSink({}); }
 
+    /// Each listener call raises its own handler with the proxy; a load failure's text is not passed on, and with
+    /// no handler the report is dropped.
+    template <class Proxy>
+    static void expectLoadEvents(Proxy& proxy, const JavaObject& javaSide) {
+        const struct {
+            const char* method;
+            JavaArgs args;
+            int loaded, failed;
+        } reports[] = {{"onNativeLoaded", {}, 1, 0}, {"onNativeLoadFail", {JavaValue("no fill")}, 0, 1}};
+        for (const auto& report : reports) {
+            SCOPED_TRACE(report.method);
+            int loaded = 0, failed = 0;
+            proxy.HandleOnNativeLoaded = [&](Proxy& sender) { loaded += &sender == &proxy; };
+            proxy.HandleOnNativeLoadFail = [&](Proxy& sender) { failed += &sender == &proxy; };
+            javaSide.callWith(report.method, report.args);
+            EXPECT_EQ(loaded, report.loaded);
+            EXPECT_EQ(failed, report.failed);
+            proxy.HandleOnNativeLoaded = nullptr;
+            proxy.HandleOnNativeLoadFail = nullptr;
+            EXPECT_NO_THROW(javaSide.callWith(report.method, report.args));
+        }
+    }
+
     JavaRuntime runtime{engine.dispatcher()};
     CallLog calls;
     JavaObject listener;
@@ -354,26 +378,17 @@ TEST_F(DormantNativeProxy, TheLegacyNativeProxyPassesItsTwoCommandsAndRaisesItsT
     EXPECT_EQ(calls.last("showNative")->arguments, (std::vector<std::string>{"nt-1", "1.5", "2", "300", "250"}));
     EXPECT_TRUE(calls.last("hideNative")->arguments.empty());
 
-    // Each listener call raises its own handler with the proxy; a load failure's text is not passed on.
-    const struct {
-        const char* method;
-        JavaArgs args;
-        int loaded, failed;
-    } reports[] = {{"onNativeLoaded", {}, 1, 0}, {"onNativeLoadFail", {JavaValue("no fill")}, 0, 1}};
-    for (const auto& report : reports) {
-        SCOPED_TRACE(report.method);
-        int loaded = 0, failed = 0;
-        proxy.HandleOnNativeLoaded = [&](MyAdsFb& sender) { loaded += &sender == &proxy; };
-        proxy.HandleOnNativeLoadFail = [&](MyAdsFb& sender) { failed += &sender == &proxy; };
-        listener.callWith(report.method, report.args);
-        EXPECT_EQ(loaded, report.loaded);
-        EXPECT_EQ(failed, report.failed);
-        // With no handler the report is dropped.
-        proxy.HandleOnNativeLoaded = nullptr;
-        proxy.HandleOnNativeLoadFail = nullptr;
-        EXPECT_NO_THROW(listener.callWith(report.method, report.args));
-    }
+    expectLoadEvents(proxy, listener);
     listener.release();
+}
+
+TEST_F(DormantNativeProxy, TheLegacyAdmobProxyMakesNoPluginObjectAndOnlyRaisesItsEvents) {
+    android::AdsAdmobMy proxy;
+    EXPECT_EQ(proxy.javaObject().className(), android::AdsAdmobMy::IFAdsAdmobMyName);
+    proxy.showNative("nt-1", 0, 0, 300, 250);
+    proxy.hideNative();
+    EXPECT_TRUE(calls.calls().empty()) << "no Java object, no Java call";
+    expectLoadEvents(proxy, proxy.javaObject());
 }
 
 TEST_F(DormantClasses, TheHouseAdBridgeOnlyChecksItsPath) {

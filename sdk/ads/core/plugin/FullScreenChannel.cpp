@@ -259,7 +259,9 @@ void FullScreenChannel::showEnd(const PluginReport& report, bool dismissed) {
         record->isLoading = false;
         record->isloaded = false;
         if (m_row.showingGuard) record->setShowing(false);
-        if (m_row.closeHook)
+        // The close hook hears of a show that had a caller, and of every interstitial's dismissal.
+        const bool hook = record->cbShow || (dismissed && m_row.reward == FullScreenRow::Reward::None);
+        if (m_row.closeHook && hook)
             if (auto* ads = AdsHelper::Instance.tryGet())
                 ads->onCloseFullGift(m_row.reward != FullScreenRow::Reward::Gift);
         if (record->cbShow) {

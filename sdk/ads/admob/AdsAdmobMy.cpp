@@ -139,8 +139,7 @@ void AdsAdmobMy::onStart() {
 }
 
 void AdsAdmobMy::onDestroy() {
-    for (auto& [event, id] : m_subscriptions) event->unsubscribe(id);
-    m_subscriptions.clear();
+    m_subscriptions.unsubscribe();
 }
 
 void AdsAdmobMy::InitAds() {

@@ -8,8 +8,8 @@
 #include "sdk/ads/admob/AdmobReport.h"
 #include "sdk/ads/admob/AdsAdmob.h"
 #include "sdk/ads/core/AdsBase.h"
-#include "sdk/ads/core/plugin/BridgeEvent.h"
 #include "sdk/ads/core/plugin/FullScreenChannel.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 
 #include <array>
 #include <functional>
@@ -247,7 +247,7 @@ private:
     bool m_noNewIds = false;
     /// The channels of the full-screen kinds, by kind; none for the banner kinds.
     std::array<std::unique_ptr<FullScreenChannel>, kAdmobKindRows.size()> m_fullScreen;
-    std::vector<std::pair<BridgeEvent*, BridgeEvent::Id>> m_subscriptions;
+    NetworkSubscriptions m_subscriptions;
 };
 
 } // namespace korvel

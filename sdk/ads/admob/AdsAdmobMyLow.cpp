@@ -4,7 +4,6 @@
 #include "platform/core/Text.h"
 #include "sdk/ads/admob/AdsAdmobMyLowBridge.h"
 #include "sdk/ads/admob/PlacementCopy.h"
-#include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/services/FIRhelper.h"
 
@@ -41,28 +40,19 @@ AdsAdmobMyLow::AdsAdmobMyLow()
               [](const std::string& p) { AdsAdmobMyLowBridge::clearCurrFull(p); }}) {}
 
 void AdsAdmobMyLow::onStart() {
-    const Handle<AdsAdmobMyLow> self(this);
+    std::vector<NetworkSubscriptions::Event> events;
     for (const AdmobOutcome outcome :
          {AdmobOutcome::Loaded, AdmobOutcome::LoadFail, AdmobOutcome::FailedToShow, AdmobOutcome::Showed,
-          AdmobOutcome::Impression, AdmobOutcome::Click, AdmobOutcome::Dismissed, AdmobOutcome::Paid}) {
-        BridgeEvent& event = AdsAdmobMyLowBridge::event(outcome);
-        BridgeEvent::Handler handler = [self, outcome](const AdmobReport& report) {
-            // A click comes on the plugin's thread; every handler body runs on the main thread.
-            if (outcome == AdmobOutcome::Click)
-                AdsProcessCB::Enqueue([self, report] {
-                    if (auto* adapter = self.tryGet()) adapter->m_full.onReport(AdmobOutcome::Click, report);
-                });
-            else if (auto* adapter = self.tryGet())
-                adapter->m_full.onReport(outcome, report);
-        };
-        m_subscriptions.emplace_back(&event, event.subscribe(std::move(handler)));
-    }
+          AdmobOutcome::Impression, AdmobOutcome::Click, AdmobOutcome::Dismissed, AdmobOutcome::Paid})
+        events.emplace_back(static_cast<std::size_t>(AdmobKind::Full), outcome);
+    m_subscriptions.subscribe(
+        AdsAdmobMyLowBridge::channel(), Handle<AdsBase>(this), events,
+        [this](std::size_t, AdmobOutcome outcome, const AdmobReport& report) { m_full.onReport(outcome, report); });
     InitAds();
 }
 
 void AdsAdmobMyLow::onDestroy() {
-    for (auto& [event, id] : m_subscriptions) event->unsubscribe(id);
-    m_subscriptions.clear();
+    m_subscriptions.unsubscribe();
 }
 
 void AdsAdmobMyLow::InitAds() {

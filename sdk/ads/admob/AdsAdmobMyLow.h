@@ -4,10 +4,8 @@
 
 #include "sdk/ads/admob/AdmobReport.h"
 #include "sdk/ads/core/AdsBase.h"
-#include "sdk/ads/core/plugin/BridgeEvent.h"
 #include "sdk/ads/core/plugin/FullScreenChannel.h"
-
-#include <vector>
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 
 namespace korvel {
 
@@ -38,7 +36,7 @@ protected:
 
 private:
     FullScreenChannel m_full;
-    std::vector<std::pair<BridgeEvent*, BridgeEvent::Id>> m_subscriptions;
+    NetworkSubscriptions m_subscriptions;
 };
 
 } // namespace korvel

@@ -7,7 +7,6 @@
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/core/plugin/NetworkWords.h"
-#include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/GameHelper.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
@@ -25,7 +24,7 @@ constexpr std::array<AdmobOutcome, 10> kOutcomes = {
 } // namespace
 
 void AdsAdmobMy::subscribe() {
-    const Handle<AdsAdmobMy> self(this);
+    std::vector<NetworkSubscriptions::Event> events;
     for (const auto& row : kAdmobKindRows) {
         if (!row.plugin) continue;
         for (const AdmobOutcome outcome : kOutcomes) {
@@ -33,24 +32,13 @@ void AdsAdmobMy::subscribe() {
             const bool bannerOpenClose =
                 (outcome == AdmobOutcome::Showed || outcome == AdmobOutcome::Dismissed) &&
                 (row.kind == AdKind::Banner || row.kind == AdKind::Rect || row.kind == AdKind::BnNt);
-            if (bannerOpenClose) continue;
-            const AdKind kind = row.kind;
-            BridgeEvent& event = AdsAdmobMyBridge::event(*row.plugin, outcome);
-            // Clicks arrive on the plugin's thread: copy and hand the whole work to the main thread.
-            BridgeEvent::Handler handler;
-            if (outcome == AdmobOutcome::Click)
-                handler = [self, kind](const AdmobReport& report) {
-                    AdsProcessCB::Enqueue([self, kind, report] {
-                        if (auto* adapter = self.tryGet()) adapter->onReport(kind, AdmobOutcome::Click, report);
-                    });
-                };
-            else
-                handler = [self, kind, outcome](const AdmobReport& report) {
-                    if (auto* adapter = self.tryGet()) adapter->onReport(kind, outcome, report);
-                };
-            m_subscriptions.emplace_back(&event, event.subscribe(std::move(handler)));
+            if (!bannerOpenClose) events.emplace_back(static_cast<std::size_t>(*row.plugin), outcome);
         }
     }
+    m_subscriptions.subscribe(AdsAdmobMyBridge::channel(), Handle<AdsBase>(this), events,
+                              [this](std::size_t kind, AdmobOutcome outcome, const AdmobReport& report) {
+                                  onReport(admobKindRow(static_cast<AdmobKind>(kind)).kind, outcome, report);
+                              });
 }
 
 void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& given) {

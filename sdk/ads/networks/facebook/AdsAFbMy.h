@@ -4,7 +4,7 @@
 
 #include "sdk/ads/core/AdsBase.h"
 #include "sdk/ads/core/plugin/FullScreenChannel.h"
-#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 
 namespace korvel {
 

@@ -3,7 +3,7 @@
 // list, revenue from the plugin's paid reports. Its banner, interstitial and rewarded kinds refuse.
 
 #include "sdk/ads/core/plugin/FullScreenChannel.h"
-#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 #include "sdk/ads/networks/refusing/RefusingAdapter.h"
 
 namespace korvel {

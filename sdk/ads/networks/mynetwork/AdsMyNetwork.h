@@ -5,8 +5,8 @@
 
 #include "sdk/ads/core/AdsBase.h"
 #include "sdk/ads/core/plugin/FullScreenChannel.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 #include "sdk/ads/networks/mynetwork/MyNetworkPlugin.h"
-#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
 #include "sdk/services/ObjectAdsCf.h"
 
 namespace korvel {

@@ -1,16 +1,16 @@
-#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 
 #include "sdk/ads/core/AdsBase.h"
 #include "sdk/core/AdsProcessCB.h"
 
 namespace korvel {
 
-void NetworkSubscriptions::subscribe(const NetworkChannel& channel, Handle<AdsBase> owner,
+void NetworkSubscriptions::subscribe(const PluginEvents& channel, Handle<AdsBase> owner,
                                      std::initializer_list<Event> events, const Handler& handler) {
     subscribe(channel, owner, std::vector<Event>(events), handler);
 }
 
-void NetworkSubscriptions::subscribe(const NetworkChannel& channel, Handle<AdsBase> owner,
+void NetworkSubscriptions::subscribe(const PluginEvents& channel, Handle<AdsBase> owner,
                                      const std::vector<Event>& events, const Handler& handler) {
     for (const auto& [kind, outcome] : events) {
         BridgeEvent& event = channel.event(kind, outcome);

@@ -317,6 +317,52 @@ namespace {
 
 class DormantClasses : public EngineFixture {};
 
+TEST_F(DormantClasses, TheHouseAdBridgePassesOnWhatItsPluginReportsWhileItIsRegistered) {
+    auto root = Object::create("Bridge");
+    root->add<MyAdsOpenBridge>();
+    frame();
+    std::vector<std::string> heard;
+    const Tracked owner;
+    MyAdsOpenBridge::onLoaded.subscribe(owner, [&] { heard.emplace_back("loaded"); });
+    MyAdsOpenBridge::onLoadFail.subscribe(owner, [&](const std::string& err) { heard.push_back("fail " + err); });
+    MyAdsOpenBridge::onOpen.subscribe(owner, [&] { heard.emplace_back("open"); });
+    MyAdsOpenBridge::onClose.subscribe(owner, [&] { heard.emplace_back("close"); });
+    MyAdsOpenAndroid target;
+    EXPECT_FALSE(target.show("a.png", 0, 1));
+    target.load("a.png", false);
+    target.loadAndShow("a.png", false, 0, 1);
+    EXPECT_TRUE(heard.empty()) << "the plain target sends nothing anywhere";
+
+    // The plugin's messages drop their description; the target's callbacks reach the registered bridge.
+    const struct {
+        const char* name;
+        std::function<void()> report;
+        const char* heard;
+    } reports[] = {
+        {"iOSCBLoaded", [&] { root->sendMessage("iOSCBLoaded", "description"); }, "loaded"},
+        {"iOSCBLoadFail", [&] { root->sendMessage("iOSCBLoadFail", "no file"); }, "fail no file"},
+        {"iOSCBOpen", [&] { root->sendMessage("iOSCBOpen", "description"); }, "open"},
+        {"iOSCBClose", [&] { root->sendMessage("iOSCBClose", "description"); }, "close"},
+        {"onLoaded", [&] { target.onLoaded(); }, "loaded"},
+        {"onLoadFail", [&] { target.onLoadFail("no file"); }, "fail no file"},
+        {"onStart", [&] { target.onStart(); }, "open"},
+        {"onClose", [&] { target.onClose(); }, "close"},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.name);
+        heard.clear();
+        report.report();
+        EXPECT_EQ(heard, std::vector<std::string>{report.heard});
+    }
+    Object::destroy(root);
+    frame();
+    MyAdsOpenBridge::Instance = nullptr;
+    heard.clear();
+    target.onLoaded();
+    target.onClose();
+    EXPECT_TRUE(heard.empty()) << "with no bridge registered the callbacks reach nobody";
+}
+
 /// The legacy native proxy against a plugin class that records what reaches it and keeps the listener it is given.
 class DormantNativeProxy : public EngineFixture {
 protected:

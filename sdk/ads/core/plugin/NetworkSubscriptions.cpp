@@ -12,7 +12,10 @@ void NetworkSubscriptions::subscribe(const PluginEvents& channel, Handle<AdsBase
 
 void NetworkSubscriptions::subscribe(const PluginEvents& channel, Handle<AdsBase> owner,
                                      const std::vector<Event>& events, const Handler& handler) {
-    for (const auto& [kind, outcome] : events) {
+    for (const auto& entry : events) {
+        // Named copies, not a structured binding, so the lambdas below may capture them.
+        const std::size_t kind = entry.first;
+        const PluginOutcome outcome = entry.second;
         BridgeEvent& event = channel.event(kind, outcome);
         BridgeEvent::Handler body = [owner, handler, kind, outcome](const PluginReport& report) {
             if (outcome == PluginOutcome::Click) {

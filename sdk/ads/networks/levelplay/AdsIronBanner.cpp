@@ -84,7 +84,7 @@ void AdsIron::subscribeBanner(const std::shared_ptr<LevelPlayBannerAd>& ad) {
         auto* helper = advhelper.tryGet();
         if (current() && helper && helper->banner.bnCurrShow == adsType) helper->hideOtherBanner(adsType);
     });
-    ad->onAdClicked.subscribe(Owner(*this), [this, current](const LevelPlayAdInfo& info) {
+    ad->onAdClicked.subscribe(Owner(*this), [current](const LevelPlayAdInfo& info) {
         if (!current()) return;
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->onClickAd();
         AdsHelper::onAdClick(currentPlacement(), "banner", "iron", FIRhelper::getAdsourceIron(info.adNetwork),

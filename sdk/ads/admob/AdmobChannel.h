@@ -11,6 +11,7 @@ class AdmobChannel : public PluginChannel<AdsAdmobMyIF> {
 public:
     AdmobChannel() : PluginChannel(kAdmobKinds * kAdmobOutcomes) {}
 
+    using PluginEvents::event;
     [[nodiscard]] BridgeEvent& event(AdmobKind kind, AdmobOutcome outcome) const {
         return PluginEvents::event(index(kind, outcome));
     }

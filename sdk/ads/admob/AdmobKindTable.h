@@ -4,6 +4,7 @@
 
 #include "sdk/ads/admob/AdmobReport.h"
 #include "sdk/ads/core/AdKinds.h"
+#include "sdk/ads/core/plugin/FullScreenRow.h"
 #include "sdk/services/ObjectAdsCf.h"
 
 #include <array>
@@ -197,5 +198,8 @@ inline constexpr std::array<AdmobKindRow, 14> kAdmobKindRows = {{
     return family == AdmobFamily::OpenAd || family == AdmobFamily::NtFull || family == AdmobFamily::Full ||
            family == AdmobFamily::Rewarded;
 }
+
+/// How a full-screen kind runs on the shared full-screen channel; throws for the other kinds.
+[[nodiscard]] const FullScreenRow& admobFullScreenRow(AdKind kind);
 
 } // namespace korvel

@@ -6,23 +6,17 @@
 #include "sdk/ads/admob/AdsAdmobMyLow.h"
 #include "sdk/ads/admob/AdsAdmobMyLowBridge.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/AdsSceneObject.h"
 
 namespace korvel {
 
 void addAdmobAdapters(Handle<Object> parent, AdsHelper& helper) {
     Object::create("AdsAdmobMyBridge", parent)->add<AdsAdmobMyBridge>();
     Object::create("AdsAdmobMyLowBridge", parent)->add<AdsAdmobMyLowBridge>();
-    const auto adapter = [&]<class T>(const char* name, int adsType) -> T& {
-        auto& added = Object::create(name, parent)->add<T>();
-        added.advhelper = &helper;
-        added.adsType = adsType;
-        added.toTryLoad = 1;
-        return added;
-    };
     // The main adapter builds its tables only as type 0.
-    helper.adsAdmobMy = &adapter.operator()<AdsAdmobMy>("adsAdmobMy", AdsHelper::kAdmobMy);
-    helper.adsAdmobMyLower = &adapter.operator()<AdsAdmobMyLow>("adsAdmobMyLower", AdsHelper::kAdmobMyLower);
-    helper.adsAdmob = &adapter.operator()<AdsAdmob>("adsAdmob", 0);
+    helper.adsAdmobMy = &addAdapter<AdsAdmobMy>(parent, helper, "adsAdmobMy", AdsHelper::kAdmobMy);
+    helper.adsAdmobMyLower = &addAdapter<AdsAdmobMyLow>(parent, helper, "adsAdmobMyLower", AdsHelper::kAdmobMyLower);
+    helper.adsAdmob = &addAdapter<AdsAdmob>(parent, helper, "adsAdmob", 0);
 }
 
 void resetAdmobNetwork() {

@@ -5,14 +5,57 @@
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
 #include "sdk/ads/admob/PlacementCopy.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
-#include "sdk/ads/networks/plugin/NetworkWords.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SdkUtil.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace korvel {
+
+AdsAdmobMy::AdsAdmobMy() {
+    for (const auto& row : kAdmobKindRows) {
+        if (!isFullScreen(row.family)) continue;
+        const AdKind kind = row.kind;
+        FullScreenChannel::Plugin plugin{
+            [this, kind](const std::string& placement, const std::string& adsId) {
+                return sendLoad(kind, placement, adsId);
+            },
+            [kind](const std::string& placement) { return sendFullShow(kind, placement, {}); }, nullptr};
+        if (kind == AdKind::Full) plugin.clear = [](const std::string& p) { AdsAdmobMyBridge::clearCurrFull(p); };
+        if (kind == AdKind::Gift) plugin.clear = [](const std::string& p) { AdsAdmobMyBridge::clearCurrGift(p); };
+        FullScreenFlags flags{.newIds = &newIds(kind)};
+        if (row.family == AdmobFamily::Rewarded) flags.reward = &isRewardCom;
+        if (kind == AdKind::FullRwInter || kind == AdKind::FullRwRw) flags.reward = &isFullRewardCom;
+        m_fullScreen[static_cast<std::size_t>(kind)] = std::make_unique<FullScreenChannel>(
+            *this, admobFullScreenRow(kind), fullTable(kind),
+            [this, kind](const std::string& placement, bool is4Show) {
+                return static_cast<AdPlacementFull*>(record(kind, placement, is4Show));
+            },
+            std::move(plugin), flags);
+    }
+}
+
+FullScreenChannel& AdsAdmobMy::fullScreen(AdKind kind) const {
+    const auto& channel = m_fullScreen.at(static_cast<std::size_t>(kind));
+    if (!channel) throw std::out_of_range("no AdMob full-screen channel for this kind");
+    return *channel;
+}
+
+PlacementTable<AdPlacementFull>& AdsAdmobMy::fullTable(AdKind kind) {
+    switch (kind) {
+    case AdKind::OpenAd: return dicPLOpenAd;
+    case AdKind::NtFull: return dicPLNtFull;
+    case AdKind::NtIcFull: return dicPLNtIcFull;
+    case AdKind::Full: return dicPLFull;
+    case AdKind::FullRwInter: return dicPLFullRwInter;
+    case AdKind::FullRwRw: return dicPLFullRwRw;
+    case AdKind::Gift: return dicPLGift;
+    default: throw std::out_of_range("not a full-screen kind");
+    }
+}
 
 void AdsAdmobMy::forEachRecord(AdKind kind, const std::function<void(AdPlacementBase&)>& f) const {
     const auto visit = [&](const auto& table) {
@@ -96,8 +139,7 @@ void AdsAdmobMy::onStart() {
 }
 
 void AdsAdmobMy::onDestroy() {
-    for (auto& [event, id] : m_subscriptions) event->unsubscribe(id);
-    m_subscriptions.clear();
+    m_subscriptions.unsubscribe();
 }
 
 void AdsAdmobMy::InitAds() {
@@ -109,7 +151,6 @@ void AdsAdmobMy::InitAds() {
     dicPLOpenAd.clear(), dicPLBanner.clear(), dicPLCl.clear(), dicPLRect.clear(), dicPLNative.clear();
     dicPLBnNt.clear(), dicPLNativeCl.clear(), dicPLRectNt.clear(), dicPLNtFull.clear(), dicPLNtIcFull.clear();
     dicPLFull.clear(), dicPLFullRwInter.clear(), dicPLFullRwRw.clear(), dicPLGift.clear();
-    m_records.clear();
     for (const auto& row : kAdmobKindRows) buildTable(row);
     fullAdNetwork = fullRwInterAdNetwork = fullRwRwAdNetwork = giftAdNetwork = "admob";
 }

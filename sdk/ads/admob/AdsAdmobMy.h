@@ -1,19 +1,20 @@
 #pragma once
 // The live AdMob adapter (mediation key 0): fourteen placement tables built from the ads configuration and built-in
-// entries, one floor waterfall for every kind, one full-screen and one banner show routine, and one reporter of
-// the plugin's answers, all driven by the kind table.
+// entries, one floor waterfall and one show routine for the banner kinds, the full-screen kinds on the shared
+// full-screen channel, and one reporter of the plugin's answers, all driven by the kind table.
 
 #include "platform/core/Routine.h"
 #include "sdk/ads/admob/AdmobKindTable.h"
 #include "sdk/ads/admob/AdmobReport.h"
 #include "sdk/ads/admob/AdsAdmob.h"
 #include "sdk/ads/core/AdsBase.h"
-#include "sdk/ads/core/plugin/BridgeEvent.h"
+#include "sdk/ads/core/plugin/FullScreenChannel.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace korvel {
@@ -47,6 +48,8 @@ public:
         return flag && this->*flag;
     }
 
+    AdsAdmobMy();
+
     [[nodiscard]] std::string getname() const override { return "adsmobMy"; }
     void AdsAwake() override { isEnable(true); }
     void InitAds() override;
@@ -61,10 +64,10 @@ public:
     void initNative() { buildTable(admobKindRow(AdKind::Native)); }
     void initNativeFull() { buildTable(admobKindRow(AdKind::NtFull)); }
     void initNativeIcFull() { buildTable(admobKindRow(AdKind::NtIcFull)); }
-    void initFull() { buildTable(admobKindRow(AdKind::Full)); }
+    void initFull() override { buildTable(admobKindRow(AdKind::Full)); }
     void initFullRwInter() { buildTable(admobKindRow(AdKind::FullRwInter)); }
     void initFullRwRw() { buildTable(admobKindRow(AdKind::FullRwRw)); }
-    void initGift() { buildTable(admobKindRow(AdKind::Gift)); }
+    void initGift() override { buildTable(admobKindRow(AdKind::Gift)); }
     /// Kept for the native full-screen counters; nothing calls it.
     void reCountNtFull() {}
     /// The native ads of a screen slot: this network serves none.
@@ -138,7 +141,7 @@ public:
     void loadFull(const std::string& placement, AdCallBack cb) override { load(AdKind::Full, placement, cb); }
     void tryLoadFull(AdPlacementFull& adpl) override { tryLoad(AdKind::Full, adpl); }
     bool showFull(const std::string& placement, float timeDelay, bool isShow2, AdCallBack cb) override;
-    void clearCurrFull(const std::string& placement) override { clearLoaded(AdKind::Full, placement); }
+    void clearCurrFull(const std::string& placement) override { fullScreen(AdKind::Full).clearLoaded(placement); }
     void loadFullRwInter(const std::string& placement, AdCallBack cb) override {
         load(AdKind::FullRwInter, placement, cb);
     }
@@ -150,10 +153,14 @@ public:
     void loadGift(const std::string& placement, AdCallBack cb) override { load(AdKind::Gift, placement, cb); }
     void tryloadGift(AdPlacementFull& adpl) override { tryLoad(AdKind::Gift, adpl); }
     bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) override;
-    void clearCurrGift(const std::string& placement) override { clearLoaded(AdKind::Gift, placement); }
+    void clearCurrGift(const std::string& placement) override { fullScreen(AdKind::Gift).clearLoaded(placement); }
     // Loaded queries: 2 means loaded from the high-priority head.
-    [[nodiscard]] int getFullLoaded(const std::string& placement) override;
-    [[nodiscard]] int getGiftLoaded(const std::string& placement) override;
+    [[nodiscard]] int getFullLoaded(const std::string& placement) override {
+        return fullScreen(AdKind::Full).loaded(placement);
+    }
+    [[nodiscard]] int getGiftLoaded(const std::string& placement) override {
+        return fullScreen(AdKind::Gift).loaded(placement);
+    }
 
     /// Reload routines of a banner record: marks it loading at once, loads again from the top floor 0.1 s later.
     Routine waitLoadNextBanner(AdPlacementBanner& adpl) { return waitLoadNext(AdKind::Banner, adpl); }
@@ -185,11 +192,6 @@ private:
         int orien = 0;
         bool highP = false;
     };
-    /// What the adapter keeps per record beyond the shared model.
-    struct RecordState {
-        unsigned loadRun = 0;  // counts load starts, so a stale retry knows it is stale
-        bool isSecond = false; // the accepted show is a second full-screen unit
-    };
 
     // Tables.
     void buildTable(const AdmobKindRow& row);
@@ -200,10 +202,12 @@ private:
     void forEachRecord(AdKind kind, const std::function<void(AdPlacementBase&)>& f) const;
     [[nodiscard]] std::string remoteList(const AdmobKindRow& row) const;
 
-    // The floor waterfall.
+    // The floor waterfall of the banner kinds; the full-screen kinds hand theirs to their channel.
     void load(AdKind kind, const std::string& placement, AdCallBack cb);
     void tryLoad(AdKind kind, AdPlacementBase& adpl);
     bool sendLoad(AdKind kind, const std::string& placement, const std::string& adsId);
+    [[nodiscard]] FullScreenChannel& fullScreen(AdKind kind) const;
+    [[nodiscard]] PlacementTable<AdPlacementFull>& fullTable(AdKind kind);
     void endLoad(AdPlacementBase& adpl, AD_State state);
     void onLoaded(const AdmobKindRow& row, const AdmobReport& report);
     void onLoadFail(const AdmobKindRow& row, const AdmobReport& report);
@@ -211,12 +215,10 @@ private:
 
     // Shows.
     bool showFullScreen(AdKind kind, const std::string& placement, const FullShow& args, AdCallBack cb);
-    bool sendFullShow(AdKind kind, AdPlacementFull& adpl, const FullShow& args);
+    [[nodiscard]] static std::optional<bool> sendFullShow(AdKind kind, const std::string& name, const FullShow& args);
     bool showBannerKind(AdKind kind, const std::string& placement, const BannerShow& args, AdCallBack cb);
     bool sendBannerShow(AdKind kind, const std::string& placement, const BannerShow& args);
     void hideKind(AdKind kind, bool destroy);
-    void clearLoaded(AdKind kind, const std::string& placement);
-    [[nodiscard]] int loadedState(AdKind kind, const std::string& placement) const;
 
     // Banner reloads.
     Routine waitLoadNext(AdKind kind, AdPlacementBanner& adpl);
@@ -228,12 +230,10 @@ private:
     // Reports.
     void subscribe();
     void onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& report);
-    void onShowEnd(const AdmobKindRow& row, const AdmobReport& report, bool dismissed);
     void onClick(const AdmobKindRow& row, const AdmobReport& report);
     void onPaid(const AdmobKindRow& row, const AdmobReport& report);
     void onImpression(const AdmobKindRow& row, const AdmobReport& report);
     [[nodiscard]] std::string reportPlacement(const AdmobKindRow& row, const AdmobReport& report) const;
-    [[nodiscard]] bool& rewardFlag(AdKind kind);
     void markTestAd(AdmobReport& report);
 
     /// The flag of a kind, or none for the in-screen native.
@@ -245,8 +245,9 @@ private:
     }
 
     bool m_noNewIds = false;
-    std::unordered_map<const AdPlacementBase*, RecordState> m_records;
-    std::vector<std::pair<BridgeEvent*, BridgeEvent::Id>> m_subscriptions;
+    /// The channels of the full-screen kinds, by kind; none for the banner kinds.
+    std::array<std::unique_ptr<FullScreenChannel>, kAdmobKindRows.size()> m_fullScreen;
+    NetworkSubscriptions m_subscriptions;
 };
 
 } // namespace korvel

@@ -1,4 +1,5 @@
-// The floor waterfall of every AdMob kind: one load request, one load step, one answer for each outcome.
+// The floor waterfall of the AdMob banner kinds: one load request, one load step, one answer for each outcome.
+// The full-screen kinds walk their floors on their channel.
 
 #include "platform/core/Log.h"
 #include "sdk/ads/admob/AdsAdmobMy.h"
@@ -12,40 +13,32 @@ namespace korvel {
 
 namespace {
 
-/// How a kind's load differs from the others.
+/// How a banner kind's load differs from the others.
 struct LoadRule {
     bool failWithoutRecord; // a name without record answers AD_LOAD_FAIL
     bool busyWhenLoaded;    // a loaded record refuses the load
-    bool cbBeforeBusy;      // the callback replaces the pending one even when busy
-    bool keepsCb;           // the request's callback is stored at all
+    bool keepsCb;           // the request's callback replaces the pending one, even when busy
     bool wraps;             // a floor index past the end starts again at 0
     bool highFlag;          // the step marks high-priority floors
-    bool tryLimit, idTest;  // full-screen kinds only
 };
 
 LoadRule loadRule(AdmobFamily family) {
     switch (family) {
     case AdmobFamily::Banner:
-    case AdmobFamily::BnNt: return {true, true, true, true, true, true, false, false};
+    case AdmobFamily::BnNt: return {true, true, true, true, true};
     case AdmobFamily::Collapse:
     case AdmobFamily::Rect:
-    case AdmobFamily::RectNt: return {true, false, true, true, false, false, false, false};
-    case AdmobFamily::NativeCl: return {false, true, false, false, true, false, false, false};
-    case AdmobFamily::Rewarded: return {true, true, false, true, true, true, true, false};
-    case AdmobFamily::NativeSlot: return {true, true, false, false, false, false, false, false};
-    default: return {true, true, false, true, true, true, true, true};
+    case AdmobFamily::RectNt: return {true, false, true, false, false};
+    case AdmobFamily::NativeCl: return {false, true, false, true, false};
+    default: return {true, true, false, false, false};
     }
-}
-
-bool isShowing(AdPlacementBase& adpl) {
-    auto* full = dynamic_cast<AdPlacementFull*>(&adpl);
-    return full && full->getShowing();
 }
 
 } // namespace
 
 void AdsAdmobMy::load(AdKind kind, const std::string& placement, AdCallBack cb) {
     const auto& row = admobKindRow(kind);
+    if (isFullScreen(row.family)) return fullScreen(kind).load(placement, std::move(cb));
     const LoadRule rule = loadRule(row.family);
     AdPlacementBase* adpl = record(kind, placement, false);
     if (!adpl || row.family == AdmobFamily::NativeSlot) {
@@ -54,22 +47,13 @@ void AdsAdmobMy::load(AdKind kind, const std::string& placement, AdCallBack cb) 
         if (rule.failWithoutRecord) callBack(cb, AD_State::AD_LOAD_FAIL);
         return;
     }
-    if (rule.cbBeforeBusy) adpl->cbLoad = cb;
-    const bool busy = adpl->isLoading || (rule.busyWhenLoaded && adpl->isloaded) || isShowing(*adpl);
-    if (busy) {
-        // The mediation's own preload can make a record busy just before its walk asks; that walk still gets its
-        // answer from the running load.
-        if (isFullScreen(row.family) && adpl->isLoading && !adpl->cbLoad) adpl->cbLoad = cb;
-        return;
-    }
-    if (rule.keepsCb && !rule.cbBeforeBusy) adpl->cbLoad = cb;
-    if (isFullScreen(row.family)) newIds(kind) = false;
+    if (rule.keepsCb) adpl->cbLoad = cb;
+    if (adpl->isLoading || (rule.busyWhenLoaded && adpl->isloaded)) return;
     if (row.family == AdmobFamily::Collapse) tShowBannerCl = -1;
     if (row.family == AdmobFamily::Rect || row.family == AdmobFamily::RectNt) tShowBannerRect = -1;
     adpl->countLoad = 0;
     adpl->adECPM.idxCurrEcpm = 0;
     adpl->loadPl = placement;
-    ++m_records[adpl].loadRun;
     tryLoad(kind, *adpl);
 }
 
@@ -81,27 +65,21 @@ void AdsAdmobMy::endLoad(AdPlacementBase& adpl, AD_State state) {
 
 void AdsAdmobMy::tryLoad(AdKind kind, AdPlacementBase& adpl) {
     const auto& row = admobKindRow(kind);
+    if (kind == AdKind::Gift) isGiftHigh = false;
+    if (isFullScreen(row.family)) return fullScreen(kind).tryStep(static_cast<AdPlacementFull&>(adpl));
     const LoadRule rule = loadRule(row.family);
     auto& ecpm = adpl.adECPM;
-    if (kind == AdKind::Gift) isGiftHigh = false;
     if (rule.wraps && ecpm.idxCurrEcpm >= static_cast<int>(ecpm.list.size())) ecpm.idxCurrEcpm = 0;
     if (rule.highFlag) adpl.isAdHigh = ecpm.idxHighPriority >= ecpm.idxCurrEcpm;
-    if (rule.tryLimit && adpl.countLoad >= toTryLoad) {
-        SdkUtil::logd(fmt::format("korvelsdk: ads {} admobmy {} over try", row.formatWord, adpl.placement));
-        adpl.isLoading = false;
-        endLoad(adpl, AD_State::AD_LOAD_FAIL);
-        return;
-    }
     // A record with no usable floor sends nothing and answers once.
-    const bool noFloor = ecpm.idxCurrEcpm < 0 || ecpm.idxCurrEcpm >= static_cast<int>(ecpm.list.size());
-    const std::string adsId = noFloor ? std::string() : ecpm.list[static_cast<std::size_t>(ecpm.idxCurrEcpm)].adsId;
-    if (noFloor || (rule.idTest && adsId.find("ca-app-pub") == std::string::npos)) {
-        Log::info("korvelsdk: ads {} admobmy {} id not correct", row.formatWord, adpl.placement);
+    if (ecpm.idxCurrEcpm < 0 || ecpm.idxCurrEcpm >= static_cast<int>(ecpm.list.size())) {
+        Log::info("korvelsdk: ads {} admobmy {} no floor", row.formatWord, adpl.placement);
         adpl.isLoading = false;
         adpl.isloaded = false;
         endLoad(adpl, AD_State::AD_LOAD_FAIL);
         return;
     }
+    const std::string adsId = ecpm.list[static_cast<std::size_t>(ecpm.idxCurrEcpm)].adsId;
     AdsHelper::onAdLoad(adpl.loadPl, std::string(row.formatWord), adsId, "admob");
     adpl.isLoading = true;
     adpl.isloaded = false;
@@ -141,10 +119,9 @@ void AdsAdmobMy::onLoaded(const AdmobKindRow& row, const AdmobReport& report) {
     AdsHelper::onAdLoadResult(adpl->loadPl, std::string(row.formatWord), report.adsId, "admob",
                               FIRhelper::getAdsourceAdmob(report.adnet), true);
     const bool wasLoading = adpl->isLoading;
-    const bool banner = !isFullScreen(row.family);
     auto& list = adpl->adECPM.list;
     const int idx = adpl->adECPM.idxCurrEcpm;
-    if (banner && wasLoading && idx >= 0 && idx < static_cast<int>(list.size())) {
+    if (wasLoading && idx >= 0 && idx < static_cast<int>(list.size())) {
         auto& item = list[static_cast<std::size_t>(idx)];
         item.isLoaded = true;
         bool wantedNow = false;
@@ -170,7 +147,7 @@ void AdsAdmobMy::onLoaded(const AdmobKindRow& row, const AdmobReport& report) {
     adpl->countLoad = 0;
     adpl->isLoading = false;
     adpl->isloaded = true;
-    if (!banner || wasLoading) newIds(row.kind) = false;
+    if (wasLoading) newIds(row.kind) = false;
     auto* helper = advhelper.tryGet();
     bool wanted = false;
     if (auto* b = dynamic_cast<AdPlacementBanner*>(adpl)) wanted = b->isShow;
@@ -192,12 +169,7 @@ void AdsAdmobMy::onLoadFail(const AdmobKindRow& row, const AdmobReport& report) 
         return;
     }
     AdsHelper::onAdLoadResult(adpl->loadPl, std::string(row.formatWord), report.adsId, "admob", "", false);
-    const bool fullScreen = isFullScreen(row.family);
-    if (!fullScreen && !adpl->isLoading) return; // a late failure of a banner kind
-    if (fullScreen) {
-        adpl->isLoading = false;
-        adpl->isloaded = false;
-    }
+    if (!adpl->isLoading) return; // a late failure
     auto& ecpm = adpl->adECPM;
     bool& isNew = newIds(row.kind);
     if (ecpm.idxCurrEcpm < static_cast<int>(ecpm.list.size()) - 1) {
@@ -214,22 +186,7 @@ void AdsAdmobMy::onLoadFail(const AdmobKindRow& row, const AdmobReport& report) 
         tryLoad(row.kind, *adpl);
         return;
     }
-    if (!fullScreen) {
-        bannerWalkEnd(row, *adpl, true);
-        return;
-    }
-    // The last floor failed: count one more try a second later, unless a newer load of the record began.
-    const Handle<AdsAdmobMy> self(this);
-    const unsigned run = m_records[adpl].loadRun;
-    const AdKind kind = row.kind;
-    AdsProcessCB::Enqueue(
-        [self, adpl, run, kind] {
-            auto* adapter = self.tryGet();
-            if (!adapter || adapter->m_records[adpl].loadRun != run) return;
-            ++adpl->countLoad;
-            adapter->tryLoad(kind, *adpl);
-        },
-        1.0f);
+    bannerWalkEnd(row, *adpl, true);
 }
 
 void AdsAdmobMy::bannerWalkEnd(const AdmobKindRow& row, AdPlacementBase& adpl, bool lastFloor) {

@@ -1,12 +1,12 @@
-// The plugin's answers for every AdMob kind: one subscription per (kind, outcome), one dispatch, one show-end,
-// click and paid reporter.
+// The plugin's answers for every AdMob kind: one subscription per (kind, outcome), one dispatch; the full-screen
+// kinds' answers go to their channel, the banner kinds share one click and paid reporter.
 
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/admob/AdsAdmobMy.h"
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
 #include "sdk/ads/core/AdsHelper.h"
-#include "sdk/core/AdsProcessCB.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/core/GameHelper.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/SDKManager.h"
@@ -21,19 +21,10 @@ constexpr std::array<AdmobOutcome, 10> kOutcomes = {
     AdmobOutcome::Impression, AdmobOutcome::Click,     AdmobOutcome::Dismissed,    AdmobOutcome::Reward,
     AdmobOutcome::Paid,       AdmobOutcome::FinishShow};
 
-std::string currentPlacement() {
-    const auto* sdk = SDKManager::Instance.tryGet();
-    return sdk ? sdk->currPlacement.value_or("") : std::string();
-}
-
-bool isRewardedKind(AdKind kind) {
-    return kind == AdKind::Gift || kind == AdKind::FullRwInter || kind == AdKind::FullRwRw;
-}
-
 } // namespace
 
 void AdsAdmobMy::subscribe() {
-    const Handle<AdsAdmobMy> self(this);
+    std::vector<NetworkSubscriptions::Event> events;
     for (const auto& row : kAdmobKindRows) {
         if (!row.plugin) continue;
         for (const AdmobOutcome outcome : kOutcomes) {
@@ -41,34 +32,28 @@ void AdsAdmobMy::subscribe() {
             const bool bannerOpenClose =
                 (outcome == AdmobOutcome::Showed || outcome == AdmobOutcome::Dismissed) &&
                 (row.kind == AdKind::Banner || row.kind == AdKind::Rect || row.kind == AdKind::BnNt);
-            if (bannerOpenClose) continue;
-            const AdKind kind = row.kind;
-            BridgeEvent& event = AdsAdmobMyBridge::event(*row.plugin, outcome);
-            // Clicks arrive on the plugin's thread: copy and hand the whole work to the main thread.
-            BridgeEvent::Handler handler;
-            if (outcome == AdmobOutcome::Click)
-                handler = [self, kind](const AdmobReport& report) {
-                    AdsProcessCB::Enqueue([self, kind, report] {
-                        if (auto* adapter = self.tryGet()) adapter->onReport(kind, AdmobOutcome::Click, report);
-                    });
-                };
-            else
-                handler = [self, kind, outcome](const AdmobReport& report) {
-                    if (auto* adapter = self.tryGet()) adapter->onReport(kind, outcome, report);
-                };
-            m_subscriptions.emplace_back(&event, event.subscribe(std::move(handler)));
+            if (!bannerOpenClose) events.emplace_back(static_cast<std::size_t>(*row.plugin), outcome);
         }
     }
+    m_subscriptions.subscribe(AdsAdmobMyBridge::channel(), Handle<AdsBase>(this), events,
+                              [this](std::size_t kind, AdmobOutcome outcome, const AdmobReport& report) {
+                                  onReport(admobKindRow(static_cast<AdmobKind>(kind)).kind, outcome, report);
+                              });
 }
 
 void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& given) {
     const auto& row = admobKindRow(kind);
     AdmobReport report = given;
-    switch (outcome) {
-    case AdmobOutcome::Loaded:
-        if (row.family == AdmobFamily::NtFull || kind == AdKind::NativeCl) markTestAd(report);
-        onLoaded(row, report);
+    if (outcome == AdmobOutcome::Loaded && (row.family == AdmobFamily::NtFull || kind == AdKind::NativeCl))
+        markTestAd(report);
+    if (isFullScreen(row.family)) {
+        // The plugin sends no finish-show report; were one raised, the mediation would hear of the close.
+        if (outcome != AdmobOutcome::FinishShow) return fullScreen(kind).onReport(outcome, report);
+        if (auto* helper = advhelper.tryGet()) helper->onCloseFullGift(true);
         return;
+    }
+    switch (outcome) {
+    case AdmobOutcome::Loaded: onLoaded(row, report); return;
     case AdmobOutcome::LoadFail: onLoadFail(row, report); return;
     case AdmobOutcome::Showed: {
         if (kind == AdKind::Collapse) {
@@ -92,18 +77,9 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
                 helper->hideBanner(0, true);
             }
             AdsHelper::CB4BnCl().raise(report.placement, AD_State::AD_SHOW);
-            return;
-        }
-        auto* adpl = static_cast<AdPlacementFull*>(filed(kind, report.placement));
-        if (!adpl) return;
-        if (isRewardedKind(kind)) adpl->countLoad = 0;
-        if (adpl->cbShow) {
-            const AdCallBack cb = adpl->cbShow;
-            AdsProcessCB::Enqueue([cb] { cb(AD_State::AD_SHOW); });
         }
         return;
     }
-    case AdmobOutcome::FailedToShow: onShowEnd(row, report, false); return;
     case AdmobOutcome::Dismissed:
         if (kind == AdKind::Collapse) {
             auto* adpl = static_cast<AdPlacementBanner*>(filed(kind, report.placement));
@@ -132,46 +108,13 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
                 }
             }
             AdsHelper::CB4BnCl().raise(report.placement, AD_State::AD_CLOSE);
-            return;
         }
-        onShowEnd(row, report, true);
         return;
-    case AdmobOutcome::Reward: rewardFlag(kind) = true; return;
     case AdmobOutcome::Impression: onImpression(row, report); return;
     case AdmobOutcome::Click: onClick(row, report); return;
     case AdmobOutcome::Paid: onPaid(row, report); return;
-    case AdmobOutcome::FinishShow:
-        if (auto* helper = advhelper.tryGet()) helper->onCloseFullGift(true);
-        return;
+    default: return;
     }
-}
-
-void AdsAdmobMy::onShowEnd(const AdmobKindRow& row, const AdmobReport& report, bool dismissed) {
-    auto* adpl = static_cast<AdPlacementFull*>(filed(row.kind, report.placement));
-    const std::string showName = adpl ? adpl->showPl : currentPlacement();
-    if (adpl) {
-        adpl->isLoading = false;
-        adpl->isloaded = false;
-        adpl->setShowing(false);
-        if (const AdCallBack cb = adpl->cbShow) {
-            std::vector<AD_State> states;
-            if (isRewardedKind(row.kind))
-                states.push_back(dismissed && rewardFlag(row.kind) ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL);
-            states.push_back(dismissed ? AD_State::AD_CLOSE : AD_State::AD_SHOW_FAIL);
-            for (const AD_State state : states) AdsProcessCB::Enqueue([cb, state] { cb(state); });
-        }
-        if (dismissed) {
-            adpl->cbShow = nullptr;
-            adpl->countLoad = 0;
-        }
-    }
-    AdsHelper::onAdShowEnd(showName, std::string(row.formatWord), "admob", FIRhelper::getAdsourceAdmob(report.adnet),
-                           report.adsId, dismissed, dismissed ? "" : report.err);
-    if (row.kind == AdKind::Gift)
-        onGiftClose(report.placement);
-    else
-        onFullClose(report.placement);
-    if (dismissed && isRewardedKind(row.kind)) rewardFlag(row.kind) = false;
 }
 
 void AdsAdmobMy::onImpression(const AdmobKindRow& row, const AdmobReport& report) {
@@ -202,42 +145,22 @@ std::string AdsAdmobMy::reportPlacement(const AdmobKindRow& row, const AdmobRepo
 
 void AdsAdmobMy::onClick(const AdmobKindRow& row, const AdmobReport& report) {
     if (row.kind == AdKind::Collapse) statusShowCl = 2;
-    const bool vetoesAppOpen = !isFullScreen(row.family);
-    if (vetoesAppOpen)
-        if (auto* sdk = SDKManager::Instance.tryGet()) sdk->onClickAd();
-    if (row.family == AdmobFamily::NtFull)
-        FIRhelper::logEvent(isFullNt2 ? "show_ads_full2_nt_click" : "show_ads_full_nt_click");
+    // A click on a banner kind keeps the app-open ad from showing when the player comes back.
+    if (auto* sdk = SDKManager::Instance.tryGet()) sdk->onClickAd();
     AdsHelper::onAdClick(reportPlacement(row, report), std::string(row.formatWord), "admob",
                          FIRhelper::getAdsourceAdmob(report.adnet), report.adsId);
 }
 
 void AdsAdmobMy::onPaid(const AdmobKindRow& row, const AdmobReport& report) {
-    const AdPlacementBase* adpl = filed(row.kind, report.placement);
-    const bool second = adpl && m_records.contains(adpl) && m_records.at(adpl).isSecond;
-    // A second unit's impressions are not counted as impressions of the first, except for the rewarded kinds.
-    const bool countsImpression = !second || isRewardedKind(row.kind) || !isFullScreen(row.family);
-    const bool native = row.family == AdmobFamily::NtFull;
-    if (native)
-        if (auto* helper = advhelper.tryGet()) helper->setEcpmNtFull4Fb(report.valueMicros / 1000);
     const std::string placement = reportPlacement(row, report);
-    std::int64_t reported = report.valueMicros;
-    // Native full-screen revenue of a second unit, and of the splash, is reported at the configured share.
-    const auto share = [&](float factor) {
-        reported = static_cast<std::int64_t>(factor * static_cast<float>(reported));
-        Log::info("korvelsdk: ads full {} {} admobmy onpaid v={} perpost={}",
-                  row.kind == AdKind::NtIcFull ? "ntic" : "nt", placement, reported, factor);
-    };
-    if (native && second) share(FIRhelper::perPostAdsNtFull2);
-    if (countsImpression)
-        for (const auto& event : row.paidEvents)
-            if (!event.empty()) FIRhelper::logEvent(event);
-    if (native && !second && placement == PLFullSplash) share(FIRhelper::perPostAdsNtSplash);
+    for (const auto& event : row.paidEvents)
+        if (!event.empty()) FIRhelper::logEvent(event);
     const std::string format = FIRhelper::getAdformatAdmob(row.paidCode);
     const std::string source = FIRhelper::getAdsourceAdmob(report.adnet);
-    FIRhelper::logEventAdsPaidAdmob(placement, format, source, report.adsId, reported, report.valueMicros,
+    FIRhelper::logEventAdsPaidAdmob(placement, format, source, report.adsId, report.valueMicros, report.valueMicros,
                                     report.currencyCode);
     // AdMob revenue goes to the hub as micros / 10^9; the revenue figures downstream are kept on that scale.
-    const float revenue = static_cast<float>(static_cast<double>(reported) / 1'000'000'000.0);
+    const float revenue = static_cast<float>(static_cast<double>(report.valueMicros) / 1'000'000'000.0);
     AdsHelper::onAdImpresstion(placement, report.adsId, format, "admob", source, revenue, report.valueMicros);
 }
 

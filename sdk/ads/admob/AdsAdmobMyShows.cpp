@@ -1,12 +1,11 @@
-// One full-screen show routine and one banner show routine for every AdMob kind.
+// The show requests of every AdMob kind: the full-screen ones go to their channel, the banner kinds share one
+// show routine.
 
 #include "platform/core/Log.h"
 #include "sdk/ads/admob/AdsAdmobMy.h"
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
 #include "sdk/ads/core/AdsHelper.h"
-#include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
-#include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
 
 namespace korvel {
@@ -38,90 +37,30 @@ bool AdsAdmobMy::showGift(const std::string& placement, float timeDelay, AdCallB
     return showFullScreen(AdKind::Gift, placement, {.timeDelay = timeDelay}, cb);
 }
 
-int AdsAdmobMy::loadedState(AdKind kind, const std::string& placement) const {
-    const AdPlacementBase* adpl = record(kind, placement, true);
-    if (!adpl || !adpl->isloaded) return 0;
-    const bool highQuery = kind == AdKind::Full || kind == AdKind::Gift;
-    if (highQuery && adpl->isAdHigh && adpl->adECPM.idxHighPriority >= adpl->adECPM.idxCurrEcpm) return 2;
-    return 1;
-}
-
-int AdsAdmobMy::getFullLoaded(const std::string& placement) {
-    return loadedState(AdKind::Full, placement);
-}
-
-int AdsAdmobMy::getGiftLoaded(const std::string& placement) {
-    return loadedState(AdKind::Gift, placement);
-}
-
-void AdsAdmobMy::clearLoaded(AdKind kind, const std::string& placement) {
-    if (loadedState(kind, placement) != 1) return; // an ad from the high-priority head stays
-    if (kind == AdKind::Full)
-        AdsAdmobMyBridge::clearCurrFull(placement);
-    else
-        AdsAdmobMyBridge::clearCurrGift(placement);
-    if (AdPlacementBase* adpl = record(kind, placement, true)) {
-        adpl->isloaded = false;
-        adpl->isAdHigh = false;
-    }
-}
-
-bool& AdsAdmobMy::rewardFlag(AdKind kind) {
-    return kind == AdKind::Gift ? isRewardCom : isFullRewardCom;
-}
-
 bool AdsAdmobMy::showFullScreen(AdKind kind, const std::string& placement, const FullShow& args, AdCallBack cb) {
     const auto& row = admobKindRow(kind);
+    // The mediation reads these as the latest show's; the channel keeps each record's own.
     if (kind == AdKind::OpenAd)
         isOpenAd2 = args.isShow2;
     else if (row.family == AdmobFamily::NtFull)
         isFullNt2 = args.isShow2;
     else if (kind != AdKind::Gift)
         isFull2 = args.isShow2;
-    auto* adpl = static_cast<AdPlacementFull*>(record(kind, placement, kind != AdKind::OpenAd));
-    if (!adpl || !adpl->isloaded || adpl->getShowing()) return false;
-    const AdCallBack before = adpl->cbShow;
-    adpl->countLoad = 0;
-    adpl->cbShow = cb;
-    adpl->showPl = placement;
-    m_records[adpl].isSecond = args.isShow2;
-    // A reward earned for an earlier show must not pay for this one.
-    if (row.family == AdmobFamily::Rewarded || kind == AdKind::FullRwInter || kind == AdKind::FullRwRw)
-        rewardFlag(kind) = false;
-    const float queueDelay = kind == AdKind::OpenAd ? (args.isDelay ? 0.1f : 0.0f) : args.timeDelay;
-    const bool deferred = row.family != AdmobFamily::NtFull &&
-                          (kind == AdKind::OpenAd ? queueDelay + args.timeDelay > 0 : args.timeDelay > 0);
-    if (deferred) {
-        adpl->setShowing(true);
-        const Handle<AdsAdmobMy> self(this);
-        AdsProcessCB::Enqueue(
-            [self, kind, adpl, placement, cb, args] {
-                auto* adapter = self.tryGet();
-                if (!adapter) return;
-                AdsHelper::onAdShowStart(placement, std::string(admobKindRow(kind).formatWord), "admob", "");
-                if (!adapter->sendFullShow(kind, *adpl, args)) {
-                    adpl->setShowing(false);
-                    adpl->isloaded = false; // the plugin holds no ad for it any more; the next load starts afresh
-                    callBack(cb, AD_State::AD_SHOW_FAIL);
-                }
-                if (kind == AdKind::OpenAd)
-                    if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
-            },
-            queueDelay);
-        return true;
+    FullScreenShow request{.second = args.isShow2};
+    if (kind == AdKind::OpenAd) {
+        // The requested delay only decides whether the show is queued; it then waits 0.1 s or none.
+        const float queueDelay = args.isDelay ? 0.1f : 0.0f;
+        if (queueDelay + args.timeDelay > 0) request.queuedAfter = queueDelay;
+    } else if (row.family == AdmobFamily::NtFull) {
+        // The native kinds show at once, whatever the delay, with the close arguments of this request.
+        request.command = [kind, args](const std::string& name) { return sendFullShow(kind, name, args); };
+    } else {
+        request.queuedAfter = queuedAfter(args.timeDelay);
     }
-    AdsHelper::onAdShowStart(placement, std::string(row.formatWord), "admob", "");
-    const bool shown = sendFullShow(kind, *adpl, args);
-    adpl->setShowing(shown);
-    if (!shown) {
-        adpl->isloaded = false;
-        adpl->cbShow = before;
-    }
-    return shown;
+    return fullScreen(kind).show(placement, request, std::move(cb));
 }
 
-bool AdsAdmobMy::sendFullShow(AdKind kind, AdPlacementFull& adpl, const FullShow& args) {
-    const std::string& name = adpl.placement;
+std::optional<bool> AdsAdmobMy::sendFullShow(AdKind kind, const std::string& name, const FullShow& args) {
     switch (kind) {
     case AdKind::OpenAd: return AdsAdmobMyBridge::showOpenAd(name);
     case AdKind::NtFull:

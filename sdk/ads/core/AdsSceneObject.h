@@ -13,4 +13,15 @@ class AdsHelper;
 /// Call inside the first scene's build.
 AdsHelper& addAdsHelper(Handle<Object> parent);
 
+/// Adds an adapter's object under `parent`, on the mediation's controller, with its key and the try limit a fresh
+/// install runs with.
+template <class T>
+T& addAdapter(Handle<Object> parent, AdsHelper& helper, const char* name, int adsType) {
+    auto& added = Object::create(name, parent)->template add<T>();
+    added.advhelper = &helper;
+    added.adsType = adsType;
+    added.toTryLoad = 1;
+    return added;
+}
+
 } // namespace korvel

@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/io/Settings.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/AdsSceneObject.h"
 #include "sdk/ads/networks/facebook/AdsAFbMy.h"
 #include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
 #include "sdk/ads/networks/levelplay/AdsIron.h"
@@ -44,11 +45,7 @@ NetworkSettings NetworkSettings::from(const Settings& settings) {
 
 void addNetworkAdapters(Handle<Object> parent, AdsHelper& helper, const NetworkSettings& settings) {
     const auto adapter = [&]<class T>(const char* name, int adsType) -> T& {
-        auto& added = Object::create(name, parent)->add<T>();
-        added.advhelper = &helper;
-        added.adsType = adsType;
-        added.toTryLoad = 1;
-        return added;
+        return addAdapter<T>(parent, helper, name, adsType);
     };
     if (settings.levelPlay) {
         auto& iron = adapter.operator()<AdsIron>("adsIron", AdsHelper::kIron);

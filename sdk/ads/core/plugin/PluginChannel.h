@@ -16,6 +16,10 @@ public:
     explicit PluginEvents(std::size_t count) : m_events(std::make_unique<BridgeEvent[]>(count)), m_count(count) {}
 
     [[nodiscard]] BridgeEvent& event(std::size_t index) const;
+    /// The event of one ad kind (as the plugin's bridge numbers them) and outcome.
+    [[nodiscard]] BridgeEvent& event(std::size_t kind, PluginOutcome outcome) const {
+        return event(kind * kPluginOutcomes + static_cast<std::size_t>(outcome));
+    }
     [[nodiscard]] std::size_t eventCount() const { return m_count; }
     void clearEvents();
 

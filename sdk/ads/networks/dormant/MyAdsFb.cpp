@@ -6,7 +6,7 @@
 
 namespace korvel {
 
-MyAdsFb::MyAdsFb() : JavaProxy(std::string(IFMyAdsFbName)) {
+MyAdsFb::MyAdsFb() : LegacyNativeProxy(IFMyAdsFbName) {
     Log::info("korvelsdk: MyAdsFb 1");
     JavaObject activity = JavaRuntime::currentActivity();
     myAdsFb = JavaClass(MyAdsFbName).newObject(activity, static_cast<const JavaProxy&>(*this));
@@ -23,19 +23,6 @@ void MyAdsFb::showNative(const std::string& nativeId, float x, float y, float w,
 
 void MyAdsFb::hideNative() {
     myAdsFb.call("hideNative");
-}
-
-JavaValue MyAdsFb::invoke(std::string_view method, const JavaArgs& args) {
-    // The error text of a failed load is not passed on.
-    if (method == "onNativeLoaded") {
-        if (HandleOnNativeLoaded) HandleOnNativeLoaded(*this);
-        return {};
-    }
-    if (method == "onNativeLoadFail") {
-        if (HandleOnNativeLoadFail) HandleOnNativeLoadFail(*this);
-        return {};
-    }
-    return JavaProxy::invoke(method, args);
 }
 
 } // namespace korvel

@@ -1,8 +1,8 @@
 #include "sdk/ads/networks/facebook/AdsAFbMy.h"
 
 #include "platform/core/Log.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
-#include "sdk/ads/networks/plugin/NetworkWords.h"
 #include "sdk/core/PlayerPrefsBase.h"
 
 #include <exception>
@@ -16,43 +16,36 @@ constexpr FullScreenRow kFacebookRow{
     .mediation = "facebook",
     .network = "facebook",
     .loadFailNetwork = "facebook",
-    .shortIdUnusable = true,
+    .ids = FullScreenRow::Ids::OverTwoCharacters,
     .showingGuard = true,
     .delay = FullScreenRow::Delay::None,
     .answerUsed = true,
-    .clearLoadedAtShow = false,
-    .rewarded = false,
+    .reward = FullScreenRow::Reward::None,
     .revenue = FullScreenRow::Revenue::Estimate,
-    .counter = "show_ads_full_imp_1_nt",
+    .impressionEvents = {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_1_nt"},
     .clickEvent = "show_ads_full_nt1_click",
     .clickEvent2 = "show_ads_full2_nt1_click",
-    .clickFallback = "",
-    .closeHook = false,
 };
 
 } // namespace
 
 AdsAFbMy::AdsAFbMy()
-    : m_full(
-          *this, kFacebookRow, dicPLNtFull, [this](const std::string& p, bool s) { return getPlNtFull(p, s); },
-          {[this](const std::string& p, const std::string& id) {
-               return AdsFbMyBridge::loadNativeFull(p, id, bannerOrientation(*this));
-           },
-           [this](const std::string& p) {
-               return AdsFbMyBridge::showNativeFull(p, m_show.isNham, m_show.timeShowBtClose, m_show.timeDelay,
-                                                    m_show.isAutoCloseWhenClick);
-           }},
-          &isFullNt2),
-      m_icon(
-          *this, kFacebookRow, dicPLNtIcFull, [this](const std::string& p, bool s) { return getPlNtIcFull(p, s); },
-          {[this](const std::string& p, const std::string& id) {
-               return AdsFbMyBridge::loadNativeIcFull(p, id, bannerOrientation(*this));
-           },
-           [this](const std::string& p) {
-               return AdsFbMyBridge::showNativeIcFull(p, m_show.isNham, m_show.timeShowBtClose, m_show.timeDelay,
-                                                      m_show.isAutoCloseWhenClick);
-           }},
-          &isFullNt2) {}
+    : m_full(*this, kFacebookRow, dicPLNtFull, [this](const std::string& p, bool s) { return getPlNtFull(p, s); },
+             {[this](const std::string& p, const std::string& id) {
+                  return AdsFbMyBridge::loadNativeFull(p, id, bannerOrientation(*this));
+              },
+              [this](const std::string& p) {
+                  return AdsFbMyBridge::showNativeFull(p, m_show.isNham, m_show.timeShowBtClose, m_show.timeDelay,
+                                                       m_show.isAutoCloseWhenClick);
+              }}),
+      m_icon(*this, kFacebookRow, dicPLNtIcFull, [this](const std::string& p, bool s) { return getPlNtIcFull(p, s); },
+             {[this](const std::string& p, const std::string& id) {
+                  return AdsFbMyBridge::loadNativeIcFull(p, id, bannerOrientation(*this));
+              },
+              [this](const std::string& p) {
+                  return AdsFbMyBridge::showNativeIcFull(p, m_show.isNham, m_show.timeShowBtClose, m_show.timeDelay,
+                                                         m_show.isAutoCloseWhenClick);
+              }}) {}
 
 void AdsAFbMy::onStart() {
     std::vector<NetworkSubscriptions::Event> events;
@@ -115,7 +108,7 @@ bool AdsAFbMy::show(FullScreenChannel& channel, const std::string& placement, co
                     AdCallBack cb) {
     isFullNt2 = isShow2;
     m_show = args;
-    return channel.show(placement, std::nullopt, std::move(cb));
+    return channel.show(placement, {.second = isShow2}, std::move(cb));
 }
 
 bool AdsAFbMy::showNativeFull(const std::string& placement, float, int timeNtDl, bool isHideBtClose, bool isShow2,

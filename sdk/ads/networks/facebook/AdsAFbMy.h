@@ -3,8 +3,8 @@
 // shared id list, revenue estimated at each impression from the current or the country's eCPM.
 
 #include "sdk/ads/core/AdsBase.h"
-#include "sdk/ads/networks/plugin/FullScreenChannel.h"
-#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
+#include "sdk/ads/core/plugin/FullScreenChannel.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 
 namespace korvel {
 

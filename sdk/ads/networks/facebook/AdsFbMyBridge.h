@@ -2,7 +2,7 @@
 // The Facebook adapter's only way to the Facebook plugin and back: named commands to the registered bridge's proxy,
 // and class-wide events raised on the main thread, clicks at once on the plugin's thread.
 
-#include "sdk/ads/networks/facebook/AdsFbMyAndroid.h"
+#include "sdk/ads/networks/plugin/CodedPlugins.h"
 #include "sdk/ads/networks/plugin/NetworkBridge.h"
 
 #include <optional>
@@ -10,7 +10,7 @@
 
 namespace korvel {
 
-class AdsFbMyBridge final : public NetworkBridge<AdsFbMyBridge, AdsFbMyAndroid, kFbKinds> {
+class AdsFbMyBridge final : public NetworkBridge<AdsFbMyBridge, CodedPluginProxy<kFbPlugin>, kFbKinds> {
 public:
     AdsFbMyBridge() : NetworkBridge("AdsFbMyBridge") {}
 

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
-#include "sdk/ads/networks/plugin/NetworkWords.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/GameAdsHelperBridge.h"
 #include "sdk/core/PlayerPrefsBase.h"

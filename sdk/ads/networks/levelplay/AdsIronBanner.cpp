@@ -1,7 +1,7 @@
 #include "sdk/ads/networks/levelplay/AdsIron.h"
 
 #include "sdk/ads/core/AdsHelper.h"
-#include "sdk/ads/networks/plugin/NetworkWords.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/services/FIRhelper.h"
@@ -37,12 +37,7 @@ void AdsIron::loadBanner(const std::string& placement, AdCallBack cb) {
         callBack(cb, AD_State::AD_LOAD_OK);
         return;
     }
-    record->cbLoad = std::move(cb);
-    if (record->isLoading) return;
-    record->countLoad = 0;
-    record->adECPM.idxCurrEcpm = 0;
-    record->loadPl = placement;
-    tryLoadBanner(*record);
+    if (beginBannerWalk(*record, placement, std::move(cb))) tryLoadBanner(*record);
 }
 
 void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {
@@ -89,7 +84,7 @@ void AdsIron::subscribeBanner(const std::shared_ptr<LevelPlayBannerAd>& ad) {
         auto* helper = advhelper.tryGet();
         if (current() && helper && helper->banner.bnCurrShow == adsType) helper->hideOtherBanner(adsType);
     });
-    ad->onAdClicked.subscribe(Owner(*this), [this, current](const LevelPlayAdInfo& info) {
+    ad->onAdClicked.subscribe(Owner(*this), [current](const LevelPlayAdInfo& info) {
         if (!current()) return;
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->onClickAd();
         AdsHelper::onAdClick(currentPlacement(), "banner", "iron", FIRhelper::getAdsourceIron(info.adNetwork),

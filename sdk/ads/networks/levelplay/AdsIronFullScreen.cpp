@@ -1,7 +1,7 @@
 #include "sdk/ads/networks/levelplay/AdsIron.h"
 
 #include "sdk/ads/core/AdsHelper.h"
-#include "sdk/ads/networks/plugin/NetworkWords.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/services/FIRhelper.h"
 

@@ -1,10 +1,11 @@
 #include "sdk/ads/networks/max/AdsMaxMy.h"
 
 #include "platform/core/Log.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/ads/networks/max/AdsMaxMyBridge.h"
-#include "sdk/ads/networks/plugin/NetworkWords.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/services/FIRhelper.h"
 
 #include <exception>
 
@@ -15,60 +16,44 @@ namespace {
 constexpr FullScreenRow kOpenAdRow{
     .format = "openad",
     .mediation = "applovin",
-    .network = "",
-    .loadFailNetwork = "",
-    .shortIdUnusable = true,
-    .showingGuard = false,
+    .source = &FIRhelper::getAdsourceMax,
+    .ids = FullScreenRow::Ids::OverTwoCharacters,
     .delay = FullScreenRow::Delay::OpenAd,
     .answerUsed = true,
-    .clearLoadedAtShow = false,
-    .rewarded = false,
+    .reward = FullScreenRow::Reward::None,
     .revenue = FullScreenRow::Revenue::Paid,
-    .counter = "show_ads_full_imp_6_oad",
-    .clickEvent = "",
-    .clickEvent2 = "",
-    .clickFallback = "",
-    .closeHook = false,
+    .impressionEvents = {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_6_oad"},
 };
 
 constexpr FullScreenRow kNativeRow{
     .format = "native_full",
     .mediation = "applovin",
-    .network = "",
-    .loadFailNetwork = "",
-    .shortIdUnusable = true,
-    .showingGuard = false,
+    .source = &FIRhelper::getAdsourceMax,
+    .ids = FullScreenRow::Ids::OverTwoCharacters,
     .delay = FullScreenRow::Delay::Requested,
     .answerUsed = true,
-    .clearLoadedAtShow = false,
-    .rewarded = false,
+    .reward = FullScreenRow::Reward::None,
     .revenue = FullScreenRow::Revenue::Paid,
-    .counter = "show_ads_full_imp_6_nt",
+    .impressionEvents = {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_6_nt"},
     .clickEvent = "show_ads_full_nt6_click",
     .clickEvent2 = "show_ads_full2_nt6_click",
-    .clickFallback = "",
-    .closeHook = false,
 };
 
 } // namespace
 
 AdsMaxMy::AdsMaxMy()
     : RefusingAdapter({.bannerShowFails = false, .keepPendingCallback = true}),
-      m_open(
-          *this, kOpenAdRow, dicPLOpenAd, [this](const std::string& p, bool) { return getPlOpenAd(p); },
-          {[](const std::string& p, const std::string& id) { return AdsMaxMyBridge::loadOpenAd(p, id); },
-           [](const std::string& p) { return AdsMaxMyBridge::showOpenAd(p); }},
-          &isOpenAd2),
-      m_native(
-          *this, kNativeRow, dicPLNtFull, [this](const std::string& p, bool s) { return getPlNtFull(p, s); },
-          {[this](const std::string& p, const std::string& id) {
-               return AdsMaxMyBridge::loadNativeFull(p, id, bannerOrientation(*this));
-           },
-           [this](const std::string& p) {
-               return AdsMaxMyBridge::showNativeFull(p, m_show.timeClose, m_show.timeDelay,
-                                                     m_show.isAutoCloseWhenClick);
-           }},
-          &isFullNt2) {
+      m_open(*this, kOpenAdRow, dicPLOpenAd, [this](const std::string& p, bool) { return getPlOpenAd(p); },
+             {[](const std::string& p, const std::string& id) { return AdsMaxMyBridge::loadOpenAd(p, id); },
+              [](const std::string& p) { return AdsMaxMyBridge::showOpenAd(p); }}),
+      m_native(*this, kNativeRow, dicPLNtFull, [this](const std::string& p, bool s) { return getPlNtFull(p, s); },
+               {[this](const std::string& p, const std::string& id) {
+                    return AdsMaxMyBridge::loadNativeFull(p, id, bannerOrientation(*this));
+                },
+                [this](const std::string& p) {
+                    return AdsMaxMyBridge::showNativeFull(p, m_show.timeClose, m_show.timeDelay,
+                                                          m_show.isAutoCloseWhenClick);
+                }}) {
     // The app-open ad's network is the mediation's word for this adapter's full-screen network while it is loaded.
     m_open.onLoaded = [this](const PluginReport& report) { fullAdNetwork = report.adnet; };
 }
@@ -131,15 +116,14 @@ bool AdsMaxMy::showOpenAd(const std::string& placement, float timeDelay, bool is
     const float delay = isDelay ? 0.1f : 0.0f;
     // The requested delay only decides whether the show is queued, not how long it waits.
     const std::optional<float> queued = delay + timeDelay > 0 ? std::optional<float>(delay) : std::nullopt;
-    return m_open.show(placement, queued, std::move(cb));
+    return m_open.show(placement, {.queuedAfter = queued, .second = isShow2}, std::move(cb));
 }
 
 bool AdsMaxMy::showNativeFull(const std::string& placement, float timeDelay, int timeNtDl, bool /*isHideBtClose*/,
                               bool isShow2, int timeClose, bool isAutoCloseWhenClick, AdCallBack cb) {
     isFullNt2 = isShow2;
     m_show = {timeClose, timeNtDl, isAutoCloseWhenClick};
-    const std::optional<float> queued = timeDelay > 0 ? std::optional<float>(timeDelay) : std::nullopt;
-    return m_native.show(placement, queued, std::move(cb));
+    return m_native.show(placement, {.queuedAfter = queuedAfter(timeDelay), .second = isShow2}, std::move(cb));
 }
 
 } // namespace korvel

@@ -2,8 +2,8 @@
 // The MAX adapter (mediation key 60): app-open and native full-screen ads from the MAX plugin, each with its own id
 // list, revenue from the plugin's paid reports. Its banner, interstitial and rewarded kinds refuse.
 
-#include "sdk/ads/networks/plugin/FullScreenChannel.h"
-#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
+#include "sdk/ads/core/plugin/FullScreenChannel.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 #include "sdk/ads/networks/refusing/RefusingAdapter.h"
 
 namespace korvel {

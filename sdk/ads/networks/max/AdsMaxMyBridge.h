@@ -2,7 +2,7 @@
 // The MAX adapter's only way to the MAX plugin and back: named commands to the registered bridge's proxy, and
 // class-wide events raised on the main thread, clicks at once on the plugin's thread.
 
-#include "sdk/ads/networks/max/AdsMaxMyAndroid.h"
+#include "sdk/ads/networks/plugin/CodedPlugins.h"
 #include "sdk/ads/networks/plugin/NetworkBridge.h"
 
 #include <optional>
@@ -10,7 +10,7 @@
 
 namespace korvel {
 
-class AdsMaxMyBridge final : public NetworkBridge<AdsMaxMyBridge, AdsMaxMyAndroid, kMaxKinds> {
+class AdsMaxMyBridge final : public NetworkBridge<AdsMaxMyBridge, CodedPluginProxy<kMaxPlugin>, kMaxKinds> {
 public:
     AdsMaxMyBridge() : NetworkBridge("AdsMaxMyBridge") {}
 

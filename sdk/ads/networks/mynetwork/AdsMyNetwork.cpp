@@ -3,8 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 #include "sdk/ads/networks/mynetwork/AdsMyTargetBridge.h"
-#include "sdk/ads/networks/plugin/NetworkWords.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SdkUtil.h"
 
@@ -20,17 +20,12 @@ constexpr FullScreenRow fullScreenRow(std::string_view word, bool rewarded, bool
         .format = rewarded ? "rewarded" : "interstitial",
         .mediation = word,
         .network = word,
-        .loadFailNetwork = "",
-        .shortIdUnusable = false,
-        .showingGuard = false,
+        .ids = FullScreenRow::Ids::Any,
         .delay = FullScreenRow::Delay::Requested,
         .answerUsed = false,
         .clearLoadedAtShow = clearLoadedAtShow,
-        .rewarded = rewarded,
+        .reward = rewarded ? FullScreenRow::Reward::Gift : FullScreenRow::Reward::None,
         .revenue = FullScreenRow::Revenue::None,
-        .counter = "",
-        .clickEvent = "",
-        .clickEvent2 = "",
         .clickFallback = rewarded ? AdsBase::PLGiftDefault : AdsBase::PLFullDefault,
         .closeHook = true,
     };
@@ -104,16 +99,15 @@ AdsMyTarget::AdsMyTarget() : AdsMyNetwork(kTargetRow) {}
 AdsMyYandex::AdsMyYandex() : AdsMyNetwork(kYandexRow) {}
 
 AdsMyNetwork::AdsMyNetwork(const MyNetworkRow& row)
-    : m_row(row), m_full(
-                      *this, row.full, dicPLFull, [this](const std::string& p, bool s) { return getPlFull(p, s); },
-                      {[this](const std::string&, const std::string& id) { return commands().loadFull(id); },
-                       [this](const std::string&) { return commands().showFull(); }},
-                      &isFull2),
-      m_gift(
-          *this, row.gift, dicPLGift, [this](const std::string& p, bool) { return getPlGift(p); },
-          {[this](const std::string&, const std::string& id) { return commands().loadGift(id); },
-           [this](const std::string&) { return commands().showGift(); }},
-          nullptr) {}
+    : m_row(row), m_full(*this, row.full, dicPLFull, [this](const std::string& p, bool s) { return getPlFull(p, s); },
+                         {[this](const std::string&, const std::string& id) { return commands().loadFull(id); },
+                          [this](const std::string&) { return commands().showFull(); },
+                          [this](const std::string&) { commands().clearCurrFull(); }}),
+      m_gift(*this, row.gift, dicPLGift, [this](const std::string& p, bool) { return getPlGift(p); },
+             {[this](const std::string&, const std::string& id) { return commands().loadGift(id); },
+              [this](const std::string&) { return commands().showGift(); },
+              [this](const std::string&) { commands().clearCurrGift(); }},
+             {.reward = &isRewardCom}) {}
 
 void AdsMyNetwork::onStart() {
     if (!advhelper) return;
@@ -187,25 +181,13 @@ void AdsMyNetwork::onReport(MyKind kind, PluginOutcome outcome, PluginReport rep
     channel.onReport(outcome, report);
 }
 
-void AdsMyNetwork::clearCurrFull(const std::string& placement) {
-    if (getFullLoaded(placement) != 1) return;
-    commands().clearCurrFull();
-    if (AdPlacementFull* record = getPlFull(placement, true)) record->isloaded = false;
-}
-
-void AdsMyNetwork::clearCurrGift(const std::string& placement) {
-    if (getGiftLoaded(placement) != 1) return;
-    commands().clearCurrGift();
-    if (AdPlacementFull* record = getPlGift(placement)) record->isloaded = false;
-}
-
 bool AdsMyNetwork::showFull(const std::string& placement, float timeDelay, bool isShow2, AdCallBack cb) {
     isFull2 = isShow2;
-    return m_full.show(placement, timeDelay > 0 ? std::optional<float>(timeDelay) : std::nullopt, std::move(cb));
+    return m_full.show(placement, {.queuedAfter = queuedAfter(timeDelay), .second = isShow2}, std::move(cb));
 }
 
 bool AdsMyNetwork::showGift(const std::string& placement, float timeDelay, AdCallBack cb) {
-    return m_gift.show(placement, timeDelay > 0 ? std::optional<float>(timeDelay) : std::nullopt, std::move(cb));
+    return m_gift.show(placement, {.queuedAfter = queuedAfter(timeDelay)}, std::move(cb));
 }
 
 // The banner: the plugin's banner show loads the unit and shows it; the walk goes down the ids once, and an id
@@ -217,12 +199,7 @@ void AdsMyNetwork::loadBanner(const std::string& placement, AdCallBack cb) {
         callBack(cb, AD_State::AD_LOAD_FAIL);
         return;
     }
-    record->cbLoad = std::move(cb);
-    if (record->isLoading) return;
-    record->countLoad = 0;
-    record->adECPM.idxCurrEcpm = 0;
-    record->loadPl = placement;
-    tryLoadBanner(*record);
+    if (beginBannerWalk(*record, placement, std::move(cb))) tryLoadBanner(*record);
 }
 
 void AdsMyNetwork::tryLoadBanner(AdPlacementBanner& adpl) {

@@ -4,9 +4,9 @@
 // They report no revenue. The row says how the two networks differ.
 
 #include "sdk/ads/core/AdsBase.h"
+#include "sdk/ads/core/plugin/FullScreenChannel.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 #include "sdk/ads/networks/mynetwork/MyNetworkPlugin.h"
-#include "sdk/ads/networks/plugin/FullScreenChannel.h"
-#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
 #include "sdk/services/ObjectAdsCf.h"
 
 namespace korvel {
@@ -46,11 +46,11 @@ public:
     void hideBanner() override;
     void destroyBanner() override;
 
-    void clearCurrFull(const std::string& placement) override;
+    void clearCurrFull(const std::string& placement) override { m_full.clearLoaded(placement); }
     void tryLoadFull(AdPlacementFull& adpl) override { m_full.tryStep(adpl); }
     void loadFull(const std::string& placement, AdCallBack cb) override { m_full.load(placement, cb); }
     bool showFull(const std::string& placement, float timeDelay, bool isShow2, AdCallBack cb) override;
-    void clearCurrGift(const std::string& placement) override;
+    void clearCurrGift(const std::string& placement) override { m_gift.clearLoaded(placement); }
     void tryloadGift(AdPlacementFull& adpl) override { m_gift.tryStep(adpl); }
     void loadGift(const std::string& placement, AdCallBack cb) override { m_gift.load(placement, cb); }
     bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) override;

@@ -15,9 +15,7 @@ class NetworkChannel : public PluginChannel<NetworkProxy> {
 public:
     explicit NetworkChannel(std::size_t kinds) : PluginChannel(kinds * kPluginOutcomes) {}
 
-    [[nodiscard]] BridgeEvent& event(std::size_t kind, PluginOutcome outcome) const {
-        return PluginEvents::event(NetworkProxy::index(kind, outcome));
-    }
+    using PluginEvents::event;
 
     /// Main thread. Whether a plugin took the command.
     template <class... A>

@@ -33,6 +33,20 @@ TEST_F(AdmobChannels, TheSecondChannelTakesItsStoredListAndAnswersOnItsOwnPlugin
     EXPECT_EQ(admob->getFullLoaded("full_splash"), 1) << "the first channel's ad is untouched";
 }
 
+TEST_F(AdmobChannels, TheSecondChannelsRetryBelongsToTheRecordItWasPostedFor) {
+    PlayerPrefsBase::Instance().setString(AdsAdmobMyLow::kStoredPlacements,
+                                          "full_img,-1,ca-app-pub-1000000000000002/0000000001");
+    build();
+    plugin.loads().push(StandinOutcome::Failure);
+    Recorder failing, other;
+    lower->loadFull("full_default", failing.cb());
+    runFor(0.5); // its one floor failed; the retry waits its second
+    lower->loadFull("full_img", other.cb());
+    runFor(1.5);
+    EXPECT_EQ(other.states, std::vector<S>{S::AD_LOAD_OK});
+    EXPECT_EQ(failing.states, std::vector<S>{S::AD_LOAD_FAIL}) << "another record's load leaves this retry standing";
+}
+
 TEST_F(AdmobChannels, TheDisabledAdapterRefusesAtOnce) {
     build();
     const struct {

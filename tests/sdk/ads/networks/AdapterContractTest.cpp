@@ -17,6 +17,7 @@ protected:
         std::function<void(AdCallBack)> load;
         std::function<bool(AdCallBack)> show;
         bool rewarded;
+        int revenueReports; // revenue reports of one watched show
         StandinScript& loads;
         StandinScript& shows;
     };
@@ -37,22 +38,24 @@ protected:
             return [a](AdCallBack cb) { return a->showNativeFull("full_default", 0, 0, false, false, 5, false, cb); };
         };
         return {
-            {"admob interstitial", loadFull(admob), showFull(admob), false, admobPlugin.loads(), admobPlugin.shows()},
-            {"admob rewarded", loadGift(admob), showGift(admob), true, admobPlugin.loads(), admobPlugin.shows()},
-            {"levelplay interstitial", loadFull(iron), showFull(iron), false, levelPlay.loads(), levelPlay.shows()},
-            {"levelplay rewarded", loadGift(iron), showGift(iron), true, levelPlay.loads(), levelPlay.shows()},
-            {"facebook native", loadNative(fb), showNative(fb), false, fbPlugin.loads(), fbPlugin.shows()},
+            {"admob interstitial", loadFull(admob), showFull(admob), false, 1, admobPlugin.loads(),
+             admobPlugin.shows()},
+            {"admob rewarded", loadGift(admob), showGift(admob), true, 1, admobPlugin.loads(), admobPlugin.shows()},
+            {"levelplay interstitial", loadFull(iron), showFull(iron), false, 1, levelPlay.loads(), levelPlay.shows()},
+            {"levelplay rewarded", loadGift(iron), showGift(iron), true, 1, levelPlay.loads(), levelPlay.shows()},
+            {"facebook native", loadNative(fb), showNative(fb), false, 1, fbPlugin.loads(), fbPlugin.shows()},
             {"max app-open", [this](AdCallBack cb) { max->loadOpenAd("openad_default", cb); },
-             [this](AdCallBack cb) { return max->showOpenAd("openad_default", 0, false, false, cb); }, false,
+             [this](AdCallBack cb) { return max->showOpenAd("openad_default", 0, false, false, cb); }, false, 1,
              maxPlugin.loads(), maxPlugin.shows()},
-            {"max native", loadNative(max), showNative(max), false, maxPlugin.loads(), maxPlugin.shows()},
-            {"mytarget interstitial", loadFull(myTarget), showFull(myTarget), false, myTargetPlugin.loads(),
+            {"max native", loadNative(max), showNative(max), false, 1, maxPlugin.loads(), maxPlugin.shows()},
+            {"mytarget interstitial", loadFull(myTarget), showFull(myTarget), false, 0, myTargetPlugin.loads(),
              myTargetPlugin.shows()},
-            {"mytarget rewarded", loadGift(myTarget), showGift(myTarget), true, myTargetPlugin.loads(),
+            {"mytarget rewarded", loadGift(myTarget), showGift(myTarget), true, 0, myTargetPlugin.loads(),
              myTargetPlugin.shows()},
-            {"yandex interstitial", loadFull(yandex), showFull(yandex), false, yandexPlugin.loads(),
+            {"yandex interstitial", loadFull(yandex), showFull(yandex), false, 0, yandexPlugin.loads(),
              yandexPlugin.shows()},
-            {"yandex rewarded", loadGift(yandex), showGift(yandex), true, yandexPlugin.loads(), yandexPlugin.shows()},
+            {"yandex rewarded", loadGift(yandex), showGift(yandex), true, 0, yandexPlugin.loads(),
+             yandexPlugin.shows()},
         };
     }
 
@@ -79,8 +82,11 @@ TEST_F(AdapterContract, EveryAdapterAnswersLoadsEndsShowsOncePaysOnlyWatchedAdsA
         // A load is answered.
         ASSERT_EQ(loadOnce(row), std::vector<S>{S::AD_LOAD_OK});
 
-        // An accepted show ends exactly once; a watched rewarded ad pays before it closes.
+        // An accepted show ends exactly once; a watched rewarded ad pays before it closes. Its revenue is
+        // reported once, by the networks that report any.
+        const int revenueBefore = events("ad_impression");
         const auto watched = showOnce(row);
+        EXPECT_EQ(events("ad_impression") - revenueBefore, row.revenueReports);
         const std::vector<S> played = row.rewarded ? std::vector<S>{S::AD_SHOW, S::AD_REWARD_OK, S::AD_CLOSE}
                                                    : std::vector<S>{S::AD_SHOW, S::AD_CLOSE};
         EXPECT_EQ(watched, played);

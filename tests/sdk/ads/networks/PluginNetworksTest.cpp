@@ -5,6 +5,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/java/JavaClass.h"
+#include "platform/java/JavaRuntime.h"
+#include "platform/standins/StandinClass.h"
+#include "sdk/ads/admob/LegacyAdmobProxy.h"
+#include "sdk/ads/networks/dormant/MyAdsFb.h"
 #include "sdk/ads/networks/dormant/MyAdsOpenBridge.h"
 #include "sdk/ads/networks/facebook/AdsFbMyBridge.h"
 #include "sdk/ads/networks/max/AdsMaxMyBridge.h"
@@ -246,6 +250,41 @@ TEST_F(PluginNetworks, MyNetworkBannersWalkTheirIdsAndShowOneThatLoadedBefore) {
     EXPECT_EQ(show.states, std::vector<S>{S::AD_SHOW}) << "an id that loaded before shows without a load";
 }
 
+TEST_F(PluginNetworks, AShowThePluginRefusesLeavesNothingLoadedSoTheNextLoadIsSent) {
+    build();
+    const struct {
+        const char* name;
+        std::function<void(AdCallBack)> load;
+        std::function<bool(AdCallBack)> show;
+        NetworkPluginStandin& plugin;
+    } rows[] = {
+        {"facebook native", [this](AdCallBack cb) { fb->loadNativeFull("full_default", cb); },
+         [this](AdCallBack cb) { return fb->showNativeFull("full_default", 0, 0, false, false, 5, false, cb); },
+         fbPlugin},
+        {"max app-open", [this](AdCallBack cb) { max->loadOpenAd("openad_default", cb); },
+         [this](AdCallBack cb) { return max->showOpenAd("openad_default", 0, false, false, cb); }, maxPlugin},
+        {"max native", [this](AdCallBack cb) { max->loadNativeFull("full_default", cb); },
+         [this](AdCallBack cb) { return max->showNativeFull("full_default", 0, 0, false, false, 5, false, cb); },
+         maxPlugin},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Recorder load;
+        row.load(load.cb());
+        runFor(1.0);
+        ASSERT_EQ(load.states, std::vector<S>{S::AD_LOAD_OK});
+        row.plugin.shows().push(StandinOutcome::Refusal);
+        Recorder refused;
+        EXPECT_FALSE(row.show(refused.cb()));
+        runFor(1.0);
+        EXPECT_TRUE(refused.states.empty());
+        Recorder again;
+        row.load(again.cb());
+        runFor(1.0);
+        EXPECT_EQ(again.states, std::vector<S>{S::AD_LOAD_OK}) << "the plugin holds no ad, so the record loads afresh";
+    }
+}
+
 TEST_F(PluginNetworks, TheRefusingAdaptersAnswerEveryRequestAtOnceAndStayDisabled) {
     build();
     for (AdsBase* adapter : {disabledMax, topon, static_cast<AdsBase*>(max)}) {
@@ -277,6 +316,126 @@ namespace korvel::testing {
 namespace {
 
 class DormantClasses : public EngineFixture {};
+
+TEST_F(DormantClasses, TheHouseAdBridgePassesOnWhatItsPluginReportsWhileItIsRegistered) {
+    auto root = Object::create("Bridge");
+    root->add<MyAdsOpenBridge>();
+    frame();
+    std::vector<std::string> heard;
+    const Tracked owner;
+    MyAdsOpenBridge::onLoaded.subscribe(owner, [&] { heard.emplace_back("loaded"); });
+    MyAdsOpenBridge::onLoadFail.subscribe(owner, [&](const std::string& err) { heard.push_back("fail " + err); });
+    MyAdsOpenBridge::onOpen.subscribe(owner, [&] { heard.emplace_back("open"); });
+    MyAdsOpenBridge::onClose.subscribe(owner, [&] { heard.emplace_back("close"); });
+    MyAdsOpenAndroid target;
+    EXPECT_FALSE(target.show("a.png", 0, 1));
+    target.load("a.png", false);
+    target.loadAndShow("a.png", false, 0, 1);
+    EXPECT_TRUE(heard.empty()) << "the plain target sends nothing anywhere";
+
+    // The plugin's messages drop their description; the target's callbacks reach the registered bridge.
+    const struct {
+        const char* name;
+        std::function<void()> report;
+        const char* heard;
+    } reports[] = {
+        {"iOSCBLoaded", [&] { root->sendMessage("iOSCBLoaded", "description"); }, "loaded"},
+        {"iOSCBLoadFail", [&] { root->sendMessage("iOSCBLoadFail", "no file"); }, "fail no file"},
+        {"iOSCBOpen", [&] { root->sendMessage("iOSCBOpen", "description"); }, "open"},
+        {"iOSCBClose", [&] { root->sendMessage("iOSCBClose", "description"); }, "close"},
+        {"onLoaded", [&] { target.onLoaded(); }, "loaded"},
+        {"onLoadFail", [&] { target.onLoadFail("no file"); }, "fail no file"},
+        {"onStart", [&] { target.onStart(); }, "open"},
+        {"onClose", [&] { target.onClose(); }, "close"},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.name);
+        heard.clear();
+        report.report();
+        EXPECT_EQ(heard, std::vector<std::string>{report.heard});
+    }
+    Object::destroy(root);
+    frame();
+    MyAdsOpenBridge::Instance = nullptr;
+    heard.clear();
+    target.onLoaded();
+    target.onClose();
+    EXPECT_TRUE(heard.empty()) << "with no bridge registered the callbacks reach nobody";
+}
+
+/// The legacy native proxy against a plugin class that records what reaches it and keeps the listener it is given.
+class DormantNativeProxy : public EngineFixture {
+protected:
+    DormantNativeProxy() {
+        Log::setSink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
+        runtime.registerClass(StandinClass(std::string(MyAdsFb::MyAdsFbName), calls)
+                                  .constructor([this](const JavaArgs& args) {
+                                      listener = args.get<JavaObject>(1);
+                                      auto plugin =
+                                          std::make_shared<StandinObject>(std::string(MyAdsFb::MyAdsFbName), calls);
+                                      plugin->method("showNative", [](const JavaArgs&) { return JavaValue(); });
+                                      plugin->method("hideNative", [](const JavaArgs&) { return JavaValue(); });
+                                      return plugin;
+                                  })
+                                  .definition());
+    }
+    ~DormantNativeProxy() override { Log::setSink({}); }
+
+    /// Each listener call raises its own handler with the proxy; a load failure's text is not passed on, and with
+    /// no handler the report is dropped.
+    template <class Proxy>
+    static void expectLoadEvents(Proxy& proxy, const JavaObject& javaSide) {
+        const struct {
+            const char* method;
+            JavaArgs args;
+            int loaded, failed;
+        } reports[] = {{"onNativeLoaded", {}, 1, 0}, {"onNativeLoadFail", {JavaValue("no fill")}, 0, 1}};
+        for (const auto& report : reports) {
+            SCOPED_TRACE(report.method);
+            int loaded = 0, failed = 0;
+            proxy.HandleOnNativeLoaded = [&](Proxy& sender) { loaded += &sender == &proxy; };
+            proxy.HandleOnNativeLoadFail = [&](Proxy& sender) { failed += &sender == &proxy; };
+            javaSide.callWith(report.method, report.args);
+            EXPECT_EQ(loaded, report.loaded);
+            EXPECT_EQ(failed, report.failed);
+            proxy.HandleOnNativeLoaded = nullptr;
+            proxy.HandleOnNativeLoadFail = nullptr;
+            EXPECT_NO_THROW(javaSide.callWith(report.method, report.args));
+        }
+    }
+
+    JavaRuntime runtime{engine.dispatcher()};
+    CallLog calls;
+    JavaObject listener;
+    std::vector<std::string> logged;
+};
+
+TEST_F(DormantNativeProxy, TheLegacyNativeProxyPassesItsTwoCommandsAndRaisesItsTwoEventsWithItself) {
+    MyAdsFb proxy;
+    EXPECT_EQ(logged, (std::vector<std::string>{"korvelsdk: MyAdsFb 1", "korvelsdk: MyAdsFb 2"}));
+    ASSERT_TRUE(calls.last("<init>"));
+    EXPECT_EQ(calls.last("<init>")->arguments,
+              (std::vector<std::string>{"korvel.engine.GameActivity", std::string(MyAdsFb::IFMyAdsFbName)}))
+        << "made with the host activity and the proxy as its listener";
+
+    proxy.showNative("nt-1", 1.5f, 2, 300, 250);
+    proxy.hideNative();
+    ASSERT_TRUE(calls.last("showNative") && calls.last("hideNative"));
+    EXPECT_EQ(calls.last("showNative")->arguments, (std::vector<std::string>{"nt-1", "1.5", "2", "300", "250"}));
+    EXPECT_TRUE(calls.last("hideNative")->arguments.empty());
+
+    expectLoadEvents(proxy, listener);
+    listener.release();
+}
+
+TEST_F(DormantNativeProxy, TheLegacyAdmobProxyMakesNoPluginObjectAndOnlyRaisesItsEvents) {
+    android::AdsAdmobMy proxy;
+    EXPECT_EQ(proxy.javaObject().className(), android::AdsAdmobMy::IFAdsAdmobMyName);
+    proxy.showNative("nt-1", 0, 0, 300, 250);
+    proxy.hideNative();
+    EXPECT_TRUE(calls.calls().empty()) << "no Java object, no Java call";
+    expectLoadEvents(proxy, proxy.javaObject());
+}
 
 TEST_F(DormantClasses, TheHouseAdBridgeOnlyChecksItsPath) {
     auto root = Object::create("Bridge");

@@ -1,6 +1,8 @@
 #pragma once
 // Small things every network adapter reads the same way.
 
+#include "sdk/ads/core/AdPlacement.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,10 @@ inline constexpr int kFbPerPostDefault = 5;
 
 /// The mediation's banner orientation as the plugins take it; 0 without the controller.
 [[nodiscard]] int bannerOrientation(const AdsBase& adapter);
+
+/// A banner load request: the record keeps the newest callback and, unless a walk is running, starts a new one at
+/// the top floor for this placement. True when the caller is to take the walk's first step.
+[[nodiscard]] bool beginBannerWalk(AdPlacementBase& record, const std::string& placement, AdCallBack cb);
 
 /// The integer of one field of a split setting, or the fallback when it is missing or does not parse.
 [[nodiscard]] int intOr(const std::vector<std::string>& pieces, std::size_t index, int fallback);

@@ -1,4 +1,4 @@
-#include "sdk/ads/networks/plugin/NetworkWords.h"
+#include "sdk/ads/core/plugin/NetworkWords.h"
 
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
@@ -16,6 +16,15 @@ int intOr(const std::vector<std::string>& pieces, std::size_t index, int fallbac
 std::string currentPlacement() {
     const auto* sdk = SDKManager::Instance.tryGet();
     return sdk ? sdk->currPlacement.value_or("") : std::string();
+}
+
+bool beginBannerWalk(AdPlacementBase& record, const std::string& placement, AdCallBack cb) {
+    record.cbLoad = std::move(cb);
+    if (record.isLoading) return false;
+    record.countLoad = 0;
+    record.adECPM.idxCurrEcpm = 0;
+    record.loadPl = placement;
+    return true;
 }
 
 int bannerOrientation(const AdsBase& adapter) {

@@ -1,10 +1,10 @@
 #pragma once
-// An adapter's handlers on its bridge's events. Every handler body runs on the main thread: a click, raised at once
-// on the plugin's thread, only copies its report and posts the rest to the action queue. Once the adapter is gone
-// nothing runs.
+// An adapter's handlers on its bridge's events, by kind (as the bridge numbers them) and outcome. Every handler body
+// runs on the main thread: a click, raised at once on the plugin's thread, only copies its report and posts the rest to
+// the action queue. Once the adapter is gone nothing runs.
 
 #include "platform/core/Handle.h"
-#include "sdk/ads/networks/plugin/NetworkChannel.h"
+#include "sdk/ads/core/plugin/PluginChannel.h"
 
 #include <functional>
 #include <initializer_list>
@@ -20,9 +20,9 @@ public:
     using Handler = std::function<void(std::size_t kind, PluginOutcome outcome, const PluginReport& report)>;
     using Event = std::pair<std::size_t, PluginOutcome>;
 
-    void subscribe(const NetworkChannel& channel, Handle<AdsBase> owner, std::initializer_list<Event> events,
+    void subscribe(const PluginEvents& channel, Handle<AdsBase> owner, std::initializer_list<Event> events,
                    const Handler& handler);
-    void subscribe(const NetworkChannel& channel, Handle<AdsBase> owner, const std::vector<Event>& events,
+    void subscribe(const PluginEvents& channel, Handle<AdsBase> owner, const std::vector<Event>& events,
                    const Handler& handler);
     void unsubscribe();
     [[nodiscard]] std::size_t size() const { return m_ids.size(); }

@@ -1,18 +1,21 @@
-#include "sdk/ads/networks/plugin/NetworkSubscriptions.h"
+#include "sdk/ads/core/plugin/NetworkSubscriptions.h"
 
 #include "sdk/ads/core/AdsBase.h"
 #include "sdk/core/AdsProcessCB.h"
 
 namespace korvel {
 
-void NetworkSubscriptions::subscribe(const NetworkChannel& channel, Handle<AdsBase> owner,
+void NetworkSubscriptions::subscribe(const PluginEvents& channel, Handle<AdsBase> owner,
                                      std::initializer_list<Event> events, const Handler& handler) {
     subscribe(channel, owner, std::vector<Event>(events), handler);
 }
 
-void NetworkSubscriptions::subscribe(const NetworkChannel& channel, Handle<AdsBase> owner,
+void NetworkSubscriptions::subscribe(const PluginEvents& channel, Handle<AdsBase> owner,
                                      const std::vector<Event>& events, const Handler& handler) {
-    for (const auto& [kind, outcome] : events) {
+    for (const auto& entry : events) {
+        // Named copies, not a structured binding, so the lambdas below may capture them.
+        const std::size_t kind = entry.first;
+        const PluginOutcome outcome = entry.second;
         BridgeEvent& event = channel.event(kind, outcome);
         BridgeEvent::Handler body = [owner, handler, kind, outcome](const PluginReport& report) {
             if (outcome == PluginOutcome::Click) {

@@ -1,5 +1,6 @@
 // One contract for every full-screen adapter, AdMob's included: a load is answered, an accepted show ends exactly
-// once, a skipped rewarded ad pays nothing, and a failure leaves the adapter usable. Each network is a row.
+// once and reports its revenue once in the network's own words, a skipped rewarded ad pays nothing, and a failure
+// leaves the adapter usable. Each network is a row.
 
 #include "tests/sdk/ads/networks/NetworksFixture.h"
 
@@ -17,7 +18,8 @@ protected:
         std::function<void(AdCallBack)> load;
         std::function<bool(AdCallBack)> show;
         bool rewarded;
-        int revenueReports; // revenue reports of one watched show
+        int revenueReports;       // revenue reports of one watched show
+        const char* revenueWords; // their platform, source and format
         StandinScript& loads;
         StandinScript& shows;
     };
@@ -38,23 +40,28 @@ protected:
             return [a](AdCallBack cb) { return a->showNativeFull("full_default", 0, 0, false, false, 5, false, cb); };
         };
         return {
-            {"admob interstitial", loadFull(admob), showFull(admob), false, 1, admobPlugin.loads(),
+            {"admob interstitial", loadFull(admob), showFull(admob), false, 1, "admob admob interstitial",
+             admobPlugin.loads(), admobPlugin.shows()},
+            {"admob rewarded", loadGift(admob), showGift(admob), true, 1, "admob admob rewarded", admobPlugin.loads(),
              admobPlugin.shows()},
-            {"admob rewarded", loadGift(admob), showGift(admob), true, 1, admobPlugin.loads(), admobPlugin.shows()},
-            {"levelplay interstitial", loadFull(iron), showFull(iron), false, 1, levelPlay.loads(), levelPlay.shows()},
-            {"levelplay rewarded", loadGift(iron), showGift(iron), true, 1, levelPlay.loads(), levelPlay.shows()},
-            {"facebook native", loadNative(fb), showNative(fb), false, 1, fbPlugin.loads(), fbPlugin.shows()},
+            {"levelplay interstitial", loadFull(iron), showFull(iron), false, 1, "ironSource ironsource interstitial",
+             levelPlay.loads(), levelPlay.shows()},
+            {"levelplay rewarded", loadGift(iron), showGift(iron), true, 1, "ironSource ironsource rewarded",
+             levelPlay.loads(), levelPlay.shows()},
+            {"facebook native", loadNative(fb), showNative(fb), false, 1, "facebook facebook native_full",
+             fbPlugin.loads(), fbPlugin.shows()},
             {"max app-open", [this](AdCallBack cb) { max->loadOpenAd("openad_default", cb); },
              [this](AdCallBack cb) { return max->showOpenAd("openad_default", 0, false, false, cb); }, false, 1,
+             "AppLovin applovin openad", maxPlugin.loads(), maxPlugin.shows()},
+            {"max native", loadNative(max), showNative(max), false, 1, "AppLovin applovin native_full",
              maxPlugin.loads(), maxPlugin.shows()},
-            {"max native", loadNative(max), showNative(max), false, 1, maxPlugin.loads(), maxPlugin.shows()},
-            {"mytarget interstitial", loadFull(myTarget), showFull(myTarget), false, 0, myTargetPlugin.loads(),
+            {"mytarget interstitial", loadFull(myTarget), showFull(myTarget), false, 0, "", myTargetPlugin.loads(),
              myTargetPlugin.shows()},
-            {"mytarget rewarded", loadGift(myTarget), showGift(myTarget), true, 0, myTargetPlugin.loads(),
+            {"mytarget rewarded", loadGift(myTarget), showGift(myTarget), true, 0, "", myTargetPlugin.loads(),
              myTargetPlugin.shows()},
-            {"yandex interstitial", loadFull(yandex), showFull(yandex), false, 0, yandexPlugin.loads(),
+            {"yandex interstitial", loadFull(yandex), showFull(yandex), false, 0, "", yandexPlugin.loads(),
              yandexPlugin.shows()},
-            {"yandex rewarded", loadGift(yandex), showGift(yandex), true, 0, yandexPlugin.loads(),
+            {"yandex rewarded", loadGift(yandex), showGift(yandex), true, 0, "", yandexPlugin.loads(),
              yandexPlugin.shows()},
         };
     }
@@ -87,6 +94,11 @@ TEST_F(AdapterContract, EveryAdapterAnswersLoadsEndsShowsOncePaysOnlyWatchedAdsA
         const int revenueBefore = events("ad_impression");
         const auto watched = showOnce(row);
         EXPECT_EQ(events("ad_impression") - revenueBefore, row.revenueReports);
+        if (row.revenueReports) {
+            // In the network's own words: its platform name, its source and the kind's format word.
+            auto words = lastParams("ad_impression");
+            EXPECT_EQ(words["ad_platform"] + " " + words["ad_source"] + " " + words["ad_format"], row.revenueWords);
+        }
         const std::vector<S> played = row.rewarded ? std::vector<S>{S::AD_SHOW, S::AD_REWARD_OK, S::AD_CLOSE}
                                                    : std::vector<S>{S::AD_SHOW, S::AD_CLOSE};
         EXPECT_EQ(watched, played);

@@ -11,6 +11,7 @@
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
 #include "platform/standins/NetworkPluginStandin.h"
+#include "platform/standins/StandinAnalytics.h"
 #include "platform/standins/StandinLevelPlay.h"
 #include "sdk/ads/admob/AdmobSceneObjects.h"
 #include "sdk/ads/admob/AdsAdmobMy.h"
@@ -27,6 +28,9 @@
 #include "tests/support/EngineFixture.h"
 
 #include <functional>
+#include <map>
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace korvel::testing {
@@ -38,6 +42,7 @@ protected:
         platform.clock = &clock;
         SdkPlatform::install(&platform);
         LevelPlayClient::install(&levelPlay);
+        EngineAnalytics::install(&sent);
         resetAdmobNetwork();
         resetNetworks();
     }
@@ -47,6 +52,7 @@ protected:
         resetAdmobNetwork();
         resetNetworks();
         LevelPlayClient::install(nullptr);
+        EngineAnalytics::install(nullptr);
         SdkPlatform::install(nullptr);
         AdsProcessCB::reset();
     }
@@ -99,6 +105,18 @@ protected:
         frames(2);
     }
 
+    /// The text parameters of the last event of that name that was sent, by name.
+    [[nodiscard]] std::map<std::string, std::string> lastParams(std::string_view name) const {
+        std::map<std::string, std::string> texts;
+        for (const auto& each : sent.sent()) {
+            if (each.name != name) continue;
+            texts.clear();
+            for (const auto& param : each.params)
+                if (const auto* text = std::get_if<std::string>(&param.value)) texts[param.name] = *text;
+        }
+        return texts;
+    }
+
     [[nodiscard]] int events(std::string_view name) const {
         int n = 0;
         for (const auto& event : analytics->queuedEvents()) n += event.name == name;
@@ -132,6 +150,7 @@ protected:
     NetworkPluginStandin yandexPlugin{NetworkPluginStandin::yandex(), engine.dispatcher(), java, answers, calls,
                                       {.fill = true, .draw = false}};
     StandinLevelPlay levelPlay{engine, {.fill = true, .draw = false}};
+    StandinAnalytics sent; // what reached the analytics, with its parameters
 
     FIRhelper* analytics = nullptr;
     AdsAdmobMy* admob = nullptr;

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -112,8 +113,9 @@ protected:
                 n += each.name.starts_with("level_") && each.name.ends_with(suffix);
         return n;
     }
-    /// Plays one level as the row says, until its win or lose screen, answering what the finish asks.
-    bool play(const Ending& row) {
+    /// Starts the row's level and plays it until its win or lose screen; `answer` answers what the finish asks and
+    /// tells whether it did anything. True when the win screen came, false for the lose screen.
+    bool playWith(const Ending& row, const std::function<bool()>& answer) {
         const std::string text = mapWith(row.map);
         LoadMap::setMapSource([text](std::string_view) -> std::optional<std::string> { return text; });
         GameManager::Instance->Restart();
@@ -124,6 +126,14 @@ protected:
         while (Time::unscaledTime() < giveUpAt) {
             if (shown("btnGetIt") || shown("btnContinue")) return true;
             if (shown("btnNoThask")) return false;
+            if (!answer()) app.frames(1);
+        }
+        ADD_FAILURE() << row.name << ": neither screen opened";
+        return false;
+    }
+    /// Plays one level answering the finish as the row says.
+    bool play(const Ending& row) {
+        return playWith(row, [&] {
             auto* ui = UIController::Instance.tryGet();
             if (row.pick != Pick::None && ui->powerBar->activeInHierarchy()) {
                 auto* bar = ui->powerBar->get<PowerBar>();
@@ -132,43 +142,27 @@ protected:
                     bar->currentPoint = row.pick == Pick::Kiss ? -70.0f : row.pick == Pick::Dance ? -40.0f : 0.0f;
                     bar->isRight = true;
                     app.run("tap StopRotate\n");
-                    continue;
+                    return true;
                 }
             }
             if (row.second && ui->chooseOt2->activeInHierarchy()) {
                 app.run(fmt::format("tap ChooseOpt{}\n", row.second));
-                continue;
+                return true;
             }
             if (shown("DoneClick")) {
                 app.run("press 0.5 0.74\nmove 0.5 0.66\nwait 2\nrelease\ntap DoneClick\n");
-                continue;
+                return true;
             }
             if (row.punch && shown("battlePanel")) {
                 app.run("press 0.5 0.7\nrelease\nwait 0.2\n");
-                continue;
+                return true;
             }
-            app.frames(1);
-        }
-        ADD_FAILURE() << row.name << ": neither screen opened";
-        return false;
+            return false;
+        });
     }
-    /// Plays the row's level as autoplay does: whatever the finish asks is answered by the driver's own finish
-    /// player, not by the row. True when the win screen came, false for the lose screen.
+    /// Plays the row's level as autoplay does: the driver's own finish player answers, not the row.
     bool autoplay(const Ending& row) {
-        const std::string text = mapWith(row.map);
-        LoadMap::setMapSource([text](std::string_view) -> std::optional<std::string> { return text; });
-        GameManager::Instance->Restart();
-        app.run("until m_TapToPlay\ntap m_TapToPlay\n");
-        runner().UpdateMoney(row.money);
-        for (int i = 0; i < row.notes; ++i) runner().addNote();
-        const double giveUpAt = Time::unscaledTime() + 120;
-        while (Time::unscaledTime() < giveUpAt) {
-            if (shown("btnGetIt") || shown("btnContinue")) return true;
-            if (shown("btnNoThask")) return false;
-            if (!app.driver().playFinish()) app.frames(1);
-        }
-        ADD_FAILURE() << row.name << ": neither screen opened";
-        return false;
+        return playWith(row, [&] { return app.driver().playFinish(); });
     }
     /// What the next level must find: the runner at the start with its own camera, animator and nothing carried.
     void expectCleanStart(const char* after) {

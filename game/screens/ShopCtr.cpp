@@ -5,6 +5,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/MoneyFx.h"
 #include "game/run/PlayerController.h"
+#include "game/run/PlayerFacts.h"
 #include "game/screens/GoldRollUp.h"
 #include "game/screens/ItemShop.h"
 #include "game/screens/ScreenAds.h"
@@ -35,10 +36,6 @@ constexpr int kGiftCycle = 3;
 
 bool isMan() {
     return PlayerPrefsUtil::IsMan == 1;
-}
-
-int gold() {
-    return GameRes::getRes(RES_type::GOLD, 0);
 }
 
 PlayerController* runner() {

@@ -1,6 +1,7 @@
 #include "game/screens/board/BoardMinigame.h"
 
 #include "game/run/MoneyFx.h"
+#include "game/run/PlayerFacts.h"
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "game/screens/board/EarnPlayer.h"
@@ -30,10 +31,6 @@ constexpr float kSpotHiddenSeconds = 5;
 constexpr float kNextButtonDelay = 3;
 constexpr float kRollUpSeconds = 0.75f;
 constexpr float kRollUpWait = 1.2f;
-
-int gold() {
-    return GameRes::getRes(RES_type::GOLD, 0);
-}
 
 void setNextButtonAlpha(const Handle<Button>& button, float alpha) {
     if (auto* next = button.tryGet())

@@ -130,9 +130,7 @@ Routine GameCompleted::MoneyPlusText(float s, int startMoney, int money) {
 }
 
 void GameCompleted::payPendingBonus() {
-    const int owed = std::exchange(m_pendingBonus, 0);
-    if (owed == 0) return;
-    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(owed, true);
+    payOwedGold(m_pendingBonus);
 }
 
 void GameCompleted::ClickContinue() {

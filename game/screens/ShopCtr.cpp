@@ -162,9 +162,7 @@ Routine ShopCtr::MoneyPlusText(float s, int startMoney, int money) {
 }
 
 void ShopCtr::payPendingReward() {
-    const int owed = std::exchange(m_pendingReward, 0);
-    if (owed == 0) return;
-    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(owed, true);
+    payOwedGold(m_pendingReward);
 }
 
 void ShopCtr::unlockRandomcha() {

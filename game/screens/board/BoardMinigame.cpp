@@ -2,6 +2,7 @@
 
 #include "game/run/MoneyFx.h"
 #include "game/run/PlayerFacts.h"
+#include "game/screens/GoldRollUp.h"
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "game/screens/board/EarnPlayer.h"
@@ -30,7 +31,6 @@ constexpr int kLastCount = 3;
 constexpr float kSpotHiddenSeconds = 5;
 constexpr float kNextButtonDelay = 3;
 constexpr float kRollUpSeconds = 0.75f;
-constexpr float kRollUpWait = 1.2f;
 
 void setNextButtonAlpha(const Handle<Button>& button, float alpha) {
     if (auto* next = button.tryGet())
@@ -164,25 +164,14 @@ void BoardMinigame::onBonusAd() {
 Routine BoardMinigame::MoneyPlusText(float s, int startMoney, int money) {
     m_pendingBonus = 2 * m_MoneyEarn;
     if (auto* text = m_MoneyEarnTxt.tryGet()) text->setText(fmt::format("+{}", 3 * m_MoneyEarn));
-    co_await seconds(kRollUpWait);
-    float tau = 0;
-    while (tau < s) {
-        tau += Time::deltaTime();
-        if (auto* ui = UIController::Instance.tryGet(); ui && ui->m_Money) {
-            const float shown =
-                static_cast<float>(startMoney) + std::min(1.0f, tau) * static_cast<float>(money - startMoney);
-            ui->m_Money->setText(std::to_string(static_cast<int>(shown)));
-        }
-        co_await nextFrame();
-    }
+    auto rollUp = rollUpGoldText(s, startMoney, money);
+    co_await rollUp;
     payPendingBonus();
 }
 
 // Leaving during the count-up ends the routine; the bonus is paid once, whichever comes first.
 void BoardMinigame::payPendingBonus() {
-    const int owed = std::exchange(m_pendingBonus, 0);
-    if (owed == 0) return;
-    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(owed, true);
+    payOwedGold(m_pendingBonus);
 }
 
 void BoardMinigame::StartGame() {

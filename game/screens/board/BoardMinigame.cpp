@@ -12,7 +12,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/services/FIRhelper.h"
 
@@ -176,41 +175,21 @@ void BoardMinigame::payPendingBonus() {
 
 void BoardMinigame::StartGame() {
     if (m_waitingForAd) return;
-    if (!m_CheckReward)
-        if (auto* ads = AdsHelper::Instance.tryGet()) {
-            Handle<BoardMinigame> self = this;
-            constexpr int kCountLose = 0;
-            constexpr int kImageKind = 0;
-            constexpr int kOnPlaying = 0;
-            constexpr bool kWaitAd = false;
-            constexpr bool kHideClose = false;
-            constexpr bool kCheckInterval = true;
-            constexpr bool kCheckDeltaTime = true;
-            constexpr bool kAllowSecond = true;
-            const bool shows = ads->showFull(
-                "full_ingame", GameRes::LevelCommon() - 1, kCountLose, kImageKind, kOnPlaying, kWaitAd, kHideClose,
-                kCheckInterval,
-                [self](AD_State state) {
-                    if (auto* board = self.tryGet()) board->onInterstitial(state);
-                },
-                kCheckDeltaTime, kAllowSecond);
-            if (shows) {
-                m_waitingForAd = true;
-                return;
-            }
+    if (!m_CheckReward) {
+        Handle<BoardMinigame> self = this;
+        const bool shows = showInterstitial("full_ingame", GameRes::LevelCommon() - 1, [self](AD_State state) {
+            if (auto* board = self.tryGet()) board->onInterstitial(state);
+        });
+        if (shows) {
+            m_waitingForAd = true;
+            return;
         }
+    }
     Init();
 }
 
 void BoardMinigame::onInterstitial(AD_State state) {
-    if (!m_waitingForAd) return;
-    switch (state) {
-    case AD_State::AD_SHOW_FAIL:
-    case AD_State::AD_CLOSE:
-    case AD_State::AD_SHOW_FAIL2:
-    case AD_State::AD_CLOSE2: Init(); break;
-    default: break;
-    }
+    if (m_waitingForAd && isClosingState(state)) Init();
 }
 
 void BoardMinigame::BackMinigame() {

@@ -3,6 +3,7 @@
 #include "game/run/AudioManager.h"
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
+#include "game/run/PlayerFacts.h"
 #include "game/screens/UIController.h"
 #include "platform/core/Encoding.h"
 #include "sdk/ads/core/AdsHelper.h"
@@ -33,10 +34,6 @@ constexpr int kBgMusicLevelDefault = 999;
 constexpr std::string_view kRateShownKey = "mem_flag_show_rate";
 // The server groups players by this word; a desktop build reports itself as the phone it stands in for.
 constexpr std::string_view kPlatformName = "android";
-
-int normalLevel() {
-    return GameRes::GetLevel(Level_type::Normal);
-}
 
 SDKManager* sdk() {
     return SDKManager::Instance.tryGet();

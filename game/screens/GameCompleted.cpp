@@ -4,6 +4,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/MoneyFx.h"
 #include "game/run/PlayerController.h"
+#include "game/run/PlayerFacts.h"
 #include "game/screens/GoldRollUp.h"
 #include "game/screens/RankObject.h"
 #include "game/screens/ScreenAds.h"
@@ -38,19 +39,6 @@ constexpr float kOwnRowRest = -50;
 constexpr float kOwnRowSlideSeconds = 2;
 constexpr int kFakeRichStep = 255;
 constexpr int kFakeDropMax = 9;
-
-std::string countryCode() {
-    auto* helper = GameHelper::Instance.tryGet();
-    return helper ? helper->countryCode : std::string();
-}
-
-int gold() {
-    return GameRes::getRes(RES_type::GOLD, 0);
-}
-
-int normalLevel() {
-    return GameRes::GetLevel(Level_type::Normal);
-}
 
 /// The own row's resting height for a podium rank.
 float ownRowTarget(int rank) {
@@ -142,9 +130,7 @@ Routine GameCompleted::MoneyPlusText(float s, int startMoney, int money) {
 }
 
 void GameCompleted::payPendingBonus() {
-    const int owed = std::exchange(m_pendingBonus, 0);
-    if (owed == 0) return;
-    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(owed, true);
+    payOwedGold(m_pendingBonus);
 }
 
 void GameCompleted::ClickContinue() {

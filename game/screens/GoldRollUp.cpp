@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -27,6 +28,12 @@ Routine rollUpGoldText(float seconds, int startMoney, int targetMoney) {
         }
         co_await nextFrame();
     }
+}
+
+void payOwedGold(int& owed) {
+    const int paying = std::exchange(owed, 0);
+    if (paying == 0) return;
+    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(paying, true);
 }
 
 } // namespace velmora

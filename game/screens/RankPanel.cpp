@@ -4,6 +4,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
+#include "game/run/PlayerFacts.h"
 #include "game/screens/RankObject.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
@@ -31,19 +32,6 @@ constexpr float kLoadingMostSeconds = 3;
 constexpr float kLoadingLeastSeconds = 0.5f;
 constexpr float kWarningSeconds = 2;
 constexpr std::size_t kPlainBackground = 3;
-
-std::string countryCode() {
-    auto* helper = GameHelper::Instance.tryGet();
-    return helper ? helper->countryCode : std::string();
-}
-
-int gold() {
-    return GameRes::getRes(RES_type::GOLD, 0);
-}
-
-int normalLevel() {
-    return GameRes::GetLevel(Level_type::Normal);
-}
 
 void show(const Handle<Object>& object, bool shown) {
     if (auto* target = object.tryGet()) target->setActive(shown);

@@ -5,6 +5,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/MoneyFx.h"
 #include "game/run/PlayerController.h"
+#include "game/run/PlayerFacts.h"
 #include "game/screens/GoldRollUp.h"
 #include "game/screens/ItemShop.h"
 #include "game/screens/ScreenAds.h"
@@ -35,10 +36,6 @@ constexpr int kGiftCycle = 3;
 
 bool isMan() {
     return PlayerPrefsUtil::IsMan == 1;
-}
-
-int gold() {
-    return GameRes::getRes(RES_type::GOLD, 0);
 }
 
 PlayerController* runner() {
@@ -165,9 +162,7 @@ Routine ShopCtr::MoneyPlusText(float s, int startMoney, int money) {
 }
 
 void ShopCtr::payPendingReward() {
-    const int owed = std::exchange(m_pendingReward, 0);
-    if (owed == 0) return;
-    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(owed, true);
+    payOwedGold(m_pendingReward);
 }
 
 void ShopCtr::unlockRandomcha() {

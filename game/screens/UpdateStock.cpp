@@ -1,6 +1,7 @@
 #include "game/screens/UpdateStock.h"
 
 #include "game/run/AudioManager.h"
+#include "game/run/PlayerFacts.h"
 #include "game/screens/DailyAllowance.h"
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
@@ -40,10 +41,6 @@ constexpr glm::vec2 kTabletSell{300, 150};
 constexpr int kTutorialStep = 2;
 constexpr Color kLost{0.94f, 0.28f, 0.31f, 1};
 constexpr Color kEarned{0.24f, 0.81f, 0.37f, 1};
-
-int gold() {
-    return GameRes::getRes(RES_type::GOLD, 0);
-}
 
 /// Gold added to the balance, held at the largest int: many shares bought near a price of 0 sell for more than an
 /// int holds.

@@ -6,22 +6,35 @@
 namespace korvel::gl {
 namespace {
 
+/// The calls that read back how building a shader or a program went, and that delete it.
+struct BuildCalls {
+    void (*parameter)(GLuint, GLenum, GLint*);
+    void (*infoLog)(GLuint, GLsizei, GLsizei*, GLchar*);
+    void (*remove)(GLuint);
+};
+const BuildCalls kShaderCalls{glGetShaderiv, glGetShaderInfoLog, glDeleteShader};
+const BuildCalls kProgramCalls{glGetProgramiv, glGetProgramInfoLog, glDeleteProgram};
+
+/// Deletes a shader or program whose `status` step failed, and throws with the driver's log after `failure`.
+void requireBuilt(GLuint object, GLenum status, const BuildCalls& calls, const char* failure) {
+    GLint ok = 0;
+    calls.parameter(object, status, &ok);
+    if (ok) return;
+    GLint length = 0;
+    calls.parameter(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length) + 1);
+    calls.infoLog(object, length, nullptr, log.data());
+    calls.remove(object);
+    throw std::runtime_error(failure + std::string(log.data()));
+}
+
 GLuint compile(GLenum kind, const char* source, const std::string& defines) {
     const std::string text = "#version 300 es\nprecision highp float;\n" + defines + source;
     const char* pointer = text.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &pointer, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(length) + 1);
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("a shader does not compile: ") + log.data());
-    }
+    requireBuilt(shader, GL_COMPILE_STATUS, kShaderCalls, "a shader does not compile: ");
     return shader;
 }
 
@@ -36,16 +49,7 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const 
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(length) + 1);
-        glGetProgramInfoLog(program, length, nullptr, log.data());
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("a shader program does not link: ") + log.data());
-    }
+    requireBuilt(program, GL_LINK_STATUS, kProgramCalls, "a shader program does not link: ");
     return program;
 }
 

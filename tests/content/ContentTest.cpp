@@ -8,6 +8,7 @@
 #include "platform/animation/AnimatorControllers.h"
 #include "platform/scene/Templates.h"
 #include "tests/content/LevelMaps.h"
+#include "tests/content/RegisteredContent.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@ using namespace korvel;
 
 class Content : public ::testing::Test {
 protected:
-    void SetUp() override { registerContent(); }
-    void TearDown() override {
-        Templates::clear();
-        AnimatorControllers::clear();
-    }
+    testing::RegisteredContent content;
 };
 
 // The templates that the game's code spawns by name, besides those the maps name.

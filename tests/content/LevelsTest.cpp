@@ -5,6 +5,7 @@
 #include "platform/animation/Tweens.h"
 #include "platform/scene/Templates.h"
 #include "tests/content/LevelMaps.h"
+#include "tests/content/RegisteredContent.h"
 #include "tests/support/EngineFixture.h"
 
 #include <cmath>
@@ -21,11 +22,7 @@ class Levels : public korvel::testing::EngineFixture {
 protected:
     Tweens tweens{engine};
     Animators animators{engine};
-    void SetUp() override { registerContent(); }
-    void TearDown() override {
-        Templates::clear();
-        AnimatorControllers::clear();
-    }
+    testing::RegisteredContent content;
 
     /// The money a template's pick-up gives or takes; 0 for what is not a pick-up.
     int moneyOf(const std::string& templ) {

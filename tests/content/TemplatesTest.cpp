@@ -24,6 +24,7 @@
 #include "platform/physics/Ragdoll.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/content/LevelMaps.h"
+#include "tests/content/RegisteredContent.h"
 #include "tests/support/EngineFixture.h"
 
 #include <string>
@@ -37,12 +38,7 @@ class ContentTemplates : public korvel::testing::EngineFixture {
 protected:
     Tweens tweens{engine};
     Animators animators{engine};
-
-    void SetUp() override { registerContent(); }
-    void TearDown() override {
-        Templates::clear();
-        AnimatorControllers::clear();
-    }
+    testing::RegisteredContent content;
 
     /// The object at a path of child indices under root, or nullptr.
     static Object* at(Object& root, std::initializer_list<std::size_t> path) {

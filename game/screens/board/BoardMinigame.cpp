@@ -1,6 +1,8 @@
 #include "game/screens/board/BoardMinigame.h"
 
 #include "game/run/MoneyFx.h"
+#include "game/run/PlayerFacts.h"
+#include "game/screens/GoldRollUp.h"
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "game/screens/board/EarnPlayer.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/services/FIRhelper.h"
 
@@ -29,11 +30,6 @@ constexpr int kLastCount = 3;
 constexpr float kSpotHiddenSeconds = 5;
 constexpr float kNextButtonDelay = 3;
 constexpr float kRollUpSeconds = 0.75f;
-constexpr float kRollUpWait = 1.2f;
-
-int gold() {
-    return GameRes::getRes(RES_type::GOLD, 0);
-}
 
 void setNextButtonAlpha(const Handle<Button>& button, float alpha) {
     if (auto* next = button.tryGet())
@@ -167,64 +163,33 @@ void BoardMinigame::onBonusAd() {
 Routine BoardMinigame::MoneyPlusText(float s, int startMoney, int money) {
     m_pendingBonus = 2 * m_MoneyEarn;
     if (auto* text = m_MoneyEarnTxt.tryGet()) text->setText(fmt::format("+{}", 3 * m_MoneyEarn));
-    co_await seconds(kRollUpWait);
-    float tau = 0;
-    while (tau < s) {
-        tau += Time::deltaTime();
-        if (auto* ui = UIController::Instance.tryGet(); ui && ui->m_Money) {
-            const float shown =
-                static_cast<float>(startMoney) + std::min(1.0f, tau) * static_cast<float>(money - startMoney);
-            ui->m_Money->setText(std::to_string(static_cast<int>(shown)));
-        }
-        co_await nextFrame();
-    }
+    auto rollUp = rollUpGoldText(s, startMoney, money);
+    co_await rollUp;
     payPendingBonus();
 }
 
 // Leaving during the count-up ends the routine; the bonus is paid once, whichever comes first.
 void BoardMinigame::payPendingBonus() {
-    const int owed = std::exchange(m_pendingBonus, 0);
-    if (owed == 0) return;
-    if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(owed, true);
+    payOwedGold(m_pendingBonus);
 }
 
 void BoardMinigame::StartGame() {
     if (m_waitingForAd) return;
-    if (!m_CheckReward)
-        if (auto* ads = AdsHelper::Instance.tryGet()) {
-            Handle<BoardMinigame> self = this;
-            constexpr int kCountLose = 0;
-            constexpr int kImageKind = 0;
-            constexpr int kOnPlaying = 0;
-            constexpr bool kWaitAd = false;
-            constexpr bool kHideClose = false;
-            constexpr bool kCheckInterval = true;
-            constexpr bool kCheckDeltaTime = true;
-            constexpr bool kAllowSecond = true;
-            const bool shows = ads->showFull(
-                "full_ingame", GameRes::LevelCommon() - 1, kCountLose, kImageKind, kOnPlaying, kWaitAd, kHideClose,
-                kCheckInterval,
-                [self](AD_State state) {
-                    if (auto* board = self.tryGet()) board->onInterstitial(state);
-                },
-                kCheckDeltaTime, kAllowSecond);
-            if (shows) {
-                m_waitingForAd = true;
-                return;
-            }
+    if (!m_CheckReward) {
+        Handle<BoardMinigame> self = this;
+        const bool shows = showInterstitial("full_ingame", GameRes::LevelCommon() - 1, [self](AD_State state) {
+            if (auto* board = self.tryGet()) board->onInterstitial(state);
+        });
+        if (shows) {
+            m_waitingForAd = true;
+            return;
         }
+    }
     Init();
 }
 
 void BoardMinigame::onInterstitial(AD_State state) {
-    if (!m_waitingForAd) return;
-    switch (state) {
-    case AD_State::AD_SHOW_FAIL:
-    case AD_State::AD_CLOSE:
-    case AD_State::AD_SHOW_FAIL2:
-    case AD_State::AD_CLOSE2: Init(); break;
-    default: break;
-    }
+    if (m_waitingForAd && isClosingState(state)) Init();
 }
 
 void BoardMinigame::BackMinigame() {

@@ -3,6 +3,7 @@
 #include "game/run/AudioManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
+#include "game/run/PlayerFacts.h"
 #include "game/run/RunRandom.h"
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
@@ -52,10 +53,6 @@ std::string priceKey(int id) {
 
 void show(const Handle<Object>& object, bool shown) {
     if (auto* target = object.tryGet()) target->setActive(shown);
-}
-
-int gold() {
-    return GameRes::getRes(RES_type::GOLD, 0);
 }
 
 void playSound(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "sdk/services/FIRhelper.h"
 #include "sdk/ui/promo/WrapperBtOtherGame.h"
+#include "tests/support/Loopback.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -34,17 +35,12 @@ protected:
             res.set_content(png, "image/png");
         });
         server.set_keep_alive_max_count(1);
-        const int port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        base = "http://127.0.0.1:" + std::to_string(port);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        base = korvel::testing::serveOnLoopback(server, serverThread);
+        ASSERT_FALSE(base.empty());
     }
     void TearDown() override {
         app.reset();
-        server.stop();
-        if (serverThread.joinable()) serverThread.join();
+        korvel::testing::stopServing(server, serverThread);
     }
 
     void start(const std::vector<std::string>& pkgs) {

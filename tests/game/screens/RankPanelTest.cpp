@@ -11,6 +11,7 @@
 #include "sdk/core/PlayerPrefsUtil.h"
 #include "sdk/services/ApiManager.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/platform/io/HeldHttp.h"
 
 #include <fmt/core.h>
 
@@ -19,21 +20,7 @@ namespace {
 
 using namespace korvel;
 
-/// Holds every request until the test answers it.
-class HeldHttp final : public HttpClient {
-public:
-    struct Held {
-        HttpRequest request;
-        HttpCallback done;
-    };
-    HttpRequestId send(HttpRequest request, Owner, HttpCallback done) override {
-        held.push_back({std::move(request), std::move(done)});
-        return held.size();
-    }
-    void abort(HttpRequestId) override {}
-    void answer(std::size_t index, HttpResponse response) { held.at(index).done(std::move(response)); }
-    std::vector<Held> held;
-};
+using korvel::testing::HeldHttp;
 
 PlayerData board(int entries, int topMoney) {
     PlayerData data;

@@ -1,6 +1,7 @@
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/scene/Object.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Loopback.h"
 
 #include <httplib.h>
 #include <netinet/in.h>
@@ -65,13 +66,8 @@ protected:
             }
             res.set_content("ok", "text/plain");
         });
-        const int port = m_server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        m_base = "http://127.0.0.1:" + std::to_string(port);
-        m_serverThread = std::thread([this] { m_server.listen_after_bind(); });
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!m_server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        ASSERT_TRUE(m_server.is_running());
+        m_base = testing::serveOnLoopback(m_server, m_serverThread);
+        ASSERT_FALSE(m_base.empty());
     }
 
     void TearDown() override {
@@ -82,8 +78,7 @@ protected:
             m_release = true;
         }
         m_released.notify_all();
-        m_server.stop();
-        if (m_serverThread.joinable()) m_serverThread.join();
+        testing::stopServing(m_server, m_serverThread);
     }
 
     /// Runs frames until the condition holds or a few real seconds have passed.
@@ -306,12 +301,12 @@ TEST_F(CurlHttp, UntrustedCertificateFails) {
     SelfSigned credentials;
     httplib::SSLServer tls(credentials.certificate, credentials.key);
     tls.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
-    const int port = tls.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { tls.listen_after_bind(); });
-    const HttpResponse reply = exchange(HttpRequest::get("https://127.0.0.1:" + std::to_string(port) + "/"));
+    std::thread serving;
+    const std::string base = testing::serveOnLoopback(tls, serving, "https");
+    ASSERT_FALSE(base.empty());
+    const HttpResponse reply = exchange(HttpRequest::get(base + "/"));
     client.reset();
-    tls.stop();
-    serving.join();
+    testing::stopServing(tls, serving);
     EXPECT_FALSE(reply.ok());
     EXPECT_TRUE(reply.body.empty());
     EXPECT_NE(reply.error.find("certificate"), std::string::npos) << reply.error;

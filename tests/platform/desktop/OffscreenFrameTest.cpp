@@ -1,3 +1,4 @@
+#include "platform/desktop/GlShaders.h"
 #include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/Window.h"
 #include "platform/render/Camera.h"
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace korvel {
@@ -127,6 +129,32 @@ TEST(Window, WithNoDisplayRefusesWithOneClearLine) {
     EXPECT_EQ(window, nullptr);
     EXPECT_NE(error.find("display"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+TEST_F(OffscreenFrame, AShaderThatDoesNotBuildThrowsWithTheDriversLog) {
+    const char* vertex = "void main() { gl_Position = vec4(0); }\n";
+    const struct {
+        const char* fragment;
+        const char* says;
+    } cases[] = {
+        {"out vec4 colour;\nvoid main() { colour = vec4(undeclared); }\n", "a shader does not compile: "},
+        // Compiles alone, but reads a value the vertex stage never writes.
+        {"in vec3 v_never;\nout vec4 colour;\nvoid main() { colour = vec4(v_never, 1); }\n",
+         "a shader program does not link: "},
+    };
+    for (const auto& c : cases) {
+        try {
+            gl::buildProgram(vertex, c.fragment);
+            ADD_FAILURE() << c.says << "nothing was thrown";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(c.says, 0), 0u) << what;
+            EXPECT_GT(what.size(), std::string(c.says).size()) << "the driver's log is missing";
+        }
+    }
+    const GLuint good = gl::buildProgram(vertex, "out vec4 colour;\nvoid main() { colour = vec4(1); }\n");
+    EXPECT_NE(good, 0u);
+    glDeleteProgram(good);
 }
 
 } // namespace

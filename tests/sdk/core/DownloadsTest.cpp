@@ -3,6 +3,7 @@
 #include "sdk/core/DownLoadUtil.h"
 #include "sdk/core/ImageLoader.h"
 #include "tests/sdk/core/SdkFixture.h"
+#include "tests/support/Loopback.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -62,22 +63,15 @@ protected:
             });
         });
         server.set_keep_alive_max_count(1); // so that stopping never waits for an idle connection
-        const int port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        base = "http://127.0.0.1:" + std::to_string(port);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        base = testing::serveOnLoopback(server, serverThread);
+        ASSERT_FALSE(base.empty());
         http = &curl;
         installServices();
         sdk.images = &codec;
         spawn<DownLoadUtil>("DownLoadUtil");
         spawn<ImageLoader>("ImageLoader");
     }
-    void TearDown() override {
-        server.stop();
-        if (serverThread.joinable()) serverThread.join();
-    }
+    void TearDown() override { testing::stopServing(server, serverThread); }
     /// Frames until the condition holds, for a few real seconds at most.
     bool until(const std::function<bool()>& condition) {
         const auto deadline = std::chrono::steady_clock::now() + 5s;

@@ -4,6 +4,7 @@
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/services/GetPlayerInfo.h"
 #include "sdk/services/LogEventApi.h"
+#include "tests/platform/io/HeldHttp.h"
 #include "tests/sdk/services/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -12,22 +13,6 @@
 
 namespace korvel::testing {
 namespace {
-
-/// Holds every request until the test answers it, in any order.
-class HeldHttp final : public HttpClient {
-public:
-    struct Held {
-        HttpRequest request;
-        HttpCallback done;
-    };
-    HttpRequestId send(HttpRequest request, Owner, HttpCallback done) override {
-        held.push_back({std::move(request), std::move(done)});
-        return held.size();
-    }
-    void abort(HttpRequestId) override {}
-    void answer(std::size_t index, HttpResponse response) { held.at(index).done(std::move(response)); }
-    std::vector<Held> held;
-};
 
 class GameServerTest : public ServicesFixture {
 protected:

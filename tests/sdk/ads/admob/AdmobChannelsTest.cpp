@@ -14,7 +14,7 @@ TEST_F(AdmobChannels, TheSecondChannelTakesItsStoredListAndAnswersOnItsOwnPlugin
     PlayerPrefsBase::Instance().setString(AdsAdmobMyLow::kStoredPlacements,
                                           "full_splash;full_img,-1,ca-app-pub-1000000000000002/0000000001");
     build();
-    EXPECT_EQ(plugin.objectCount(), 2u) << "each channel has a plugin object of its own";
+    EXPECT_EQ(admobPlugin.objectCount(), 2u) << "each channel has a plugin object of its own";
     ASSERT_NE(lower->dicPLFull.find("full_img"), nullptr);
     EXPECT_NE(lower->dicPLFull.find("full_2_default"), nullptr) << "the second unit's default follows full_default";
 
@@ -37,7 +37,7 @@ TEST_F(AdmobChannels, TheSecondChannelsRetryBelongsToTheRecordItWasPostedFor) {
     PlayerPrefsBase::Instance().setString(AdsAdmobMyLow::kStoredPlacements,
                                           "full_img,-1,ca-app-pub-1000000000000002/0000000001");
     build();
-    plugin.loads().push(StandinOutcome::Failure);
+    admobPlugin.loads().push(StandinOutcome::Failure);
     Recorder failing, other;
     lower->loadFull("full_default", failing.cb());
     runFor(0.5); // its one floor failed; the retry waits its second
@@ -102,7 +102,7 @@ TEST_F(AdmobChannels, TheMediationReachesTheAdapterForARewardedAdAndItsReward) {
     ads().loadGift4ThisTurn("gift_default", 5, load.cb()); // as the menu does when it opens
     runFor(0.5);
     ASSERT_GT(admob->getGiftLoaded("gift_default"), 0);
-    plugin.shows().push(StandinOutcome::Fill);
+    admobPlugin.shows().push(StandinOutcome::Fill);
     Recorder reward;
     EXPECT_GE(ads().showGift("gift_default", 5, false, reward.cb(), false, true, true), 0) << "negative: refused";
     runFor(3.0);

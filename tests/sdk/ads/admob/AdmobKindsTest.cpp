@@ -81,7 +81,7 @@ TEST_F(AdmobKinds, EveryFullScreenKindLoadsShowsPaysAndCloses) {
         EXPECT_EQ(pluginCalls(kind.loadMethod)[0][0], kind.placement);
         EXPECT_EQ(pluginCalls(kind.loadMethod)[0][1], "ca-app-pub-1000000000000001/0000000001");
 
-        plugin.shows().push(StandinOutcome::Click);
+        admobPlugin.shows().push(StandinOutcome::Click);
         Recorder show;
         EXPECT_TRUE(kind.show(*admob, kind.placement, show.cb()));
         runFor(3.0);
@@ -102,7 +102,7 @@ TEST_F(AdmobKinds, EveryFullScreenKindWalksItsFloorsAndAnswersAFailedLoadOnce) {
         build([&](AdsHelper& helper) {
             helper.currConfig.*kind.remote = std::string(kind.placement) + ",-1," + kFloors;
         });
-        plugin.loads().push(StandinOutcome::Failure, 10);
+        admobPlugin.loads().push(StandinOutcome::Failure, 10);
         Recorder load;
         kind.load(*admob, kind.placement, load.cb());
         runFor(0.5);
@@ -114,7 +114,7 @@ TEST_F(AdmobKinds, EveryFullScreenKindWalksItsFloorsAndAnswersAFailedLoadOnce) {
         EXPECT_TRUE(load.states.empty()) << "the last failure waits a second before it answers";
         runFor(1.0);
         EXPECT_EQ(load.states, std::vector<S>{S::AD_LOAD_FAIL});
-        plugin.loads().clear();
+        admobPlugin.loads().clear();
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(AdmobKinds, PluginShowOutcomesReachTheCallbackAndLeaveTheKindUsable) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + " " + std::string(standinOutcomeName(c.outcome)));
             loaded(kind);
-            plugin.shows().push(c.outcome);
+            admobPlugin.shows().push(c.outcome);
             Recorder show;
             EXPECT_EQ(kind.show(*admob, kind.placement, show.cb()), c.accepted);
             runFor(3.0);
@@ -149,7 +149,7 @@ TEST_F(AdmobKinds, ARewardEarnedForAnEarlierShowDoesNotPayTheNextOne) {
     const auto& gift = fullKinds()[5];
     loaded(gift);
     admob->isRewardCom = true; // a late reward of an earlier show
-    plugin.shows().push(StandinOutcome::Skip);
+    admobPlugin.shows().push(StandinOutcome::Skip);
     Recorder show;
     ASSERT_TRUE(gift.show(*admob, gift.placement, show.cb()));
     runFor(1.0);
@@ -159,7 +159,7 @@ TEST_F(AdmobKinds, ARewardEarnedForAnEarlierShowDoesNotPayTheNextOne) {
 TEST_F(AdmobKinds, ADelayedShowThatThePluginRefusesEndsTheCallersWait) {
     const auto& full = fullKinds()[0];
     loaded(full);
-    plugin.shows().push(StandinOutcome::Refusal);
+    admobPlugin.shows().push(StandinOutcome::Refusal);
     Recorder show;
     EXPECT_TRUE(admob->showFull(full.placement, 0.5f, false, show.cb()));
     EXPECT_FALSE(admob->showFull(full.placement, 0.5f, false, {})) << "the record is showing during the delay";
@@ -205,7 +205,7 @@ TEST_F(AdmobKinds, BannersLoadShowAndFailOverTheirFloors) {
     EXPECT_EQ(again.states, std::vector<S>{S::AD_SHOW});
 
     build([](AdsHelper& helper) { helper.currConfig.adCfPlacementBanner = std::string("bn_menu,-1,") + kFloors; });
-    plugin.loads().push(StandinOutcome::Failure, 10);
+    admobPlugin.loads().push(StandinOutcome::Failure, 10);
     Recorder failed;
     admob->loadBanner("bn_menu", failed.cb());
     frames(8);
@@ -217,7 +217,7 @@ TEST_F(AdmobKinds, ACollapsibleBannerThatFailsOnEveryFloorAsksForThePlainBanner)
     // Driven: the controller's collapsible hide reaches this adapter.
     build([](AdsHelper& helper) { helper.currConfig.adCfPlacementCollapse = std::string("cl_win,-1,") + kFloors; },
           true);
-    plugin.loads().push(StandinOutcome::Failure, 10);
+    admobPlugin.loads().push(StandinOutcome::Failure, 10);
     Recorder show;
     EXPECT_FALSE(admob->showCollapseBanner("cl_win", 1, -2, -2, 0, show.cb()));
     frames(8);
@@ -229,7 +229,7 @@ TEST_F(AdmobKinds, ACollapsibleBannerThatFailsOnEveryFloorAsksForThePlainBanner)
 TEST_F(AdmobKinds, ClicksArePostedToTheMainThreadAndReportedOnce) {
     const auto& native = fullKinds()[1];
     loaded(native);
-    plugin.shows().push(StandinOutcome::Click);
+    admobPlugin.shows().push(StandinOutcome::Click);
     ASSERT_TRUE(native.show(*admob, native.placement, {}));
     frames(1); // the click is raised at once on the answering thread, then queued for the main thread
     frames(2);
@@ -268,11 +268,11 @@ namespace {
 
 TEST_F(AdmobKinds, ALoadStartedDuringTheRetryWaitIsNotFailedByTheOldRetry) {
     build([](AdsHelper& helper) { helper.currConfig.adCfPlacementFull = std::string("full_default,-1,") + kFloors; });
-    plugin.loads().push(StandinOutcome::Failure, 4);
+    admobPlugin.loads().push(StandinOutcome::Failure, 4);
     Recorder first;
     admob->loadFull("full_default", first.cb());
     runFor(0.5); // every floor failed; the retry waits its second
-    plugin.loads().push(StandinOutcome::Silence);
+    admobPlugin.loads().push(StandinOutcome::Silence);
     Recorder second;
     admob->loadFull("full_default", second.cb());
     runFor(2.0);

@@ -2,26 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace korvel::testing {
 namespace {
 
-using namespace std::chrono_literals;
 using S = AD_State;
 
 // The plugin answers from its own thread, as on a phone; the sanitizer builds check what that thread touches.
 class AdmobThreads : public AdmobFixture {
 protected:
     AdmobThreads() : AdmobFixture(AnswerQueue::Where::Worker) {}
-
-    /// Frames until the worker has run what was due, for that long.
-    void pump(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            frame();
-            ASSERT_TRUE(answers.waitForWorker(2s));
-        }
-    }
 };
 
 TEST_F(AdmobThreads, LoadsShowsAndClicksFromThePluginThreadArriveOnTheMainThread) {
@@ -32,7 +21,7 @@ TEST_F(AdmobThreads, LoadsShowsAndClicksFromThePluginThreadArriveOnTheMainThread
         admob->loadGift("gift_default", load.cb());
         pump(0.2);
         ASSERT_EQ(load.states, std::vector<S>{S::AD_LOAD_OK});
-        plugin.shows().push(StandinOutcome::Click);
+        admobPlugin.shows().push(StandinOutcome::Click);
         Recorder show;
         ASSERT_TRUE(admob->showGift("gift_default", 0, show.cb()));
         pump(2.5);
@@ -47,7 +36,7 @@ TEST_F(AdmobThreads, AnAdapterDestroyedWhileThePluginAnswersHearsNothingMore) {
     admob->loadFull("full_default", load.cb());
     pump(0.2);
     ASSERT_EQ(load.states, std::vector<S>{S::AD_LOAD_OK});
-    plugin.shows().push(StandinOutcome::Click);
+    admobPlugin.shows().push(StandinOutcome::Click);
     Recorder show;
     ASSERT_TRUE(admob->showFull("full_default", 0, false, show.cb()));
     Object::destroy(&admob->object());

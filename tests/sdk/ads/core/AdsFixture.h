@@ -4,14 +4,12 @@
 // as the first scene would wire it.
 
 #include "platform/scene/World.h"
-#include "sdk/ads/core/AdsHelper.h"
-#include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SdkPlatform.h"
-#include "sdk/services/FIRhelper.h"
+#include "tests/sdk/ads/core/AdsRoot.h"
 #include "tests/sdk/ads/core/ScriptedAdapter.h"
 #include "tests/sdk/core/SdkFixture.h"
 
-#include <vector>
+#include <functional>
 
 namespace korvel::testing {
 
@@ -29,12 +27,11 @@ protected:
     void build(Networks networks = {}, const std::function<void(AdsHelper&)>& setUp = {}) {
         {
             World::BuildScope scope;
-            auto root = Object::create("AdsRoot");
-            root->add<AdsProcessCB>();
-            analytics = &root->add<FIRhelper>();
-            auto& helper = root->add<AdsHelper>();
+            const AdsRoot root = AdsRoot::create();
+            analytics = root.analytics;
+            AdsHelper& helper = *root.helper;
             const auto adapter = [&](const char* name, int type) -> ScriptedAdapter* {
-                auto object = Object::create(name, root);
+                auto object = Object::create(name, root.object);
                 auto& added = object->add<ScriptedAdapter>(name, type);
                 added.advhelper = &helper;
                 return &added;
@@ -56,24 +53,9 @@ protected:
     AdsHelper& ads() { return *m_helper; }
 
     /// How often the analytics event was logged.
-    [[nodiscard]] int events(std::string_view name) const {
-        int n = 0;
-        for (const auto& event : analytics->queuedEvents()) n += event.name == name;
-        return n;
-    }
+    [[nodiscard]] int events(std::string_view name) const { return queuedCount(*analytics, name); }
 
-    /// A callback that records what it receives.
-    struct Recorder {
-        std::vector<AD_State> states;
-        AdCallBack cb() {
-            return [this](AD_State state) { states.push_back(state); };
-        }
-        [[nodiscard]] int closings() const {
-            int n = 0;
-            for (const auto state : states) n += isClosingState(state);
-            return n;
-        }
-    };
+    using Recorder = AdStateRecorder;
 
     bool showFull(const std::string& pl, AdCallBack cb, int level = 5) {
         return ads().showFull(pl, level, 0, 0, 0, false, false, true, std::move(cb), true, true);

@@ -2,25 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace korvel::testing {
 namespace {
 
-using namespace std::chrono_literals;
 using S = AD_State;
 
 // The plugins answer from their own thread, as on a phone; the sanitizer builds check what that thread touches.
 class NetworkThreads : public NetworksFixture {
 protected:
     NetworkThreads() : NetworksFixture(AnswerQueue::Where::Worker) {}
-
-    void pump(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            frame();
-            ASSERT_TRUE(answers.waitForWorker(2s));
-        }
-    }
 };
 
 TEST_F(NetworkThreads, ReportsAndClicksFromThePluginThreadArriveOnTheMainThread) {

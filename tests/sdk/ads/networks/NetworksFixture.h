@@ -1,60 +1,40 @@
 #pragma once
-// Every ad network's adapter on a virtual clock, over its bridge and its plugin's or client's stand-in, with the
-// action queue, the analytics object and the mediation controller they report to. Ads are not drawn: shows play
-// out as scripted. The mediation does not drive the adapters; the tests speak to them.
+// Every ad network's adapter over its bridge and its plugin's or client's stand-in, with the action queue, the
+// analytics object and the mediation controller they report to. The mediation does not drive the adapters; the
+// tests speak to them.
 
-#include "platform/io/MemoryPrefsBackend.h"
-#include "platform/io/Prefs.h"
-#include "platform/java/JavaRuntime.h"
 #include "platform/scene/World.h"
-#include "platform/standins/AdmobPluginStandin.h"
-#include "platform/standins/AnswerQueue.h"
-#include "platform/standins/CallLog.h"
 #include "platform/standins/NetworkPluginStandin.h"
 #include "platform/standins/StandinAnalytics.h"
 #include "platform/standins/StandinLevelPlay.h"
-#include "sdk/ads/admob/AdmobSceneObjects.h"
 #include "sdk/ads/admob/AdsAdmobMy.h"
-#include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/networks/NetworkSceneObjects.h"
 #include "sdk/ads/networks/facebook/AdsAFbMy.h"
 #include "sdk/ads/networks/levelplay/AdsIron.h"
 #include "sdk/ads/networks/max/AdsMaxMy.h"
 #include "sdk/ads/networks/mynetwork/AdsMyNetwork.h"
-#include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
-#include "sdk/core/SdkPlatform.h"
-#include "sdk/services/FIRhelper.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/sdk/ads/core/AdapterFixture.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace korvel::testing {
 
-class NetworksFixture : public EngineFixture {
+class NetworksFixture : public AdapterFixture {
 protected:
-    explicit NetworksFixture(AnswerQueue::Where where = AnswerQueue::Where::MainThread) : answers(engine, where) {
-        engine.addSystem(prefs);
-        platform.clock = &clock;
-        SdkPlatform::install(&platform);
+    explicit NetworksFixture(AnswerQueue::Where where = AnswerQueue::Where::MainThread) : AdapterFixture(where) {
         LevelPlayClient::install(&levelPlay);
         EngineAnalytics::install(&sent);
-        resetAdmobNetwork();
         resetNetworks();
     }
     ~NetworksFixture() override {
-        if (m_root) Object::destroy(m_root);
+        if (root()) Object::destroy(root());
         frame();
-        resetAdmobNetwork();
         resetNetworks();
         LevelPlayClient::install(nullptr);
         EngineAnalytics::install(nullptr);
-        SdkPlatform::install(nullptr);
-        AdsProcessCB::reset();
     }
 
     static NetworkSettings allNetworks() {
@@ -76,13 +56,10 @@ protected:
     void build(const NetworkSettings& settings = allNetworks(), bool startLevelPlay = true) {
         {
             World::BuildScope scope;
-            auto root = Object::create("AdsRoot");
-            m_root = root;
-            root->add<AdsProcessCB>();
-            analytics = &root->add<FIRhelper>();
-            auto& helper = root->add<AdsHelper>();
-            addAdmobAdapters(root, helper);
-            addNetworkAdapters(root, helper, settings);
+            const Handle<Object> made = createRoot();
+            AdsHelper& helper = ads();
+            addAdmobAdapters(made, helper);
+            addNetworkAdapters(made, helper, settings);
             admob = static_cast<AdsAdmobMy*>(helper.adsAdmobMy.tryGet());
             iron = static_cast<AdsIron*>(helper.adsIron.tryGet());
             fb = static_cast<AdsAFbMy*>(helper.adsFb.tryGet());
@@ -94,7 +71,6 @@ protected:
             helper.adsAdmobMy = helper.adsAdmobMyLower = helper.adsAdmob = helper.adsIron = helper.adsFb =
                 helper.adsApplovinMaxMy = helper.adsMyTarget = helper.adsMyYandex = helper.adsApplovinMax =
                     helper.adsToponMe = nullptr;
-            m_helper = &helper;
         }
         frame();
         if (startLevelPlay && iron) {
@@ -117,30 +93,6 @@ protected:
         return texts;
     }
 
-    [[nodiscard]] int events(std::string_view name) const {
-        int n = 0;
-        for (const auto& event : analytics->queuedEvents()) n += event.name == name;
-        return n;
-    }
-
-    struct Recorder {
-        std::vector<AD_State> states;
-        AdCallBack cb() {
-            return [this](AD_State state) { states.push_back(state); };
-        }
-        [[nodiscard]] int count(AD_State state) const {
-            return static_cast<int>(std::count(states.begin(), states.end(), state));
-        }
-    };
-
-    AdsHelper& ads() { return *m_helper; }
-
-    Prefs prefs{std::make_unique<MemoryPrefsBackend>()};
-    SdkPlatform platform;
-    JavaRuntime java{engine.dispatcher()};
-    AnswerQueue answers;
-    CallLog calls;
-    AdmobPluginStandin admobPlugin{engine.dispatcher(), java, answers, calls, {.fill = true, .draw = false}};
     NetworkPluginStandin fbPlugin{NetworkPluginStandin::facebook(), engine.dispatcher(), java, answers, calls,
                                   {.fill = true, .draw = false}};
     NetworkPluginStandin maxPlugin{NetworkPluginStandin::max(),  engine.dispatcher(), java, answers, calls,
@@ -152,7 +104,6 @@ protected:
     StandinLevelPlay levelPlay{engine, {.fill = true, .draw = false}};
     StandinAnalytics sent; // what reached the analytics, with its parameters
 
-    FIRhelper* analytics = nullptr;
     AdsAdmobMy* admob = nullptr;
     AdsIron* iron = nullptr;
     AdsAFbMy* fb = nullptr;
@@ -161,10 +112,6 @@ protected:
     AdsMyNetwork* yandex = nullptr;
     AdsBase* disabledMax = nullptr;
     AdsBase* topon = nullptr;
-
-private:
-    AdsHelper* m_helper = nullptr;
-    Handle<Object> m_root;
 };
 
 } // namespace korvel::testing

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/RectTransform.h"
 #include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/core/PlayerPrefsUtil.h"
 #include "tests/game/run/RunFixture.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,23 @@ TEST_F(FinishChoices, SpeedOverridesMustRiseFromTwentyAndUnreadableOnesAreLogged
         bar.currentPoint = angle;
         bar.GetBonusMoney();
         EXPECT_NEAR(bar.speed, speed, 1e-3f) << angle;
+    }
+}
+
+TEST_F(FinishChoices, ChoosingTheCentreOnceMakesEveryLaterNeedleFaster) {
+    PowerBar& first = powerBar();
+    first.currentPoint = 0;
+    first.GetBonusMoney();
+    EXPECT_EQ(first.speed, 500);
+    first.StopRotate();
+    runFor(0.6);
+    ASSERT_EQ(first.m_OptionNum, 2);
+    EXPECT_EQ(korvel::PlayerPrefsUtil::CountSpin5, 1);
+    for (int later = 0; later < 2; ++later) {
+        PowerBar& bar = powerBar();
+        bar.currentPoint = 0;
+        bar.GetBonusMoney();
+        EXPECT_NEAR(bar.speed, 525, 1e-3f) << later;
     }
 }
 

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace velmora {
 
 using namespace korvel;
@@ -34,9 +36,12 @@ std::string moneyKey(int id) {
 
 } // namespace
 
-// A scene built with no store running (a tool, a test of the templates) shows every item new.
+// A scene built with no store running (a tool, a test of the templates) shows every item new. A stored level beyond
+// the item's levels (an item that lost levels, a hand-edited store) reads as the nearest one: below 0 the price
+// would be 0 and the item could never take money again, above the top the stars would leave the row's centre.
 int ItemBuildingFinish::LevelItemBuilding() const {
-    return Prefs::exists() ? Prefs::current().getInt(levelKey(m_IDItem), 0) : 0;
+    const int stored = Prefs::exists() ? Prefs::current().getInt(levelKey(m_IDItem), 0) : 0;
+    return std::clamp(stored, 0, m_MaxLevel);
 }
 void ItemBuildingFinish::setLevelItemBuilding(int level) {
     if (Prefs::exists()) Prefs::current().setInt(levelKey(m_IDItem), level);

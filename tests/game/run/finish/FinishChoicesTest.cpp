@@ -3,7 +3,9 @@
 #include "game/run/finish/PowerBar.h"
 #include "platform/io/Prefs.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/core/PlayerPrefsBase.h"
+#include "sdk/core/PlayerPrefsUtil.h"
 #include "tests/game/run/RunFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,23 @@ TEST_F(FinishChoices, SpeedOverridesMustRiseFromTwentyAndUnreadableOnesAreLogged
     }
 }
 
+TEST_F(FinishChoices, ChoosingTheCentreOnceMakesEveryLaterNeedleFaster) {
+    PowerBar& first = powerBar();
+    first.currentPoint = 0;
+    first.GetBonusMoney();
+    EXPECT_EQ(first.speed, 500);
+    first.StopRotate();
+    runFor(0.6);
+    ASSERT_EQ(first.m_OptionNum, 2);
+    EXPECT_EQ(korvel::PlayerPrefsUtil::CountSpin5, 1);
+    for (int later = 0; later < 2; ++later) {
+        PowerBar& bar = powerBar();
+        bar.currentPoint = 0;
+        bar.GetBonusMoney();
+        EXPECT_NEAR(bar.speed, 525, 1e-3f) << later;
+    }
+}
+
 /// An item of the board around the runner's feet.
 ItemBuildingFinish& itemUnderRunner(int id, bool tenis) {
     Handle<Object> slot = Object::create("Slot");
@@ -118,6 +137,44 @@ TEST_F(FinishChoices, PaymentsLevelAnItemUpAndTheOverpaymentIsLost) {
     ItemBuildingFinish& court = itemUnderRunner(2, true);
     EXPECT_EQ(court.m_PriceItem, 3000);
     EXPECT_EQ(court.m_MaxLevel, 1);
+}
+
+TEST_F(FinishChoices, AStoredLevelOutsideTheItemsLevelsReadsAsTheNearestOne) {
+    const struct {
+        int stored;
+        bool tenis;
+        int level;
+    } cases[] = {{7, false, 3}, {-2, false, 0}, {2, true, 1}};
+    for (const auto& c : cases) {
+        korvel::Prefs::current().setInt("level_item_building_1", c.stored);
+        korvel::Prefs::current().setInt("curr_money_building_1", 0);
+        Handle<Object> holder = Object::create("Item");
+        holder->setActive(false);
+        auto& item = holder->add<ItemBuildingFinish>();
+        item.m_IDItem = 1;
+        item.m_IsTenis = c.tenis;
+        for (int i = 0; i < 3; ++i) {
+            item.m_ModelsItem.emplace_back(Object::create("Look", holder));
+            item.m_StarsObj.emplace_back(&korvel::makeUiObject("Star", holder, {1, 1}));
+        }
+        holder->setActive(true);
+        EXPECT_EQ(item.LevelItemBuilding(), c.level) << c.stored;
+        const bool full = c.level == item.m_MaxLevel;
+        if (!full) {
+            EXPECT_EQ(item.m_PriceItem, ItemBuildingFinish::priceOf(c.level, 1)) << "a price to pay into";
+        }
+        const int look = full ? item.m_MaxLevel - 1 : c.level;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(item.m_ModelsItem[i]->activeSelf(), i == look) << c.stored << " look " << i;
+            auto& star = *item.m_StarsObj[i];
+            ASSERT_EQ(star.object().activeSelf(), i < c.level) << c.stored << " star " << i;
+            if (i < c.level) {
+                EXPECT_EQ(star.anchoredPosition().x, static_cast<float>(i) - 0.5f * static_cast<float>(c.level - 1))
+                    << "the row of stars stays centred";
+            }
+        }
+        Object::destroy(holder);
+    }
 }
 
 TEST_F(FinishChoices, DoneWinsOnceAndOnlyWithARunnerOnTheBoard) {

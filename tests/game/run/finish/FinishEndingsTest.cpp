@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/io/Prefs.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Image.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/services/FIRhelper.h"
 #include "tests/platform/io/LogCapture.h"
@@ -266,6 +267,54 @@ TEST(FinishScene, PartnerAndRunnerStandOnTheSameFloor) {
     // above with the runner's feet sunk in them.
     EXPECT_NEAR(finish->m_OtherCharactor->transform().position().y, runner.transform().position().y, 0.03f);
     LoadMap::setMapSource(nullptr);
+}
+
+TEST(FinishPanels, EveryStopOfTheNeedleComesToRestInTheZoneOfItsOption) {
+    korvel::testing::TestApp app;
+    app.run("until m_TapToPlay\n");
+    auto* ui = UIController::Instance.tryGet();
+    ASSERT_TRUE(ui && ui->powerBar);
+    Object* dial = nullptr;
+    for (const auto& each : ui->powerBar->children())
+        if (each->name() == "Dial") dial = each.tryGet();
+    ASSERT_TRUE(dial);
+    struct Zone {
+        float from, to;
+        glm::vec4 colour;
+    };
+    std::vector<Zone> zones;
+    for (const auto& each : dial->children()) {
+        if (each->name() != "Zone") continue;
+        float from = each->transform().localEulerAngles().z;
+        if (from > 180) from -= 360;
+        const auto* image = each->get<Image>();
+        ASSERT_TRUE(image);
+        zones.push_back({from, from + image->fillAmount() * 360, image->color()});
+    }
+    std::sort(zones.begin(), zones.end(), [](const Zone& a, const Zone& b) { return a.from < b.from; });
+    // From the right end (-76) to the left one: the outer, middle, centre, middle and outer zones.
+    constexpr int kOptions[] = {1, 3, 2, 3, 1};
+    ASSERT_EQ(zones.size(), std::size(kOptions));
+    EXPECT_NEAR(zones.front().from, -PowerBar::kEnd, 0.01f);
+    EXPECT_NEAR(zones.back().to, PowerBar::kEnd, 0.01f);
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        if (i > 0) {
+            EXPECT_NEAR(zones[i].from, zones[i - 1].to, 0.01f) << "no gap and no overlap";
+        }
+        for (std::size_t j = 0; j < zones.size(); ++j)
+            EXPECT_EQ(zones[i].colour == zones[j].colour, kOptions[i] == kOptions[j]) << i << " " << j;
+    }
+    for (bool towardEnd : {true, false})
+        for (float angle = -PowerBar::kEnd; angle <= PowerBar::kEnd; angle += 0.25f) {
+            const PowerBar::Choice choice = PowerBar::choose(angle, towardEnd);
+            const float rest = choice.snap == PowerBar::kNoSnap ? angle : choice.snap;
+            bool inItsZone = false;
+            for (std::size_t i = 0; i < zones.size(); ++i)
+                inItsZone |=
+                    kOptions[i] == choice.option && rest >= zones[i].from - 0.01f && rest <= zones[i].to + 0.01f;
+            EXPECT_TRUE(inItsZone) << "stopped at " << angle << (towardEnd ? " toward +76" : " toward -76")
+                                   << ", option " << choice.option << ", rests at " << rest;
+        }
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<bool, std::size_t>>& info) {

@@ -284,7 +284,7 @@ void AdmobPluginStandin::PluginObject::closeAll() {
 
 AdmobPluginStandin::AdmobPluginStandin(Dispatcher& mainThread, JavaRuntime& runtime, AnswerQueue& answers, CallLog& log,
                                        Options options)
-    : AdScripts(options), m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log),
+    : AdScripts(options), m_mainThread(mainThread), m_answers(answers), m_log(log),
       m_objects(*this, runtime, std::string(kClassName), log) {}
 
 AdmobPluginStandin::~AdmobPluginStandin() {

@@ -42,7 +42,6 @@ public:
 private:
     Dispatcher& m_mainThread;
     Tracked m_lifetime; // owns the drawing work handed to the main thread
-    JavaRuntime& m_runtime;
     AnswerQueue& m_answers;
     CallLog& m_log;
     PluginObjects<PluginObject, AdmobPluginStandin> m_objects;

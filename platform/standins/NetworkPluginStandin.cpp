@@ -301,7 +301,7 @@ void NetworkPluginStandin::PluginObject::closeAll() {
 
 NetworkPluginStandin::NetworkPluginStandin(const Row& row, Dispatcher& mainThread, JavaRuntime& runtime,
                                            AnswerQueue& answers, CallLog& log, Options options)
-    : AdScripts(options), m_row(row), m_mainThread(mainThread), m_runtime(runtime), m_answers(answers), m_log(log),
+    : AdScripts(options), m_row(row), m_mainThread(mainThread), m_answers(answers), m_log(log),
       m_objects(*this, runtime, std::string(row.className), log) {}
 
 NetworkPluginStandin::~NetworkPluginStandin() {

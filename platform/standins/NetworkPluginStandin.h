@@ -73,7 +73,6 @@ private:
     const Row& m_row;
     Dispatcher& m_mainThread;
     Tracked m_lifetime;
-    JavaRuntime& m_runtime;
     AnswerQueue& m_answers;
     CallLog& m_log;
     PluginObjects<PluginObject, NetworkPluginStandin> m_objects;

@@ -9,7 +9,7 @@
 
 namespace korvel {
 class Animator;
-struct AnimatorController;
+class AnimatorController;
 } // namespace korvel
 
 namespace velmora::FT {

@@ -13,7 +13,7 @@
 
 namespace korvel {
 class Image;
-struct AnimatorController;
+class AnimatorController;
 } // namespace korvel
 
 namespace velmora::FT {

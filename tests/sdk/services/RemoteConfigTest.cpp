@@ -176,6 +176,21 @@ TEST_F(RemoteConfigTest, RegionSettingsReachTheLiveConfigurationInOrder) {
     EXPECT_EQ(parked[0].own->mytargetStepFloorECPMBanner, "1;2");
 }
 
+TEST_F(RemoteConfigTest, AppSettingsComeFromMatchingEntriesAndTheRevenueOnesFromTheDefaultAlone) {
+    // "cany" matches any campaign without being the default; "zz" matches nothing.
+    remote.setValues({{"ads_region_android", R"({"default":{"is_log_admob_va2af":0,"ad_va_divide":1000,
+        "cf_open_newlogicn":1},"cany":{"is_log_admob_va2af":2,"ad_va_divide":5,"cf_open_newlogicn":4},
+        "zz":{"cf_open_newlogicn":9}})"}});
+    startServices();
+    runFor(1);
+    EXPECT_EQ(prefs().getInt("cf_open_newlogicn", -1), 4);
+    EXPECT_EQ(AdsHelper::Instance->isNewlogFirtOpen, 4);
+    EXPECT_EQ(prefs().getInt("is_log_admob_va2af", -1), 0);
+    EXPECT_EQ(FIRhelper::isLogAdmobRevenueAppsFlyer, 0);
+    EXPECT_EQ(prefs().getInt("ad_va_divide", -1), 1000);
+    EXPECT_EQ(FIRhelper::AdmobRevenewDivide, 1000);
+}
+
 TEST_F(RemoteConfigTest, ABadValueEndsTheParseKeepsWhatWasAppliedAndStillRaisesTheEvent) {
     const struct {
         const char* what;

@@ -37,19 +37,17 @@ RegionRow msRow(std::string name, int C::*member) {
 }
 
 /// A text member assigned first, then its parser given the assigned member.
-RegionRow textRow(std::string name, C::Text C::*member, void (C::*parse)(const C::Text&)) {
+RegionRow textRow(std::string name, C::Text C::*member, std::function<void(C&, const C::Text&)> parse) {
     return {name, [member, parse, name](C& c, const JsonValue& v, const RowContext&) {
                 c.*member = remoteString(v, name);
-                (c.*parse)(c.*member);
+                parse(c, c.*member);
             }};
 }
 
-/// The interval list of the collapsible banner or of the interstitial, assigned then parsed.
+/// The interval list of the collapsible banner or of the interstitial.
 RegionRow intervalRow(std::string name, C::Text C::*member, bool isFull) {
-    return {name, [member, isFull, name](C& c, const JsonValue& v, const RowContext&) {
-                c.*member = remoteString(v, name);
-                c.parserIntervalnumoverShow(c.*member, isFull);
-            }};
+    return textRow(std::move(name), member,
+                   [isFull](C& c, const C::Text& text) { c.parserIntervalnumoverShow(text, isFull); });
 }
 
 enum class Entries { Matching, DefaultOnly };

@@ -67,15 +67,6 @@ const std::string* packageOf(const JsonValue& game) {
     return pkg ? pkg->asString() : nullptr;
 }
 
-/// Records the tap and opens the promoted game in the store through the attribution service.
-void recordPromoClick(std::string_view clicksKey, std::string_view event, const PromoGameOb& game) {
-    prefs().setString(clicksKey, prefs().getString(clicksKey, "") + ";" + game.pkg + "," +
-                                     std::to_string(ServiceLinks::realTimeMillis()));
-    FIRhelper::logEvent(event);
-    if (auto* client = AttributionClient::current())
-        client->attributeAndOpenStore(game.appid, std::string(kCampaign), {{"af_promo_appid", std::string(kThisApp)}});
-}
-
 void openPromoGame(const PromoGameOb& game) {
     auto* helper = GameHelper::Instance.tryGet();
     if (!helper) return;
@@ -85,9 +76,28 @@ void openPromoGame(const PromoGameOb& game) {
         helper->gotoStore(game.pkg);
 }
 
-} // namespace
+/// A tap on a promoted game, from the catalogue or a native slot: the tap is recorded under clicksKey and reported
+/// through the attribution service; a tap on the current game (or with none current) clears it and pickNext chooses
+/// again, so the tapped game leaves that rotation; then the game opens.
+template <class PickNext>
+void tapPromoGame(std::string_view clicksKey, std::string_view event, const PromoGameOb& game,
+                  std::shared_ptr<PromoGameOb>& current, PickNext pickNext) {
+    prefs().setString(clicksKey, prefs().getString(clicksKey, "") + ";" + game.pkg + "," +
+                                     std::to_string(ServiceLinks::realTimeMillis()));
+    FIRhelper::logEvent(event);
+    if (auto* client = AttributionClient::current())
+        client->attributeAndOpenStore(game.appid, std::string(kCampaign), {{"af_promo_appid", std::string(kThisApp)}});
+    if (!current || current->name == game.name) {
+        current.reset();
+        pickNext();
+    }
+    openPromoGame(game);
+}
 
-std::shared_ptr<PromoGameOb> FIRhelper::getGameObFromData(const JsonValue& gameData) {
+enum class Pictures { Kept, Dropped };
+
+/// A game record from its JSON object; the list of other games shows no promotion pictures, so it drops them.
+std::shared_ptr<PromoGameOb> promoRecord(const JsonValue& gameData, Pictures pictures) {
     auto game = std::make_shared<PromoGameOb>();
     game->pkg = textOf(gameData, "pkg");
     game->name = textOf(gameData, "name");
@@ -95,9 +105,16 @@ std::shared_ptr<PromoGameOb> FIRhelper::getGameObFromData(const JsonValue& gameD
     game->setImg(textOf(gameData, "icon"));
     game->link = textOf(gameData, "link");
     game->des = textOf(gameData, "des");
+    if (pictures == Pictures::Dropped) return game;
     if (gameData.find("ad_h")) game->imgH = textOf(gameData, "ad_h");
     if (gameData.find("ad_v")) game->imgV = textOf(gameData, "ad_v");
     return game;
+}
+
+} // namespace
+
+std::shared_ptr<PromoGameOb> FIRhelper::getGameObFromData(const JsonValue& gameData) {
+    return promoRecord(gameData, Pictures::Kept);
 }
 
 std::shared_ptr<PromoGameOb> FIRhelper::getGamePromo() {
@@ -182,13 +199,7 @@ std::optional<std::vector<std::shared_ptr<PromoGameOb>>> FIRhelper::getListGameP
     int at = start;
     for (int looked = 0; looked < count && static_cast<int>(result.size()) < num; ++looked) {
         const JsonValue& data = (*games)[static_cast<std::size_t>(at)];
-        auto game = std::make_shared<PromoGameOb>();
-        game->pkg = textOf(data, "pkg");
-        game->name = textOf(data, "name");
-        game->appid = textOf(data, "appid");
-        game->setImg(textOf(data, "icon"));
-        game->link = textOf(data, "link");
-        game->des = textOf(data, "des");
+        auto game = promoRecord(data, Pictures::Dropped);
         (clicked(clicks, game->pkg) ? clickedGames : result).push_back(game);
         at = (at + 1) % count;
     }
@@ -203,12 +214,7 @@ std::optional<std::vector<std::shared_ptr<PromoGameOb>>> FIRhelper::getListGameP
 
 void FIRhelper::onClickPromoGame(std::shared_ptr<PromoGameOb> game) {
     if (!game) return;
-    recordPromoClick("mem_game_promo_click", "click_promo", *game);
-    if (!gamePromoCurr || gamePromoCurr->name == game->name) {
-        gamePromoCurr.reset();
-        getGamePromo();
-    }
-    openPromoGame(*game);
+    tapPromoGame("mem_game_promo_click", "click_promo", *game, gamePromoCurr, [this] { getGamePromo(); });
 }
 
 void FIRhelper::checkOvertimePromoClick() {
@@ -280,12 +286,8 @@ std::shared_ptr<PromoGameOb> FIRhelper::getGame4Native(int orient) {
 
 void FIRhelper::onclickNativePromo(std::shared_ptr<PromoGameOb> game) {
     if (!game) return;
-    recordPromoClick("mem_game_ntpromo_click", "click_promont", *game);
-    if (!gameNtPromoCurr || game->name == gameNtPromoCurr->name) {
-        gameNtPromoCurr.reset();
-        getGame4Native(kNativeHorizontal);
-    }
-    openPromoGame(*game);
+    tapPromoGame("mem_game_ntpromo_click", "click_promont", *game, gameNtPromoCurr,
+                 [this] { getGame4Native(kNativeHorizontal); });
 }
 
 void FIRhelper::parserPromo(const std::string& remoteText) {

@@ -37,10 +37,29 @@ RegionRow msRow(std::string name, int C::*member) {
 }
 
 /// A text member assigned first, then its parser given the assigned member.
-RegionRow textRow(std::string name, C::Text C::*member, void (C::*parse)(const C::Text&)) {
+RegionRow textRow(std::string name, C::Text C::*member, std::function<void(C&, const C::Text&)> parse) {
     return {name, [member, parse, name](C& c, const JsonValue& v, const RowContext&) {
                 c.*member = remoteString(v, name);
-                (c.*parse)(c.*member);
+                parse(c, c.*member);
+            }};
+}
+
+/// The interval list of the collapsible banner or of the interstitial.
+RegionRow intervalRow(std::string name, C::Text C::*member, bool isFull) {
+    return textRow(std::move(name), member,
+                   [isFull](C& c, const C::Text& text) { c.parserIntervalnumoverShow(text, isFull); });
+}
+
+enum class Entries { Matching, DefaultOnly };
+
+/// A setting of the app rather than of a configuration: taken from a matching (or only the default) entry, kept in
+/// the preferences under its own name and handed on.
+RegionRow appIntRow(std::string name, Entries from, std::function<void(int)> push) {
+    return {name, [name, from, push](C&, const JsonValue& v, const RowContext& row) {
+                if (!(from == Entries::DefaultOnly ? row.isDefault : row.matches)) return;
+                const int value = remoteInt(v, name);
+                Prefs::current().setInt(name, value);
+                push(value);
             }};
 }
 
@@ -56,11 +75,7 @@ const std::vector<RegionRow>& regionRows() {
         textRow("step_show_banner", &C::stepShowBanner, &C::parSerStepBN),
         intRow("bn_session_start", &C::bnSessionShow),
         intRow("bn_time_start", &C::bnTimeStartShow),
-        {"interval_showcl",
-         [](C& c, const JsonValue& v, const RowContext&) {
-             c.clIntervalnumover = remoteString(v, "interval_showcl");
-             c.parserIntervalnumoverShow(c.clIntervalnumover, false);
-         }},
+        intervalRow("interval_showcl", &C::clIntervalnumover, /*isFull=*/false),
         {"step_show_native",
          [](C& c, const JsonValue& v, const RowContext&) { c.parSerStepNative(remoteString(v, "step_show_native")); }},
         intRow("fullTotalOfday", &C::fullTotalOfday),
@@ -75,11 +90,7 @@ const std::vector<RegionRow>& regionRows() {
         msRow("fullDeltatime", &C::fullDeltatime),
         msRow("fullImgDeltatime", &C::fullImgDeltatime),
         intRow("loadMaxLow", &C::isLoadMaxLow),
-        {"interval_showfull",
-         [](C& c, const JsonValue& v, const RowContext&) {
-             c.fullIntervalnumover = remoteString(v, "interval_showfull");
-             c.parserIntervalnumoverShow(c.fullIntervalnumover, true);
-         }},
+        intervalRow("interval_showfull", &C::fullIntervalnumover, /*isFull=*/true),
         textRow("steplevel_showfull", &C::fullStepLevel, &C::parserFullStepLevelShow),
         textRow("step_show_full", &C::stepShowFull, &C::parSerStepFull),
         textRow("logic_fullrw", &C::cfFullRw, &C::parserFullRw),
@@ -100,13 +111,7 @@ const std::vector<RegionRow>& regionRows() {
         intRow("cf_open_ad_level_show", &C::OpenadLvshow),
         intRow("cf_open_ad_wait_first", &C::OpenAdTimeWaitShowFirst),
         intRow("cf_open_ad_timebg", &C::OpenAdTimeBg),
-        {"cf_open_newlogicn",
-         [](C&, const JsonValue& v, const RowContext& row) {
-             if (!row.matches) return;
-             const int value = remoteInt(v, "cf_open_newlogicn");
-             Prefs::current().setInt("cf_open_newlogicn", value);
-             ServiceLinks::setIsNewlogFirtOpen(value);
-         }},
+        appIntRow("cf_open_newlogicn", Entries::Matching, ServiceLinks::setIsNewlogFirtOpen),
         intRow("cf_type_myopenad", &C::typeMyopenAd),
         {"cf_logic_iron",
          [](C&, const JsonValue& v, const RowContext& row) {
@@ -115,25 +120,11 @@ const std::vector<RegionRow>& regionRows() {
              Prefs::current().setInt("mem_cf_login_iron", value);
              ServiceLinks::setStatusLogicIron(value);
          }},
-        {"is_log_admob_va2af",
-         [](C&, const JsonValue& v, const RowContext& row) {
-             if (!row.isDefault) return;
-             FIRhelper::isLogAdmobRevenueAppsFlyer = remoteInt(v, "is_log_admob_va2af");
-             Prefs::current().setInt("is_log_admob_va2af", FIRhelper::isLogAdmobRevenueAppsFlyer);
-         }},
-        {"is_log_admob_va2af_me",
-         [](C&, const JsonValue& v, const RowContext& row) {
-             if (!row.isDefault) return;
-             FIRhelper::isLogAdmobRevenueAppsFlyerinMe = remoteInt(v, "is_log_admob_va2af_me");
-             Prefs::current().setInt("is_log_admob_va2af_me", FIRhelper::isLogAdmobRevenueAppsFlyerinMe);
-         }},
-        {"ad_va_divide",
-         [](C&, const JsonValue& v, const RowContext& row) {
-             if (!row.isDefault) return;
-             const int value = remoteInt(v, "ad_va_divide");
-             Prefs::current().setInt("ad_va_divide", value);
-             FIRhelper::AdmobRevenewDivide = value;
-         }},
+        appIntRow("is_log_admob_va2af", Entries::DefaultOnly,
+                  [](int value) { FIRhelper::isLogAdmobRevenueAppsFlyer = value; }),
+        appIntRow("is_log_admob_va2af_me", Entries::DefaultOnly,
+                  [](int value) { FIRhelper::isLogAdmobRevenueAppsFlyerinMe = value; }),
+        appIntRow("ad_va_divide", Entries::DefaultOnly, [](int value) { FIRhelper::AdmobRevenewDivide = value; }),
     };
     return rows;
 }

@@ -82,6 +82,23 @@ TEST_F(PromoCatalogue, TheListOfOtherGamesStartsWhereTheLastOneEnded) {
     EXPECT_EQ(fir().nextGamePromo(), nullptr);
 }
 
+TEST_F(PromoCatalogue, OnlyTheListOfOtherGamesLeavesOutThePromotionPictures) {
+    auto game = parseJson(gameJson("p.game"));
+    game->set("ad_h", "http://127.0.0.1:9/h.png");
+    game->set("ad_v", "http://127.0.0.1:9/v.png");
+    store().setString("cf_game_promo", catalogue(1, {game->dump()}));
+    const auto list = fir().getListGamePromo(1);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ(list->front()->pkg, "p.game");
+    EXPECT_EQ(list->front()->imgH, "");
+    EXPECT_EQ(list->front()->imgV, "");
+    const auto current = fir().getGamePromo();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->imgH, "http://127.0.0.1:9/h.png");
+    EXPECT_EQ(current->imgV, "http://127.0.0.1:9/v.png");
+}
+
 TEST_F(PromoCatalogue, ARemoteListReplacesTheStoredOneOnlyWithAHigherVersionOrANewGame) {
     load({"a.game", "b.game"}, 1);
     store().setString("mem_game_will_ntpromo", "b.game");

@@ -152,7 +152,8 @@ TEST_F(RemoteConfigTest, EveryRemoteKeyReachesItsStoredKeyWithItsType) {
 
 TEST_F(RemoteConfigTest, RegionSettingsReachTheLiveConfigurationInOrder) {
     remote.setValues({{"ads_region_android", R"({"default":{"fullDeltatime":30,"deltaLose":2,"bnReload":7,
-        "step_show_full":"cir:3,8#re:0","fullDeltaTime4Gift":1},"zz":{"fullDeltatime":99}})"},
+        "step_show_full":"cir:3,8#re:0","fullDeltaTime4Gift":1,"interval_showcl":"1,5,2;6,9,3",
+        "interval_showfull":"2,4,1"},"zz":{"fullDeltatime":99}})"},
                       {"mytarget_ad_placement", R"({"default":{"cf_banner":"1;2"}})"},
                       {"ads_region2_android", R"({"default":{"full2Deltatime":2,"full2Step":"cir:20#re:1"}})"}});
     startServices();
@@ -166,6 +167,9 @@ TEST_F(RemoteConfigTest, RegionSettingsReachTheLiveConfigurationInOrder) {
     EXPECT_THAT(config.fullStepShowCircle, ::testing::ElementsAre(0));
     EXPECT_EQ(config.full2Deltatime, 2000);
     EXPECT_EQ(config.mytargetStepFloorECPMBanner, "1;2");
+    // Each interval list goes to its own ad kind.
+    EXPECT_EQ(ObjectAdsCf::listIntervaltoString(config.clListIntervalShow), "1,5,2;6,9,3");
+    EXPECT_EQ(ObjectAdsCf::listIntervaltoString(config.fullListIntervalShow), "2,4,1");
     // "zz" matches nothing: it is parked with its own copy, which the later steps kept up to date.
     const auto& parked = *AdsHelper::Instance->dicRegionWait4Campain;
     ASSERT_EQ(parked.size(), 1u);
@@ -174,6 +178,21 @@ TEST_F(RemoteConfigTest, RegionSettingsReachTheLiveConfigurationInOrder) {
     EXPECT_EQ(parked[0].own->fullDeltatime, 99000);
     EXPECT_EQ(parked[0].own->full2Deltatime, 2000);
     EXPECT_EQ(parked[0].own->mytargetStepFloorECPMBanner, "1;2");
+}
+
+TEST_F(RemoteConfigTest, AppSettingsComeFromMatchingEntriesAndTheRevenueOnesFromTheDefaultAlone) {
+    // "cany" matches any campaign without being the default; "zz" matches nothing.
+    remote.setValues({{"ads_region_android", R"({"default":{"is_log_admob_va2af":0,"ad_va_divide":1000,
+        "cf_open_newlogicn":1},"cany":{"is_log_admob_va2af":2,"ad_va_divide":5,"cf_open_newlogicn":4},
+        "zz":{"cf_open_newlogicn":9}})"}});
+    startServices();
+    runFor(1);
+    EXPECT_EQ(prefs().getInt("cf_open_newlogicn", -1), 4);
+    EXPECT_EQ(AdsHelper::Instance->isNewlogFirtOpen, 4);
+    EXPECT_EQ(prefs().getInt("is_log_admob_va2af", -1), 0);
+    EXPECT_EQ(FIRhelper::isLogAdmobRevenueAppsFlyer, 0);
+    EXPECT_EQ(prefs().getInt("ad_va_divide", -1), 1000);
+    EXPECT_EQ(FIRhelper::AdmobRevenewDivide, 1000);
 }
 
 TEST_F(RemoteConfigTest, ABadValueEndsTheParseKeepsWhatWasAppliedAndStillRaisesTheEvent) {

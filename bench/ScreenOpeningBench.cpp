@@ -39,18 +39,31 @@ constexpr int kPilotLookFrames = 6;
 constexpr double kAdPatienceSeconds = 60;
 
 /// Times the engine's frames: the start when the engine runs its systems' input, the end after the driver's frame
-/// once the drawing is finished.
+/// once the drawing is finished. Added last, its hooks close each phase: the input and the UI's events (where a press
+/// builds a screen), the updates and animation, the drawing's own work, and the rest (the end of the frame and the
+/// drawing finished on the renderer's threads).
 class FrameTimer final : public FrameSystem {
 public:
+    struct Frame {
+        double total = 0, events = 0, updates = 0, drawing = 0, rest = 0; // milliseconds
+    };
     void input() override { m_start = Clock::now(); }
+    void uiEvents() override { m_events = Clock::now(); }
+    void animate() override { m_updates = Clock::now(); }
+    void draw() override { m_drawn = Clock::now(); }
     void finish() {
         glFinish();
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - m_start).count());
+        const auto end = Clock::now();
+        frames.push_back({ms(m_start, end), ms(m_start, m_events), ms(m_events, m_updates), ms(m_updates, m_drawn),
+                          ms(m_drawn, end)});
     }
-    std::vector<double> frames; // milliseconds
+    std::vector<Frame> frames;
 
 private:
-    Clock::time_point m_start = Clock::now();
+    static double ms(Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    }
+    Clock::time_point m_start = Clock::now(), m_events = m_start, m_updates = m_start, m_drawn = m_start;
 };
 
 /// A data folder of its own, gone afterwards.
@@ -195,16 +208,21 @@ void BM_FirstOpen(benchmark::State& state, const Row& row) {
             driver.until("m_TapToPlay");
             const std::size_t settledFrom = timer.frames.size();
             frames(driver, kMenuSettleSeconds);
-            const std::vector<double> menu(timer.frames.begin() + static_cast<std::ptrdiff_t>(settledFrom),
-                                           timer.frames.end());
+            std::vector<double> menu;
+            for (std::size_t i = settledFrom; i < timer.frames.size(); ++i) menu.push_back(timer.frames[i].total);
             const std::size_t from = row.open(driver, timer);
             driver.setAfterFrame(nullptr);
             driver.app().engine().removeSystem(timer);
 
             const auto first = timer.frames.begin() + static_cast<std::ptrdiff_t>(from);
-            const auto longest = std::max_element(first, timer.frames.end());
-            state.SetIterationTime(*longest / 1000);
-            state.counters["longestMs"] = *longest;
+            const auto longest = std::max_element(first, timer.frames.end(),
+                                                  [](const auto& a, const auto& b) { return a.total < b.total; });
+            state.SetIterationTime(longest->total / 1000);
+            state.counters["longestMs"] = longest->total;
+            state.counters["eventsMs"] = longest->events;
+            state.counters["updatesMs"] = longest->updates;
+            state.counters["drawMs"] = longest->drawing;
+            state.counters["restMs"] = longest->rest;
             state.counters["atFrame"] = static_cast<double>(longest - first);
             state.counters["frames"] = static_cast<double>(timer.frames.end() - first);
             state.counters["menuMs"] = median(menu);

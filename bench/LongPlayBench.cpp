@@ -5,6 +5,7 @@
 // level pool's instances. Flat figures mean nothing piles up from level to level. Argument 1 draws every frame at 540 x
 // 960 on the software renderer, 0 draws nothing (a sixth of the time).
 
+#include "bench/ScratchFolder.h"
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "platform/animation/Tweens.h"
@@ -86,14 +87,13 @@ void record(benchmark::State& state, int level) {
 void BM_LongPlay50To300(benchmark::State& state) {
     const Display display = state.range(0) != 0 ? Display::Offscreen : Display::Headless;
     for (auto _ : state) {
-        std::string name = (std::filesystem::temp_directory_path() / "velmora-long-XXXXXX").string();
-        if (!mkdtemp(name.data())) {
+        ScratchFolder folder;
+        if (folder.path().empty()) {
             state.SkipWithError("no temporary folder");
             return;
         }
-        const std::filesystem::path folder = name;
         Options options;
-        options.dataDir = folder / "data";
+        options.dataDir = folder.path() / "data";
         std::ostringstream out;
         Log::setSink([](LogLevel, std::string_view) {});
         try {
@@ -118,8 +118,6 @@ void BM_LongPlay50To300(benchmark::State& state) {
             state.SkipWithError(error.what());
         }
         Log::setSink({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 }
 BENCHMARK(BM_LongPlay50To300)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

@@ -5,6 +5,7 @@
 // for a second and a half; menuMs is the median frame at the menu just before, the same run's empty-frame figure.
 // Frames are timed from the engine's first pass to the end of the drawing (glFinish), without the driver's own work.
 
+#include "bench/ScratchFolder.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -64,25 +65,6 @@ private:
         return std::chrono::duration<double, std::milli>(to - from).count();
     }
     Clock::time_point m_start = Clock::now(), m_events = m_start, m_updates = m_start, m_drawn = m_start;
-};
-
-/// A data folder of its own, gone afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "velmora-open-XXXXXX").string();
-        if (mkdtemp(name.data())) m_folder = name;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return m_folder; }
-
-private:
-    std::filesystem::path m_folder;
 };
 
 bool tappable(Driver& driver, std::string_view name) {

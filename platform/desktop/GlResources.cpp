@@ -1,4 +1,5 @@
 #include "platform/desktop/GlResources.h"
+#include "platform/desktop/MipChain.h"
 
 #include <cstddef>
 
@@ -18,7 +19,7 @@ void upload(GLuint name, const Texture& texture) {
                  texture.image().pixels.data());
     const bool linear = texture.filter() == Texture::Filter::Linear;
     const GLint wrap = texture.wrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+    if (linear) uploadSmallerLevels(texture.image());
     // One mip level at a time: blending two costs the software renderer dearly for no visible gain here.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);

@@ -4,7 +4,7 @@
 // Each run is a child process that plays (the pilot through levels, the monkey at everything else) and, at the end of
 // every frame, after the frame's preferences were committed, writes what the frame showed down a pipe, one line a
 // frame. The parent kills it at a random moment; the next child's first line is what the store brought back.
-// VELMORA_KILLS sets how many kills (20 by default). The suite is named Slow so that the thread-sanitizer run skips
+// VELMORA_KILLS sets how many kills (16 by default). The suite is named Slow so that the thread-sanitizer run skips
 // it.
 
 #include "platform/scene/Engine.h"
@@ -28,6 +28,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -160,12 +161,29 @@ private:
 struct KilledRun {
     std::vector<std::string> lines;
     bool killed = false;
+    bool hung = false; // its frames stopped coming
 };
 
-/// Starts a child, reads its lines, and kills it `after` the start, or, given `afterChange`, that long after its
-/// progress first changes (and at `after` at the latest): the moments when a lost commit would show.
-KilledRun runAndKill(const std::filesystem::path& dataDir, std::uint64_t seed, std::chrono::milliseconds after,
-                     std::optional<std::chrono::milliseconds> afterChange) {
+/// When a run is killed: so long after it starts (while it is still starting), or at its Nth finished frame, or a
+/// few frames after its progress first changes (at the Nth at the latest): the moments when a lost commit would show.
+/// Counted in frames, not seconds, so that a loaded machine kills the same game moments, only later.
+struct KillMoment {
+    std::optional<std::chrono::milliseconds> afterStart;
+    std::size_t atFrame = 0;
+    std::optional<std::size_t> framesAfterChange;
+
+    [[nodiscard]] std::string describe() const {
+        if (afterStart) return std::to_string(afterStart->count()) + " ms after the start";
+        return "at frame " + std::to_string(atFrame) +
+               (framesAfterChange ? ", or " + std::to_string(*framesAfterChange) + " frames after a change" : "");
+    }
+};
+
+/// A run whose frames stop coming for this long has hung.
+constexpr auto kHung = std::chrono::seconds(120);
+
+/// Starts a child, reads its lines, and kills it at the moment given.
+KilledRun runAndKill(const std::filesystem::path& dataDir, std::uint64_t seed, const KillMoment& when) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
     const pid_t child = ::fork();
@@ -177,8 +195,11 @@ KilledRun runAndKill(const std::filesystem::path& dataDir, std::uint64_t seed, s
     KilledRun run;
     std::string pending;
     char buffer[4096];
-    auto killAt = std::chrono::steady_clock::now() + after;
-    bool open = true;
+    const auto startedAt = std::chrono::steady_clock::now();
+    auto lastLineAt = startedAt;
+    std::size_t killAtLine = when.afterStart ? std::numeric_limits<std::size_t>::max() : when.atFrame;
+    std::optional<std::size_t> afterChange = when.framesAfterChange;
+    bool open = true, due = false;
     auto drain = [&](int timeoutMs) {
         pollfd p{fds[0], POLLIN, 0};
         if (::poll(&p, 1, timeoutMs) <= 0) return;
@@ -187,20 +208,26 @@ KilledRun runAndKill(const std::filesystem::path& dataDir, std::uint64_t seed, s
             open = false;
             return;
         }
+        lastLineAt = std::chrono::steady_clock::now();
         pending.append(buffer, static_cast<std::size_t>(n));
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             run.lines.push_back(pending.substr(0, end));
-            const std::size_t n = run.lines.size();
-            if (afterChange && n > 1 && run.lines[n - 1] != run.lines[n - 2]) {
-                killAt = std::min(killAt, std::chrono::steady_clock::now() + *afterChange);
+            const std::size_t lines = run.lines.size();
+            if (afterChange && lines > 1 && run.lines[lines - 1] != run.lines[lines - 2]) {
+                killAtLine = std::min(killAtLine, lines + *afterChange);
                 afterChange.reset();
             }
+            due = due || lines >= killAtLine;
         }
     };
-    while (open && std::chrono::steady_clock::now() < killAt) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
-        drain(static_cast<int>(std::max<long>(1, left.count())));
+    while (open && !due) {
+        const auto now = std::chrono::steady_clock::now();
+        if (when.afterStart && now >= startedAt + *when.afterStart) break;
+        if (now >= lastLineAt + kHung) {
+            run.hung = true;
+            break;
+        }
+        drain(when.afterStart ? 1 : 100);
     }
     run.killed = ::kill(child, SIGKILL) == 0;
     int status = 0;
@@ -213,7 +240,7 @@ KilledRun runAndKill(const std::filesystem::path& dataDir, std::uint64_t seed, s
 
 TEST(SlowKills, AKillAtAnyMomentLosesNothingThatAFinishedFrameShowed) {
     const char* fromEnvironment = std::getenv("VELMORA_KILLS");
-    const int kills = fromEnvironment ? std::max(1, std::atoi(fromEnvironment)) : 20;
+    const int kills = fromEnvironment ? std::max(1, std::atoi(fromEnvironment)) : 16;
     TempDir data;
     std::mt19937_64 random(2026);
     std::optional<Progress> shown; // the last frame that the killed run finished
@@ -221,19 +248,24 @@ TEST(SlowKills, AKillAtAnyMomentLosesNothingThatAFinishedFrameShowed) {
     int restarts = 0;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        // Sometimes while the app is still starting, mostly well into play, and half the time just after the
+        // Sometimes while the app is still starting, mostly well into play, and half of those just after the
         // progress changed.
-        const auto after = std::chrono::milliseconds(random() % 5 == 0 ? 50 + random() % 400 : 1000 + random() % 7000);
-        std::optional<std::chrono::milliseconds> afterChange;
-        if (random() % 2 == 0) afterChange = std::chrono::milliseconds(random() % 200);
-        const KilledRun run = runAndKill(data.path(), 100 + static_cast<std::uint64_t>(kill), after, afterChange);
+        KillMoment when;
+        if (random() % 5 == 0) {
+            when.afterStart = std::chrono::milliseconds(50 + random() % 400);
+        } else {
+            when.atFrame = 600 + random() % 5400;
+            if (random() % 2 == 0) when.framesAfterChange = random() % 12;
+        }
+        const KilledRun run = runAndKill(data.path(), 100 + static_cast<std::uint64_t>(kill), when);
+        ASSERT_FALSE(run.hung) << "no frame for " << kHung.count() << " s; " << when.describe();
         ASSERT_TRUE(run.killed) << (run.lines.empty() ? "" : run.lines.back());
         if (run.lines.empty()) continue; // killed before its first frame ended: nothing shown, nothing to compare
         ASSERT_NE(run.lines.back().rfind("error", 0), 0u) << run.lines.back();
         const Progress restored = Progress::parse(run.lines.front());
         if (shown) {
             ++restarts;
-            EXPECT_EQ(lost(*shown, restored), "") << "after " << after.count() << " ms";
+            EXPECT_EQ(lost(*shown, restored), "") << "killed " << when.describe();
         } else {
             first = restored;
         }

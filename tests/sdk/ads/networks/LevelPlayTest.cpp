@@ -159,6 +159,20 @@ TEST_F(LevelPlay, ALoadedBannerAnswersOnceAndAMovedBannerIsANewOne) {
     EXPECT_TRUE(iron->showBanner("bn_default", 0, -1, 0, shows.cb(), 0, false));
 }
 
+TEST_F(LevelPlay, ABannerWalkThatEndsInFailureAnswersItsOwnRequest) {
+    build();
+    levelPlay.loads().push(StandinOutcome::Silence);
+    Recorder first, second;
+    iron->loadBanner("bn_default", first.cb());
+    ASSERT_NE(iron->bannerAd, nullptr);
+    // The only id fails, and a new request comes before the failure's answer is delivered.
+    iron->bannerAd->onAdLoadFailed.raise({"lpbanner01", 509, "No fill"});
+    iron->loadBanner("bn_default", second.cb());
+    runFor(0.5);
+    EXPECT_EQ(first.states, std::vector<S>{S::AD_LOAD_FAIL});
+    EXPECT_EQ(second.states, std::vector<S>{S::AD_LOAD_OK}) << "the new walk loaded, so it has not failed";
+}
+
 TEST_F(LevelPlay, BeforeTheClientIsReadyEveryLoadFailsAtOnce) {
     build(allNetworks(), false);
     Recorder banner, full, gift;

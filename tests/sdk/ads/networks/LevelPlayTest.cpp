@@ -173,6 +173,23 @@ TEST_F(LevelPlay, ABannerWalkThatEndsInFailureAnswersItsOwnRequest) {
     EXPECT_EQ(second.states, std::vector<S>{S::AD_LOAD_OK}) << "the new walk loaded, so it has not failed";
 }
 
+TEST_F(LevelPlay, AnInterstitialShowThatIsRefusedLetsGoOfTheFailedShowsCallback) {
+    build();
+    Recorder load, failed, refused;
+    iron->loadFull("full_default", load.cb());
+    runFor(0.5);
+    levelPlay.shows().push(StandinOutcome::Failure);
+    ASSERT_TRUE(iron->showFull("full_default", 0, false, failed.cb()));
+    runFor(0.5);
+    ASSERT_EQ(failed.states, std::vector<S>{S::AD_SHOW_FAIL});
+    EXPECT_FALSE(iron->showFull("full_default", 0, false, refused.cb())) << "nothing is loaded";
+    // A late close of the failed object reaches no caller.
+    iron->interstitialAd->onAdClosed.raise({"lpfull01", "levelplay", "interstitial", std::nullopt});
+    runFor(0.5);
+    EXPECT_EQ(failed.states, std::vector<S>{S::AD_SHOW_FAIL});
+    EXPECT_TRUE(refused.states.empty());
+}
+
 TEST_F(LevelPlay, BeforeTheClientIsReadyEveryLoadFailsAtOnce) {
     build(allNetworks(), false);
     Recorder banner, full, gift;

@@ -150,7 +150,7 @@ void AdsIron::SdkInitializationCompletedEvent() {
 }
 
 void AdsIron::onPause(bool paused) {
-    if (auto* levelPlay = client(); levelPlay && isCallInit) levelPlay->onApplicationPause(paused);
+    if (auto* levelPlay = client()) levelPlay->onApplicationPause(paused);
 }
 
 void AdsIron::irOnImpressionDataReadyEvent(const LevelPlayImpression& impression) {

@@ -78,6 +78,10 @@ TEST_F(LevelPlay, NoConsentAnswerStartsTheClientAfterThirtySeconds) {
     iron->InitAds();
     runFor(29.0);
     EXPECT_EQ(heard("init"), 0);
+    // The app's pause reaches the client whether or not it has started.
+    engine.setPaused(true);
+    engine.setPaused(false);
+    EXPECT_EQ(heard("pause"), 2);
     runFor(2.0);
     EXPECT_EQ(heard("init"), 1);
 }

@@ -73,6 +73,18 @@ TEST_F(LevelPlay, WithoutConsentTheClientStartsLaterOnceWhateverComesFirst) {
     EXPECT_EQ(levelPlay.calls.back(), "consent false");
 }
 
+TEST_F(LevelPlay, AnEarlyConsentAnswerWaitsForTheControllerOnGameTime) {
+    build(allNetworks(), false);
+    GameAdsHelperBridge::CBRequestGDPR().raise(0, "0");
+    iron->InitAds();
+    engine.time().timeScale = 0;
+    runFor(2.0);
+    EXPECT_EQ(heard("init"), 0) << "the adapter's own wait stands still while the game does";
+    engine.time().timeScale = 1;
+    runFor(1.0);
+    EXPECT_EQ(heard("init"), 1);
+}
+
 TEST_F(LevelPlay, NoConsentAnswerStartsTheClientAfterThirtySeconds) {
     build(allNetworks(), false);
     iron->InitAds();

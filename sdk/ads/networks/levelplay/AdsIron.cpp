@@ -95,23 +95,17 @@ void AdsIron::onShowCmp(int state, const std::string& des) {
         return;
     }
     if (isAllowInit) return checkInit();
+    waitForInitAds();
+}
+
+void AdsIron::waitForInitAds() {
     // The client needs its metadata first, so the start waits for the controller's initialisation.
-    const Handle<AdsIron> self(this);
-    struct Retry {
-        static void after(Handle<AdsIron> adapter) {
-            AdsProcessCB::Enqueue(
-                [adapter] {
-                    auto* live = adapter.tryGet();
-                    if (!live) return;
-                    if (live->isAllowInit)
-                        live->checkInit();
-                    else
-                        after(adapter);
-                },
-                kConsentRetrySeconds);
-        }
-    };
-    Retry::after(self);
+    invoke("checkInit", kConsentRetrySeconds, [this] {
+        if (isAllowInit)
+            checkInit();
+        else
+            waitForInitAds();
+    });
 }
 
 void AdsIron::checkInit() {
@@ -150,7 +144,7 @@ void AdsIron::SdkInitializationCompletedEvent() {
 }
 
 void AdsIron::onPause(bool paused) {
-    if (auto* levelPlay = client(); levelPlay && isCallInit) levelPlay->onApplicationPause(paused);
+    if (auto* levelPlay = client()) levelPlay->onApplicationPause(paused);
 }
 
 void AdsIron::irOnImpressionDataReadyEvent(const LevelPlayImpression& impression) {

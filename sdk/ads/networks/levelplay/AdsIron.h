@@ -70,6 +70,8 @@ private:
     };
 
     void checkInit();
+    /// Runs checkInit once InitAds has run, looking again every half second of game time.
+    void waitForInitAds();
     /// Subscribes to the client's start and impression events; once per process, with the start.
     void addEvent(LevelPlayClient& levelPlay);
     void SdkInitializationCompletedEvent();

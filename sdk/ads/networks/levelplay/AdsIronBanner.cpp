@@ -116,12 +116,17 @@ void AdsIron::onBannerLoaded(const LevelPlayAdInfo& info) {
 }
 
 void AdsIron::onBannerLoadFailed() {
+    // The walk that failed is answered, even when a new request takes the record before the next frame.
+    AdCallBack cb;
+    if (AdPlacementBanner* record = dicPLBanner.find(PLBnDefault)) {
+        cb = std::move(record->cbLoad);
+        record->cbLoad = nullptr;
+    }
     const Handle<AdsIron> self(this);
-    AdsProcessCB::Enqueue([self] {
+    AdsProcessCB::Enqueue([self, cb = std::move(cb)] {
         auto* live = self.tryGet();
         if (!live) return;
-        if (AdPlacementBanner* record = live->dicPLBanner.find(PLBnDefault))
-            callOnce(record->cbLoad, AD_State::AD_LOAD_FAIL);
+        callBack(cb, AD_State::AD_LOAD_FAIL);
         if (auto* helper = live->advhelper.tryGet()) helper->onBannerLoadFail(live->adsType);
     });
 }

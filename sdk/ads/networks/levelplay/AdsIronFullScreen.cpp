@@ -175,6 +175,8 @@ bool AdsIron::showFull(const std::string& placement, float timeDelay, bool isSho
         callBack(cb, AD_State::AD_LOAD_FAIL);
         return false;
     }
+    // A new request lets go of the last show's callback, even when it finds nothing to show.
+    if (AdPlacementFull* record = getPlFull(placement, true)) record->cbShow = nullptr;
     return startShow(placement, timeDelay, std::move(cb), false);
 }
 

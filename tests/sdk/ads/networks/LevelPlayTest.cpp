@@ -73,11 +73,27 @@ TEST_F(LevelPlay, WithoutConsentTheClientStartsLaterOnceWhateverComesFirst) {
     EXPECT_EQ(levelPlay.calls.back(), "consent false");
 }
 
+TEST_F(LevelPlay, AnEarlyConsentAnswerWaitsForTheControllerOnGameTime) {
+    build(allNetworks(), false);
+    GameAdsHelperBridge::CBRequestGDPR().raise(0, "0");
+    iron->InitAds();
+    engine.time().timeScale = 0;
+    runFor(2.0);
+    EXPECT_EQ(heard("init"), 0) << "the adapter's own wait stands still while the game does";
+    engine.time().timeScale = 1;
+    runFor(1.0);
+    EXPECT_EQ(heard("init"), 1);
+}
+
 TEST_F(LevelPlay, NoConsentAnswerStartsTheClientAfterThirtySeconds) {
     build(allNetworks(), false);
     iron->InitAds();
     runFor(29.0);
     EXPECT_EQ(heard("init"), 0);
+    // The app's pause reaches the client whether or not it has started.
+    engine.setPaused(true);
+    engine.setPaused(false);
+    EXPECT_EQ(heard("pause"), 2);
     runFor(2.0);
     EXPECT_EQ(heard("init"), 1);
 }
@@ -157,6 +173,37 @@ TEST_F(LevelPlay, ALoadedBannerAnswersOnceAndAMovedBannerIsANewOne) {
     runFor(1.0);
     EXPECT_EQ(heard("banner"), 3);
     EXPECT_TRUE(iron->showBanner("bn_default", 0, -1, 0, shows.cb(), 0, false));
+}
+
+TEST_F(LevelPlay, ABannerWalkThatEndsInFailureAnswersItsOwnRequest) {
+    build();
+    levelPlay.loads().push(StandinOutcome::Silence);
+    Recorder first, second;
+    iron->loadBanner("bn_default", first.cb());
+    ASSERT_NE(iron->bannerAd, nullptr);
+    // The only id fails, and a new request comes before the failure's answer is delivered.
+    iron->bannerAd->onAdLoadFailed.raise({"lpbanner01", 509, "No fill"});
+    iron->loadBanner("bn_default", second.cb());
+    runFor(0.5);
+    EXPECT_EQ(first.states, std::vector<S>{S::AD_LOAD_FAIL});
+    EXPECT_EQ(second.states, std::vector<S>{S::AD_LOAD_OK}) << "the new walk loaded, so it has not failed";
+}
+
+TEST_F(LevelPlay, AnInterstitialShowThatIsRefusedLetsGoOfTheFailedShowsCallback) {
+    build();
+    Recorder load, failed, refused;
+    iron->loadFull("full_default", load.cb());
+    runFor(0.5);
+    levelPlay.shows().push(StandinOutcome::Failure);
+    ASSERT_TRUE(iron->showFull("full_default", 0, false, failed.cb()));
+    runFor(0.5);
+    ASSERT_EQ(failed.states, std::vector<S>{S::AD_SHOW_FAIL});
+    EXPECT_FALSE(iron->showFull("full_default", 0, false, refused.cb())) << "nothing is loaded";
+    // A late close of the failed object reaches no caller.
+    iron->interstitialAd->onAdClosed.raise({"lpfull01", "levelplay", "interstitial", std::nullopt});
+    runFor(0.5);
+    EXPECT_EQ(failed.states, std::vector<S>{S::AD_SHOW_FAIL});
+    EXPECT_TRUE(refused.states.empty());
 }
 
 TEST_F(LevelPlay, BeforeTheClientIsReadyEveryLoadFailsAtOnce) {

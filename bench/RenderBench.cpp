@@ -13,11 +13,20 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 
 namespace korvel {
 namespace {
+
+constexpr int kWarmUpFrames = 3;
+
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool shadows = true) {
     std::string error;
@@ -51,13 +60,20 @@ void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool sha
         object->add<MeshRenderer>(box, materials[i % 3]);
     }
     const TexturePtr white = Texture::white();
-    for (auto _ : state) {
+    auto frame = [&] {
         // The HUD: a bar, a money counter and a few buttons.
         renderer->overlay().addRect({0, 1180, 720, 100}, rgb(0x1E2850), white);
         for (int i = 0; i < 4; ++i) renderer->overlay().addRect({40.0f + i * 170, 40, 130, 130}, rgb(0x3D9BFF), white);
         renderer->draw();
         glFinish();
-    }
+    };
+    // The first frames compile the shaders.
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    const double cpuStart = processCpuMs();
+    for (auto _ : state) frame();
+    // What every thread of the process spent, the software renderer's included: steadier than the wall clock on a
+    // busy machine, although a quiet one runs the threads side by side.
+    state.counters["allThreadsMs"] = (processCpuMs() - cpuStart) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = renderer->stats().drawCalls;
     state.counters["objects"] = renderer->stats().objects;

@@ -66,7 +66,7 @@ const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    for (GLuint column = 4; column < 8; ++column) {
+    for (GLuint column = 4; column < 9; ++column) {
         glEnableVertexAttribArray(column);
         glVertexAttribDivisor(column, 1);
     }

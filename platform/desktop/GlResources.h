@@ -26,7 +26,7 @@ public:
     GlResources(const GlResources&) = delete;
     GlResources& operator=(const GlResources&) = delete;
 
-    /// Attributes 0 to 3 of the vertex array come from the mesh; 4 to 7 are left to the caller's instance buffer.
+    /// Attributes 0 to 3 of the vertex array come from the mesh; 4 to 8 are left to the caller's instance buffer.
     const GpuMesh& mesh(const MeshPtr& mesh);
     GLuint texture(const TexturePtr& texture);
     [[nodiscard]] GLuint whiteTexture() const { return m_white; }

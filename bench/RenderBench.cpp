@@ -13,6 +13,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -28,7 +29,14 @@ double processCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool shadows = true) {
+/// Moving, the camera goes down the rows a little each frame, as it follows a runner: the shadow map is drawn anew
+/// every frame. Still, the map drawn in the first frame serves them all.
+enum class CameraMotion { Still, Moving };
+constexpr float kCameraStep = 0.15f;
+constexpr float kCameraTravel = 30;
+
+void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool shadows = true,
+                CameraMotion motion = CameraMotion::Still) {
     std::string error;
     auto window = Window::open({.title = "bench", .offscreen = true, .swapInterval = 0}, error);
     if (!window) {
@@ -60,7 +68,11 @@ void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool sha
         object->add<MeshRenderer>(box, materials[i % 3]);
     }
     const TexturePtr white = Texture::white();
+    int frames = 0;
     auto frame = [&] {
+        if (motion == CameraMotion::Moving)
+            camera->transform().setPosition(
+                {0, 6, -8 + std::fmod(static_cast<float>(++frames) * kCameraStep, kCameraTravel)});
         // The HUD: a bar, a money counter and a few buttons.
         renderer->overlay().addRect({0, 1180, 720, 100}, rgb(0x1E2850), white);
         for (int i = 0; i < 4; ++i) renderer->overlay().addRect({40.0f + i * 170, 40, 130, 130}, rgb(0x3D9BFF), white);
@@ -93,11 +105,19 @@ void BM_Render600LitObjectsNoShadows(benchmark::State& state) {
 void BM_Render600LitObjects4xMsaa(benchmark::State& state) {
     drawFrames(state, 600, 4);
 }
+void BM_Render600LitObjectsMoving(benchmark::State& state) {
+    drawFrames(state, 600, 0, true, CameraMotion::Moving);
+}
+void BM_Render600LitObjectsMoving4xMsaa(benchmark::State& state) {
+    drawFrames(state, 600, 4, true, CameraMotion::Moving);
+}
 
 BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render600LitObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render600LitObjectsNoShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render600LitObjects4xMsaa)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render600LitObjectsMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render600LitObjectsMoving4xMsaa)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace korvel

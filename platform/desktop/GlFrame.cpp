@@ -359,6 +359,13 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
         if (!visible(sweptPlanes, box)) continue;
         m_casters.push_back(renderer);
     }
+    m_casterPoses.clear();
+    for (const MeshRenderer* caster : m_casters) m_casterPoses.push_back({caster->mesh()->id(), caster->worldMatrix()});
+    if (m_shadowMapDrawn && m_light == m_drawnLight && m_casterPoses == m_drawnCasters) return;
+    std::swap(m_casterPoses, m_drawnCasters);
+    m_drawnLight = m_light;
+    m_shadowMapDrawn = true;
+
     // The caster geometry goes up already in the sun's clip space, with only the faces turned to the sun: the
     // software renderer spends most of this pass setting up triangles, and half of them would be culled anyway.
     m_casterPositions.clear();

@@ -116,6 +116,16 @@ private:
     std::vector<Instance> m_instances;
     std::vector<Item> m_items;
     std::vector<const MeshRenderer*> m_casters;
+    /// What the shadow map holds: the sun's matrix and each caster's mesh and pose when it was drawn. While they stay
+    /// the same (a menu, a pause, a still scene), the map is kept instead of drawn again.
+    struct CasterPose {
+        std::uint64_t mesh;
+        glm::mat4 world;
+        bool operator==(const CasterPose&) const = default;
+    };
+    std::vector<CasterPose> m_drawnCasters, m_casterPoses;
+    glm::mat4 m_drawnLight{0};
+    bool m_shadowMapDrawn = false;
     std::uint64_t m_frames = 0;
 };
 

@@ -88,6 +88,23 @@ TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
 }
 
+TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
+    camera({0, 12, 0}, {90, 0, 0});
+    auto sun = Object::create("Sun");
+    sun->transform().setEulerAngles({60, 90, 0});
+    sun->add<Light>().setShadowStrength(1);
+    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF));
+    auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    const int x = 81, here = 160, there = 68; // x = -0.4; z = 0 and z = 4
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelImage still = renderer->capture(180, 320);
+        EXPECT_LT(brightness(still.at(x, here)) * 10, brightness(still.at(x, there)) * 7) << frame;
+    }
+    shelf->transform().setPosition({-2, 2, 4});
+    const PixelImage moved = renderer->capture(180, 320);
+    EXPECT_LT(brightness(moved.at(x, there)) * 10, brightness(moved.at(x, here)) * 7);
+}
+
 TEST_F(OffscreenFrame, ThingsOutOfViewStillCastShadowsIntoIt) {
     camera({0, 12, 0}, {90, 0, 0});
     auto sun = Object::create("Sun");

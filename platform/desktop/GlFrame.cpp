@@ -220,8 +220,18 @@ GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill, bool shadowed
     return lit;
 }
 
-void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth) {
-    if (target.framebuffer && target.size == size && target.samples == samples) return;
+GLenum GlFrame::colourFormatOf(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLenum attachment = framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK;
+    GLint red = 0, alpha = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+    if (red == 8 && alpha == 0) return GL_RGB8;
+    return GL_RGBA8;
+}
+
+void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth, GLenum colourFormat) {
+    if (target.framebuffer && target.size == size && target.samples == samples && target.format == colourFormat) return;
     if (!target.framebuffer) {
         glGenFramebuffers(1, &target.framebuffer);
         glGenRenderbuffers(1, &target.colour);
@@ -229,8 +239,9 @@ void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool wi
     }
     target.size = size;
     target.samples = samples;
+    target.format = colourFormat;
     glBindRenderbuffer(GL_RENDERBUFFER, target.colour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colourFormat, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.colour);
     if (withDepth) {
@@ -265,15 +276,20 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
 
     const float scale = QualitySettings::renderScale();
     const int samples = QualitySettings::antiAliasing();
-    const bool indirect = scale < 0.999f || samples > 0;
+    const bool scaled = scale < 0.999f;
+    const bool indirect = scaled || samples > 0;
+    // At full scale the samples resolve straight into the target, which needs the same rectangle on both sides: the
+    // scene is then as large as the whole target and drawn where the view lies in it.
+    const bool resolveInPlace = samples > 0 && !scaled && m_resolveInPlace;
     glm::ivec4 sceneView = viewport;
     if (indirect) {
-        const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(viewport.z, viewport.w) * scale), glm::ivec2(1));
-        ensureTarget(m_scene, sceneSize, samples, true);
+        const glm::ivec2 sceneSize =
+            resolveInPlace ? size : glm::max(glm::ivec2(glm::vec2(viewport.z, viewport.w) * scale), glm::ivec2(1));
+        ensureTarget(m_scene, sceneSize, samples, true, resolveInPlace ? colourFormatOf(framebuffer) : GL_RGBA8);
         glBindFramebuffer(GL_FRAMEBUFFER, m_scene.framebuffer);
         glViewport(0, 0, sceneSize.x, sceneSize.y);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        sceneView = {0, 0, sceneSize.x, sceneSize.y};
+        sceneView = resolveInPlace ? viewport : glm::ivec4(0, 0, sceneSize.x, sceneSize.y);
     }
     for (const Camera* camera : cameras) {
         const glm::vec4 rect = camera->viewport();
@@ -283,11 +299,26 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
                               std::max(1, static_cast<int>(rect.w * static_cast<float>(sceneView.w))));
         drawCamera(*camera, view, stats);
     }
-    if (indirect) {
+    if (resolveInPlace) {
+        glDisable(GL_SCISSOR_TEST);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scene.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        const glm::ivec4 rect(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
+        glBlitFramebuffer(rect.x, rect.y, rect.z, rect.w, rect.x, rect.y, rect.z, rect.w, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        // A target whose colour format differs from the scene's refuses: resolve by way of a copy from then on.
+        if (glGetError() != GL_NO_ERROR) {
+            m_resolveInPlace = false;
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            return render(framebuffer, size, viewport, overlay, worldOverlays);
+        }
+    } else if (indirect) {
         glDisable(GL_SCISSOR_TEST);
         GLuint source = m_scene.framebuffer;
         if (samples > 0) {
-            ensureTarget(m_resolved, m_scene.size, 0, false);
+            ensureTarget(m_resolved, m_scene.size, 0, false, GL_RGBA8);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scene.framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved.framebuffer);
             glBlitFramebuffer(0, 0, m_scene.size.x, m_scene.size.y, 0, 0, m_scene.size.x, m_scene.size.y,

@@ -65,6 +65,7 @@ private:
         GLuint framebuffer = 0, colour = 0, depth = 0;
         glm::ivec2 size{0};
         int samples = 0;
+        GLenum format = GL_RGBA8;
     };
 
     void prepareShadows(const Camera* camera, float aspect);
@@ -79,7 +80,9 @@ private:
     /// Fills the overlay buffers and sets the overlay program up with the given canvas-to-clip matrix.
     void prepareOverlay(const OverlayList& overlay, const glm::mat4& transform);
     LitProgram& litProgram(bool textured, bool fill, bool shadowed);
-    void ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth);
+    void ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth, GLenum colourFormat);
+    /// The colour format of a target that a multisampled scene can resolve into directly.
+    static GLenum colourFormatOf(GLuint framebuffer);
     void uploadInstances(const std::vector<Instance>& instances);
     void bindInstances(std::size_t first);
 
@@ -112,6 +115,7 @@ private:
     float m_normalBias = 0;
     glm::vec2 m_shadowFade{0, 1}; // where, by distance from the camera, shadows start to fade; 1 / the fade's length
     Target m_scene, m_resolved;
+    bool m_resolveInPlace = true; // until a target refuses it
     const std::deque<Renderer::WorldOverlay>* m_worldOverlays = nullptr;
     std::vector<Instance> m_instances;
     std::vector<Item> m_items;

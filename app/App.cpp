@@ -213,6 +213,9 @@ struct App::Parts {
             window = openWindow(false);
             engine.addSystem(*window); // first: it pumps the input of the frame
             renderer = std::make_unique<korvel::GlesRenderer>(*window);
+        } else if (display == Display::Offscreen) {
+            window = openWindow(true); // not a frame system: the caller feeds the input
+            renderer = std::make_unique<korvel::GlesRenderer>(*window);
         } else {
             renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));
         }

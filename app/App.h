@@ -30,8 +30,9 @@ private:
 };
 
 enum class Display {
-    Window,  // a real window; fails with a StartupError when there is no display
-    Headless // no window: nothing is drawn unless a frame is asked for
+    Window,   // a real window; fails with a StartupError when there is no display
+    Headless, // no window: nothing is drawn unless a frame is asked for
+    Offscreen // every frame drawn into a hidden 540 x 960 surface, with input only from the caller: for measuring
 };
 
 class App {

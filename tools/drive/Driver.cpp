@@ -53,9 +53,9 @@ Options withSeed(Options options) {
 
 } // namespace
 
-Driver::Driver(const Options& options, std::ostream& out)
+Driver::Driver(const Options& options, std::ostream& out, Display display)
     : m_out(out), m_clock(options.clockUnixSeconds.value_or(kDefaultClockUnixSeconds) * 1000) {
-    m_app = std::make_unique<App>(withSeed(options), m_clock, Display::Headless);
+    m_app = std::make_unique<App>(withSeed(options), m_clock, display);
 }
 
 Driver::~Driver() = default;
@@ -150,6 +150,7 @@ void Driver::frame() {
     m_pendingInput.clear();
     for (auto& feed : pending) feed();
     m_app->frame();
+    if (m_afterFrame) m_afterFrame();
 }
 
 glm::vec2 Driver::toPixels(glm::vec2 unit) const {

@@ -36,7 +36,8 @@ public:
     /// How long `autoplay` plays, in virtual seconds, before it gives up.
     static constexpr double kAutoplaySeconds = 120.0;
 
-    Driver(const Options& options, std::ostream& out);
+    /// With Display::Offscreen every frame is drawn as well, as the window would draw it.
+    Driver(const Options& options, std::ostream& out, Display display = Display::Headless);
     ~Driver();
 
     /// Runs each line of the script in turn; blank lines and lines starting with # are skipped.
@@ -78,6 +79,9 @@ public:
     /// something. Players other than autoplay use it too.
     bool playFinish();
 
+    /// Called after each frame, by whoever plays: a benchmark times the frames with it.
+    void setAfterFrame(std::function<void()> call) { m_afterFrame = std::move(call); }
+
     App& app() { return *m_app; }
     korvel::VirtualClock& clock() { return m_clock; }
 
@@ -92,6 +96,7 @@ private:
     std::vector<std::function<void()>> m_pendingInput; // fed to the next frame, in order
     glm::vec2 m_pointer{0};
 
+    std::function<void()> m_afterFrame;
     std::ostream& m_out;
     korvel::VirtualClock m_clock;
     std::unique_ptr<App> m_app;

@@ -512,7 +512,7 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
         const glm::vec2 scale = material->textureScale(), offset = material->textureOffset();
         const Item item{.renderer = renderer,
                         .material = material,
-                        .mesh = renderer->mesh()->id(),
+                        .mesh = &m_resources.mesh(renderer->mesh()),
                         .distance = glm::distance(box.center(), eye),
                         .texture = material->mainTexture().get(),
                         .fillMaterial = material->hasFloat(Material::kFill) ? material : nullptr,
@@ -606,7 +606,7 @@ void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewP
         }
         glBindTexture(GL_TEXTURE_2D, m_resources.texture(material.mainTexture()));
         ++stats.drawCalls;
-        const GpuMesh& mesh = m_resources.mesh(meshPtr);
+        const GpuMesh& mesh = *first.mesh;
         glBindVertexArray(mesh.vertexArray);
         bindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));

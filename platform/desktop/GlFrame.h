@@ -40,7 +40,7 @@ private:
     struct Item {
         const MeshRenderer* renderer;
         const Material* material;
-        std::uint64_t mesh;
+        const GpuMesh* mesh; // shared by look-alike meshes
         float distance;
         const Texture* texture;       // null: untextured
         const Material* fillMaterial; // set when the material has a fill, which only batches with itself
@@ -48,7 +48,8 @@ private:
         bool unlit;
         bool shadowed; // takes the sun's shadow this frame
     };
-    using BatchKey = std::tuple<bool, const Texture*, const Material*, std::uint64_t, bool, float, float, float, float>;
+    using BatchKey =
+        std::tuple<bool, const Texture*, const Material*, const GpuMesh*, bool, float, float, float, float>;
     static bool sameBatch(const Item& a, const Item& b);
     static BatchKey batchKey(const Item& item);
     struct Instance {

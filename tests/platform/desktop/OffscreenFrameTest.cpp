@@ -74,6 +74,22 @@ TEST_F(OffscreenFrame, ShowsTheWorldTheRightWayRound) {
     EXPECT_EQ(brightness(middle), 0) << std::hex << middle;
 }
 
+TEST_F(OffscreenFrame, LookAlikeMeshesOfManyColoursShareOneDraw) {
+    camera({0, 0, -10}, {0, 0, 0});
+    // Each box builds its own mesh, as each copy of a template does.
+    box({-2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0xFF0000));
+    box({2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0x0000FF));
+    box({0, 3, 0}, {1.5f, 1.5f, 1.5f}, rgb(0x00FF00));
+    renderer->draw();
+    EXPECT_EQ(renderer->stats().objects, 3);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    const PixelImage shot = renderer->capture(180, 320);
+    const std::uint32_t left = shot.at(44, 160), right = shot.at(136, 160), top = shot.at(90, 62);
+    EXPECT_GT(red(left), 2 * (blue(left) + green(left))) << std::hex << left;
+    EXPECT_GT(blue(right), 2 * (red(right) + green(right))) << std::hex << right;
+    EXPECT_GT(green(top), 2 * (red(top) + blue(top))) << std::hex << top;
+}
+
 TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     camera({0, 12, 0}, {90, 0, 0}); // straight down: +X to the right, +Z up the picture, 23 pixels a unit
     auto sun = Object::create("Sun");

@@ -525,6 +525,7 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
         if (!sameBatch(a, b)) return batchKey(a) < batchKey(b);
         return a.distance < b.distance; // near first, so the depth test spares the shading of what lies behind
     });
+    orderBatchesNearFirst(m_items);
     std::sort(translucent.begin(), translucent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
@@ -545,6 +546,23 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void GlFrame::orderBatchesNearFirst(std::vector<Item>& items) {
+    m_runs.clear();
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t end = i + 1;
+        while (end < items.size() && sameBatch(items[end], items[i])) ++end;
+        m_runs.push_back({items[i].distance, i, end});
+        i = end;
+    }
+    if (m_runs.size() < 2) return;
+    std::stable_sort(m_runs.begin(), m_runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+    m_ordered.clear();
+    for (const Run& run : m_runs)
+        m_ordered.insert(m_ordered.end(), items.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                         items.begin() + static_cast<std::ptrdiff_t>(run.end));
+    items.swap(m_ordered);
 }
 
 void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec3 cameraPosition,

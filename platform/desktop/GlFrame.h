@@ -71,6 +71,9 @@ private:
 
     void prepareShadows(const Camera* camera, float aspect);
     void drawCamera(const Camera& camera, glm::ivec4 viewport, Renderer::Stats& stats);
+    /// Puts whole batches (already nearest first within) in the order of their nearest item, so that what lies in
+    /// front spares the shading of what lies behind it across batches too.
+    void orderBatchesNearFirst(std::vector<Item>& items);
     /// Draws the items in their order, each run of neighbours that can share a draw as one.
     void drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
                      Renderer::Stats& stats);
@@ -120,6 +123,12 @@ private:
     const std::deque<Renderer::WorldOverlay>* m_worldOverlays = nullptr;
     std::vector<Instance> m_instances;
     std::vector<Item> m_items;
+    struct Run {
+        float nearest;
+        std::size_t begin, end;
+    };
+    std::vector<Run> m_runs;
+    std::vector<Item> m_ordered;
     std::vector<const MeshRenderer*> m_casters;
     /// What the shadow map holds: the sun's matrix and each caster's mesh and pose when it was drawn. While they stay
     /// the same (a menu, a pause, a still scene), the map is kept instead of drawn again.

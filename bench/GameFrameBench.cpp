@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -73,6 +74,12 @@ double peakMemoryMiB() {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
     return 0;
+}
+
+double cpuMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -141,6 +148,8 @@ void BM_GameLevel20(benchmark::State& state) {
         }
         std::ostringstream out;
         Driver driver(scratch.options(), out, Display::Offscreen);
+        // Each frame finished, as a window's present finishes it: otherwise frames queue up in the renderer.
+        driver.setAfterFrame([] { glFinish(); });
         Log::setSink([](LogLevel, std::string_view) {});
         for (int i = 0; i < static_cast<int>(kStartSeconds * kFramesPerSecond) && !LoadMap::Instance; ++i)
             driver.frame();
@@ -163,14 +172,18 @@ void BM_GameLevel20(benchmark::State& state) {
         });
         Pilot::Outcome outcome;
         std::size_t levelFrames = 0;
+        const double mainCpuStart = cpuMs(CLOCK_THREAD_CPUTIME_ID), allCpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        double mainCpu = 0, allCpu = 0;
         try {
             outcome = Pilot(driver, true).play();
             levelFrames = frames.size();
+            mainCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart;
+            allCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - allCpuStart;
             onToTheNextLevel(driver);
         } catch (const DriveError& error) {
             state.SkipWithError(error.what());
         }
-        driver.setAfterFrame(nullptr);
+        driver.setAfterFrame([] { glFinish(); });
         Log::setSink({});
 
         const auto from = std::min(static_cast<std::size_t>(kMidRunFromSeconds * kFramesPerSecond), levelFrames);
@@ -184,6 +197,11 @@ void BM_GameLevel20(benchmark::State& state) {
         state.counters["p99Ms"] = percentile(frames, kPercentile);
         state.counters["worstMs"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
         state.counters["frames"] = static_cast<double>(frames.size());
+        // The CPU that each frame of the level took: steadier than the wall clock when the machine is busy. The
+        // main thread's share bounds the frame rate however many cores the renderer's threads find.
+        const double perFrame = levelFrames > 0 ? 1.0 / static_cast<double>(levelFrames) : 0;
+        state.counters["mainThreadMs"] = mainCpu * perFrame;
+        state.counters["allThreadsMs"] = allCpu * perFrame;
         state.counters["won"] = outcome.won ? 1 : 0;
     }
     state.counters["peakMiB"] = peakMemoryMiB();

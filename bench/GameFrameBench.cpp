@@ -4,6 +4,7 @@
 // memory. The peak is the whole process's, so each wants a process of its own: scripts/measure-game runs them so,
 // with an empty frame beside each. The game's clock is virtual (60 frames a second) and the pilot plays by pointer.
 
+#include "bench/CpuTime.h"
 #include "game/run/LoadMap.h"
 #include "platform/core/Log.h"
 #include "platform/standins/OverlayAnswer.h"
@@ -74,12 +75,6 @@ double peakMemoryMiB() {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
     return 0;
-}
-
-double cpuMs(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -172,13 +167,14 @@ void BM_GameLevel20(benchmark::State& state) {
         });
         Pilot::Outcome outcome;
         std::size_t levelFrames = 0;
-        const double mainCpuStart = cpuMs(CLOCK_THREAD_CPUTIME_ID), allCpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainCpuStart = bench::cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID),
+                     allCpuStart = bench::cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         double mainCpu = 0, allCpu = 0;
         try {
             outcome = Pilot(driver, true).play();
             levelFrames = frames.size();
-            mainCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart;
-            allCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - allCpuStart;
+            mainCpu = bench::cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart;
+            allCpu = bench::cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allCpuStart;
             onToTheNextLevel(driver);
         } catch (const DriveError& error) {
             state.SkipWithError(error.what());

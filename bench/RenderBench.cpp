@@ -1,6 +1,7 @@
 // A 540 x 960 frame of 600 lit, shadowed objects with a HUD on the software renderer, beside an empty frame
 // (the machine is noisy, so compare the two). Frames are finished before the clock stops.
 
+#include "bench/CpuTime.h"
 #include "platform/core/Clock.h"
 #include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/Window.h"
@@ -24,9 +25,7 @@ namespace {
 constexpr int kWarmUpFrames = 3;
 
 double processCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    return bench::cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 /// Moving, the camera goes down the rows a little each frame, as it follows a runner: the shadow map is drawn anew

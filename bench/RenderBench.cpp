@@ -1,6 +1,7 @@
 // A 540 x 960 frame of 600 lit, shadowed objects with a HUD on the software renderer, beside an empty frame
 // (the machine is noisy, so compare the two). Frames are finished before the clock stops.
 
+#include "bench/CpuTime.h"
 #include "platform/core/Clock.h"
 #include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/Window.h"
@@ -13,13 +14,28 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 
 namespace korvel {
 namespace {
 
-void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool shadows = true) {
+constexpr int kWarmUpFrames = 3;
+
+double processCpuMs() {
+    return bench::cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+/// Moving, the camera goes down the rows a little each frame, as it follows a runner: the shadow map is drawn anew
+/// every frame. Still, the map drawn in the first frame serves them all.
+enum class CameraMotion { Still, Moving };
+constexpr float kCameraStep = 0.15f;
+constexpr float kCameraTravel = 30;
+
+void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool shadows = true,
+                CameraMotion motion = CameraMotion::Still) {
     std::string error;
     auto window = Window::open({.title = "bench", .offscreen = true, .swapInterval = 0}, error);
     if (!window) {
@@ -51,13 +67,24 @@ void drawFrames(benchmark::State& state, int objects, int antiAliasing, bool sha
         object->add<MeshRenderer>(box, materials[i % 3]);
     }
     const TexturePtr white = Texture::white();
-    for (auto _ : state) {
+    int frames = 0;
+    auto frame = [&] {
+        if (motion == CameraMotion::Moving)
+            camera->transform().setPosition(
+                {0, 6, -8 + std::fmod(static_cast<float>(++frames) * kCameraStep, kCameraTravel)});
         // The HUD: a bar, a money counter and a few buttons.
         renderer->overlay().addRect({0, 1180, 720, 100}, rgb(0x1E2850), white);
         for (int i = 0; i < 4; ++i) renderer->overlay().addRect({40.0f + i * 170, 40, 130, 130}, rgb(0x3D9BFF), white);
         renderer->draw();
         glFinish();
-    }
+    };
+    // The first frames compile the shaders.
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    const double cpuStart = processCpuMs();
+    for (auto _ : state) frame();
+    // What every thread of the process spent, the software renderer's included: steadier than the wall clock on a
+    // busy machine, although a quiet one runs the threads side by side.
+    state.counters["allThreadsMs"] = (processCpuMs() - cpuStart) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = renderer->stats().drawCalls;
     state.counters["objects"] = renderer->stats().objects;
@@ -77,11 +104,19 @@ void BM_Render600LitObjectsNoShadows(benchmark::State& state) {
 void BM_Render600LitObjects4xMsaa(benchmark::State& state) {
     drawFrames(state, 600, 4);
 }
+void BM_Render600LitObjectsMoving(benchmark::State& state) {
+    drawFrames(state, 600, 0, true, CameraMotion::Moving);
+}
+void BM_Render600LitObjectsMoving4xMsaa(benchmark::State& state) {
+    drawFrames(state, 600, 4, true, CameraMotion::Moving);
+}
 
 BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render600LitObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render600LitObjectsNoShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render600LitObjects4xMsaa)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render600LitObjectsMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render600LitObjectsMoving4xMsaa)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace korvel

@@ -68,6 +68,20 @@ void setColour(GLint location, Color colour) {
     glUniform3f(location, colour.r, colour.g, colour.b);
 }
 
+} // namespace
+
+bool GlFrame::sameBatch(const Item& a, const Item& b) {
+    return a.mesh == b.mesh && a.texture == b.texture && a.fillMaterial == b.fillMaterial && a.unlit == b.unlit &&
+           a.shadowed == b.shadowed && a.uvTransform == b.uvTransform;
+}
+
+auto GlFrame::batchKey(const Item& item) -> BatchKey {
+    const glm::vec4& uv = item.uvTransform;
+    return {item.shadowed, item.texture, item.fillMaterial, item.mesh, item.unlit, uv.x, uv.y, uv.z, uv.w};
+}
+
+namespace {
+
 struct OverlayVertex {
     glm::vec2 position;
     glm::vec2 uv;
@@ -175,12 +189,13 @@ GlFrame::~GlFrame() {
     }
 }
 
-GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill) {
-    LitProgram& lit = m_lit[(textured ? 1 : 0) + (fill ? 2 : 0)];
+GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill, bool shadowed) {
+    LitProgram& lit = m_lit[(textured ? 1 : 0) + (fill ? 2 : 0) + (shadowed ? 4 : 0)];
     if (lit.program) return lit;
     std::string defines;
     if (textured) defines += "#define TEXTURE\n";
     if (fill) defines += "#define FILL\n";
+    if (shadowed) defines += "#define SHADOWS\n";
     lit.program = buildProgram(kLitVertex, kLitFragment, defines);
     auto at = [&](const char* name) { return glGetUniformLocation(lit.program, name); };
     lit.viewProjection = at("u_viewProjection");
@@ -189,7 +204,6 @@ GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill) {
     lit.uvTransform = at("u_uvTransform");
     lit.heightRange = at("u_heightRange");
     lit.normalBias = at("u_normalBias");
-    lit.tint = at("u_tint");
     lit.sunDirection = at("u_sunDirection");
     lit.sunColour = at("u_sunColour");
     lit.ambientSky = at("u_ambientSky");
@@ -206,8 +220,18 @@ GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill) {
     return lit;
 }
 
-void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth) {
-    if (target.framebuffer && target.size == size && target.samples == samples) return;
+GLenum GlFrame::colourFormatOf(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLenum attachment = framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK;
+    GLint red = 0, alpha = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+    if (red == 8 && alpha == 0) return GL_RGB8;
+    return GL_RGBA8;
+}
+
+void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth, GLenum colourFormat) {
+    if (target.framebuffer && target.size == size && target.samples == samples && target.format == colourFormat) return;
     if (!target.framebuffer) {
         glGenFramebuffers(1, &target.framebuffer);
         glGenRenderbuffers(1, &target.colour);
@@ -215,8 +239,9 @@ void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool wi
     }
     target.size = size;
     target.samples = samples;
+    target.format = colourFormat;
     glBindRenderbuffer(GL_RENDERBUFFER, target.colour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colourFormat, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.colour);
     if (withDepth) {
@@ -251,15 +276,20 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
 
     const float scale = QualitySettings::renderScale();
     const int samples = QualitySettings::antiAliasing();
-    const bool indirect = scale < 0.999f || samples > 0;
+    const bool scaled = scale < 0.999f;
+    const bool indirect = scaled || samples > 0;
+    // At full scale the samples resolve straight into the target, which needs the same rectangle on both sides: the
+    // scene is then as large as the whole target and drawn where the view lies in it.
+    const bool resolveInPlace = samples > 0 && !scaled && m_resolveInPlace;
     glm::ivec4 sceneView = viewport;
     if (indirect) {
-        const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(viewport.z, viewport.w) * scale), glm::ivec2(1));
-        ensureTarget(m_scene, sceneSize, samples, true);
+        const glm::ivec2 sceneSize =
+            resolveInPlace ? size : glm::max(glm::ivec2(glm::vec2(viewport.z, viewport.w) * scale), glm::ivec2(1));
+        ensureTarget(m_scene, sceneSize, samples, true, resolveInPlace ? colourFormatOf(framebuffer) : GL_RGBA8);
         glBindFramebuffer(GL_FRAMEBUFFER, m_scene.framebuffer);
         glViewport(0, 0, sceneSize.x, sceneSize.y);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        sceneView = {0, 0, sceneSize.x, sceneSize.y};
+        sceneView = resolveInPlace ? viewport : glm::ivec4(0, 0, sceneSize.x, sceneSize.y);
     }
     for (const Camera* camera : cameras) {
         const glm::vec4 rect = camera->viewport();
@@ -269,11 +299,26 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
                               std::max(1, static_cast<int>(rect.w * static_cast<float>(sceneView.w))));
         drawCamera(*camera, view, stats);
     }
-    if (indirect) {
+    if (resolveInPlace) {
+        glDisable(GL_SCISSOR_TEST);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scene.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        const glm::ivec4 rect(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
+        glBlitFramebuffer(rect.x, rect.y, rect.z, rect.w, rect.x, rect.y, rect.z, rect.w, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        // A target whose colour format differs from the scene's refuses: resolve by way of a copy from then on.
+        if (glGetError() != GL_NO_ERROR) {
+            m_resolveInPlace = false;
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            return render(framebuffer, size, viewport, overlay, worldOverlays);
+        }
+    } else if (indirect) {
         glDisable(GL_SCISSOR_TEST);
         GLuint source = m_scene.framebuffer;
         if (samples > 0) {
-            ensureTarget(m_resolved, m_scene.size, 0, false);
+            ensureTarget(m_resolved, m_scene.size, 0, false, GL_RGBA8);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scene.framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved.framebuffer);
             glBlitFramebuffer(0, 0, m_scene.size.x, m_scene.size.y, 0, 0, m_scene.size.x, m_scene.size.y,
@@ -294,6 +339,7 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
     const Light* sun = Light::sun();
     const float distance = QualitySettings::shadowDistance();
     m_shadowsOn = camera && sun && sun->shadows() && QualitySettings::shadows() && distance > 0;
+    m_shadowStrength = m_shadowsOn ? sun->shadowStrength() : 0.0f;
     if (!m_shadowsOn) return;
     const Transform& pose = camera->transform();
     float radius = distance * 0.5f;
@@ -332,7 +378,7 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
         if (glm::dot(glm::vec3(plane), sunlight) <= 0) blocking[blockingCount++] = plane;
     const std::span<const glm::vec4> sweptPlanes(blocking.data(), blockingCount);
 
-    m_items.clear();
+    m_casters.clear();
     for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
         if (!renderer->enabled() || !renderer->castShadows() || !renderer->mesh() || !renderer->sharedMaterial() ||
             renderer->sharedMaterial()->translucent())
@@ -342,15 +388,22 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
         const float size = glm::length(box.extents());
         if (std::abs(at.x - c.x) > radius + size || std::abs(at.y - c.y) > radius + size) continue;
         if (!visible(sweptPlanes, box)) continue;
-        m_items.push_back({renderer, nullptr, renderer->mesh()->id(), 0});
+        m_casters.push_back(renderer);
     }
+    m_casterPoses.clear();
+    for (const MeshRenderer* caster : m_casters) m_casterPoses.push_back({caster->mesh()->id(), caster->worldMatrix()});
+    if (m_shadowMapDrawn && m_light == m_drawnLight && m_casterPoses == m_drawnCasters) return;
+    std::swap(m_casterPoses, m_drawnCasters);
+    m_drawnLight = m_light;
+    m_shadowMapDrawn = true;
+
     // The caster geometry goes up already in the sun's clip space, with only the faces turned to the sun: the
     // software renderer spends most of this pass setting up triangles, and half of them would be culled anyway.
     m_casterPositions.clear();
     m_casterIndexData.clear();
-    for (const Item& item : m_items) {
-        const Welded& mesh = welded(item.renderer->mesh());
-        const glm::mat4 toLight = m_light * item.renderer->worldMatrix();
+    for (const MeshRenderer* caster : m_casters) {
+        const Welded& mesh = welded(caster->mesh());
+        const glm::mat4 toLight = m_light * caster->worldMatrix();
         const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
         for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(toLight * glm::vec4(p, 1));
         const glm::vec3* placed = m_casterPositions.data() + first;
@@ -404,19 +457,22 @@ const GlFrame::Welded& GlFrame::welded(const MeshPtr& mesh) {
     return m_welded.emplace(mesh->id(), std::move(weld)).first->second;
 }
 
-void GlFrame::uploadInstances(const std::vector<glm::mat4>& matrices) {
+void GlFrame::uploadInstances(const std::vector<Instance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(std::max<std::size_t>(matrices.size(), 1) * sizeof(glm::mat4)),
-                 matrices.empty() ? nullptr : matrices.data(), GL_STREAM_DRAW);
+                 static_cast<GLsizeiptr>(std::max<std::size_t>(instances.size(), 1) * sizeof(Instance)),
+                 instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
 }
 
 void GlFrame::bindInstances(std::size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
     for (GLuint column = 0; column < 4; ++column) {
-        const std::size_t offset = first * sizeof(glm::mat4) + column * sizeof(glm::vec4);
-        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(offset));
+        const std::size_t offset = first * sizeof(Instance) + offsetof(Instance, model) + column * sizeof(glm::vec4);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
     }
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(first * sizeof(Instance) + offsetof(Instance, tint)));
 }
 
 void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats& stats) {
@@ -453,15 +509,23 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
         }
         ++stats.objects;
         const Material* material = renderer->sharedMaterial().get();
-        const Item item{renderer, material, renderer->mesh()->id(), glm::distance(box.center(), eye)};
+        const glm::vec2 scale = material->textureScale(), offset = material->textureOffset();
+        const Item item{.renderer = renderer,
+                        .material = material,
+                        .mesh = &m_resources.mesh(renderer->mesh()),
+                        .distance = glm::distance(box.center(), eye),
+                        .texture = material->mainTexture().get(),
+                        .fillMaterial = material->hasFloat(Material::kFill) ? material : nullptr,
+                        .uvTransform = {scale, offset},
+                        .unlit = material->unlit(),
+                        .shadowed = m_shadowStrength > 0 && renderer->receiveShadows()};
         (material->translucent() ? translucent : m_items).push_back(item);
     }
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
-        if (a.material != b.material) return a.material < b.material;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (a.renderer->receiveShadows() != b.renderer->receiveShadows()) return a.renderer->receiveShadows();
+        if (!sameBatch(a, b)) return batchKey(a) < batchKey(b);
         return a.distance < b.distance; // near first, so the depth test spares the shading of what lies behind
     });
+    orderBatchesNearFirst(m_items);
     std::sort(translucent.begin(), translucent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
@@ -471,25 +535,45 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    drawBatches(m_items, false, viewProjection, eye, stats);
+    drawBatches(m_items, viewProjection, eye, stats);
     if (camera.clear() == Camera::Clear::Sky) drawSky(viewProjection, eye);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     drawWorldOverlays(viewProjection);
-    drawBatches(translucent, true, viewProjection, eye, stats);
+    drawBatches(translucent, viewProjection, eye, stats);
     drawParticles(camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 
-void GlFrame::drawBatches(const std::vector<Item>& items, bool translucent, const glm::mat4& viewProjection,
-                          glm::vec3 cameraPosition, Renderer::Stats& stats) {
+void GlFrame::orderBatchesNearFirst(std::vector<Item>& items) {
+    m_runs.clear();
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t end = i + 1;
+        while (end < items.size() && sameBatch(items[end], items[i])) ++end;
+        m_runs.push_back({items[i].distance, i, end});
+        i = end;
+    }
+    if (m_runs.size() < 2) return;
+    std::stable_sort(m_runs.begin(), m_runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+    m_ordered.clear();
+    for (const Run& run : m_runs)
+        m_ordered.insert(m_ordered.end(), items.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                         items.begin() + static_cast<std::ptrdiff_t>(run.end));
+    items.swap(m_ordered);
+}
+
+void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
+                          Renderer::Stats& stats) {
     if (items.empty()) return;
-    m_matrices.clear();
-    for (const Item& item : items) m_matrices.push_back(item.renderer->worldMatrix());
-    uploadInstances(m_matrices);
+    m_instances.clear();
+    for (const Item& item : items) {
+        const Color tint = item.material->color();
+        m_instances.push_back({item.renderer->worldMatrix(), {tint.r, tint.g, tint.b, tint.a}});
+    }
+    uploadInstances(m_instances);
 
     const Light* sun = Light::sun();
     const glm::vec3 towards = sun ? glm::normalize(sun->towardsLight()) : glm::vec3(0, 1, 0);
@@ -497,19 +581,17 @@ void GlFrame::drawBatches(const std::vector<Item>& items, bool translucent, cons
     const float fogOn = RenderSettings::fog() ? 1.0f : 0.0f;
     const float fogStart = RenderSettings::fogStartDistance();
     const float fogSpan = std::max(RenderSettings::fogEndDistance() - fogStart, 1e-3f);
-    const float shadowStrength = m_shadowsOn && sun ? sun->shadowStrength() : 0.0f;
 
     const LitProgram* current = nullptr;
     for (std::size_t i = 0; i < items.size();) {
+        // Neighbours in the order given: the see-through surfaces keep theirs, far to near, within a draw as well.
         std::size_t end = i + 1;
-        if (!translucent)
-            while (end < items.size() && items[end].material == items[i].material && items[end].mesh == items[i].mesh &&
-                   items[end].renderer->receiveShadows() == items[i].renderer->receiveShadows())
-                ++end;
-        const Material& material = *items[i].material;
-        const MeshPtr& meshPtr = items[i].renderer->mesh();
-        const bool fill = material.hasFloat(Material::kFill);
-        const LitProgram& lit = litProgram(material.mainTexture() != nullptr, fill);
+        while (end < items.size() && sameBatch(items[end], items[i])) ++end;
+        const Item& first = items[i];
+        const Material& material = *first.material;
+        const MeshPtr& meshPtr = first.renderer->mesh();
+        const bool fill = first.fillMaterial != nullptr;
+        const LitProgram& lit = litProgram(first.texture != nullptr, fill, first.shadowed);
         if (&lit != current) {
             current = &lit;
             glUseProgram(lit.program);
@@ -525,18 +607,15 @@ void GlFrame::drawBatches(const std::vector<Item>& items, bool translucent, cons
             setColour(lit.ambientGround, RenderSettings::ambientGroundColor() * kAmbientShare);
             setColour(lit.fogColour, RenderSettings::fogColor());
             glUniform3f(lit.fog, fogStart, 1.0f / fogSpan, fogOn);
+            glUniform1f(lit.shadowStrength, m_shadowStrength);
             glUniform1i(lit.texture, 0);
             glUniform1i(lit.shadowMap, 1);
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, m_shadowMap);
             glActiveTexture(GL_TEXTURE0);
         }
-        const Color tint = material.color();
-        glUniform4f(lit.tint, tint.r, tint.g, tint.b, tint.a);
-        const glm::vec2 scale = material.textureScale(), offset = material.textureOffset();
-        glUniform4f(lit.uvTransform, scale.x, scale.y, offset.x, offset.y);
-        glUniform1f(lit.unlit, material.unlit() ? 1.0f : 0.0f);
-        glUniform1f(lit.shadowStrength, items[i].renderer->receiveShadows() ? shadowStrength : 0.0f);
+        glUniform4fv(lit.uvTransform, 1, glm::value_ptr(first.uvTransform));
+        glUniform1f(lit.unlit, first.unlit ? 1.0f : 0.0f);
         if (fill) {
             const Bounds& bounds = meshPtr->bounds();
             const float height = std::max(bounds.max.y - bounds.min.y, 1e-4f);
@@ -545,7 +624,7 @@ void GlFrame::drawBatches(const std::vector<Item>& items, bool translucent, cons
         }
         glBindTexture(GL_TEXTURE_2D, m_resources.texture(material.mainTexture()));
         ++stats.drawCalls;
-        const GpuMesh& mesh = m_resources.mesh(meshPtr);
+        const GpuMesh& mesh = *first.mesh;
         glBindVertexArray(mesh.vertexArray);
         bindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include <deque>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -34,41 +35,63 @@ public:
                            const std::deque<Renderer::WorldOverlay>& worldOverlays);
 
 private:
+    /// A surface to draw. Those with the same mesh, texture and shading go out in one instanced draw, whatever their
+    /// colours: the colour travels with each instance.
     struct Item {
         const MeshRenderer* renderer;
         const Material* material;
-        std::uint64_t mesh;
+        const GpuMesh* mesh; // shared by look-alike meshes
         float distance;
+        const Texture* texture;       // null: untextured
+        const Material* fillMaterial; // set when the material has a fill, which only batches with itself
+        glm::vec4 uvTransform;        // scale, offset
+        bool unlit;
+        bool shadowed; // takes the sun's shadow this frame
+    };
+    using BatchKey =
+        std::tuple<bool, const Texture*, const Material*, const GpuMesh*, bool, float, float, float, float>;
+    static bool sameBatch(const Item& a, const Item& b);
+    static BatchKey batchKey(const Item& item);
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 tint;
     };
     struct LitProgram {
         GLuint program = 0;
-        GLint viewProjection, light, cameraPosition, uvTransform, heightRange, normalBias, tint, sunDirection,
-            sunColour, ambientSky, ambientEquator, ambientGround, shadowStrength, shadowFade, fogColour, fog, unlit,
-            fill, texture, shadowMap;
+        GLint viewProjection, light, cameraPosition, uvTransform, heightRange, normalBias, sunDirection, sunColour,
+            ambientSky, ambientEquator, ambientGround, shadowStrength, shadowFade, fogColour, fog, unlit, fill, texture,
+            shadowMap;
     };
     struct Target {
         GLuint framebuffer = 0, colour = 0, depth = 0;
         glm::ivec2 size{0};
         int samples = 0;
+        GLenum format = GL_RGBA8;
     };
 
     void prepareShadows(const Camera* camera, float aspect);
     void drawCamera(const Camera& camera, glm::ivec4 viewport, Renderer::Stats& stats);
-    void drawBatches(const std::vector<Item>& items, bool translucent, const glm::mat4& viewProjection,
-                     glm::vec3 cameraPosition, Renderer::Stats& stats);
+    /// Puts whole batches (already nearest first within) in the order of their nearest item, so that what lies in
+    /// front spares the shading of what lies behind it across batches too.
+    void orderBatchesNearFirst(std::vector<Item>& items);
+    /// Draws the items in their order, each run of neighbours that can share a draw as one.
+    void drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
+                     Renderer::Stats& stats);
     void drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition);
     void drawParticles(const Camera& camera, const glm::mat4& viewProjection);
     void drawOverlay(const OverlayList& overlay, glm::ivec4 viewport);
     void drawWorldOverlays(const glm::mat4& viewProjection);
     /// Fills the overlay buffers and sets the overlay program up with the given canvas-to-clip matrix.
     void prepareOverlay(const OverlayList& overlay, const glm::mat4& transform);
-    LitProgram& litProgram(bool textured, bool fill);
-    void ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth);
-    void uploadInstances(const std::vector<glm::mat4>& matrices);
+    LitProgram& litProgram(bool textured, bool fill, bool shadowed);
+    void ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth, GLenum colourFormat);
+    /// The colour format of a target that a multisampled scene can resolve into directly.
+    static GLenum colourFormatOf(GLuint framebuffer);
+    void uploadInstances(const std::vector<Instance>& instances);
     void bindInstances(std::size_t first);
 
     GlResources m_resources;
-    LitProgram m_lit[4];
+    LitProgram m_lit[8];
     GLuint m_shadowProgram = 0;
     GLuint m_skyProgram = 0;
     GLuint m_skyArray = 0, m_skyVertices = 0, m_skyIndices = 0;
@@ -91,13 +114,32 @@ private:
     std::vector<std::uint32_t> m_casterIndexData;
     GLuint m_shadowMap = 0, m_shadowFramebuffer = 0;
     bool m_shadowsOn = false;
+    float m_shadowStrength = 0; // of this frame's shadows, 0 when there are none
     glm::mat4 m_light{1};
     float m_normalBias = 0;
     glm::vec2 m_shadowFade{0, 1}; // where, by distance from the camera, shadows start to fade; 1 / the fade's length
     Target m_scene, m_resolved;
+    bool m_resolveInPlace = true; // until a target refuses it
     const std::deque<Renderer::WorldOverlay>* m_worldOverlays = nullptr;
-    std::vector<glm::mat4> m_matrices;
+    std::vector<Instance> m_instances;
     std::vector<Item> m_items;
+    struct Run {
+        float nearest;
+        std::size_t begin, end;
+    };
+    std::vector<Run> m_runs;
+    std::vector<Item> m_ordered;
+    std::vector<const MeshRenderer*> m_casters;
+    /// What the shadow map holds: the sun's matrix and each caster's mesh and pose when it was drawn. While they stay
+    /// the same (a menu, a pause, a still scene), the map is kept instead of drawn again.
+    struct CasterPose {
+        std::uint64_t mesh;
+        glm::mat4 world;
+        bool operator==(const CasterPose&) const = default;
+    };
+    std::vector<CasterPose> m_drawnCasters, m_casterPoses;
+    glm::mat4 m_drawnLight{0};
+    bool m_shadowMapDrawn = false;
     std::uint64_t m_frames = 0;
 };
 

@@ -2,14 +2,23 @@
 #include "platform/desktop/MipChain.h"
 
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 namespace korvel::gl {
 namespace {
 
-void free(GpuMesh& mesh) {
-    glDeleteVertexArrays(1, &mesh.vertexArray);
-    glDeleteBuffers(1, &mesh.vertices);
-    glDeleteBuffers(1, &mesh.indices);
+std::size_t contentHash(const Mesh& mesh) {
+    const auto bytes = [](const auto& items) {
+        return std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0]));
+    };
+    const std::size_t vertices = std::hash<std::string_view>{}(bytes(mesh.vertices()));
+    return vertices ^ (std::hash<std::string_view>{}(bytes(mesh.indices())) + 0x9E3779B97F4A7C15ull + (vertices << 6));
+}
+
+bool alike(const Mesh& a, const Mesh& b) {
+    return a.indices() == b.indices() && a.vertices().size() == b.vertices().size() &&
+           std::memcmp(a.vertices().data(), b.vertices().data(), a.vertices().size() * sizeof(Vertex)) == 0;
 }
 
 void upload(GLuint name, const Texture& texture) {
@@ -39,15 +48,33 @@ GlResources::GlResources() {
 }
 
 GlResources::~GlResources() {
-    for (auto& [id, entry] : m_meshes) free(entry.gpu);
+    m_meshes.clear();
     for (auto& [id, entry] : m_textures) glDeleteTextures(1, &entry.name);
     glDeleteTextures(1, &m_white);
 }
 
+GpuMesh::~GpuMesh() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertices);
+    glDeleteBuffers(1, &indices);
+}
+
 const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     auto found = m_meshes.find(mesh->id());
-    if (found != m_meshes.end()) return found->second.gpu;
-    GpuMesh gpu;
+    if (found != m_meshes.end()) return *found->second.gpu;
+    const std::size_t hash = contentHash(*mesh);
+    auto [from, to] = m_byContent.equal_range(hash);
+    for (auto it = from; it != to; ++it) {
+        std::shared_ptr<GpuMesh> shared = it->second.lock();
+        if (!shared) continue;
+        const MeshPtr first = shared->first.lock();
+        if (!first || !alike(*first, *mesh)) continue;
+        return *m_meshes.emplace(mesh->id(), MeshEntry{mesh, std::move(shared)}).first->second.gpu;
+    }
+    auto made = std::make_shared<GpuMesh>();
+    GpuMesh& gpu = *made;
+    gpu.contentHash = hash;
+    gpu.first = mesh;
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertices);
     glGenBuffers(1, &gpu.indices);
@@ -67,13 +94,14 @@ const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    for (GLuint column = 4; column < 8; ++column) {
+    for (GLuint column = 4; column < 9; ++column) {
         glEnableVertexAttribArray(column);
         glVertexAttribDivisor(column, 1);
     }
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
-    return m_meshes.emplace(mesh->id(), MeshEntry{mesh, gpu}).first->second.gpu;
+    m_byContent.emplace(hash, made);
+    return *m_meshes.emplace(mesh->id(), MeshEntry{mesh, std::move(made)}).first->second.gpu;
 }
 
 GLuint GlResources::texture(const TexturePtr& texture) {
@@ -96,9 +124,9 @@ void GlResources::collect() {
             ++it;
             continue;
         }
-        free(it->second.gpu);
         it = m_meshes.erase(it);
     }
+    std::erase_if(m_byContent, [](const auto& entry) { return entry.second.expired(); });
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (!it->second.source.expired()) {
             ++it;

@@ -62,6 +62,7 @@ layout(location = 4) in vec4 a_model0;
 layout(location = 5) in vec4 a_model1;
 layout(location = 6) in vec4 a_model2;
 layout(location = 7) in vec4 a_model3;
+layout(location = 8) in vec4 a_tint; // the material's colour, per instance, so that colours share a batch
 uniform mat4 u_viewProjection;
 uniform mat4 u_light;
 uniform vec4 u_uvTransform;
@@ -69,21 +70,34 @@ uniform vec2 u_heightRange;
 uniform float u_normalBias;
 out vec3 v_normal;
 out vec4 v_colour;
-out vec2 v_uv;
-out vec4 v_lightPosition;
 out vec3 v_world;
+#ifdef TEXTURE
+out vec2 v_uv;
+#endif
+#ifdef SHADOWS
+out vec3 v_shadowPosition; // in the shadow map's texture space
+#endif
+#ifdef FILL
 out float v_height;
+#endif
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
     // For a moved, turned and scaled (unsheared) matrix M = R S, the inverse transpose is M S^-2: no inverse needed.
     mat3 turn = mat3(model);
     v_normal = normalize(turn * (a_normal / vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]))));
-    v_colour = a_colour;
-    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
-    v_lightPosition = u_light * vec4(world.xyz + v_normal * u_normalBias, 1.0);
+    v_colour = a_colour * a_tint;
     v_world = world.xyz;
+#ifdef TEXTURE
+    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+#endif
+#ifdef SHADOWS
+    // The sun's projection is orthographic (w is 1), so the map's coordinates interpolate linearly.
+    v_shadowPosition = (u_light * vec4(world.xyz + v_normal * u_normalBias, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#ifdef FILL
     v_height = (a_position.y - u_heightRange.x) * u_heightRange.y;
+#endif
     gl_Position = u_viewProjection * world;
 }
 )";
@@ -92,12 +106,17 @@ const char* const kLitFragment = R"(
 precision highp sampler2DShadow;
 in vec3 v_normal;
 in vec4 v_colour;
-in vec2 v_uv;
-in vec4 v_lightPosition;
 in vec3 v_world;
+#ifdef TEXTURE
+in vec2 v_uv;
+#endif
+#ifdef SHADOWS
+in vec3 v_shadowPosition;
+#endif
+#ifdef FILL
 in float v_height;
+#endif
 uniform vec3 u_cameraPosition;
-uniform vec4 u_tint;
 uniform vec3 u_sunDirection;
 uniform vec3 u_sunColour;
 uniform vec3 u_ambientSky;
@@ -113,18 +132,23 @@ uniform sampler2D u_texture;
 uniform sampler2DShadow u_shadowMap;
 out vec4 o_colour;
 
+// Surfaces that take no shadow are drawn by a program without this: the lookup is the dearest part of the shading.
 float sunlight(float away) {
-    vec3 p = v_lightPosition.xyz / v_lightPosition.w * 0.5 + 0.5;
-    if (u_shadowStrength <= 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+#ifdef SHADOWS
+    vec3 p = v_shadowPosition;
+    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     float lit = texture(u_shadowMap, p);
     // Shadows fade out at the edge of their reach and by the shadow distance, instead of ending in a line.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0) * clamp(1.0 - (away - u_shadowFade.x) * u_shadowFade.y, 0.0, 1.0);
     return mix(1.0, lit, u_shadowStrength * fade);
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
-    vec4 base = u_tint * v_colour;
+    vec4 base = v_colour;
 #ifdef TEXTURE
     base *= texture(u_texture, v_uv);
 #endif

@@ -76,6 +76,22 @@ TEST_F(OffscreenFrame, ShowsTheWorldTheRightWayRound) {
     EXPECT_EQ(brightness(middle), 0) << std::hex << middle;
 }
 
+TEST_F(OffscreenFrame, LookAlikeMeshesOfManyColoursShareOneDraw) {
+    camera({0, 0, -10}, {0, 0, 0});
+    // Each box builds its own mesh, as each copy of a template does.
+    box({-2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0xFF0000));
+    box({2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0x0000FF));
+    box({0, 3, 0}, {1.5f, 1.5f, 1.5f}, rgb(0x00FF00));
+    renderer->draw();
+    EXPECT_EQ(renderer->stats().objects, 3);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    const PixelImage shot = renderer->capture(180, 320);
+    const std::uint32_t left = shot.at(44, 160), right = shot.at(136, 160), top = shot.at(90, 62);
+    EXPECT_GT(red(left), 2 * (blue(left) + green(left))) << std::hex << left;
+    EXPECT_GT(blue(right), 2 * (red(right) + green(right))) << std::hex << right;
+    EXPECT_GT(green(top), 2 * (red(top) + blue(top))) << std::hex << top;
+}
+
 TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     camera({0, 12, 0}, {90, 0, 0}); // straight down: +X to the right, +Z up the picture, 23 pixels a unit
     auto sun = Object::create("Sun");
@@ -88,6 +104,23 @@ TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     const int inSun = brightness(shot.at(159, 160));   // x = 3
     EXPECT_GT(inShadow, 0);
     EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
+}
+
+TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
+    camera({0, 12, 0}, {90, 0, 0});
+    auto sun = Object::create("Sun");
+    sun->transform().setEulerAngles({60, 90, 0});
+    sun->add<Light>().setShadowStrength(1);
+    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF));
+    auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    const int x = 81, here = 160, there = 68; // x = -0.4; z = 0 and z = 4
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelImage still = renderer->capture(180, 320);
+        EXPECT_LT(brightness(still.at(x, here)) * 10, brightness(still.at(x, there)) * 7) << frame;
+    }
+    shelf->transform().setPosition({-2, 2, 4});
+    const PixelImage moved = renderer->capture(180, 320);
+    EXPECT_LT(brightness(moved.at(x, there)) * 10, brightness(moved.at(x, here)) * 7);
 }
 
 TEST_F(OffscreenFrame, ThingsOutOfViewStillCastShadowsIntoIt) {

@@ -1,0 +1,208 @@
+// The game as a player meets it, every frame drawn at 540 x 960 on the software renderer, without anti-aliasing
+// (argument 0) and with 4x (argument 1): the start to the first frame; frames in the middle of a run on level 20,
+// uncapped; the slowest frames over that level, its finish and the build of the next; and the process's peak
+// memory. The peak is the whole process's, so each wants a process of its own: scripts/measure-game runs them so,
+// with an empty frame beside each. The game's clock is virtual (60 frames a second) and the pilot plays by pointer.
+
+#include "bench/CpuTime.h"
+#include "game/run/LoadMap.h"
+#include "platform/core/Log.h"
+#include "platform/standins/OverlayAnswer.h"
+#include "sdk/core/GameRes.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Pilot.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using namespace korvel;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLevel = 20;
+constexpr double kFramesPerSecond = 60;
+/// Mid-run: from this long after the press to play until the runner reaches the finish ramp.
+constexpr double kMidRunFromSeconds = 2;
+constexpr double kStartSeconds = 30;
+constexpr double kPercentile = 0.99;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A data folder and a settings file of its own, gone afterwards.
+class Scratch {
+public:
+    explicit Scratch(bool antiAliased) {
+        std::string name = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+        if (mkdtemp(name.data())) m_folder = name;
+        std::ofstream(m_folder / "settings.json")
+            << (antiAliased ? R"({"antialias": true})" : R"({"antialias": false})");
+        m_options.dataDir = m_folder / "data";
+        m_options.settingsFile = m_folder / "settings.json";
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    [[nodiscard]] bool ready() const { return !m_folder.empty(); }
+    [[nodiscard]] const Options& options() const { return m_options; }
+
+private:
+    std::filesystem::path m_folder;
+    Options m_options;
+};
+
+/// The most memory that the process has held, in MiB.
+double peakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    return values[at];
+}
+
+/// The time from making the app to the end of its first drawn frame.
+void BM_GameStartToFirstFrame(benchmark::State& state) {
+    const bool antiAliased = state.range(0) != 0;
+    double worst = 0;
+    for (auto _ : state) {
+        Scratch scratch(antiAliased);
+        if (!scratch.ready()) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        std::ostringstream out;
+        Log::setSink([](LogLevel, std::string_view) {});
+        const Clock::time_point start = Clock::now();
+        {
+            Driver driver(scratch.options(), out, Display::Offscreen);
+            driver.frame();
+            glFinish();
+            const double elapsed = millisecondsSince(start);
+            worst = std::max(worst, elapsed);
+            state.SetIterationTime(elapsed / 1000);
+        }
+        Log::setSink({});
+    }
+    state.counters["worstMs"] = worst;
+}
+BENCHMARK(BM_GameStartToFirstFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From the end screen to the next level's press to play, by the buttons a player who goes on takes, and the
+/// patient answers to overlays.
+void onToTheNextLevel(Driver& driver) {
+    const std::string_view onwards[] = {korvel::kPatientAnswer, "btnGetIt", "btnContinue", "btnNoThask"};
+    // Reading the widgets costs more than a frame, and the frames are what is timed.
+    constexpr int kFramesBetweenLooks = 10;
+    constexpr int kPatienceLooks = 120 * 60 / kFramesBetweenLooks;
+    for (int look = 0; look < kPatienceLooks; ++look) {
+        const std::vector<std::string> names = driver.tappableNames();
+        if (std::find(names.begin(), names.end(), "m_TapToPlay") != names.end()) return;
+        const auto next = std::find_first_of(names.begin(), names.end(), std::begin(onwards), std::end(onwards));
+        if (next != names.end()) {
+            driver.tap(*next);
+            continue;
+        }
+        for (int i = 0; i < kFramesBetweenLooks; ++i) driver.frame();
+    }
+    throw DriveError("the next level never waited for the press to play");
+}
+
+/// Level 20 played by the pilot from the press to the end screen, then on to the next level's press to play. The
+/// time shown is the mean frame mid-run.
+void BM_GameLevel20(benchmark::State& state) {
+    const bool antiAliased = state.range(0) != 0;
+    for (auto _ : state) {
+        Scratch scratch(antiAliased);
+        if (!scratch.ready()) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        std::ostringstream out;
+        Driver driver(scratch.options(), out, Display::Offscreen);
+        // Each frame finished, as a window's present finishes it: otherwise frames queue up in the renderer.
+        driver.setAfterFrame([] { glFinish(); });
+        Log::setSink([](LogLevel, std::string_view) {});
+        for (int i = 0; i < static_cast<int>(kStartSeconds * kFramesPerSecond) && !LoadMap::Instance; ++i)
+            driver.frame();
+        if (!LoadMap::Instance) {
+            state.SkipWithError("the game scene did not start");
+            Log::setSink({});
+            return;
+        }
+        driver.wait(1);
+        GameRes::SetLevel(Level_type::Normal, kLevel);
+        LoadMap::Instance->Load(true, false);
+        driver.until("m_TapToPlay");
+
+        std::vector<double> frames; // milliseconds, from one frame's end to the next's
+        Clock::time_point last = Clock::now();
+        driver.setAfterFrame([&] {
+            glFinish();
+            frames.push_back(millisecondsSince(last));
+            last = Clock::now();
+        });
+        Pilot::Outcome outcome;
+        std::size_t levelFrames = 0;
+        const double mainCpuStart = bench::cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID),
+                     allCpuStart = bench::cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        double mainCpu = 0, allCpu = 0;
+        try {
+            outcome = Pilot(driver, true).play();
+            levelFrames = frames.size();
+            mainCpu = bench::cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart;
+            allCpu = bench::cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allCpuStart;
+            onToTheNextLevel(driver);
+        } catch (const DriveError& error) {
+            state.SkipWithError(error.what());
+        }
+        driver.setAfterFrame([] { glFinish(); });
+        Log::setSink({});
+
+        const auto from = std::min(static_cast<std::size_t>(kMidRunFromSeconds * kFramesPerSecond), levelFrames);
+        const auto to = std::clamp(static_cast<std::size_t>(outcome.rampSeconds * kFramesPerSecond), from, levelFrames);
+        const double midRunMs = std::accumulate(frames.begin() + static_cast<std::ptrdiff_t>(from),
+                                                frames.begin() + static_cast<std::ptrdiff_t>(to), 0.0);
+        const double midRunFrames = static_cast<double>(to - from);
+        state.SetIterationTime(midRunFrames > 0 ? midRunMs / midRunFrames / 1000 : 0);
+        state.counters["midRunFps"] = midRunMs > 0 ? midRunFrames * 1000 / midRunMs : 0;
+        state.counters["midRunFrames"] = midRunFrames;
+        state.counters["p99Ms"] = percentile(frames, kPercentile);
+        state.counters["worstMs"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+        state.counters["frames"] = static_cast<double>(frames.size());
+        // The CPU that each frame of the level took: steadier than the wall clock when the machine is busy. The
+        // main thread's share bounds the frame rate however many cores the renderer's threads find.
+        const double perFrame = levelFrames > 0 ? 1.0 / static_cast<double>(levelFrames) : 0;
+        state.counters["mainThreadMs"] = mainCpu * perFrame;
+        state.counters["allThreadsMs"] = allCpu * perFrame;
+        state.counters["won"] = outcome.won ? 1 : 0;
+    }
+    state.counters["peakMiB"] = peakMemoryMiB();
+}
+BENCHMARK(BM_GameLevel20)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora

@@ -5,6 +5,7 @@
 // with an empty frame beside each. The game's clock is virtual (60 frames a second) and the pilot plays by pointer.
 
 #include "bench/CpuTime.h"
+#include "bench/ScratchFolder.h"
 #include "game/run/LoadMap.h"
 #include "platform/core/Log.h"
 #include "platform/standins/OverlayAnswer.h"
@@ -43,29 +44,22 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// A data folder and a settings file of its own, gone afterwards.
+/// A scratch folder with a settings file of its own: anti-aliased or not.
 class Scratch {
 public:
     explicit Scratch(bool antiAliased) {
-        std::string name = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (mkdtemp(name.data())) m_folder = name;
-        std::ofstream(m_folder / "settings.json")
+        if (!ready()) return;
+        std::ofstream(m_folder.path() / "settings.json")
             << (antiAliased ? R"({"antialias": true})" : R"({"antialias": false})");
-        m_options.dataDir = m_folder / "data";
-        m_options.settingsFile = m_folder / "settings.json";
+        m_options.dataDir = m_folder.path() / "data";
+        m_options.settingsFile = m_folder.path() / "settings.json";
     }
-    ~Scratch() {
-        std::error_code ignored;
-        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
 
-    [[nodiscard]] bool ready() const { return !m_folder.empty(); }
+    [[nodiscard]] bool ready() const { return !m_folder.path().empty(); }
     [[nodiscard]] const Options& options() const { return m_options; }
 
 private:
-    std::filesystem::path m_folder;
+    ScratchFolder m_folder;
     Options m_options;
 };
 

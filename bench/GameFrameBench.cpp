@@ -51,7 +51,7 @@ public:
         if (!ready()) return;
         std::ofstream(m_folder.path() / "settings.json")
             << (antiAliased ? R"({"antialias": true})" : R"({"antialias": false})");
-        m_options.dataDir = m_folder.path() / "data";
+        m_options = m_folder.options();
         m_options.settingsFile = m_folder.path() / "settings.json";
     }
 

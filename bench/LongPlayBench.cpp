@@ -92,8 +92,7 @@ void BM_LongPlay50To300(benchmark::State& state) {
             state.SkipWithError("no temporary folder");
             return;
         }
-        Options options;
-        options.dataDir = folder.path() / "data";
+        const Options options = folder.options();
         std::ostringstream out;
         Log::setSink([](LogLevel, std::string_view) {});
         try {

@@ -1,6 +1,8 @@
 #pragma once
 // A data folder of its own for a benchmark's run of the app, gone afterwards.
 
+#include "app/Options.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,6 +23,12 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     [[nodiscard]] const std::filesystem::path& path() const { return m_folder; }
+    /// The app's options with its data folder in here.
+    [[nodiscard]] Options options() const {
+        Options options;
+        options.dataDir = m_folder / "data";
+        return options;
+    }
 
 private:
     std::filesystem::path m_folder;

@@ -178,8 +178,7 @@ void BM_FirstOpen(benchmark::State& state, const Row& row) {
             state.SkipWithError("no temporary folder");
             return;
         }
-        Options options;
-        options.dataDir = folder.path() / "data";
+        const Options options = folder.options();
         std::ostringstream out;
         Log::setSink([](LogLevel, std::string_view) {});
         FrameTimer timer;

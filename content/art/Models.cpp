@@ -10,7 +10,7 @@ namespace velmora::models {
 using namespace korvel;
 
 void note(MeshBuilder& b, glm::vec3 at, glm::vec3 euler, float s) {
-    b.colour(palette::kNoteGreen).at(at, euler, glm::vec3(s)).roundedBox({0.2f, 0.045f, 0.42f}, 0.01f, 1);
+    b.colour(palette::kNoteGreen).at(at, euler, glm::vec3(s)).box({0.2f, 0.045f, 0.42f});
     b.colour(palette::kNoteDark).at(at + glm::vec3(0, 0.024f * s, 0), euler, glm::vec3(s)).box({0.12f, 0.004f, 0.3f});
     b.colour(palette::kPaperBand).at(at, euler, glm::vec3(s)).box({0.212f, 0.052f, 0.07f});
 }

@@ -132,6 +132,7 @@ void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::
 MeshBuilder& MeshBuilder::roundedBox(glm::vec3 size, float radius, int segments) {
     const glm::vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+    if (segments <= 1 && radius > 0) return bevelledBox(half, radius);
     const int perHalf = std::max(1, (segments + 1) / 2);
     const std::vector<float> axes[3] = {roundedAxis(half.x, radius, perHalf), roundedAxis(half.y, radius, perHalf),
                                         roundedAxis(half.z, radius, perHalf)};
@@ -156,6 +157,50 @@ MeshBuilder& MeshBuilder::roundedBox(glm::vec3 size, float radius, int segments)
             }
         }
     }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::bevelledBox(glm::vec3 half, float radius) {
+    // Each face shrunk by the radius, one flat strip along each edge and a triangle at each corner: a third of the
+    // triangles of the smallest rounding, which matters for shapes drawn by the hundred.
+    const glm::vec3 inner = half - radius;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (float side : {-1.0f, 1.0f}) {
+            glm::vec3 corners[4];
+            const float us[4] = {-1, 1, 1, -1}, vs[4] = {-1, -1, 1, 1};
+            for (int k = 0; k < 4; ++k) {
+                corners[k][axis] = side * half[axis];
+                corners[k][u] = us[k] * inner[u];
+                corners[k][v] = vs[k] * inner[v];
+            }
+            glm::vec3 outward(0);
+            outward[axis] = side;
+            quad(corners[0], corners[1], corners[2], corners[3], outward);
+        }
+        // The strips along this axis, between the faces across u and across v.
+        for (float su : {-1.0f, 1.0f})
+            for (float sv : {-1.0f, 1.0f}) {
+                auto point = [&](float along, bool onU) {
+                    glm::vec3 p;
+                    p[axis] = along * inner[axis];
+                    p[u] = su * (onU ? half[u] : inner[u]);
+                    p[v] = sv * (onU ? inner[v] : half[v]);
+                    return p;
+                };
+                glm::vec3 outward(0);
+                outward[u] = su;
+                outward[v] = sv;
+                quad(point(-1, true), point(1, true), point(1, false), point(-1, false), outward);
+            }
+    }
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) {
+                const glm::vec3 s(sx, sy, sz);
+                face(s * glm::vec3(half.x, inner.y, inner.z), s * glm::vec3(inner.x, half.y, inner.z),
+                     s * glm::vec3(inner.x, inner.y, half.z), s);
+            }
     return *this;
 }
 

@@ -55,6 +55,7 @@ public:
 private:
     void face(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward);
     void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward);
+    MeshBuilder& bevelledBox(glm::vec3 half, float radius);
 
     std::vector<Vertex> m_vertices;
     std::vector<std::uint32_t> m_indices;

@@ -91,6 +91,10 @@ TEST(MeshBuilder, PrimitivesAreClosedWithOutwardFlatNormals) {
         c.build(builder);
         expectClosed(*builder.build(), c.convex, c.name);
     }
+    // A simple bevel is one strip an edge: six faces, twelve strips and eight corners.
+    MeshBuilder bevel;
+    bevel.roundedBox({1, 0.5f, 2}, 0.1f, 1);
+    EXPECT_EQ(bevel.build()->triangleCount(), 6 * 2 + 12 * 2 + 8);
 }
 
 TEST(MeshBuilder, ConcaveOutlinesKeepTheirHoles) {

@@ -26,8 +26,12 @@ MeshPtr deckMesh(float length) {
     return b.build();
 }
 
-// Red and white kerbs along both edges: their rhythm shows the speed.
+// Red and white kerbs along both edges: their rhythm shows the speed. Each block is its cross-section pulled along
+// the road, bevelled on top only: the ends and the foot never show, and kerbs are drawn by the hundred.
 MeshPtr kerbMesh(float length, bool bothSides, bool corner) {
+    constexpr glm::vec2 kSection[] = {{-0.2f, -0.01f}, {-0.2f, 0.14f}, {-0.13f, 0.21f},
+                                      {0.13f, 0.21f},  {0.2f, 0.14f},  {0.2f, -0.01f}};
+    constexpr float kBlock = 1.96f;
     MeshBuilder b;
     const int blocks = static_cast<int>(length / 2);
     for (int i = 0; i < blocks; ++i) {
@@ -35,15 +39,15 @@ MeshPtr kerbMesh(float length, bool bothSides, bool corner) {
         const float z = -length / 2 + 1 + static_cast<float>(i) * 2;
         for (float side : {-1.0f, 1.0f}) {
             if (!bothSides && side > 0) continue;
-            b.at({side * (kHalfWidth - 0.2f), 0.1f, z}).roundedBox({0.4f, 0.22f, 1.96f}, 0.07f, 1);
+            b.at({side * (kHalfWidth - 0.2f), 0, z}).extrusion(kSection, kBlock);
         }
     }
     if (corner) {
         // The outer corner closes with a kerb across the far end.
         for (int i = 0; i < blocks; ++i) {
             b.colour(i % 2 ? palette::kWhite : palette::kDanger);
-            b.at({-length / 2 + 1 + static_cast<float>(i) * 2, 0.1f, kHalfWidth - 0.2f})
-                .roundedBox({1.96f, 0.22f, 0.4f}, 0.07f, 1);
+            b.at({-length / 2 + 1 + static_cast<float>(i) * 2, 0, kHalfWidth - 0.2f}, {0, 90, 0})
+                .extrusion(kSection, kBlock);
         }
     }
     return b.build();

@@ -17,7 +17,7 @@ using namespace korvel;
 
 namespace {
 
-constexpr float kCell = 100;
+constexpr float kCell = 50;
 constexpr float kNear = 300;           // half size of the land with near scenery
 constexpr float kFar = 520;            // half size of the ring of far scenery
 constexpr float kTopBelowRoad = -1.8f; // near scenery stays under the road's deck

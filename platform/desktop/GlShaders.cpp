@@ -68,8 +68,9 @@ uniform mat4 u_light;
 uniform vec4 u_uvTransform;
 uniform vec2 u_heightRange;
 uniform float u_normalBias;
-out vec3 v_normal;
-out vec4 v_colour;
+// A face's corners share its normal and colour: taken from one corner, they cost the rasteriser no interpolation.
+flat out vec3 v_normal;
+flat out vec4 v_colour;
 out vec3 v_world;
 #ifdef TEXTURE
 out vec2 v_uv;
@@ -104,8 +105,8 @@ void main() {
 
 const char* const kLitFragment = R"(
 precision highp sampler2DShadow;
-in vec3 v_normal;
-in vec4 v_colour;
+flat in vec3 v_normal;
+flat in vec4 v_colour;
 in vec3 v_world;
 #ifdef TEXTURE
 in vec2 v_uv;

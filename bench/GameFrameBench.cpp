@@ -1,6 +1,7 @@
 // The game as a player meets it, every frame drawn at 540 x 960 on the software renderer, without anti-aliasing
-// (argument 0) and with 4x (argument 1): the start to the first frame; frames in the middle of a run on level 20,
-// uncapped; the slowest frames over that level, its finish and the build of the next; and the process's peak
+// (argument 0) and with 4x (argument 1): the start to the first frame; frames in the middle of a run on a level
+// (20, the busiest, and the first three), uncapped; the slowest frames over that level, its finish and the build of
+// the next; and the process's peak
 // memory. The peak is the whole process's, so each wants a process of its own: scripts/measure-game runs them so,
 // with an empty frame beside each. The game's clock is virtual (60 frames a second) and the pilot plays by pointer.
 
@@ -33,7 +34,6 @@ namespace {
 using namespace korvel;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLevel = 20;
 constexpr double kFramesPerSecond = 60;
 /// Mid-run: from this long after the press to play until the runner reaches the finish ramp.
 constexpr double kMidRunFromSeconds = 2;
@@ -125,10 +125,11 @@ void onToTheNextLevel(Driver& driver) {
     throw DriveError("the next level never waited for the press to play");
 }
 
-/// Level 20 played by the pilot from the press to the end screen, then on to the next level's press to play. The
-/// time shown is the mean frame mid-run.
-void BM_GameLevel20(benchmark::State& state) {
-    const bool antiAliased = state.range(0) != 0;
+/// A level (the first argument) played by the pilot from the press to the end screen, then on to the next level's
+/// press to play. The time shown is the mean frame mid-run.
+void BM_GameLevel(benchmark::State& state) {
+    const auto level = static_cast<int>(state.range(0));
+    const bool antiAliased = state.range(1) != 0;
     for (auto _ : state) {
         Scratch scratch(antiAliased);
         if (!scratch.ready()) {
@@ -148,7 +149,7 @@ void BM_GameLevel20(benchmark::State& state) {
             return;
         }
         driver.wait(1);
-        GameRes::SetLevel(Level_type::Normal, kLevel);
+        GameRes::SetLevel(Level_type::Normal, level);
         LoadMap::Instance->Load(true, false);
         driver.until("m_TapToPlay");
 
@@ -196,7 +197,16 @@ void BM_GameLevel20(benchmark::State& state) {
     }
     state.counters["peakMiB"] = peakMemoryMiB();
 }
-BENCHMARK(BM_GameLevel20)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Level 20 is the busiest of the fixed levels; the first three are what a new player meets.
+BENCHMARK(BM_GameLevel)
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

@@ -186,6 +186,9 @@ void BM_GameLevel(benchmark::State& state) {
         state.counters["midRunFps"] = midRunMs > 0 ? midRunFrames * 1000 / midRunMs : 0;
         state.counters["midRunFrames"] = midRunFrames;
         state.counters["p99Ms"] = percentile(frames, kPercentile);
+        state.counters["midRunP99Ms"] = percentile(
+            {frames.begin() + static_cast<std::ptrdiff_t>(from), frames.begin() + static_cast<std::ptrdiff_t>(to)},
+            kPercentile);
         state.counters["worstMs"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
         state.counters["frames"] = static_cast<double>(frames.size());
         // The CPU that each frame of the level took: steadier than the wall clock when the machine is busy. The

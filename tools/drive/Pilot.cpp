@@ -158,10 +158,6 @@ bool tappable(std::string_view name) {
     return false;
 }
 
-bool anyTappable(std::span<const std::string_view> names) {
-    return std::any_of(names.begin(), names.end(), [](std::string_view name) { return tappable(name); });
-}
-
 PlayerController* runner() {
     auto* game = GameManager::Instance.tryGet();
     return game ? game->player.tryGet() : nullptr;
@@ -287,8 +283,16 @@ Pilot::Outcome Pilot::play() {
         }
         // The end screens and overlays are read every few frames: reading the widgets costs more than a frame.
         if (frame++ % 6 == 0) {
-            const bool won = anyTappable(kWinWidgets);
-            if (won || anyTappable(kLoseWidgets)) {
+            // One reading answers every question below: each reading walks the whole interface.
+            const std::vector<std::string> shown = m_driver.tappableNames();
+            const auto has = [&](std::string_view name) {
+                return std::find(shown.begin(), shown.end(), name) != shown.end();
+            };
+            const auto hasAny = [&](std::span<const std::string_view> names) {
+                return std::any_of(names.begin(), names.end(), has);
+            };
+            const bool won = hasAny(kWinWidgets);
+            if (won || hasAny(kLoseWidgets)) {
                 if (holding) m_driver.release();
                 outcome.won = won;
                 outcome.seconds = Time::unscaledTime() - startedAt;
@@ -298,7 +302,7 @@ Pilot::Outcome Pilot::play() {
                 }
                 return outcome;
             }
-            if (tappable(kPatientAnswer)) {
+            if (has(kPatientAnswer)) {
                 m_driver.tap(kPatientAnswer);
                 continue;
             }
@@ -306,7 +310,7 @@ Pilot::Outcome Pilot::play() {
                 holding = false;
                 continue;
             }
-            if (tappable(kHoldHint)) {
+            if (has(kHoldHint)) {
                 m_driver.tap(kHoldHint);
                 holding = false;
                 continue;

@@ -209,9 +209,7 @@ void dressRunner(PlayerController& runner) {
 void dressBackground(ChangeEnvoirments& environment, Handle<Object> sun) {
     Object& background = environment.object();
     for (int id = 0; id < kEnvironmentCount; ++id) {
-        Object& scenery = buildEnvironment(background, id);
-        scenery.setActive(id == 0);
-        environment.background.emplace_back(scenery);
+        environment.background.emplace_back(addEnvironmentShownOnly(background, id, id == 0));
         const EnvironmentLook& look = environmentLooks()[static_cast<std::size_t>(id)];
         environment.FogColor.push_back(look.fog);
         environment.SkyBoxMaterial.push_back(look.sky);

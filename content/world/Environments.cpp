@@ -5,8 +5,11 @@
 #include "content/track/Track.h"
 #include "content/world/Scatter.h"
 #include "platform/render/Light.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Templates.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmora {
@@ -107,11 +110,16 @@ std::span<const MaterialPtr> groundMaterials() {
     return materials;
 }
 
-Object& buildEnvironment(Object& parent, int id) {
-    const int which = std::clamp(id, 0, kEnvironmentCount - 1);
-    auto root = Object::create(std::string(kLooks[static_cast<std::size_t>(which)].name), Handle<Object>(parent));
-    Scatter scatter(*root, static_cast<std::uint32_t>(0x51ED + which * 977));
-    switch (which) {
+namespace {
+
+int clampedId(int id) {
+    return std::clamp(id, 0, kEnvironmentCount - 1);
+}
+
+/// The same seed each time, so that an environment shown again looks as it did.
+void layScenery(Object& root, int id) {
+    Scatter scatter(root, static_cast<std::uint32_t>(0x51ED + id * 977));
+    switch (id) {
     case 0: scatter.city(); break;
     case 1: scatter.seaside(); break;
     case 2: scatter.desert(); break;
@@ -119,6 +127,41 @@ Object& buildEnvironment(Object& parent, int id) {
     default: scatter.neon(); break;
     }
     scatter.finish();
+}
+
+class SceneryWhileShown : public Component {
+public:
+    explicit SceneryWhileShown(int id) : m_id(id) {}
+
+    void onActivate() override {
+        if (m_laid) return;
+        m_laid = Object::create("Scenery", Handle<Object>(object()));
+        layScenery(*m_laid, m_id);
+    }
+    void onDeactivate() override {
+        Object::destroy(m_laid);
+        m_laid = {};
+    }
+
+private:
+    int m_id;
+    Handle<Object> m_laid;
+};
+
+} // namespace
+
+Object& buildEnvironment(Object& parent, int id) {
+    const int which = clampedId(id);
+    auto root = Object::create(std::string(kLooks[static_cast<std::size_t>(which)].name), Handle<Object>(parent));
+    layScenery(*root, which);
+    return *root;
+}
+
+Object& addEnvironmentShownOnly(Object& parent, int id, bool shown) {
+    const int which = clampedId(id);
+    auto root = Object::create(std::string(kLooks[static_cast<std::size_t>(which)].name), Handle<Object>(parent));
+    root->setActive(shown);
+    root->add<SceneryWhileShown>(which);
     return *root;
 }
 

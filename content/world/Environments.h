@@ -44,6 +44,9 @@ std::span<const korvel::MaterialPtr> groundMaterials();
 
 /// The scenery of one environment under parent, named after it ("City").
 korvel::Object& buildEnvironment(korvel::Object& parent, int id);
+/// The same object, whose scenery is laid out only while it shows and let go when it is hidden: a run shows one
+/// environment at a time, and the five together would hold most of the game's geometry, twice over once drawn.
+korvel::Object& addEnvironmentShownOnly(korvel::Object& parent, int id, bool shown);
 
 void registerEnvironments();
 

@@ -94,14 +94,15 @@ MeshBuilder& MeshBuilder::colour(Color colour) {
 }
 
 MeshBuilder& MeshBuilder::placement(const glm::mat4& transform) {
-    m_transform = transform;
+    m_linear = glm::mat3(transform);
+    m_offset = glm::vec3(transform[3]);
+    m_mirrors = glm::determinant(m_linear) < 0;
     return *this;
 }
 
 MeshBuilder& MeshBuilder::at(glm::vec3 position, glm::vec3 eulerDegrees, glm::vec3 scale) {
-    m_transform = glm::translate(glm::mat4(1), position) * glm::mat4_cast(euler::toQuat(eulerDegrees)) *
-                  glm::scale(glm::mat4(1), scale);
-    return *this;
+    return placement(glm::translate(glm::mat4(1), position) * glm::mat4_cast(euler::toQuat(eulerDegrees)) *
+                     glm::scale(glm::mat4(1), scale));
 }
 
 MeshBuilder& MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outside) {
@@ -112,10 +113,10 @@ MeshBuilder& MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::v
 void MeshBuilder::face(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward) {
     if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, c);
     // Placing happens after the turn, so a mirroring placement keeps the front facing out.
-    glm::vec3 wa = glm::vec3(m_transform * glm::vec4(a, 1));
-    glm::vec3 wb = glm::vec3(m_transform * glm::vec4(b, 1));
-    glm::vec3 wc = glm::vec3(m_transform * glm::vec4(c, 1));
-    if (glm::determinant(glm::mat3(m_transform)) < 0) std::swap(wb, wc);
+    glm::vec3 wa = m_linear * a + m_offset;
+    glm::vec3 wb = m_linear * b + m_offset;
+    glm::vec3 wc = m_linear * c + m_offset;
+    if (m_mirrors) std::swap(wb, wc);
     const glm::vec3 normal = glm::cross(wb - wa, wc - wa);
     const float area = glm::length(normal);
     if (area <= kTinyArea) return; // a sliver from a pole or a zero radius adds nothing

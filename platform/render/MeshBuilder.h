@@ -60,7 +60,10 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
     glm::u8vec4 m_colour{255};
-    glm::mat4 m_transform{1};
+    // The placement taken apart once, for the many faces that it places.
+    glm::mat3 m_linear{1};
+    glm::vec3 m_offset{0};
+    bool m_mirrors = false;
 };
 
 } // namespace korvel

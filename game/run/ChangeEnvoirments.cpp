@@ -27,14 +27,12 @@ std::shared_ptr<Material> ChangeEnvoirments::ChangeBackGround() {
     for (const auto& snow : m_Snow)
         if (auto* s = snow.tryGet()) s->setActive(seasonal);
     const auto id = static_cast<std::size_t>(IDBackGround);
-    for (std::size_t i = 0; i < background.size(); ++i) {
-        auto* each = background[i].tryGet();
-        if (!each) continue;
-        if (i == id)
-            each->setActive(true);
-        else if (i != kNeverHidden)
-            each->setActive(false);
-    }
+    // The others are hidden before the chosen one shows: an environment lets its scenery go when hidden, so the
+    // two are never held at once.
+    for (std::size_t i = 0; i < background.size(); ++i)
+        if (auto* each = background[i].tryGet(); each && i != id && i != kNeverHidden) each->setActive(false);
+    if (id < background.size())
+        if (auto* chosen = background[id].tryGet()) chosen->setActive(true);
     if (id < FogColor.size()) RenderSettings::setFogColor(FogColor[id]);
     if (id < SkyBoxMaterial.size()) RenderSettings::setSky(SkyBoxMaterial[id]);
     if (m_MaterialGrounds.empty() || id >= m_IDsMarterial.size() || m_IDsMarterial[id].empty()) return nullptr;

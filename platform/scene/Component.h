@@ -90,6 +90,7 @@ private:
     bool m_skipUpdate = false;
     bool m_skipLateUpdate = false;
     bool m_skipPhysicsStep = false;
+    std::uint64_t m_enlisted = 0; // when it was added, which orders the steps
     std::unordered_map<std::string, std::function<void(const std::string&)>> m_messages;
 };
 

@@ -47,6 +47,8 @@ glm::vec3 fromQuat(glm::quat rotation) {
 
 void Transform::markDirty() {
     m_dirty = true;
+    m_rotationDirty = true;
+    m_scaleDirty = true;
     ++m_version;
     for (std::size_t i = 0; i < m_owner.childCount(); ++i) m_owner.child(i).transform().markDirty();
 }
@@ -87,8 +89,14 @@ void Transform::setPosition(glm::vec3 position) {
 }
 
 glm::quat Transform::rotation() const {
+    // The parent is asked for each time: once it is destroyed, what is left of this object stands on its own.
     const Object* parent = m_owner.parent().tryGet();
-    return parent ? parent->transform().rotation() * m_rotation : m_rotation;
+    if (!parent) return m_rotation;
+    if (m_rotationDirty) {
+        m_worldRotation = parent->transform().rotation() * m_rotation;
+        m_rotationDirty = false;
+    }
+    return m_worldRotation;
 }
 
 void Transform::setRotation(glm::quat rotation) {
@@ -98,7 +106,12 @@ void Transform::setRotation(glm::quat rotation) {
 
 glm::vec3 Transform::lossyScale() const {
     const Object* parent = m_owner.parent().tryGet();
-    return parent ? parent->transform().lossyScale() * m_scale : m_scale;
+    if (!parent) return m_scale;
+    if (m_scaleDirty) {
+        m_worldScale = parent->transform().lossyScale() * m_scale;
+        m_scaleDirty = false;
+    }
+    return m_worldScale;
 }
 
 void Transform::setPositionAndRotation(glm::vec3 position, glm::quat rotation) {

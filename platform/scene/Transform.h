@@ -69,8 +69,14 @@ private:
     glm::vec3 m_position{0};
     glm::quat m_rotation{1, 0, 0, 0};
     glm::vec3 m_scale{1};
+    // The world pose, worked out when first asked for after a change here or above; rotation and scale apart, since
+    // most callers want one of them alone.
     mutable glm::mat4 m_world{1};
+    mutable glm::quat m_worldRotation{1, 0, 0, 0};
+    mutable glm::vec3 m_worldScale{1};
     mutable bool m_dirty = true;
+    mutable bool m_rotationDirty = true;
+    mutable bool m_scaleDirty = true;
     std::uint64_t m_version = 0;
 };
 

@@ -15,12 +15,12 @@ World*& installed() {
 }
 
 // Calls step on each live, active and enabled component of the list that wants it; drops the others for good.
-template <class Step, class Skip>
-void runSteps(std::vector<Handle<Component>>& list, std::string_view what, Step step, Skip skipped) {
+template <class List, class Step, class Skip>
+void runSteps(List& list, std::string_view what, Step step, Skip skipped) {
     bool prune = false;
     const std::size_t count = list.size(); // components added during the pass wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list[i].tryGet();
+        Component* component = list[i].component.tryGet();
         if (!component || skipped(*component)) {
             prune = true;
             continue;
@@ -28,7 +28,11 @@ void runSteps(std::vector<Handle<Component>>& list, std::string_view what, Step 
         if (!component->isActiveAndEnabled()) continue;
         guarded(what, [&] { step(*component); });
     }
-    if (prune) std::erase_if(list, [&](auto& c) { return !c.tryGet() || skipped(*c.tryGet()); });
+    if (prune)
+        std::erase_if(list, [&](auto& entry) {
+            Component* component = entry.component.tryGet();
+            return !component || skipped(*component);
+        });
 }
 
 } // namespace
@@ -126,9 +130,15 @@ std::unique_ptr<Object> World::releaseRoot(Object& object) {
 }
 
 void World::enlist(Component& component) {
-    m_updaters.emplace_back(&component);
-    m_lateUpdaters.emplace_back(&component);
-    m_physicsSteppers.emplace_back(&component);
+    component.m_enlisted = ++m_lastEnlisted;
+}
+
+void World::addSteppers(Component& component) {
+    for (auto* list : {&m_updaters, &m_lateUpdaters, &m_physicsSteppers}) {
+        const auto at = std::upper_bound(list->begin(), list->end(), component.m_enlisted,
+                                         [](std::uint64_t order, const Stepper& entry) { return order < entry.order; });
+        list->insert(at, {component.m_enlisted, &component});
+    }
 }
 
 void World::queueStart(Component& component) {
@@ -143,6 +153,7 @@ void World::runStarts() {
         if (!component || component->m_started) continue;
         if (!component->isActiveAndEnabled()) continue; // queued again when it next activates
         component->m_started = true;
+        addSteppers(*component);
         guarded("onStart", [&] { component->onStart(); });
     }
 }

@@ -93,6 +93,7 @@ private:
     Object& adoptRoot(std::unique_ptr<Object> object);
     std::unique_ptr<Object> releaseRoot(Object& object);
     void enlist(Component& component);
+    void addSteppers(Component& component);
     void queueStart(Component& component);
     void wakeBuilt();
     RoutineHandle addRoutine(Component& owner, Routine routine);
@@ -108,10 +109,18 @@ private:
     int m_buildDepth = 0;
     int m_activeScene = 0;
 
+    /// A component of a step list. The lists keep the order in which components were added, but take a component in
+    /// only at its first start: none steps before that, and thousands wait unstarted in hidden pools.
+    struct Stepper {
+        std::uint64_t order;
+        Handle<Component> component;
+    };
+
     std::vector<Handle<Component>> m_pendingStart;
-    std::vector<Handle<Component>> m_updaters;
-    std::vector<Handle<Component>> m_lateUpdaters;
-    std::vector<Handle<Component>> m_physicsSteppers;
+    std::vector<Stepper> m_updaters;
+    std::vector<Stepper> m_lateUpdaters;
+    std::vector<Stepper> m_physicsSteppers;
+    std::uint64_t m_lastEnlisted = 0;
 
     std::vector<RoutineEntry> m_routines;
     std::vector<RoutineEntry> m_newRoutines; // started during a pass; joins after it

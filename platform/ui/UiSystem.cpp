@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -180,23 +181,58 @@ std::optional<glm::vec2> UiSystem::centreOf(const Object& object) {
     return apply(frame->toCanvas, frame->rect.center());
 }
 
-bool UiSystem::canTap(const Object& object) {
+/// A node that takes taps, as raycastAll tests it: under its clip, inside its rectangle, with a graphic that is a
+/// raycast target. Only the topmost one under a point matters for a tap, so its graphics need not be listed.
+struct UiSystem::Target {
+    Object* object;
+    UiRect clip;
+    UiRect rect;
+    UiMatrix toLocal;
+};
+
+std::vector<UiSystem::Target> UiSystem::targetsOf(const std::vector<Node>& nodes) {
+    std::vector<Target> targets;
+    for (const Node& node : nodes) {
+        if (node.worldCanvas >= 0 || !node.blocksRaycasts) continue;
+        const auto graphics = node.object->getAll<Graphic>();
+        if (std::none_of(graphics.begin(), graphics.end(),
+                         [](const Graphic* graphic) { return graphic->enabled() && graphic->raycastTarget(); }))
+            continue;
+        targets.push_back({node.object, node.clip, node.rect, glm::inverse(node.toCanvas)});
+    }
+    return targets;
+}
+
+Object* UiSystem::topmostAt(const std::vector<Target>& targets, glm::vec2 canvasPoint) {
+    for (auto at = targets.rbegin(); at != targets.rend(); ++at)
+        if (at->clip.contains(canvasPoint) && at->rect.contains(apply(at->toLocal, canvasPoint))) return at->object;
+    return nullptr;
+}
+
+bool UiSystem::canTap(const Object& object, const std::vector<Target>& targets) {
     if (!object.activeInHierarchy() || !CanvasGroup::interactableAt(object)) return false;
     if (const Button* button = object.get<Button>(); button && !button->isInteractable()) return false;
     const auto centre = centreOf(object);
     if (!centre) return false;
-    const auto hit = raycastUI(*centre);
+    Object* hit = topmostAt(targets, *centre);
     if (!hit) return false;
-    Component* handler = nearestHandler<PressHandler>(hit->object.tryGet());
+    Component* handler = nearestHandler<PressHandler>(hit);
     return handler && &handler->object() == &object;
 }
 
+bool UiSystem::canTap(const Object& object) {
+    return canTap(object, targetsOf(walk()));
+}
+
 std::vector<Handle<Object>> UiSystem::tappableObjects() {
+    // One walk answers every widget's hit test: nothing changes between them.
+    const auto nodes = walk();
+    const auto targets = targetsOf(nodes);
     std::vector<Handle<Object>> found;
-    for (const Node& node : walk()) {
+    for (const Node& node : nodes) {
         const bool widget = node.object->get<Button>() || node.object->get<PressArea>() ||
                             node.object->get<InputField>() || node.object->get<Joystick>();
-        if (widget && node.worldCanvas < 0 && canTap(*node.object)) found.emplace_back(node.object);
+        if (widget && node.worldCanvas < 0 && canTap(*node.object, targets)) found.emplace_back(node.object);
     }
     return found;
 }

@@ -82,6 +82,12 @@ private:
     };
 
     std::vector<Node> walk();
+    struct Target;
+    /// The screen nodes that take taps, bottom to top, ready to test points against.
+    static std::vector<Target> targetsOf(const std::vector<Node>& nodes);
+    /// The object of the topmost target under a point, or null.
+    static Object* topmostAt(const std::vector<Target>& targets, glm::vec2 canvasPoint);
+    static bool canTap(const Object& object, const std::vector<Target>& targets);
     void pointerDown(int id, glm::vec2 at);
     void pointerMove(int id, glm::vec2 at);
     void pointerUp(int id, glm::vec2 at);

@@ -28,10 +28,16 @@ korvel::UiSystem& ui() {
     return *system;
 }
 
-korvel::Handle<korvel::Object> tappable(std::string_view name) {
-    for (auto& object : ui().tappableObjects())
+using Widgets = std::vector<korvel::Handle<korvel::Object>>;
+
+korvel::Handle<korvel::Object> named(const Widgets& widgets, std::string_view name) {
+    for (const auto& object : widgets)
         if (object && object->name() == name) return object;
     return {};
+}
+
+korvel::Handle<korvel::Object> tappable(std::string_view name) {
+    return named(ui().tappableObjects(), name);
 }
 
 // A point given as "X Y" from 0 to 1, or the centre when nothing is given.
@@ -236,19 +242,21 @@ void Driver::autoplay() {
 }
 
 bool Driver::playFinish() {
-    if (tappable(kStopNeedle)) {
+    // Listing the widgets walks the whole UI, and nothing changes until a tap: one list answers every look.
+    const Widgets widgets = ui().tappableObjects();
+    if (named(widgets, kStopNeedle)) {
         tap(kStopNeedle);
         return true;
     }
     // The first scene that is free: a locked one would ask for an ad.
     for (int n = 1; n <= kSecondChoices; ++n) {
         const std::string name = "ChooseOpt" + std::to_string(n);
-        const auto button = tappable(name);
+        const auto button = named(widgets, name);
         if (!button || button->childCount() < 2 || button->child(1).activeSelf()) continue;
         tap(name);
         return true;
     }
-    if (tappable(kBoardDone)) {
+    if (named(widgets, kBoardDone)) {
         press(kStickAt);
         frame();
         move(kStickPushed);
@@ -268,19 +276,19 @@ bool Driver::playFinish() {
     return false;
 }
 
-bool Driver::answerOverlay() {
-    if (!tappable(korvel::kPatientAnswer)) return false;
-    tap(korvel::kPatientAnswer);
-    return true;
-}
-
 void Driver::until(std::string_view name) {
     const double giveUpAt = korvel::Time::unscaledTime() + kUntilSeconds;
-    while (!tappable(name)) {
+    for (;;) {
+        // One list of the widgets a frame answers both looks: for the widget, and for an overlay's answer.
+        const Widgets widgets = ui().tappableObjects();
+        if (named(widgets, name)) return;
         if (korvel::Time::unscaledTime() >= giveUpAt)
             throw DriveError("\"" + std::string(name) + "\" could not be tapped within " +
                              std::to_string(static_cast<int>(kUntilSeconds)) + " s");
-        if (!answerOverlay()) frame();
+        if (named(widgets, korvel::kPatientAnswer))
+            tap(korvel::kPatientAnswer);
+        else
+            frame();
         if (m_app->quitRequested()) throw DriveError("the app quit while waiting for \"" + std::string(name) + "\"");
     }
 }

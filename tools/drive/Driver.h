@@ -87,8 +87,6 @@ public:
 
 private:
     void waitForReplies();
-    /// Presses an overlay's patient answer when one can be tapped; returns whether it did.
-    bool answerOverlay();
     [[nodiscard]] glm::vec2 toPixels(glm::vec2 unit) const;
     [[nodiscard]] glm::vec2 centreInPixels(std::string_view name);
     void pressPixels(glm::vec2 at);

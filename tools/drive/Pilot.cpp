@@ -150,12 +150,25 @@ float supportAt(const std::vector<Thing>& things, glm::vec3 p, float* overhead =
     return best;
 }
 
-bool tappable(std::string_view name) {
+/// The names of the widgets that can be tapped now. Listing them walks the whole UI, so one list answers every look
+/// until the next tap or frame.
+std::vector<std::string> tappableNames() {
+    std::vector<std::string> names;
     auto* ui = UiSystem::current();
-    if (!ui) return false;
+    if (!ui) return names;
     for (auto& object : ui->tappableObjects())
-        if (object && object->name() == name) return true;
-    return false;
+        if (object) names.push_back(object->name());
+    return names;
+}
+
+bool anyOf(const std::vector<std::string>& shown, std::span<const std::string_view> names) {
+    return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
+        return std::find(shown.begin(), shown.end(), name) != shown.end();
+    });
+}
+
+bool among(const std::vector<std::string>& shown, std::string_view name) {
+    return anyOf(shown, {&name, 1});
 }
 
 PlayerController* runner() {
@@ -260,7 +273,7 @@ bool Pilot::shouldHold() const {
 
 Pilot::Outcome Pilot::play() {
     Outcome outcome;
-    if (!tappable(kTapToPlay) && tappable(kRunArea)) {
+    if (const auto shown = tappableNames(); !among(shown, kTapToPlay) && among(shown, kRunArea)) {
         m_driver.tap(kRunArea);
     } else {
         m_driver.until(kTapToPlay);
@@ -283,16 +296,9 @@ Pilot::Outcome Pilot::play() {
         }
         // The end screens and overlays are read every few frames: reading the widgets costs more than a frame.
         if (frame++ % 6 == 0) {
-            // One reading answers every question below: each reading walks the whole interface.
-            const std::vector<std::string> shown = m_driver.tappableNames();
-            const auto has = [&](std::string_view name) {
-                return std::find(shown.begin(), shown.end(), name) != shown.end();
-            };
-            const auto hasAny = [&](std::span<const std::string_view> names) {
-                return std::any_of(names.begin(), names.end(), has);
-            };
-            const bool won = hasAny(kWinWidgets);
-            if (won || hasAny(kLoseWidgets)) {
+            const auto shown = tappableNames();
+            const bool won = anyOf(shown, kWinWidgets);
+            if (won || anyOf(shown, kLoseWidgets)) {
                 if (holding) m_driver.release();
                 outcome.won = won;
                 outcome.seconds = Time::unscaledTime() - startedAt;
@@ -302,7 +308,7 @@ Pilot::Outcome Pilot::play() {
                 }
                 return outcome;
             }
-            if (has(kPatientAnswer)) {
+            if (among(shown, kPatientAnswer)) {
                 m_driver.tap(kPatientAnswer);
                 continue;
             }
@@ -310,7 +316,8 @@ Pilot::Outcome Pilot::play() {
                 holding = false;
                 continue;
             }
-            if (has(kHoldHint)) {
+            // Still as listed: a finish that was not played took no frame.
+            if (among(shown, kHoldHint)) {
                 m_driver.tap(kHoldHint);
                 holding = false;
                 continue;

@@ -200,7 +200,7 @@ GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill, bool shadowed
     auto at = [&](const char* name) { return glGetUniformLocation(lit.program, name); };
     lit.viewProjection = at("u_viewProjection");
     lit.light = at("u_light");
-    lit.cameraPosition = at("u_cameraPosition");
+    lit.depthToDistance = at("u_depthToDistance");
     lit.uvTransform = at("u_uvTransform");
     lit.heightRange = at("u_heightRange");
     lit.normalBias = at("u_normalBias");
@@ -535,17 +535,23 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    drawBatches(m_items, viewProjection, eye, stats);
+    drawBatches(m_items, viewProjection, depthToDistance(camera), stats);
     if (camera.clear() == Camera::Clear::Sky) drawSky(viewProjection, eye);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     drawWorldOverlays(viewProjection);
-    drawBatches(translucent, viewProjection, eye, stats);
+    drawBatches(translucent, viewProjection, depthToDistance(camera), stats);
     drawParticles(camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+glm::vec4 GlFrame::depthToDistance(const Camera& camera) {
+    const float n = camera.nearClip(), f = camera.farClip();
+    if (camera.orthographic()) return {n, f - n, 1, 0};
+    return {n * f, 0, f, n - f};
 }
 
 void GlFrame::orderBatchesNearFirst(std::vector<Item>& items) {
@@ -565,7 +571,7 @@ void GlFrame::orderBatchesNearFirst(std::vector<Item>& items) {
     items.swap(m_ordered);
 }
 
-void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
+void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec4 depthToDistance,
                           Renderer::Stats& stats) {
     if (items.empty()) return;
     m_instances.clear();
@@ -597,7 +603,7 @@ void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewP
             glUseProgram(lit.program);
             glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
             glUniformMatrix4fv(lit.light, 1, GL_FALSE, glm::value_ptr(m_light));
-            glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(cameraPosition));
+            glUniform4fv(lit.depthToDistance, 1, glm::value_ptr(depthToDistance));
             glUniform1f(lit.normalBias, m_normalBias);
             glUniform2f(lit.shadowFade, m_shadowFade.x, m_shadowFade.y);
             glUniform3fv(lit.sunDirection, 1, glm::value_ptr(towards));

@@ -58,7 +58,7 @@ private:
     };
     struct LitProgram {
         GLuint program = 0;
-        GLint viewProjection, light, cameraPosition, uvTransform, heightRange, normalBias, sunDirection, sunColour,
+        GLint viewProjection, light, depthToDistance, uvTransform, heightRange, normalBias, sunDirection, sunColour,
             ambientSky, ambientEquator, ambientGround, shadowStrength, shadowFade, fogColour, fog, unlit, fill, texture,
             shadowMap;
     };
@@ -74,8 +74,10 @@ private:
     /// Puts whole batches (already nearest first within) in the order of their nearest item, so that what lies in
     /// front spares the shading of what lies behind it across batches too.
     void orderBatchesNearFirst(std::vector<Item>& items);
+    /// What the lit shader needs to turn a window depth of `camera` into the distance along its view.
+    static glm::vec4 depthToDistance(const Camera& camera);
     /// Draws the items in their order, each run of neighbours that can share a draw as one.
-    void drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
+    void drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec4 depthToDistance,
                      Renderer::Stats& stats);
     void drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition);
     void drawParticles(const Camera& camera, const glm::mat4& viewProjection);

@@ -71,7 +71,6 @@ uniform float u_normalBias;
 // A face's corners share its normal and colour: taken from one corner, they cost the rasteriser no interpolation.
 flat out vec3 v_normal;
 flat out vec4 v_colour;
-out vec3 v_world;
 #ifdef TEXTURE
 out vec2 v_uv;
 #endif
@@ -88,7 +87,6 @@ void main() {
     mat3 turn = mat3(model);
     v_normal = normalize(turn * (a_normal / vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]))));
     v_colour = a_colour * a_tint;
-    v_world = world.xyz;
 #ifdef TEXTURE
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
 #endif
@@ -107,7 +105,6 @@ const char* const kLitFragment = R"(
 precision highp sampler2DShadow;
 flat in vec3 v_normal;
 flat in vec4 v_colour;
-in vec3 v_world;
 #ifdef TEXTURE
 in vec2 v_uv;
 #endif
@@ -117,7 +114,9 @@ in vec3 v_shadowPosition;
 #ifdef FILL
 in float v_height;
 #endif
-uniform vec3 u_cameraPosition;
+// The distance along the view from the window depth: (x + y d) / (z + w d). It replaces the distance from the eye,
+// which would cost every vertex a position to interpolate; the two differ only towards the edges of the view.
+uniform vec4 u_depthToDistance;
 uniform vec3 u_sunDirection;
 uniform vec3 u_sunColour;
 uniform vec3 u_ambientSky;
@@ -157,7 +156,8 @@ void main() {
     if (v_height > u_fill) base.rgb = vec3(dot(base.rgb, vec3(0.3, 0.59, 0.11))) * 0.55 + 0.3;
 #endif
     vec3 colour = base.rgb;
-    float away = distance(v_world, u_cameraPosition);
+    float d = gl_FragCoord.z;
+    float away = (u_depthToDistance.x + u_depthToDistance.y * d) / (u_depthToDistance.z + u_depthToDistance.w * d);
     if (u_unlit < 0.5) {
         vec3 n = normalize(v_normal);
         float facing = dot(n, u_sunDirection);

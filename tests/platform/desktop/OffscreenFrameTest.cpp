@@ -123,6 +123,30 @@ TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
     EXPECT_LT(brightness(moved.at(x, there)) * 10, brightness(moved.at(x, here)) * 7);
 }
 
+TEST_F(OffscreenFrame, FogCoversWhatLiesBeyondItsEndAndSparesWhatLiesBeforeItsStart) {
+    RenderSettings::setFog(true);
+    RenderSettings::setFogColor(rgb(0xFF0000));
+    RenderSettings::setFogStartDistance(10);
+    RenderSettings::setFogEndDistance(20);
+    Camera& eye = camera({0, 0, -10}, {0, 0, 0});
+    eye.setOrthographicSize(5);
+    box({0, -1, -6}, {1, 1, 1}, rgb(0x0000FF)); // 3.5 units along the view to its face
+    box({0, 3, 30}, {6, 6, 6}, rgb(0x0000FF));  // 37
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        eye.setOrthographic(orthographic);
+        const PixelImage shot = renderer->capture(180, 320);
+        const auto pixel = [&](glm::vec3 world) {
+            const glm::vec3 at = eye.worldToScreenPoint(world, {180, 320});
+            return shot.at(static_cast<int>(at.x), 319 - static_cast<int>(at.y));
+        };
+        const std::uint32_t before = pixel({0, -1, -6.5f}), beyond = pixel({0, 3, 27});
+        EXPECT_LT(red(before), 20) << std::hex << before;
+        EXPECT_GT(red(beyond), 240) << std::hex << beyond;
+        EXPECT_LT(blue(beyond), 20) << std::hex << beyond;
+    }
+}
+
 TEST_F(OffscreenFrame, ThingsOutOfViewStillCastShadowsIntoIt) {
     camera({0, 12, 0}, {90, 0, 0});
     auto sun = Object::create("Sun");

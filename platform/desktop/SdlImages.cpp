@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -53,21 +54,6 @@ Surface wrap(const PixelImage& image) {
                                                       image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
-size_t appendTo(SDL_RWops* context, const void* data, size_t size, size_t count) {
-    auto* out = static_cast<std::string*>(context->hidden.unknown.data1);
-    out->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
-Sint64 noSeek(SDL_RWops*, Sint64, int) {
-    return -1;
-}
-
-int closeWriter(SDL_RWops* context) {
-    SDL_FreeRW(context);
-    return 0;
-}
-
 } // namespace
 
 PixelImage SdlImageDecoder::decode(const std::string& path, int svgHeight, std::string& error) {
@@ -113,17 +99,24 @@ bool savePng(const PixelImage& image, const std::string& path, std::string& erro
 }
 
 std::optional<std::string> encodePng(const PixelImage& image) {
-    const Surface surface = wrap(image);
-    if (!surface) return std::nullopt;
-    SDL_RWops* writer = SDL_AllocRW();
-    if (!writer) return std::nullopt;
-    std::string out;
-    writer->type = SDL_RWOPS_UNKNOWN;
-    writer->write = appendTo;
-    writer->seek = noSeek;
-    writer->close = closeWriter;
-    writer->hidden.unknown.data1 = &out;
-    if (IMG_SavePNG_RW(surface.get(), writer, 1) != 0) return std::nullopt;
+    const auto expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    if (image.empty() || image.pixels.size() != expected) return std::nullopt;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    // The fast setting: pictures are encoded on the main thread when they arrive, and the default compression of a
+    // banner-sized picture costs a frame on its own; the file is larger, never different once decoded.
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    std::string out(size, '\0');
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    out.resize(size);
     return out;
 }
 

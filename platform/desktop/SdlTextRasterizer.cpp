@@ -105,6 +105,9 @@ _TTF_Font* SdlTextRasterizer::textFont(int pixels, int outline) {
         return nullptr;
     }
     TTF_SetFontOutline(font, outline);
+    // Unhinted: at the sizes the interface uses, hinting changes nothing that shows, and its interpreter took the
+    // most of the frame in which a screen full of new labels first opens.
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
     m_textFonts.emplace(key, font);
     return font;
 }

@@ -113,21 +113,44 @@ MeshBuilder& MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::v
 void MeshBuilder::face(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward) {
     if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, c);
     // Placing happens after the turn, so a mirroring placement keeps the front facing out.
-    glm::vec3 wa = m_linear * a + m_offset;
-    glm::vec3 wb = m_linear * b + m_offset;
-    glm::vec3 wc = m_linear * c + m_offset;
+    glm::vec3 wa = placed(a), wb = placed(b), wc = placed(c);
     if (m_mirrors) std::swap(wb, wc);
-    const glm::vec3 normal = glm::cross(wb - wa, wc - wa);
+    placedFace(wa, wb, wc);
+}
+
+void MeshBuilder::placedFace(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec3 normal = glm::cross(b - a, c - a);
     const float area = glm::length(normal);
     if (area <= kTinyArea) return; // a sliver from a pole or a zero radius adds nothing
     const auto first = static_cast<std::uint32_t>(m_vertices.size());
-    for (glm::vec3 p : {wa, wb, wc}) m_vertices.push_back({p, normal / area, m_colour, {p.x, p.z}});
+    for (glm::vec3 p : {a, b, c}) m_vertices.push_back({p, normal / area, m_colour, {p.x, p.z}});
     m_indices.insert(m_indices.end(), {first, first + 1, first + 2});
 }
 
 void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward) {
-    face(a, b, c, outward);
-    face(a, c, d, outward);
+    const bool firstOut = glm::dot(glm::cross(b - a, c - a), outward) >= 0;
+    const bool secondOut = glm::dot(glm::cross(c - a, d - a), outward) >= 0;
+    if (firstOut != secondOut) { // folded over itself: each half turned out on its own
+        face(a, b, c, outward);
+        face(a, c, d, outward);
+        return;
+    }
+    if (!firstOut) std::swap(b, d);
+    glm::vec3 w[4] = {placed(a), placed(b), placed(c), placed(d)};
+    if (m_mirrors) std::swap(w[1], w[3]);
+    const glm::vec3 first = glm::cross(w[1] - w[0], w[2] - w[0]), second = glm::cross(w[2] - w[0], w[3] - w[0]);
+    const float firstArea = glm::length(first), secondArea = glm::length(second);
+    if (firstArea <= kTinyArea || secondArea <= kTinyArea) {
+        placedFace(w[0], w[1], w[2]);
+        placedFace(w[0], w[2], w[3]);
+        return;
+    }
+    // The two halves share their corners: a third fewer corners to build, store and shade. A flat-shaded face takes
+    // its normal from its last corner, so the fourth carries the second half's normal (the same if the quad is flat).
+    const auto start = static_cast<std::uint32_t>(m_vertices.size());
+    for (int i = 0; i < 3; ++i) m_vertices.push_back({w[i], first / firstArea, m_colour, {w[i].x, w[i].z}});
+    m_vertices.push_back({w[3], second / secondArea, m_colour, {w[3].x, w[3].z}});
+    m_indices.insert(m_indices.end(), {start, start + 1, start + 2, start, start + 2, start + 3});
 }
 
 MeshBuilder& MeshBuilder::roundedBox(glm::vec3 size, float radius, int segments) {

@@ -19,7 +19,8 @@ Key keyOf(glm::vec3 p) {
 }
 
 /// Every edge, welded by position, must be met once in each direction: the surface is closed and consistently
-/// wound. Each stored normal must be the face's own and, for a convex shape, point away from its centre.
+/// wound. Each face's normal, as flat shading takes it from its last corner, must be the face's own and, for a convex
+/// shape, point away from its centre.
 void expectClosed(const Mesh& mesh, bool convex, const std::string& name) {
     const glm::vec3 inside = mesh.bounds().center();
     const auto& v = mesh.vertices();
@@ -29,7 +30,7 @@ void expectClosed(const Mesh& mesh, bool convex, const std::string& name) {
     for (std::size_t i = 0; i < idx.size(); i += 3) {
         const glm::vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
         const glm::vec3 cross = glm::cross(b - a, c - a);
-        const glm::vec3 normal = v[idx[i]].normal;
+        const glm::vec3 normal = v[idx[i + 2]].normal;
         EXPECT_NEAR(glm::length(normal), 1.0f, 1e-3f) << name;
         EXPECT_GT(glm::dot(glm::normalize(cross), normal), 0.999f) << name << " face " << i / 3;
         if (convex) {
@@ -124,7 +125,8 @@ TEST(MeshBuilder, MergeKeepsColoursAndPlacement) {
     const MeshPtr mesh = whole.build();
     EXPECT_FLOAT_EQ(mesh->bounds().max.x, 5.5f);
     int reds = 0, green = 0;
-    for (const Vertex& v : mesh->vertices()) (v.colour == glm::u8vec4(255, 0, 0, 255) ? reds : green)++;
+    for (std::size_t i = 2; i < mesh->indices().size(); i += 3)
+        (mesh->vertices()[mesh->indices()[i]].colour == glm::u8vec4(255, 0, 0, 255) ? reds : green)++;
     EXPECT_EQ(reds, green);
     expectClosed(*mesh, false, "merged");
 }

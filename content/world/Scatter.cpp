@@ -76,7 +76,8 @@ void Scatter::finish() {
     auto make = [&](auto& builders, const MaterialPtr& material, const char* kind) {
         for (auto& [cell, builder] : builders) {
             if (builder.empty()) continue;
-            Object& piece = addMesh(m_root, fmt::format("{}{}_{}", kind, cell.first, cell.second), builder.build());
+            Object& piece =
+                addMesh(m_root, fmt::format("{}{}_{}", kind, cell.first, cell.second), std::move(builder).build());
             auto* renderer = piece.get<MeshRenderer>();
             renderer->setSharedMaterial(material);
             renderer->setCastShadows(false);

@@ -326,8 +326,12 @@ MeshBuilder& MeshBuilder::merge(const Mesh& mesh) {
     return *this;
 }
 
-MeshPtr MeshBuilder::build() const {
+MeshPtr MeshBuilder::build() const& {
     return std::make_shared<const Mesh>(m_vertices, m_indices);
+}
+
+MeshPtr MeshBuilder::build() && {
+    return std::make_shared<const Mesh>(std::move(m_vertices), std::move(m_indices));
 }
 
 } // namespace korvel

@@ -49,7 +49,9 @@ public:
     /// Adds one triangle in local space; it is turned so its front faces away from `outside`.
     MeshBuilder& triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outside);
 
-    [[nodiscard]] MeshPtr build() const;
+    [[nodiscard]] MeshPtr build() const&;
+    /// Hands its corners over instead of copying them.
+    [[nodiscard]] MeshPtr build() &&;
     [[nodiscard]] bool empty() const { return m_indices.empty(); }
 
 private:

@@ -127,6 +127,34 @@ void MeshBuilder::placedFace(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     m_indices.insert(m_indices.end(), {first, first + 1, first + 2});
 }
 
+void MeshBuilder::flatPolygon(std::span<const glm::vec3> corners, std::span<const std::uint32_t> triangles,
+                              glm::vec3 outward) {
+    // One plane, so one winding and one normal for all of its triangles, and each corner stored once.
+    glm::vec3 sum(0);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::vec3 a = corners[triangles[i]], b = corners[triangles[i + 1]], c = corners[triangles[i + 2]];
+        sum += glm::cross(b - a, c - a);
+    }
+    const bool reversed = (glm::dot(sum, outward) < 0) != m_mirrors;
+    const auto start = static_cast<std::uint32_t>(m_vertices.size());
+    std::vector<glm::vec3> placedCorners(corners.size());
+    std::transform(corners.begin(), corners.end(), placedCorners.begin(), [this](glm::vec3 p) { return placed(p); });
+    glm::vec3 placedSum(0);
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        if (reversed) std::swap(b, c);
+        const glm::vec3 cross = glm::cross(placedCorners[b] - placedCorners[a], placedCorners[c] - placedCorners[a]);
+        if (glm::length(cross) <= kTinyArea) continue; // a sliver adds nothing
+        placedSum += cross;
+        kept.insert(kept.end(), {start + a, start + b, start + c});
+    }
+    const float length = glm::length(placedSum);
+    if (kept.empty() || length <= kTinyArea) return;
+    for (glm::vec3 p : placedCorners) m_vertices.push_back({p, placedSum / length, m_colour, {p.x, p.z}});
+    m_indices.insert(m_indices.end(), kept.begin(), kept.end());
+}
+
 void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward) {
     const bool firstOut = glm::dot(glm::cross(b - a, c - a), outward) >= 0;
     const bool secondOut = glm::dot(glm::cross(c - a, d - a), outward) >= 0;
@@ -280,10 +308,16 @@ MeshBuilder& MeshBuilder::lathe(std::span<const glm::vec2> profile, int segments
             quad(point(p0, s), point(p0, s + 1), point(p1, s + 1), point(p1, s), outward);
         }
     }
+    std::vector<glm::vec3> cap;
+    std::vector<std::uint32_t> fan;
+    for (int s = 0; s < segments; ++s)
+        fan.insert(fan.end(),
+                   {0, static_cast<std::uint32_t>(s + 1), static_cast<std::uint32_t>((s + 1) % segments + 1)});
     for (const auto& [end, up] : {std::pair{profile.front(), -outside}, std::pair{profile.back(), outside}}) {
         if (std::abs(end.x) <= 0) continue;
-        const glm::vec3 centre(0, end.y, 0);
-        for (int s = 0; s < segments; ++s) face(centre, point(end, s), point(end, s + 1), glm::vec3(0, up, 0));
+        cap.assign({glm::vec3(0, end.y, 0)});
+        for (int s = 0; s < segments; ++s) cap.push_back(point(end, s));
+        flatPolygon(cap, fan, glm::vec3(0, up, 0));
     }
     return *this;
 }
@@ -303,10 +337,10 @@ MeshBuilder& MeshBuilder::extrusion(std::span<const glm::vec2> outline, float de
         quad({a, front}, {b, front}, {b, back}, {a, back}, glm::vec3(out, 0));
     }
     const std::vector<std::uint32_t> caps = triangulate(outline);
-    for (std::size_t i = 0; i + 2 < caps.size(); i += 3) {
-        const glm::vec2 a = outline[caps[i]], b = outline[caps[i + 1]], c = outline[caps[i + 2]];
-        face({a, front}, {b, front}, {c, front}, {0, 0, -1});
-        face({a, back}, {b, back}, {c, back}, {0, 0, 1});
+    std::vector<glm::vec3> cap(outline.size());
+    for (const float z : {front, back}) {
+        std::transform(outline.begin(), outline.end(), cap.begin(), [z](glm::vec2 p) { return glm::vec3(p, z); });
+        flatPolygon(cap, caps, {0, 0, z < 0 ? -1 : 1});
     }
     return *this;
 }

@@ -56,6 +56,8 @@ public:
 
 private:
     void face(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward);
+    /// Triangles of one plane (indices into `corners`), turned to face `outward`.
+    void flatPolygon(std::span<const glm::vec3> corners, std::span<const std::uint32_t> triangles, glm::vec3 outward);
     /// A face already placed and wound front-facing.
     void placedFace(glm::vec3 a, glm::vec3 b, glm::vec3 c);
     [[nodiscard]] glm::vec3 placed(glm::vec3 local) const { return m_linear * local + m_offset; }

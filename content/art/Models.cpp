@@ -10,7 +10,7 @@ namespace velmora::models {
 using namespace korvel;
 
 void note(MeshBuilder& b, glm::vec3 at, glm::vec3 euler, float s) {
-    b.colour(palette::kNoteGreen).at(at, euler, glm::vec3(s)).box({0.2f, 0.045f, 0.42f});
+    b.colour(palette::kNoteGreen).at(at, euler, glm::vec3(s)).box(kNoteSize);
     // The print on top is a flat panel: notes come by the hundred on the runner's back.
     b.colour(palette::kNoteDark).at(at + glm::vec3(0, 0.025f * s, 0), euler, glm::vec3(s));
     const glm::vec3 up(0, 1, 0), a(-0.06f, 0, -0.15f), c(0.06f, 0, 0.15f);

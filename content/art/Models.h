@@ -7,6 +7,8 @@
 
 namespace velmora::models {
 
+/// A banknote's own box, print and band aside.
+inline constexpr glm::vec3 kNoteSize{0.2f, 0.045f, 0.42f};
 /// One banknote lying flat, its long side along Z.
 void note(korvel::MeshBuilder& b, glm::vec3 at, glm::vec3 euler = glm::vec3(0), float scale = 1);
 /// A bundle of notes held by a paper band.

@@ -118,7 +118,9 @@ void registerEffects() {
         MeshBuilder b;
         // Long side along x: the runner turns each note a quarter, so it sticks out behind its back.
         models::note(b, {0, 0, 0}, {0, 90, 0});
-        drawOn(root, b.build());
+        // Hundreds of them ride in a stack, whose shadow shows no print or band: a plain box casts it.
+        static const MeshPtr shadow = MeshBuilder().at({0, 0, 0}, {0, 90, 0}).box(models::kNoteSize).build();
+        drawOn(root, b.build()).setShadowMesh(shadow);
     });
     Templates::add("MoneyJump", [](Object& root) {
         root.add<MoneyJump>();

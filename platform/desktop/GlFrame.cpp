@@ -391,7 +391,8 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
         m_casters.push_back(renderer);
     }
     m_casterPoses.clear();
-    for (const MeshRenderer* caster : m_casters) m_casterPoses.push_back({caster->mesh()->id(), caster->worldMatrix()});
+    for (const MeshRenderer* caster : m_casters)
+        m_casterPoses.push_back({caster->shadowMesh()->id(), caster->worldMatrix()});
     if (m_shadowMapDrawn && m_light == m_drawnLight && m_casterPoses == m_drawnCasters) return;
     std::swap(m_casterPoses, m_drawnCasters);
     m_drawnLight = m_light;
@@ -402,7 +403,7 @@ void GlFrame::prepareShadows(const Camera* camera, float aspect) {
     m_casterPositions.clear();
     m_casterIndexData.clear();
     for (const MeshRenderer* caster : m_casters) {
-        const Welded& mesh = welded(caster->mesh());
+        const Welded& mesh = welded(caster->shadowMesh());
         const glm::mat4 toLight = m_light * caster->worldMatrix();
         const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
         for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(toLight * glm::vec4(p, 1));

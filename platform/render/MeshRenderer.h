@@ -25,6 +25,10 @@ public:
 
     [[nodiscard]] bool castShadows() const { return m_castShadows; }
     void setCastShadows(bool cast) { m_castShadows = cast; }
+    /// What casts this renderer's shadow: its mesh, or a simpler one in the same space and within the mesh's box
+    /// (which decides whether it casts at all), such as a box for something small whose shadow shows no detail.
+    [[nodiscard]] const MeshPtr& shadowMesh() const { return m_shadowMesh ? m_shadowMesh : m_mesh; }
+    void setShadowMesh(MeshPtr mesh) { m_shadowMesh = std::move(mesh); }
     [[nodiscard]] bool receiveShadows() const { return m_receiveShadows; }
     void setReceiveShadows(bool receive) { m_receiveShadows = receive; }
 
@@ -40,6 +44,7 @@ private:
     void refresh() const;
 
     MeshPtr m_mesh;
+    MeshPtr m_shadowMesh;
     MaterialPtr m_material;
     bool m_ownMaterial = false;
     bool m_castShadows = true;

@@ -106,6 +106,20 @@ TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
 }
 
+TEST_F(OffscreenFrame, AShadowMeshCastsInPlaceOfTheMesh) {
+    camera({0, 12, 0}, {90, 0, 0});
+    auto sun = Object::create("Sun");
+    sun->transform().setEulerAngles({60, 90, 0});
+    sun->add<Light>().setShadowStrength(1);
+    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF));
+    // The shelf of the test above, with a speck inside it casting.
+    auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    shelf->get<MeshRenderer>()->setShadowMesh(MeshBuilder().box({0.01f, 0.01f, 0.01f}).build());
+    const PixelImage shot = renderer->capture(180, 320);
+    const int whereTheShelfWouldCast = brightness(shot.at(81, 160)), inSun = brightness(shot.at(159, 160));
+    EXPECT_GT(whereTheShelfWouldCast * 10, inSun * 9) << whereTheShelfWouldCast << " against " << inSun;
+}
+
 TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
     camera({0, 12, 0}, {90, 0, 0});
     auto sun = Object::create("Sun");

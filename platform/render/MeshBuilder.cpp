@@ -184,7 +184,8 @@ void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::
 MeshBuilder& MeshBuilder::roundedBox(glm::vec3 size, float radius, int segments) {
     const glm::vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
-    if (segments <= 1 && radius > 0) return bevelledBox(half, radius);
+    if (radius <= 0) return plainBox(half);
+    if (segments <= 1) return bevelledBox(half, radius);
     const int perHalf = std::max(1, (segments + 1) / 2);
     const std::vector<float> axes[3] = {roundedAxis(half.x, radius, perHalf), roundedAxis(half.y, radius, perHalf),
                                         roundedAxis(half.z, radius, perHalf)};
@@ -207,6 +208,26 @@ MeshBuilder& MeshBuilder::roundedBox(glm::vec3 size, float radius, int segments)
                     quad(corners[0], corners[1], corners[2], corners[3], centre);
                 }
             }
+        }
+    }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::plainBox(glm::vec3 half) {
+    // The commonest shape of all, by the thousand in the scenery: six quads, nothing worked out on the way.
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (float side : {-1.0f, 1.0f}) {
+            glm::vec3 corners[4];
+            const float us[4] = {-1, 1, 1, -1}, vs[4] = {-1, -1, 1, 1};
+            for (int k = 0; k < 4; ++k) {
+                corners[k][axis] = side * half[axis];
+                corners[k][u] = us[k] * half[u];
+                corners[k][v] = vs[k] * half[v];
+            }
+            glm::vec3 outward(0);
+            outward[axis] = side;
+            quad(corners[0], corners[1], corners[2], corners[3], outward);
         }
     }
     return *this;

@@ -359,9 +359,9 @@ MeshBuilder& MeshBuilder::extrusion(std::span<const glm::vec2> outline, float de
     }
     const std::vector<std::uint32_t> caps = triangulate(outline);
     std::vector<glm::vec3> cap(outline.size());
-    for (const float z : {front, back}) {
+    for (const auto& [z, out] : {std::pair{front, -1.0f}, std::pair{back, 1.0f}}) {
         std::transform(outline.begin(), outline.end(), cap.begin(), [z](glm::vec2 p) { return glm::vec3(p, z); });
-        flatPolygon(cap, caps, {0, 0, z < 0 ? -1 : 1});
+        flatPolygon(cap, caps, {0, 0, out});
     }
     return *this;
 }

@@ -54,6 +54,12 @@ public:
             // Each way back in turn: one may lead nowhere (an expired continue offer stays on screen).
             std::vector<std::string> ways;
             std::copy_if(names.begin(), names.end(), std::back_inserter(ways), leadsBack);
+            // A run put back by a continue waits for the press that its cue asks for; the run then ends somewhere.
+            if (ways.empty() && std::find(names.begin(), names.end(), "BtnJumpDown") != names.end()) {
+                tryTap("BtnJumpDown");
+                m_driver.wait(1.0);
+                continue;
+            }
             if (ways.empty() || !tryTap(ways[m_wayBack++ % ways.size()])) m_driver.wait(1.0);
         }
         return false;

@@ -184,8 +184,7 @@ void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::
 MeshBuilder& MeshBuilder::roundedBox(glm::vec3 size, float radius, int segments) {
     const glm::vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
-    if (radius <= 0) return plainBox(half);
-    if (segments <= 1) return bevelledBox(half, radius);
+    if (segments <= 1 || radius <= 0) return bevelledBox(half, radius);
     const int perHalf = std::max(1, (segments + 1) / 2);
     const std::vector<float> axes[3] = {roundedAxis(half.x, radius, perHalf), roundedAxis(half.y, radius, perHalf),
                                         roundedAxis(half.z, radius, perHalf)};
@@ -213,30 +212,12 @@ MeshBuilder& MeshBuilder::roundedBox(glm::vec3 size, float radius, int segments)
     return *this;
 }
 
-MeshBuilder& MeshBuilder::plainBox(glm::vec3 half) {
-    // The commonest shape of all, by the thousand in the scenery: six quads, nothing worked out on the way.
-    for (int axis = 0; axis < 3; ++axis) {
-        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-        for (float side : {-1.0f, 1.0f}) {
-            glm::vec3 corners[4];
-            const float us[4] = {-1, 1, 1, -1}, vs[4] = {-1, -1, 1, 1};
-            for (int k = 0; k < 4; ++k) {
-                corners[k][axis] = side * half[axis];
-                corners[k][u] = us[k] * half[u];
-                corners[k][v] = vs[k] * half[v];
-            }
-            glm::vec3 outward(0);
-            outward[axis] = side;
-            quad(corners[0], corners[1], corners[2], corners[3], outward);
-        }
-    }
-    return *this;
-}
-
 MeshBuilder& MeshBuilder::bevelledBox(glm::vec3 half, float radius) {
     // Each face shrunk by the radius, one flat strip along each edge and a triangle at each corner: a third of the
-    // triangles of the smallest rounding, which matters for shapes drawn by the hundred.
+    // triangles of the smallest rounding, which matters for shapes drawn by the hundred. Without a radius it is the
+    // commonest shape of all, by the thousand in the scenery: the six faces alone.
     const glm::vec3 inner = half - radius;
+    const bool bevelled = radius > 0;
     for (int axis = 0; axis < 3; ++axis) {
         const int u = (axis + 1) % 3, v = (axis + 2) % 3;
         for (float side : {-1.0f, 1.0f}) {
@@ -251,6 +232,7 @@ MeshBuilder& MeshBuilder::bevelledBox(glm::vec3 half, float radius) {
             outward[axis] = side;
             quad(corners[0], corners[1], corners[2], corners[3], outward);
         }
+        if (!bevelled) continue;
         // The strips along this axis, between the faces across u and across v.
         for (float su : {-1.0f, 1.0f})
             for (float sv : {-1.0f, 1.0f}) {
@@ -267,6 +249,7 @@ MeshBuilder& MeshBuilder::bevelledBox(glm::vec3 half, float radius) {
                 quad(point(-1, true), point(1, true), point(1, false), point(-1, false), outward);
             }
     }
+    if (!bevelled) return *this;
     for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f})
             for (float sz : {-1.0f, 1.0f}) {

@@ -62,7 +62,6 @@ private:
     void placedFace(glm::vec3 a, glm::vec3 b, glm::vec3 c);
     [[nodiscard]] glm::vec3 placed(glm::vec3 local) const { return m_linear * local + m_offset; }
     void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward);
-    MeshBuilder& plainBox(glm::vec3 half);
     MeshBuilder& bevelledBox(glm::vec3 half, float radius);
 
     std::vector<Vertex> m_vertices;

@@ -42,6 +42,15 @@ protected:
         object->add<MeshRenderer>(builder.build(), Material::make("m", colour));
         return object;
     }
+    /// A camera looking straight down (+X to the right, +Z up the picture, 23 pixels a unit) on white ground, with
+    /// a sun shining down and towards +X.
+    void sunlitGround() {
+        camera({0, 12, 0}, {90, 0, 0});
+        auto sun = Object::create("Sun");
+        sun->transform().setEulerAngles({60, 90, 0});
+        sun->add<Light>().setShadowStrength(1);
+        box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF));
+    }
     Camera& camera(glm::vec3 at, glm::vec3 euler) {
         auto object = Object::create("Camera");
         object->setTag("MainCamera");
@@ -93,12 +102,8 @@ TEST_F(OffscreenFrame, LookAlikeMeshesOfManyColoursShareOneDraw) {
 }
 
 TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
-    camera({0, 12, 0}, {90, 0, 0}); // straight down: +X to the right, +Z up the picture, 23 pixels a unit
-    auto sun = Object::create("Sun");
-    sun->transform().setEulerAngles({60, 90, 0}); // shining down and towards +X
-    sun->add<Light>().setShadowStrength(1);
-    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF)); // the ground
-    box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));   // a shelf over x from -3 to -1; its shadow reaches x = 0.15
+    sunlitGround();
+    box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF)); // a shelf over x from -3 to -1; its shadow reaches x = 0.15
     const PixelImage shot = renderer->capture(180, 320);
     const int inShadow = brightness(shot.at(81, 160)); // x = -0.4
     const int inSun = brightness(shot.at(159, 160));   // x = 3
@@ -107,11 +112,7 @@ TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
 }
 
 TEST_F(OffscreenFrame, AShadowMeshCastsInPlaceOfTheMesh) {
-    camera({0, 12, 0}, {90, 0, 0});
-    auto sun = Object::create("Sun");
-    sun->transform().setEulerAngles({60, 90, 0});
-    sun->add<Light>().setShadowStrength(1);
-    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF));
+    sunlitGround();
     // The shelf of the test above, with a speck inside it casting.
     auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
     shelf->get<MeshRenderer>()->setShadowMesh(MeshBuilder().box({0.01f, 0.01f, 0.01f}).build());
@@ -121,11 +122,7 @@ TEST_F(OffscreenFrame, AShadowMeshCastsInPlaceOfTheMesh) {
 }
 
 TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
-    camera({0, 12, 0}, {90, 0, 0});
-    auto sun = Object::create("Sun");
-    sun->transform().setEulerAngles({60, 90, 0});
-    sun->add<Light>().setShadowStrength(1);
-    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF));
+    sunlitGround();
     auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
     const int x = 81, here = 160, there = 68; // x = -0.4; z = 0 and z = 4
     for (int frame = 0; frame < 2; ++frame) {
@@ -162,11 +159,7 @@ TEST_F(OffscreenFrame, FogCoversWhatLiesBeyondItsEndAndSparesWhatLiesBeforeItsSt
 }
 
 TEST_F(OffscreenFrame, ThingsOutOfViewStillCastShadowsIntoIt) {
-    camera({0, 12, 0}, {90, 0, 0});
-    auto sun = Object::create("Sun");
-    sun->transform().setEulerAngles({60, 90, 0});
-    sun->add<Light>().setShadowStrength(1);
-    box({0, -0.5f, 0}, {20, 1, 20}, rgb(0xFFFFFF));
+    sunlitGround();
     // Over x from -6 to -4, 6 units up: outside the view, which is 3.9 units across each way at the ground and less
     // higher up; its shadow lies over x from -2.5 to -0.5.
     box({-5, 6, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));

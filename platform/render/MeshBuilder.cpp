@@ -342,9 +342,10 @@ MeshBuilder& MeshBuilder::extrusion(std::span<const glm::vec2> outline, float de
     }
     const std::vector<std::uint32_t> caps = triangulate(outline);
     std::vector<glm::vec3> cap(outline.size());
-    for (const auto& [z, out] : {std::pair{front, -1.0f}, std::pair{back, 1.0f}}) {
+    for (const auto& side : {std::pair{front, -1.0f}, std::pair{back, 1.0f}}) {
+        const float z = side.first;
         std::transform(outline.begin(), outline.end(), cap.begin(), [z](glm::vec2 p) { return glm::vec3(p, z); });
-        flatPolygon(cap, caps, {0, 0, out});
+        flatPolygon(cap, caps, {0, 0, side.second});
     }
     return *this;
 }

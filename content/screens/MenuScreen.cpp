@@ -138,7 +138,8 @@ void buildMenu(UIController& ui, Handle<Object> canvas) {
     ui.m_Decent = startStatusChoice(normal);
     modeButtons(ui, normal);
 
-    ui.m_TutSwitch = hint("m_TutSwitch", normal, kBottomLeft, {290, 300}, "TRY HER!");
+    // The hint shows only to a player who never switched, who still runs as the woman a new game starts with.
+    ui.m_TutSwitch = hint("m_TutSwitch", normal, kBottomLeft, {290, 300}, "TRY HIM!");
     ui.m_TutTrollMode = hint("m_TutTrollMode", normal, kBottomRight, {-290, 300}, "NEW MODE!");
     ui.m_TutStock = hint("m_TutStock", normal, kTopRight, {-290, kFirstSideY - kSideStep}, "TRADE!");
     ui.TutBuilding = hint("TutBuilding", normal, {0.5f, 0}, {0, 420}, "BUILD!");

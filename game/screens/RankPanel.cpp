@@ -146,11 +146,14 @@ void RankPanel::UpdateListPlayer(PlayerData& playerData, int _state) {
     const std::string country = countryCode();
 
     auto& entries = playerData.data;
-    const auto own = std::find_if(entries.begin(), entries.end(), [&](const Infor& e) { return e.userId == playerId; });
+    const auto isPlayers = [&playerId](const Infor& e) {
+        return e.addedHere || (!e.userId.empty() && e.userId == playerId);
+    };
+    const auto own = std::find_if(entries.begin(), entries.end(), isPlayers);
     if (own != entries.end())
         own->money = balance;
     else
-        entries.push_back({playerId, playerName, country, balance, level, 0});
+        entries.push_back({playerId, playerName, country, balance, level, 0, true});
     std::sort(entries.begin(), entries.end(), [](const Infor& a, const Infor& b) { return a.money > b.money; });
 
     bool found = false;
@@ -162,7 +165,7 @@ void RankPanel::UpdateListPlayer(PlayerData& playerData, int _state) {
         }
         Infor& entry = entries[k];
         entry.top = static_cast<int>(k) + 1;
-        const bool mine = entry.userId == playerId;
+        const bool mine = isPlayers(entry);
         if (mine) {
             found = true;
             showOwnRow(entry.top);
@@ -203,7 +206,7 @@ void RankPanel::UpdateName() {
     for (int tab : {kWorldTab, kCountryTab})
         if (auto* held = heldList(tab))
             for (auto& entry : held->data)
-                if (entry.userId == oldId) {
+                if (entry.addedHere || (!oldId.empty() && entry.userId == oldId)) {
                     entry.userId = newId;
                     entry.name = typed;
                 }

@@ -16,6 +16,9 @@ std::uint64_t nextMeshId() {
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : m_vertices(std::move(vertices)), m_indices(std::move(indices)), m_id(nextMeshId()) {
     if (m_indices.size() % 3 != 0) throw std::invalid_argument("a mesh needs whole triangles");
+    // A mesh lives as long as what shows it, and a builder's vectors handed over whole keep the room they grew.
+    m_vertices.shrink_to_fit();
+    m_indices.shrink_to_fit();
     for (std::uint32_t index : m_indices)
         if (index >= m_vertices.size()) throw std::invalid_argument("a mesh index points past its vertices");
     if (m_vertices.empty()) return;

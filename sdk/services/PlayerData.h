@@ -16,6 +16,9 @@ struct Infor {
     int money = 0;
     int level = 0;
     int top = 0;
+    /// The entry a list added for this player; no reply carries it, so a server's entry without an id never counts
+    /// as the player's, also while the player has no id yet.
+    bool addedHere = false;
     bool operator==(const Infor&) const = default;
 };
 

@@ -102,6 +102,25 @@ TEST_F(RankPanelTest, OpensWithAHundredRowsTakesATypedNameAndClosesAgain) {
     EXPECT_EQ(own().nameTxt->text(), "Ann");
 }
 
+TEST_F(RankPanelTest, AnEntryWithoutAnIdIsNeverThePlayersAlsoBeforeTheyHaveOne) {
+    GameRes::AddRes(RES_type::GOLD, 95, "test", false, 0, nullptr); // second, between 100 and 90
+    startScreens();
+    game().rankGlobal = board(3, 100);
+    game().rankGlobal.data[1].userId.clear(); // 90 gold, sent without an id
+    ASSERT_TRUE(tapWidget("m_BtnRank"));
+    ASSERT_EQ(std::string(PlayerPrefsUtil::PlayerId), ""); // no name typed yet
+
+    EXPECT_EQ(row(1).moneyTxt->text(), "95 $");
+    EXPECT_EQ(row(2).nameTxt->text(), "Player1");
+    EXPECT_EQ(row(2).moneyTxt->text(), "90 $"); // its own gold, not the player's balance
+    ASSERT_EQ(game().rankGlobal.data.size(), 4u);
+
+    typeName("Ann");
+    EXPECT_EQ(row(1).nameTxt->text(), "Ann");
+    EXPECT_EQ(row(2).nameTxt->text(), "Player1"); // the name went to the player's entry alone
+    EXPECT_EQ(game().rankGlobal.data.size(), 4u);
+}
+
 TEST_F(RankPanelTest, ANameMustHaveOneToElevenCharacters) {
     const struct {
         const char* typed;

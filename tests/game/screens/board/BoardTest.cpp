@@ -109,6 +109,36 @@ TEST_F(SlowBoard, CollectDepositAndGetPaidThriceWithTheBonus) {
     EXPECT_EQ(player().transform().position(), glm::vec3(0));
 }
 
+TEST_F(SlowBoard, TheBonusIsPaidOnceAlsoWhenTheBoardIsLeftBeforeItsRollUpEnds) {
+    constexpr int kUnits = 4;
+    constexpr int kEarned = BoardMinigame::kGoldPerUnit * kUnits;
+    for (bool adAnswersAfterLeaving : {false, true}) {
+        openBoard();
+        waitForStart();
+        player().m_TotalMoneyEarn = kUnits;
+        const int before = gold();
+        app().run("until m_BonusBtn\n");
+        ASSERT_EQ(gold(), before + kEarned) << adAnswersAfterLeaving;
+        if (adAnswersAfterLeaving) {
+            tap("m_BackMinigame");
+            match().onBonusAd();
+        } else {
+            tap("m_BonusBtn");
+            watchAd(); // the count-up is under way
+            ASSERT_LT(gold(), before + 3 * kEarned);
+            tap("m_BackMinigame");
+        }
+        EXPECT_EQ(gold(), before + 3 * kEarned) << adAnswersAfterLeaving;
+        app().run("until m_TapToPlay\nwait 3\n");
+        // Coming back and leaving again pays nothing more.
+        openBoard();
+        app().wait(1);
+        tap("m_BackMinigame");
+        app().run("until m_TapToPlay\n");
+        EXPECT_EQ(gold(), before + 3 * kEarned) << adAnswersAfterLeaving;
+    }
+}
+
 TEST_F(SlowBoard, WithoutTheBonusTheNextButtonIsClearAndAnInterstitialComesFirst) {
     openBoard();
     waitForStart();

@@ -61,11 +61,14 @@ TEST_F(GameServerTest, ACallbackThatThrowsIsCalledOnce) {
 
 TEST_F(GameServerTest, RepliesDecodeByMemberNameAndRubbishGivesNothing) {
     const auto full = PlayerData::decode(
-        R"({"status":1,"top_global":2.5,"data":[{"userId":"u","name":"n","country":"vn","money":"7","level":3,"top":1,"x":[]},null]})");
+        R"({"status":1,"top_global":2.5,"data":[{"userId":"u","name":"n","country":"vn","money":"7","level":3,"top":1,"x":[]},null,)"
+        R"({"userId":"v","country":null,"top":2},{"userId":"w","name":null,"top":3}]})");
     ASSERT_TRUE(full);
     EXPECT_EQ(full->top_global, 2); // half to even
-    ASSERT_EQ(full->data.size(), 1u);
+    ASSERT_EQ(full->data.size(), 3u);
     EXPECT_EQ(full->data[0], (Infor{"u", "n", "vn", 7, 3, 1}));
+    EXPECT_EQ(full->data[1], (Infor{"v", "", "", 0, 0, 2}));
+    EXPECT_EQ(full->data[2], (Infor{"w", "", "", 0, 0, 3}));
     EXPECT_FALSE(PlayerData::decode("null"));
     for (const char* rubbish : {"", "[1]", "{\"data\":{}}", "{\"top_global\":\"x\"}", "{\"data\":[1]}", "{"})
         EXPECT_THROW(PlayerData::decode(rubbish), std::exception) << rubbish;

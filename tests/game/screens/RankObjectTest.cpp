@@ -1,7 +1,9 @@
 #include "game/screens/RankObject.h"
 #include "content/screens/ScreenParts.h"
+#include "game/run/GameManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sdk/services/PlayerData.h"
 #include "tests/support/EngineFixture.h"
 
 namespace velmora {
@@ -82,6 +84,23 @@ TEST_F(RankRow, ARowWithoutAnyFlagShowsNoBlankPicture) {
     RankObject& r = row();
     r.Initialized(5, "Ann", "zz", 0, 1, nullptr, true);
     EXPECT_FALSE(r.flag->enabled());
+}
+
+TEST_F(RankRow, AnEntryWithoutANameOrCountryShowsAnEmptyNameAndTheUsFlag) {
+    auto us = std::make_shared<Sprite>();
+    auto de = std::make_shared<Sprite>(); // sorts before "us", so no first-of-the-list stands in for the fallback
+    Object::create("GameManager")->add<GameManager>().listSprites = {{"us", us}, {"de", de}};
+    const auto reply = PlayerData::decode(R"({"data":[{"userId":"u","name":null,"top":8},{"userId":"v","top":9}]})");
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->data.size(), 2u);
+    for (const Infor& entry : reply->data) {
+        RankObject& r = row();
+        r.Initialized(entry.top, entry.name, entry.country, entry.money, entry.level, nullptr, false);
+        EXPECT_EQ(shown(r.nameTxt), "") << entry.userId;
+        EXPECT_EQ(r.flag->sprite(), us) << entry.userId;
+        EXPECT_TRUE(r.flag->enabled()) << entry.userId;
+    }
+    GameManager::Instance = {};
 }
 
 } // namespace

@@ -142,7 +142,14 @@ Handle<Object> LoadMap::spawnForLevel(std::string_view templateName, glm::vec3 p
 
 void LoadMap::despawn(Handle<Object> object) {
     if (!object) return;
-    if (SpawnPool* pool = levelPool())
+    SpawnPool* pool = levelPool();
+    // The holder of a tag at a template's root is the pool itself, or what holds the pool: hiding it would hide the
+    // whole level.
+    if (pool && (object.tryGet() == &pool->object() || pool->object().isChildOf(*object))) {
+        Log::error("map: {} holds the level pool, so it stays", object->name());
+        return;
+    }
+    if (pool)
         pool->despawn(object);
     else
         object->setActive(false);

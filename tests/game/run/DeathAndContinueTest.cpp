@@ -108,6 +108,29 @@ TEST_F(DeathAndContinue, ADeathInAMoneyJumpLeavesNoHoverAfterTheContinue) {
         << "it falls instead of hovering";
 }
 
+TEST_F(DeathAndContinue, ANewLevelStartsWithoutTheJumpOrBounceOfTheLastOne) {
+    const struct {
+        const char* name;
+        bool held; // a money jump, or a bounce off the box
+        std::function<bool(PlayerController&)> caught;
+    } cases[] = {
+        {"money jump", true, [](PlayerController& r) { return r.m_IsJump && r.transform().position().y > 0.3f; }},
+        {"box bounce", false, [](PlayerController& r) { return r.m_IsBox && r.m_Velocity.y > 0; }}};
+    setMap(1, {{"Box", {0, 0, 4}}, {"IsWin", {0, 0, 30}}});
+    startScene();
+    for (const auto& c : cases) {
+        runner().AddMoneyBonus(500);
+        press();
+        if (!c.held) release();
+        ASSERT_TRUE(runUntil([&] { return c.caught(runner()); }, 3)) << c.name;
+        game().Restart();
+        EXPECT_FALSE(runner().m_IsJump) << c.name;
+        EXPECT_FALSE(runner().m_IsBox) << c.name;
+        EXPECT_EQ(runner().m_Velocity.y, 0) << c.name;
+        release();
+    }
+}
+
 TEST_F(DeathAndContinue, PendingReactionsAndNoteStreamsStopAtTheDeath) {
     setMap(1, {{"Money250", {0, 0, 1}}, {"DeadZone", {0, 0, 1.6f}}, {"IsWin", {0, 0, 30}}});
     startScene();

@@ -1,9 +1,14 @@
 #include "tests/game/run/RunFixture.h"
 
+#include "game/run/ChangeEnvoirments.h"
 #include "game/run/track/SelectObject.h"
 #include "game/run/track/TrollItem.h"
+#include "game/screens/UIController.h"
 #include "game/screens/estate/Item.h"
+#include "platform/render/Material.h"
 #include "platform/scene/SpawnPool.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Image.h"
 #include "sdk/core/GameRes.h"
 
 #include <gmock/gmock.h>
@@ -139,13 +144,44 @@ TEST_F(LevelBuild, BadMapDataIsLoggedAndSkipped) {
     EXPECT_EQ(logged("map: the level has no corner"), 1);
     EXPECT_EQ(logged("map: the level has no finish scene"), 1);
     tap();
-    runFor(0.5); // progress with no length must not divide by it
+    runFor(0.5);
+    auto* progress = UIController::Instance->m_BarProgress.tryGet();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->fillAmount(), 0) << "a route without length shows no progress";
 
     GameRes::SetLevel(Level_type::Normal, 2); // no such map
     game().Restart();
     EXPECT_EQ(logged("map: missing map asset Map/Map 2"), 1);
     EXPECT_TRUE(map().ListOb4Pool.empty());
     EXPECT_EQ(game().m_StateGame, StateGame::Ready);
+
+    maps["Map/Map 3"] = "{\"m_ListObjects\": [";
+    GameRes::SetLevel(Level_type::Normal, 3);
+    game().Restart();
+    EXPECT_EQ(logged("map: unreadable map asset Map/Map 3"), 1);
+    EXPECT_TRUE(map().ListOb4Pool.empty());
+
+    // Templates that lack the part their name or their list promises: each is named once, and the level builds on.
+    korvel::Templates::add("Prop", [](Object&) {});
+    const struct {
+        const char* name;
+        const char* error;
+    } lacking[] = {{"HotBGBare", "map: HotBGBare has no partner figure on its first child"},
+                   {"SUPERFINISHBare (1)", "map: SUPERFINISHBare (1) has no finish scene"},
+                   {"GroundBare", "map: ground piece GroundBare has no renderer"},
+                   {"door", "map: door Prop (2) has no gate label"},
+                   {"troll", "map: troll record Prop (3) has no troll trap"}};
+    for (const char* name : {"HotBGBare", "SUPERFINISHBare", "GroundBare"})
+        korvel::Templates::add(name, [](Object&) {});
+    maps["Map/Map 4"] =
+        mapText({{"HotBGBare", {0, 0, 2}}, {"SUPERFINISHBare (1)", {0, 0, 4}}, {"GroundBare"}, {"IsWin", {0, 0, 30}}},
+                {trollRecord({"Prop (3)", {0, 0, 6}}, true, 0)}, {doorRecord({"Prop (2)"}, "Gym")});
+    map().m_Bg->m_MaterialGrounds.assign(7, korvel::Material::make("Ground"));
+    GameRes::SetLevel(Level_type::Normal, 4);
+    game().Restart();
+    for (const auto& [name, error] : lacking) EXPECT_EQ(logged(error), 1) << name;
+    EXPECT_EQ(map().ListOb4Pool.size(), 6u);
+    EXPECT_NEAR(runner().m_DistanceRequire, 30, 1e-3f) << "the records after them are read";
 }
 
 TEST_F(LevelBuild, RebuildsReturnEveryObjectOnceAndNeverHandOneOutTwice) {

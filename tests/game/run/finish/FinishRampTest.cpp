@@ -95,6 +95,13 @@ protected:
         const auto names = events();
         return static_cast<int>(std::count(names.begin(), names.end(), "level_001_win"));
     }
+    /// Win reports of any level.
+    int allWins() const {
+        const auto names = events();
+        return static_cast<int>(std::count_if(names.begin(), names.end(), [](const std::string& name) {
+            return name.starts_with("level_") && name.ends_with("_win");
+        }));
+    }
 };
 
 TEST_F(FinishRamp, NotesCarryTheRunnerUpTheCubes) {
@@ -158,6 +165,61 @@ TEST_F(FinishRamp, TopCubeLeavesTheWinToTheBoardAndAddsFiftyNotes) {
     EXPECT_THAT(played(), Contains(HasSubstr("BgGarden2")));
     EXPECT_EQ(logged("korvelsdk: timescale=61"), 1) << "no interstitial without mediation: the game runs on";
     EXPECT_EQ(korvel::Time::timeScale(), 1);
+}
+
+TEST_F(FinishRamp, ThePartnerIsMetAndProposedToOnlyBelowTheTopAndInThatOrder) {
+    // Where the runner walks on from its cube: the partner's and the proposal spot's triggers, ahead of it.
+    const struct {
+        const char* name;
+        int money;
+        int notes;
+        bool partnerOnRoad;
+        float partnerAhead; // 0: no partner on the way
+        float proposeAhead;
+        bool met;
+        bool proposed;
+    } cases[] = {{"partner, then spot", 1200, 30, false, 1.5f, 3.5f, true, true},
+                 {"spot without a partner", 1200, 30, false, 0, 1.5f, false, false},
+                 {"top cube", 0, 260, false, 1.5f, 3.5f, false, false},
+                 {"partner on the road, spot on the top cube", 0, 260, true, 0, 1.5f, true, false}};
+    for (const auto& c : cases) {
+        if (!GameManager::Instance)
+            rampLevel();
+        else
+            game().Restart();
+        const int winsBefore = allWins();
+        auto contact = [&](const char* tag, float distance) {
+            Handle<Object> spot = Object::create(tag);
+            spot->setTag(tag);
+            spot->transform().setPosition(runner().transform().position() + distance * runner().m_Forward);
+            box(*spot, {8, 6, 0.4f}, {0, 0, 0}, true);
+            return spot;
+        };
+        auto partnerAt = [&](float distance) {
+            Handle<Object> partner = contact("OtherCharactor", distance);
+            partner->add<OtherCharactor>();
+            return partner;
+        };
+        runner().UpdateMoney(c.money);
+        carry(c.notes);
+        Handle<Object> partner;
+        if (c.partnerOnRoad) partner = partnerAt(2);
+        flyAndLand();
+        ASSERT_TRUE(runUntil([&] { return runner().m_IsFinish; }, 8)) << c.name;
+        const int winsAtLanding = allWins() - winsBefore;
+        if (c.partnerAhead > 0) partner = partnerAt(c.partnerAhead);
+        Handle<Object> spot = contact("IsPropose", c.proposeAhead);
+        runFor(3);
+        EXPECT_EQ(runner().m_checkOtherCharacter, c.met) << c.name;
+        if (partner) {
+            EXPECT_EQ(partner->get<OtherCharactor>()->m_Touched, c.met) << c.name;
+        }
+        EXPECT_EQ(!runner().m_IsFinish, c.proposed) << c.name << ": a proposal stops the walk";
+        EXPECT_EQ(allWins() - winsBefore, winsAtLanding) << c.name << ": the contacts report no win";
+        EXPECT_EQ(winsAtLanding, sequence().landedOnTop() ? 0 : 1) << c.name;
+        Object::destroy(spot);
+        if (partner) Object::destroy(partner);
+    }
 }
 
 TEST_F(FinishRamp, BillionaireBelowTheTopIsNotReportedAtLanding) {

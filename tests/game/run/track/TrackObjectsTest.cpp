@@ -1,12 +1,16 @@
 #include "game/run/track/BaseRotation.h"
 #include "game/run/track/Flag.h"
+#include "game/run/track/HotBG.h"
 #include "game/run/track/ObjectUpDown.h"
 #include "game/run/track/Slide.h"
 #include "game/run/track/SwitchRoad.h"
 #include "game/run/track/TiledWall.h"
+#include "game/run/track/TrollItem.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SpawnPool.h"
+#include "platform/scene/Templates.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/game/run/track/TrackTemplates.h"
 
@@ -170,6 +174,69 @@ TEST_F(TrackObjects, TiledWallRepeatsItsTexturePerScaleFactor) {
     wall->transform().setLocalScale({9, 6, 1});
     frame();
     EXPECT_EQ(renderer.material().textureScale(), glm::vec2(3, 2)) << "a reused wall placed at another size";
+}
+
+TEST_F(TrackObjects, ABareTaggedColliderSkipsWhatItsMissingPartsWouldDo) {
+    // Each tag on a collider at a template's root, with no component, parent or grandparent.
+    for (const char* tag : {"Trap", "ATM", "HotBG", "SwitchRoad", "Flag", "TrollItem", "Item", "OtherCharactor"})
+        korvel::Templates::add(std::string("Bare") + tag, [tag](Object& root) {
+            root.setTag(tag);
+            box(root, {8, 2, 0.4f}, {0, 1, 0}, true);
+        });
+    korvel::Templates::add("BareBox", [](Object& root) {
+        root.setTag("Box");
+        box(root, {8, 2, 0.5f}, {0, 1, 0}, false);
+    });
+    // A hug whose figure was never chosen: the builder chooses only for templates named for the partner trap.
+    korvel::Templates::add("HugWithoutFigure", [](Object& root) {
+        root.setTag("TrollItem");
+        box(root, {8, 2, 0.4f}, {0, 1, 0}, true);
+        auto& trap = root.add<TrollItem>();
+        trap.m_TrollType = TrollItem::TrollType::RunHug;
+        Handle<Object> partner = Object::create("Partner", root);
+        partner->add<HotBG>().m_BG = {&Object::create("Woman", partner)->add<korvel::Animator>(),
+                                      &Object::create("Man", partner)->add<korvel::Animator>()};
+        trap.m_ObjAction = partner;
+    });
+    const struct {
+        const char* name;
+        bool boosted;
+        bool passes; // a solid box stops the runner
+    } cases[] = {{"BareTrap", true, true},
+                 {"BareATM", true, true},
+                 {"BareATM", false, true},
+                 {"BareHotBG", true, true},
+                 {"BareBox", true, false},
+                 {"BareBox", false, false},
+                 {"BareSwitchRoad", false, true},
+                 {"BareFlag", false, true},
+                 {"BareTrollItem", false, true},
+                 {"BareItem", false, true},
+                 {"BareOtherCharactor", false, true},
+                 {"HugWithoutFigure", false, true}};
+    for (const auto& c : cases) {
+        const std::string row = std::string(c.name) + (c.boosted ? ", boosted" : "");
+        std::vector<Placed> track{{c.name, {0, 0, 6}}, {"IsWin", {0, 0, 60}}};
+        if (c.boosted) track.push_back({"Boost", {0, 0, 1}});
+        setMap(1, track);
+        if (!GameManager::Instance)
+            startScene();
+        else
+            game().Restart();
+        for (int i = 0; i < 30; ++i) runner().addNote();
+        Object& bare = *map().ListOb4Pool[1];
+        tap();
+        const bool past = runUntil([&] { return runner().isDead() || runner().transform().position().z > 9; }, 5);
+        EXPECT_EQ(past, c.passes) << row;
+        EXPECT_FALSE(runner().isDead()) << row;
+        const bool pickedUp = std::string_view(c.name) == "BareItem";
+        EXPECT_EQ(bare.activeInHierarchy(), !pickedUp) << row << ": the level stays";
+    }
+    runFor(1.1);
+    auto* hug = map().ListOb4Pool[1]->get<TrollItem>();
+    ASSERT_TRUE(hug);
+    EXPECT_NEAR(hug->m_ObjAction->transform().localPosition().z, TrollItem::kHugRun, 1e-3f)
+        << "the partner runs all the same";
 }
 
 } // namespace

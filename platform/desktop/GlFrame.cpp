@@ -254,6 +254,7 @@ void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool wi
 Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay,
                                 const std::deque<Renderer::WorldOverlay>& worldOverlays) {
     m_worldOverlays = &worldOverlays;
+    m_resources.newFrame();
     if (++m_frames % kCollectEveryFrames == 0) {
         m_resources.collect();
         std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });

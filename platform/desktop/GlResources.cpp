@@ -2,24 +2,9 @@
 #include "platform/desktop/MipChain.h"
 
 #include <cstddef>
-#include <cstring>
-#include <string_view>
 
 namespace korvel::gl {
 namespace {
-
-std::size_t contentHash(const Mesh& mesh) {
-    const auto bytes = [](const auto& items) {
-        return std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0]));
-    };
-    const std::size_t vertices = std::hash<std::string_view>{}(bytes(mesh.vertices()));
-    return vertices ^ (std::hash<std::string_view>{}(bytes(mesh.indices())) + 0x9E3779B97F4A7C15ull + (vertices << 6));
-}
-
-bool alike(const Mesh& a, const Mesh& b) {
-    return a.indices() == b.indices() && a.vertices().size() == b.vertices().size() &&
-           std::memcmp(a.vertices().data(), b.vertices().data(), a.vertices().size() * sizeof(Vertex)) == 0;
-}
 
 void upload(GLuint name, const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
@@ -62,19 +47,12 @@ GpuMesh::~GpuMesh() {
 const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     auto found = m_meshes.find(mesh->id());
     if (found != m_meshes.end()) return *found->second.gpu;
-    const std::size_t hash = contentHash(*mesh);
-    auto [from, to] = m_byContent.equal_range(hash);
-    for (auto it = from; it != to; ++it) {
-        std::shared_ptr<GpuMesh> shared = it->second.lock();
-        if (!shared) continue;
-        const MeshPtr first = shared->first.lock();
-        if (!first || !alike(*first, *mesh)) continue;
-        return *m_meshes.emplace(mesh->id(), MeshEntry{mesh, std::move(shared)}).first->second.gpu;
+    if (m_mayCollect) {
+        m_mayCollect = false;
+        collect();
     }
-    auto made = std::make_shared<GpuMesh>();
+    auto made = std::make_unique<GpuMesh>();
     GpuMesh& gpu = *made;
-    gpu.contentHash = hash;
-    gpu.first = mesh;
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertices);
     glGenBuffers(1, &gpu.indices);
@@ -100,7 +78,6 @@ const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     }
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
-    m_byContent.emplace(hash, made);
     return *m_meshes.emplace(mesh->id(), MeshEntry{mesh, std::move(made)}).first->second.gpu;
 }
 
@@ -126,7 +103,6 @@ void GlResources::collect() {
         }
         it = m_meshes.erase(it);
     }
-    std::erase_if(m_byContent, [](const auto& entry) { return entry.second.expired(); });
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (!it->second.source.expired()) {
             ++it;

@@ -1,7 +1,12 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace korvel {
 namespace {
@@ -9,6 +14,28 @@ namespace {
 std::uint64_t nextMeshId() {
     static std::atomic<std::uint64_t> last{0};
     return ++last;
+}
+
+template <typename T>
+std::string_view bytesOf(const std::vector<T>& items) {
+    return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)};
+}
+
+std::size_t contentHash(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    const std::size_t corners = std::hash<std::string_view>{}(bytesOf(vertices));
+    return corners ^ (std::hash<std::string_view>{}(bytesOf(indices)) + 0x9E3779B97F4A7C15ull + (corners << 6));
+}
+
+/// The meshes made through Mesh::shared, by their content's hash; entries of meshes gone are swept now and then.
+struct AliveMeshes {
+    std::mutex lock;
+    std::unordered_multimap<std::size_t, std::weak_ptr<const Mesh>> byContent;
+    std::size_t sweepAt = 1024;
+};
+
+AliveMeshes& aliveMeshes() {
+    static auto* alive = new AliveMeshes; // never destroyed: meshes may outlive every other static
+    return *alive;
 }
 
 } // namespace
@@ -27,6 +54,24 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
         m_bounds.min = glm::min(m_bounds.min, vertex.position);
         m_bounds.max = glm::max(m_bounds.max, vertex.position);
     }
+}
+
+MeshPtr Mesh::shared(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
+    const std::size_t hash = contentHash(vertices, indices);
+    AliveMeshes& alive = aliveMeshes();
+    const std::scoped_lock held(alive.lock);
+    auto [from, to] = alive.byContent.equal_range(hash);
+    for (auto it = from; it != to; ++it) {
+        MeshPtr mesh = it->second.lock();
+        if (mesh && mesh->indices() == indices && bytesOf(mesh->vertices()) == bytesOf(vertices)) return mesh;
+    }
+    auto made = std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    if (alive.byContent.size() >= alive.sweepAt) {
+        std::erase_if(alive.byContent, [](const auto& entry) { return entry.second.expired(); });
+        alive.sweepAt = std::max<std::size_t>(1024, 2 * alive.byContent.size());
+    }
+    alive.byContent.emplace(hash, made);
+    return made;
 }
 
 } // namespace korvel

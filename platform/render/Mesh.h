@@ -1,6 +1,7 @@
 #pragma once
 // Triangles to draw: positions, normals, vertex colours and texture coordinates, indexed. Immutable once built, so
-// renderers may cache what they upload by id; share one through std::shared_ptr.
+// renderers may cache what they upload by id; share one through std::shared_ptr, and make one through `shared` so
+// that look-alikes are one mesh.
 
 #include <glm/glm.hpp>
 
@@ -25,9 +26,16 @@ struct Bounds {
 };
 
 /// Triangles wind clockwise seen from the front, so cross(b - a, c - a) points out of the face.
+class Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
 class Mesh {
 public:
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+    /// The mesh still alive with exactly these vertices and indices, or a new one. Templates build the same mesh
+    /// for every copy of a model; held once, it is stored, uploaded and drawn once.
+    static MeshPtr shared(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return m_vertices; }
     [[nodiscard]] const std::vector<std::uint32_t>& indices() const { return m_indices; }
@@ -42,7 +50,5 @@ private:
     Bounds m_bounds;
     std::uint64_t m_id;
 };
-
-using MeshPtr = std::shared_ptr<const Mesh>;
 
 } // namespace korvel

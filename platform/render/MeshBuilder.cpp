@@ -366,11 +366,11 @@ MeshBuilder& MeshBuilder::merge(const Mesh& mesh) {
 }
 
 MeshPtr MeshBuilder::build() const& {
-    return std::make_shared<const Mesh>(m_vertices, m_indices);
+    return Mesh::shared(m_vertices, m_indices);
 }
 
 MeshPtr MeshBuilder::build() && {
-    return std::make_shared<const Mesh>(std::move(m_vertices), std::move(m_indices));
+    return Mesh::shared(std::move(m_vertices), std::move(m_indices));
 }
 
 } // namespace korvel

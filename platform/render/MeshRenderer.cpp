@@ -55,6 +55,11 @@ const Bounds& MeshRenderer::worldBounds() const {
     return m_bounds;
 }
 
+void MeshRenderer::onDestroy() {
+    m_mesh.reset();
+    m_shadowMesh.reset();
+}
+
 void MeshRenderer::onActivate() {
     Registry<MeshRenderer>::join(*this);
 }

@@ -39,6 +39,9 @@ public:
 protected:
     void onActivate() override;
     void onDeactivate() override;
+    /// Lets its meshes go at once rather than at the end of the frame: scenery swapped for other scenery is then
+    /// never held twice.
+    void onDestroy() override;
 
 private:
     void refresh() const;

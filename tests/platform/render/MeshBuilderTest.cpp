@@ -131,5 +131,24 @@ TEST(MeshBuilder, MergeKeepsColoursAndPlacement) {
     expectClosed(*mesh, false, "merged");
 }
 
+TEST(MeshBuilder, LookAlikesBuiltWhileOneLivesAreThatOneMesh) {
+    const auto crate = [](Color colour) {
+        MeshBuilder b;
+        b.colour(colour).roundedBox({1, 1, 1}, 0.1f);
+        return b;
+    };
+    MeshPtr first = crate(rgb(0x8B5A2B)).build();
+    EXPECT_EQ(crate(rgb(0x8B5A2B)).build(), first);
+    EXPECT_EQ(std::move(crate(rgb(0x8B5A2B))).build(), first);
+    EXPECT_NE(crate(rgb(0x8B5A2C)).build(), first); // one colour off is another mesh
+
+    // Once nothing holds it, the same shape is built anew.
+    const std::uint64_t id = first->id();
+    const std::weak_ptr<const Mesh> gone = first;
+    first.reset();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_NE(crate(rgb(0x8B5A2B)).build()->id(), id);
+}
+
 } // namespace
 } // namespace korvel

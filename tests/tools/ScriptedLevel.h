@@ -56,20 +56,37 @@ inline void addGroundAndFinishLine() {
     });
 }
 
-/// The map data of templates placed at these distances along +Z.
-inline std::string mapOf(const std::vector<std::pair<std::string, float>>& objects) {
+/// A map record of a template placed at that distance along +Z.
+inline korvel::JsonValue recordAt(const std::string& name, float z) {
+    korvel::JsonValue record = korvel::JsonValue::object();
+    record.set("nameObject", name);
+    for (const char* key : {"posX", "posY", "rotX", "rotY", "rotZ"}) record.set(key, 0.0);
+    record.set("posZ", static_cast<double>(z));
+    for (const char* key : {"scaX", "scaY", "scaZ"}) record.set(key, 1.0);
+    return record;
+}
+
+/// An armed troll trap of that type, for the troll list of a map.
+struct ArmedTrap {
+    std::string name;
+    float z;
+    int type;
+};
+
+/// The map data of templates placed at these distances along +Z, and of armed troll traps.
+inline std::string mapOf(const std::vector<std::pair<std::string, float>>& objects,
+                         const std::vector<ArmedTrap>& traps = {}) {
     korvel::JsonValue map = korvel::JsonValue::object();
     korvel::JsonValue& list = map.set("m_ListObjects", korvel::JsonValue::array());
-    for (const auto& [name, z] : objects) {
-        korvel::JsonValue record = korvel::JsonValue::object();
-        record.set("nameObject", name);
-        for (const char* key : {"posX", "posY", "rotX", "rotY", "rotZ"}) record.set(key, 0.0);
-        record.set("posZ", static_cast<double>(z));
-        for (const char* key : {"scaX", "scaY", "scaZ"}) record.set(key, 1.0);
-        list.push(record.dump());
-    }
+    for (const auto& [name, z] : objects) list.push(recordAt(name, z).dump());
     map.set("m_ListDoor", korvel::JsonValue::array());
-    map.set("m_ListTrollItem", korvel::JsonValue::array());
+    korvel::JsonValue& trolls = map.set("m_ListTrollItem", korvel::JsonValue::array());
+    for (const auto& trap : traps) {
+        korvel::JsonValue record = recordAt(trap.name, trap.z);
+        record.set("isTroll", true);
+        record.set("trollType", trap.type);
+        trolls.push(record.dump());
+    }
     return map.dump();
 }
 

@@ -23,6 +23,10 @@ namespace korvel::gl {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
+/// The software renderer rasterises only what has been flushed to it, and sets triangles up on the thread that draws:
+/// handed a frame in parts of about this many triangles, its threads draw one part while this thread sets up the next,
+/// instead of all of them waiting for the whole frame and this thread then waiting for them.
+constexpr std::size_t kFlushEveryTriangles = 10000;
 /// How far from the camera the shadowed slice of the view reaches, as a share of the shadow distance: the sphere
 /// around it is what the shadow map covers.
 constexpr float kShadowCentre = 0.7f;
@@ -62,6 +66,11 @@ bool visible(std::span<const glm::vec4> planes, const Bounds& box) {
         if (glm::dot(n, far) + plane.w < 0) return false;
     }
     return true;
+}
+
+/// The depth along the view of the box's corner nearest to the eye's plane.
+float nearestDepth(const Bounds& box, glm::vec3 eye, glm::vec3 forward) {
+    return glm::dot(forward, box.center() - eye) - glm::dot(glm::abs(forward), box.extents());
 }
 
 void setColour(GLint location, Color colour) {
@@ -260,6 +269,7 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
         std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });
     }
     Renderer::Stats stats;
+    m_unflushedTriangles = 0;
     // The shadow map first, so the target's clear joins the views' drawing rather than ending a pass of its own.
     const std::vector<Camera*> cameras = Camera::allByDepth();
     const Camera* shadowCamera = Camera::main() ? Camera::main() : (cameras.empty() ? nullptr : cameras.front());
@@ -496,7 +506,10 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     const float aspect = static_cast<float>(view.z) / static_cast<float>(view.w);
     const glm::mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
     const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 forward = camera.transform().forward();
     const Planes planes = frustumPlanes(viewProjection);
+    // Shadows have faded out wholly at this depth along the view: what lies beyond it is shaded without the lookup.
+    const float shadowReach = m_shadowFade.x + 1.0f / m_shadowFade.y;
 
     m_items.clear();
     std::vector<Item> translucent;
@@ -520,7 +533,8 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
                         .fillMaterial = material->hasFloat(Material::kFill) ? material : nullptr,
                         .uvTransform = {scale, offset},
                         .unlit = material->unlit(),
-                        .shadowed = m_shadowStrength > 0 && renderer->receiveShadows()};
+                        .shadowed = m_shadowStrength > 0 && renderer->receiveShadows() &&
+                                    nearestDepth(box, eye, forward) < shadowReach};
         (material->translucent() ? translucent : m_items).push_back(item);
     }
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
@@ -636,8 +650,16 @@ void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewP
         glBindVertexArray(mesh.vertexArray);
         bindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
+        handOver(static_cast<std::size_t>(mesh.indexCount / 3) * (end - i));
         i = end;
     }
+}
+
+void GlFrame::handOver(std::size_t triangles) {
+    m_unflushedTriangles += triangles;
+    if (m_unflushedTriangles < kFlushEveryTriangles) return;
+    m_unflushedTriangles = 0;
+    glFlush();
 }
 
 void GlFrame::drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition) {

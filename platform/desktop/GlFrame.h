@@ -79,6 +79,8 @@ private:
     /// Draws the items in their order, each run of neighbours that can share a draw as one.
     void drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec4 depthToDistance,
                      Renderer::Stats& stats);
+    /// Counts triangles sent to be drawn, and flushes once enough have gathered.
+    void handOver(std::size_t triangles);
     void drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition);
     void drawParticles(const Camera& camera, const glm::mat4& viewProjection);
     void drawOverlay(const OverlayList& overlay, glm::ivec4 viewport);
@@ -116,6 +118,7 @@ private:
     std::vector<std::uint32_t> m_casterIndexData;
     GLuint m_shadowMap = 0, m_shadowFramebuffer = 0;
     bool m_shadowsOn = false;
+    std::size_t m_unflushedTriangles = 0; // sent since the renderer was last flushed
     float m_shadowStrength = 0; // of this frame's shadows, 0 when there are none
     glm::mat4 m_light{1};
     float m_normalBias = 0;

@@ -68,9 +68,16 @@ uniform mat4 u_light;
 uniform vec4 u_uvTransform;
 uniform vec2 u_heightRange;
 uniform float u_normalBias;
-// A face's corners share its normal and colour: taken from one corner, they cost the rasteriser no interpolation.
-flat out vec3 v_normal;
+uniform vec3 u_sunDirection;
+uniform vec3 u_sunColour;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientEquator;
+uniform vec3 u_ambientGround;
+// A face's corners share its normal and colour, so its light is worked out once, at the corner that the face takes
+// them from, and costs the rasteriser neither interpolation nor shading per pixel; only the shadow is per pixel.
 flat out vec4 v_colour;
+flat out vec3 v_ambient;
+flat out vec3 v_sun; // the sunlight on the face where nothing shades it
 #ifdef TEXTURE
 out vec2 v_uv;
 #endif
@@ -85,14 +92,18 @@ void main() {
     vec4 world = model * vec4(a_position, 1.0);
     // For a moved, turned and scaled (unsheared) matrix M = R S, the inverse transpose is M S^-2: no inverse needed.
     mat3 turn = mat3(model);
-    v_normal = normalize(turn * (a_normal / vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]))));
+    vec3 n = normalize(turn * (a_normal / vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]))));
     v_colour = a_colour * a_tint;
+    float facing = dot(n, u_sunDirection);
+    // Two tones with a soft edge between them; the facing term keeps flat facets apart on the lit side.
+    v_sun = u_sunColour * (smoothstep(-0.05, 0.3, facing) * (0.55 + 0.45 * max(facing, 0.0)));
+    v_ambient = n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y) : mix(u_ambientEquator, u_ambientGround, -n.y);
 #ifdef TEXTURE
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
 #endif
 #ifdef SHADOWS
     // The sun's projection is orthographic (w is 1), so the map's coordinates interpolate linearly.
-    v_shadowPosition = (u_light * vec4(world.xyz + v_normal * u_normalBias, 1.0)).xyz * 0.5 + 0.5;
+    v_shadowPosition = (u_light * vec4(world.xyz + n * u_normalBias, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #ifdef FILL
     v_height = (a_position.y - u_heightRange.x) * u_heightRange.y;
@@ -103,8 +114,9 @@ void main() {
 
 const char* const kLitFragment = R"(
 precision highp sampler2DShadow;
-flat in vec3 v_normal;
 flat in vec4 v_colour;
+flat in vec3 v_ambient;
+flat in vec3 v_sun;
 #ifdef TEXTURE
 in vec2 v_uv;
 #endif
@@ -117,11 +129,6 @@ in float v_height;
 // The distance along the view from the window depth: (x + y d) / (z + w d). It replaces the distance from the eye,
 // which would cost every vertex a position to interpolate; the two differ only towards the edges of the view.
 uniform vec4 u_depthToDistance;
-uniform vec3 u_sunDirection;
-uniform vec3 u_sunColour;
-uniform vec3 u_ambientSky;
-uniform vec3 u_ambientEquator;
-uniform vec3 u_ambientGround;
 uniform float u_shadowStrength;
 uniform vec2 u_shadowFade; // from, 1 / length
 uniform vec3 u_fogColour;
@@ -158,14 +165,7 @@ void main() {
     vec3 colour = base.rgb;
     float d = gl_FragCoord.z;
     float away = (u_depthToDistance.x + u_depthToDistance.y * d) / (u_depthToDistance.z + u_depthToDistance.w * d);
-    if (u_unlit < 0.5) {
-        vec3 n = normalize(v_normal);
-        float facing = dot(n, u_sunDirection);
-        // Two tones with a soft edge between them; the facing term keeps flat facets apart on the lit side.
-        float lit = smoothstep(-0.05, 0.3, facing) * sunlight(away);
-        vec3 ambient = n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y) : mix(u_ambientEquator, u_ambientGround, -n.y);
-        colour *= ambient + u_sunColour * lit * (0.55 + 0.45 * max(facing, 0.0));
-    }
+    if (u_unlit < 0.5) colour *= v_ambient + v_sun * sunlight(away);
     // Per pixel: the distance across a long road's triangle is far from linear.
     float fog = clamp((away - u_fog.x) * u_fog.y, 0.0, 1.0) * u_fog.z;
     o_colour = vec4(mix(colour, u_fogColour, fog), base.a);

@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PinMesa.h"
@@ -156,6 +157,19 @@ TEST_F(OffscreenFrame, FogCoversWhatLiesBeyondItsEndAndSparesWhatLiesBeforeItsSt
         EXPECT_GT(red(beyond), 240) << std::hex << beyond;
         EXPECT_LT(blue(beyond), 20) << std::hex << beyond;
     }
+}
+
+TEST_F(OffscreenFrame, ShadowsFadeOutTowardsTheShadowDistanceButNotBeforeIt) {
+    sunlitGround(); // the ground 11.5 units along the view
+    box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    const auto shadowed = [&] {
+        const PixelImage shot = renderer->capture(180, 320);
+        return brightness(shot.at(81, 160)) * 10 < brightness(shot.at(159, 160)) * 9;
+    };
+    QualitySettings::setShadowDistance(13); // the ground lies where the shadows fade, from 10.4 to 13
+    EXPECT_TRUE(shadowed());
+    QualitySettings::setShadowDistance(11);
+    EXPECT_FALSE(shadowed());
 }
 
 TEST_F(OffscreenFrame, ThingsOutOfViewStillCastShadowsIntoIt) {

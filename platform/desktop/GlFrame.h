@@ -119,7 +119,7 @@ private:
     GLuint m_shadowMap = 0, m_shadowFramebuffer = 0;
     bool m_shadowsOn = false;
     std::size_t m_unflushedTriangles = 0; // sent since the renderer was last flushed
-    float m_shadowStrength = 0; // of this frame's shadows, 0 when there are none
+    float m_shadowStrength = 0;           // of this frame's shadows, 0 when there are none
     glm::mat4 m_light{1};
     float m_normalBias = 0;
     glm::vec2 m_shadowFade{0, 1}; // where, by distance from the camera, shadows start to fade; 1 / the fade's length

@@ -290,7 +290,12 @@ int App::run() {
         const double frameStart = m_parts->clock.monotonicSeconds();
         engine.frame();
         const int cap = korvel::Time::targetFrameRate();
-        if (cap > 0) m_parts->clock.sleepUntil(frameStart + 1.0 / cap);
+        if (cap <= 0) continue;
+        const double due = frameStart + 1.0 / cap;
+        // With time to spare the frame is shown before the sleep rather than after the next update.
+        if (m_parts->clock.monotonicSeconds() >= due) continue;
+        m_parts->renderer->present();
+        m_parts->clock.sleepUntil(due);
     }
     return 0;
 }

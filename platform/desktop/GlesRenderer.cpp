@@ -8,12 +8,16 @@ namespace korvel {
 
 struct GlesRenderer::Gl {
     gl::GlFrame frame;
+    /// Signalled when the frame drawn last is finished; null once it has been shown.
+    GLsync drawn = nullptr;
 };
 
 GlesRenderer::GlesRenderer(Window& window, bool resetSettings)
     : Renderer(resetSettings), m_window(window), m_gl(std::make_unique<Gl>()) {}
 
-GlesRenderer::~GlesRenderer() = default;
+GlesRenderer::~GlesRenderer() {
+    if (m_gl->drawn) glDeleteSync(m_gl->drawn);
+}
 
 glm::ivec2 GlesRenderer::screenSize() const {
     const glm::ivec4 view = m_window.gameViewport();
@@ -21,9 +25,21 @@ glm::ivec2 GlesRenderer::screenSize() const {
 }
 
 void GlesRenderer::draw() {
+    present();
     const glm::ivec2 drawable = m_window.drawableSize();
     m_stats = m_gl->frame.render(0, drawable, m_window.gameViewport(), m_overlay, m_worldOverlays);
     clearOverlays();
+    m_gl->drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void GlesRenderer::present() {
+    if (!m_gl->drawn) return;
+    // A window's swap waits for the frame anyway; an offscreen one's waits for nothing, and without the fence its
+    // frames would queue up in the renderer.
+    glClientWaitSync(m_gl->drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(m_gl->drawn);
+    m_gl->drawn = nullptr;
     m_window.swap();
 }
 

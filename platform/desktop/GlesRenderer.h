@@ -16,8 +16,11 @@ public:
     explicit GlesRenderer(Window& window, bool resetSettings = true);
     ~GlesRenderer() override;
 
-    /// Draws a frame and shows it.
+    /// Shows the frame before, once it is finished, and draws this one: the update between two draws runs while the
+    /// software renderer's threads finish the frame before.
     void draw() override;
+    /// Waits for the frame drawn last to be finished and shows it; nothing when it has been shown.
+    void present() override;
     [[nodiscard]] glm::ivec2 screenSize() const override;
     PixelImage capture(int width, int height) override;
 

@@ -25,6 +25,11 @@ public:
 
     void animate() override;
 
+    /// Shows the frame last drawn if it still waits to be shown. A renderer that hands frames to other threads shows
+    /// each one when the next starts drawing, so that the game's update of the next frame runs while this one is
+    /// finished; a caller about to sleep calls this first, so the frame is not shown late.
+    virtual void present() {}
+
     /// The 2D layer of the frame being made.
     OverlayList& overlay() { return m_overlay; }
     /// A 2D layer placed in the world for this frame (a name tag, a billboard): canvas units go through

@@ -80,8 +80,7 @@ SdlTextRasterizer::SdlTextRasterizer(std::string textFont, std::string emojiFont
     : m_textPath(std::move(textFont)), m_emojiPath(std::move(emojiFont)) {}
 
 SdlTextRasterizer::~SdlTextRasterizer() {
-    for (auto& [size, font] : m_textFonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [size, face] : m_textFonts) TTF_CloseFont(face.font);
     if (m_emoji) TTF_CloseFont(m_emoji);
     if (m_ready) TTF_Quit();
 }
@@ -97,7 +96,18 @@ _TTF_Font* SdlTextRasterizer::textFont(int pixels, int outline) {
         m_ready = true;
     }
     const auto key = std::make_pair(pixels, outline);
-    if (auto found = m_textFonts.find(key); found != m_textFonts.end()) return found->second;
+    if (auto found = m_textFonts.find(key); found != m_textFonts.end()) {
+        found->second.lastUse = m_rasterisations;
+        return found->second.font;
+    }
+    if (m_textFonts.size() >= kOpenFaces) {
+        // A rasterisation asks for two faces at most, both used now: the oldest is neither.
+        const auto oldest = std::min_element(m_textFonts.begin(), m_textFonts.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        m_textFonts.erase(oldest);
+    }
     TTF_Font* font = TTF_OpenFont(m_textPath.c_str(), pixels);
     if (!font) {
         Log::error("Text is not drawn: cannot open the font {} ({}); install fonts-lato", m_textPath, TTF_GetError());
@@ -108,7 +118,7 @@ _TTF_Font* SdlTextRasterizer::textFont(int pixels, int outline) {
     // Unhinted: at the sizes the interface uses, hinting changes nothing that shows, and its interpreter took the
     // most of the frame in which a screen full of new labels first opens.
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    m_textFonts.emplace(key, font);
+    m_textFonts.emplace(key, OpenFace{font, m_rasterisations});
     return font;
 }
 
@@ -132,6 +142,7 @@ bool SdlTextRasterizer::hasEmojiFont() {
 }
 
 std::shared_ptr<const UiBitmap> SdlTextRasterizer::rasterize(const TextRequest& request) {
+    ++m_rasterisations;
     auto bitmap = std::make_shared<UiBitmap>();
     const int pixels = std::max(1, static_cast<int>(std::lround(request.style.pixelSize)));
     const int outline = std::max(0, static_cast<int>(std::lround(request.style.outlinePixels)));

@@ -5,6 +5,8 @@
 
 #include "platform/ui/TextRasterizer.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,6 +19,10 @@ class SdlTextRasterizer final : public TextRasterizer {
 public:
     static constexpr const char* kTextFont = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
     static constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    /// The sizes and outlines of the bold face kept open at once. Each open face keeps its own glyphs, a third of
+    /// a MiB or so, and the interface asks for fifty sizes over a play; texts are kept rasterised anyway, so a face
+    /// opened again costs little.
+    static constexpr std::size_t kOpenFaces = 16;
 
     explicit SdlTextRasterizer(std::string textFont = kTextFont, std::string emojiFont = kEmojiFont);
     ~SdlTextRasterizer() override;
@@ -31,7 +37,8 @@ public:
 
 private:
     struct Piece;
-    /// The bold face at a pixel size and outline, opened on first use; null when the file cannot be opened.
+    /// The bold face at a pixel size and outline, opened on first use; null when the file cannot be opened. Opening
+    /// one more than kOpenFaces closes the one used longest ago, never one that this rasterisation asked for.
     _TTF_Font* textFont(int pixels, int outline);
     /// The emoji face at its one bitmap size.
     _TTF_Font* emojiFont();
@@ -41,7 +48,13 @@ private:
     bool m_ready = false;
     bool m_textMissing = false;
     bool m_emojiMissing = false;
-    std::map<std::pair<int, int>, _TTF_Font*> m_textFonts;
+    struct OpenFace {
+        _TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::pair<int, int>, OpenFace> m_textFonts;
+    /// Counts the rasterisations: a face's last use is the one that last asked for it.
+    std::uint64_t m_rasterisations = 0;
     _TTF_Font* m_emoji = nullptr;
 };
 

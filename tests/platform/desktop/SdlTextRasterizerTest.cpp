@@ -77,6 +77,19 @@ TEST_F(SdlText, MissingCharactersShowAStandInAndLinesWrapAtSpaces) {
     EXPECT_LE(wrapped->width, oneLine->width / 2 + 6);
 }
 
+TEST_F(SdlText, FacesClosedForOtherSizesOpenAgainAlike) {
+    const auto before = fonts.rasterize(request("Gold 125"));
+    // Outlined texts at more sizes than stay open: each asks for two faces while older ones close.
+    for (int pixels = 10; pixels < 10 + 3 * static_cast<int>(SdlTextRasterizer::kOpenFaces); ++pixels) {
+        const auto text = fonts.rasterize(request("Gold", static_cast<float>(pixels), 2));
+        EXPECT_GT(count(*text).navy, 0) << pixels;
+        EXPECT_GT(count(*text).white, 0) << pixels;
+    }
+    const auto after = fonts.rasterize(request("Gold 125"));
+    EXPECT_EQ(after->width, before->width);
+    EXPECT_EQ(after->pixels, before->pixels);
+}
+
 TEST(SdlTextMissingFont, LogsOneClearLineAndDrawsNothing) {
     std::vector<std::string> lines;
     Log::setSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });

@@ -83,6 +83,7 @@ out vec2 v_uv;
 #endif
 #ifdef SHADOWS
 out vec3 v_shadowPosition; // in the shadow map's texture space
+flat out vec3 v_shadowBias; // the face's step along its normal there: corners are shared by faces of other normals
 #endif
 #ifdef FILL
 out float v_height;
@@ -103,7 +104,8 @@ void main() {
 #endif
 #ifdef SHADOWS
     // The sun's projection is orthographic (w is 1), so the map's coordinates interpolate linearly.
-    v_shadowPosition = (u_light * vec4(world.xyz + n * u_normalBias, 1.0)).xyz * 0.5 + 0.5;
+    v_shadowPosition = (u_light * world).xyz * 0.5 + 0.5;
+    v_shadowBias = mat3(u_light) * (n * u_normalBias) * 0.5;
 #endif
 #ifdef FILL
     v_height = (a_position.y - u_heightRange.x) * u_heightRange.y;
@@ -122,6 +124,7 @@ in vec2 v_uv;
 #endif
 #ifdef SHADOWS
 in vec3 v_shadowPosition;
+flat in vec3 v_shadowBias;
 #endif
 #ifdef FILL
 in float v_height;
@@ -142,7 +145,7 @@ out vec4 o_colour;
 // Surfaces that take no shadow are drawn by a program without this: the lookup is the dearest part of the shading.
 float sunlight(float away) {
 #ifdef SHADOWS
-    vec3 p = v_shadowPosition;
+    vec3 p = v_shadowPosition + v_shadowBias;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     float lit = texture(u_shadowMap, p);
     // Shadows fade out at the edge of their reach and by the shadow distance, instead of ending in a line.

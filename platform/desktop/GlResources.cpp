@@ -48,7 +48,10 @@ GpuMesh::~GpuMesh() {
 
 const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     auto found = m_meshes.find(mesh->id());
-    if (found != m_meshes.end()) return *found->second.gpu;
+    if (found != m_meshes.end()) {
+        if (!found->second.shared && m_cornersToShare > 0) fill(found->second, *mesh);
+        return *found->second.gpu;
+    }
     if (m_mayCollect) {
         m_mayCollect = false;
         collect();
@@ -59,13 +62,8 @@ const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     glGenBuffers(1, &gpu.vertices);
     glGenBuffers(1, &gpu.indices);
     glBindVertexArray(gpu.vertexArray);
-    const SharedCorners corners = shareCorners(mesh->vertices(), mesh->indices());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.vertices.size() * sizeof(Vertex)),
-                 corners.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.indices.size() * sizeof(std::uint32_t)),
-                 corners.indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
@@ -81,7 +79,30 @@ const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     }
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
-    return *m_meshes.emplace(mesh->id(), MeshEntry{mesh, std::move(made)}).first->second.gpu;
+    MeshEntry& entry = m_meshes.emplace(mesh->id(), MeshEntry{mesh, std::move(made)}).first->second;
+    fill(entry, *mesh);
+    return *entry.gpu;
+}
+
+void GlResources::fill(MeshEntry& entry, const Mesh& mesh) {
+    auto upload = [&](const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+        // The vertex array keeps naming these buffers, whatever they hold.
+        glBindBuffer(GL_ARRAY_BUFFER, entry.gpu->vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, entry.gpu->indices);
+        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    };
+    if (m_cornersToShare <= 0) {
+        upload(mesh.vertices(), mesh.indices());
+        return;
+    }
+    m_cornersToShare -= static_cast<std::int64_t>(mesh.vertices().size());
+    const SharedCorners corners = shareCorners(mesh.vertices(), mesh.indices());
+    upload(corners.vertices, corners.indices);
+    entry.shared = true;
 }
 
 GLuint GlResources::texture(const TexturePtr& texture) {

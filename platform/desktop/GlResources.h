@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -39,13 +40,21 @@ public:
     /// Frees what belongs to meshes and textures that no longer exist.
     void collect();
     /// Allows one collect before the next new upload, so that what a frame uploads can take the room of what has
-    /// gone since (a level's new scenery that of the last).
-    void newFrame() { m_mayCollect = true; }
+    /// gone since (a level's new scenery that of the last), and another frame's worth of shared corners.
+    void newFrame() {
+        m_mayCollect = true;
+        m_cornersToShare = kCornersSharedPerFrame;
+    }
+
+    /// Sharing corners takes some 50 ns a corner, and a level's new scenery brings 150,000 of them at once: past this
+    /// many in a frame, meshes go up as built, and share their corners on a later frame.
+    static constexpr std::int64_t kCornersSharedPerFrame = 40'000;
 
 private:
     struct MeshEntry {
         std::weak_ptr<const Mesh> source;
         std::unique_ptr<GpuMesh> gpu;
+        bool shared = false; // its corners shared, or as built
     };
     struct TextureEntry {
         std::weak_ptr<Texture> source;
@@ -54,8 +63,12 @@ private:
     };
     std::unordered_map<std::uint64_t, MeshEntry> m_meshes;
     std::unordered_map<std::uint64_t, TextureEntry> m_textures;
+    /// Fills the mesh's buffers, with its corners shared when this frame may still share as many.
+    void fill(MeshEntry& entry, const Mesh& mesh);
+
     GLuint m_white = 0;
     bool m_mayCollect = false;
+    std::int64_t m_cornersToShare = kCornersSharedPerFrame;
 };
 
 } // namespace korvel::gl

@@ -1,3 +1,4 @@
+#include "platform/desktop/GlResources.h"
 #include "platform/desktop/GlShaders.h"
 #include "platform/desktop/GlesRenderer.h"
 #include "platform/desktop/Window.h"
@@ -100,6 +101,29 @@ TEST_F(OffscreenFrame, LookAlikeMeshesOfManyColoursShareOneDraw) {
     EXPECT_GT(red(left), 2 * (blue(left) + green(left))) << std::hex << left;
     EXPECT_GT(blue(right), 2 * (red(right) + green(right))) << std::hex << right;
     EXPECT_GT(green(top), 2 * (red(top) + blue(top))) << std::hex << top;
+}
+
+TEST_F(OffscreenFrame, MeshesLookTheSameWhenTheirCornersAreSharedFramesLater) {
+    sunlitGround();
+    // More corners than a frame shares: the meshes after this one go up as built, and are shared a frame later.
+    MeshBuilder crowd;
+    for (int x = -10; x < 10; ++x)
+        for (int z = -45; z < 45; ++z)
+            crowd.at({static_cast<float>(x) * 0.2f, 0.2f, static_cast<float>(z) * 0.12f}).box({0.1f, 0.4f, 0.08f});
+    ASSERT_GT(static_cast<std::int64_t>(crowd.build()->vertices().size()), gl::GlResources::kCornersSharedPerFrame);
+    auto many = Object::create("Crowd");
+    many->add<MeshRenderer>(crowd.build(), Material::make("m", rgb(0x3ECF5E)));
+    box({-3, 1, 0}, {1, 2, 1}, rgb(0xFF0000)); // left of the crowd
+    box({3, 1, 0}, {1, 2, 1}, rgb(0x0000FF));  // right of it
+    const PixelImage first = renderer->capture(180, 320);
+    const PixelImage later = renderer->capture(180, 320);
+    ASSERT_EQ(first.pixels.size(), later.pixels.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i)
+        differ += std::abs(first.pixels[i] - later.pixels[i]) > 8 ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(red(later.at(21, 160)), 2 * blue(later.at(21, 160)));
+    EXPECT_GT(blue(later.at(159, 160)), 2 * red(later.at(159, 160)));
 }
 
 TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {

@@ -224,9 +224,11 @@ void FIRhelper::checkOvertimePromoClick() {
     bool expired = false;
     for (const std::string& part : split(text, ';')) {
         const auto fields = split(part, ',');
-        // A record whose time is not a whole number counts as of another shape.
+        // A record whose time is not a whole number counts as of another shape. A part of another shape (the empty
+        // one before the leading ";" among them) is no record: it goes at a rewrite, but is no reason for one.
         const auto at = fields.size() == 2 ? parseInt64(fields[1]) : std::nullopt;
-        if (at && now - *at <= kClickMemoryMs)
+        if (!at) continue;
+        if (now - *at <= kClickMemoryMs)
             kept.push_back(part);
         else
             expired = true;

@@ -148,6 +148,19 @@ TEST_F(PromoCatalogue, OldAndMisshapenClickRecordsAreDropped) {
     EXPECT_EQ(store().getString("mem_game_promo_click", ""), kept); // nothing expired: unchanged
 }
 
+TEST_F(PromoCatalogue, AClickTextWithNothingExpiredStaysAsItIs) {
+    const std::int64_t now = ServiceLinks::realTimeMillis();
+    // The text begins with ";", so its first part is empty: that is no record, and nothing expired.
+    const std::string cases[] = {fmt::format(";com.x.bb,{}", now - 1000),
+                                 fmt::format(";a.game,{};b.game,{}", now - 86'400'000, now),
+                                 fmt::format(";a.game,{};;x", now)};
+    for (const auto& stored : cases) {
+        store().setString("mem_game_promo_click", stored);
+        fir().checkOvertimePromoClick();
+        EXPECT_EQ(store().getString("mem_game_promo_click", ""), stored);
+    }
+}
+
 TEST_F(PromoCatalogue, TheMoreGamesListIsStoredAndReadBackOnlyWhenItsIdRises) {
     auto& manager = *SDKManager::Instance;
     manager.listMoreGame.clear();

@@ -36,6 +36,8 @@ void RankObject::Initialized(int index, std::string_view name, std::string_view 
     // The server answers 0 for a player it has not ranked yet: that is no rank, not a place above the first.
     if (index < 1) index = kNoRank;
     const bool podium = index != kNoRank && index < kFirstPlainRank;
+    // A player with no rank yet shows its rank text, but in plain colours like the podium.
+    const bool inRowColor = index >= kFirstPlainRank;
     if (auto* rank = indexTxt.tryGet()) {
         if (!podium)
             rank->setEnabled(true);
@@ -60,10 +62,10 @@ void RankObject::Initialized(int index, std::string_view name, std::string_view 
     } else if (auto* rank = indexTxt.tryGet()) {
         rank->setText(index == kNoRank ? "?" : index >= 1000 ? Convert(index) : std::to_string(index));
     }
-    showName(std::move(shownName), !podium);
+    showName(std::move(shownName), inRowColor);
 
     const std::string amount = Convert(money);
-    if (podium) {
+    if (!inRowColor) {
         if (auto* levelText = levelTxt.tryGet()) levelText->setText(fmt::format("LV: {}", level));
         if (auto* moneyText = moneyTxt.tryGet()) moneyText->setText(amount + " $");
     } else {

@@ -53,6 +53,19 @@ TEST_F(RankRow, PodiumRowsArePlainAndTheRestInTheRowColour) {
     EXPECT_EQ(shown(rest.nameTxt), "Ann");
 }
 
+TEST_F(RankRow, APlayerWithNoRankYetIsShownPlainLikeThePodium) {
+    const Color plain = row().nameTxt->color();
+    for (const bool winScreen : {true, false}) {
+        for (const int rank : {RankObject::kNoRank, 0}) {
+            RankObject& r = row();
+            r.Initialized(rank, "Ann", "de", 1'250'000, 7, nullptr, winScreen);
+            EXPECT_EQ(r.moneyTxt->text(), "1.2m $") << rank << " " << winScreen;
+            EXPECT_EQ(r.levelTxt->text(), "LV: 7") << rank << " " << winScreen;
+            EXPECT_EQ(r.nameTxt->color(), plain) << rank << " " << winScreen;
+        }
+    }
+}
+
 TEST_F(RankRow, LongNamesAreCutByCharactersAndAnEmptyOneIsYouOnTheWinScreen) {
     const struct {
         const char* name;

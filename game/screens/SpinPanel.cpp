@@ -33,12 +33,12 @@ float normalised(float degrees) {
     return wrapped < 0 ? wrapped + 360.0f : wrapped;
 }
 
-/// Turns `wheel` through a random angle, the whole angle and never the short way, and calls `done` where it rests.
+/// Turns `wheel` backwards to the random angle −r, the whole way and never the short way, and calls `done` where it
+/// rests. The rest is −r whatever angle the wheel started from, so the prize depends on this spin's roll alone.
 Tween turnWheel(Object& wheel, float randomRotateAngle, float seconds, Owner owner, std::function<void(float)> done) {
     const float r = Engine::current().random().range(randomRotateAngle, randomRotateAngle + 360);
-    const float from = wheel.transform().localEulerAngles().z;
     Handle<Object> turning = wheel;
-    return tweenLocalRotate(wheel, {0, 0, from - r}, seconds, RotateMode::Beyond360)
+    return tweenLocalRotate(wheel, {0, 0, -r}, seconds, RotateMode::Beyond360)
         .setEase(Ease::OutQuart)
         .onComplete(owner, [turning, done = std::move(done)] {
             if (turning) done(normalised(turning->transform().localEulerAngles().z));

@@ -87,6 +87,25 @@ TEST_F(SpinPanelTest, EachSpinPaysTheSlotItStopsOnAndThreeAreFreeADay) {
     EXPECT_EQ(panel().m_TimeFreeSpinTxt->text().substr(0, 6), "23:59:");
 }
 
+TEST_F(SpinPanelTest, TheWheelRestsWhereItsRandomTurnSaysWhereverItRestedBefore) {
+    startScreens();
+    ui().OpenSpin();
+    frame();
+    const auto restAfterSpin = [&](float before) {
+        panel().m_Spin->transform().setLocalEulerAngles({0, 0, before});
+        engine.random().seed(7);
+        PlayerPrefsUtil::CountXnSpin = 3;
+        panel().OnFreeSpin();
+        runFor(panel().spinDuration + 0.1);
+        tapWidget("getIt");
+        const float z = std::fmod(panel().m_Spin->transform().localEulerAngles().z, 360.0f);
+        return z < 0 ? z + 360 : z;
+    };
+    const float fromZero = restAfterSpin(0);
+    EXPECT_NEAR(restAfterSpin(100), fromZero, 0.01f);
+    EXPECT_NEAR(restAfterSpin(250), fromZero, 0.01f);
+}
+
 TEST_F(SpinPanelTest, MidnightBringsTheFreeSpinsBackOnce) {
     clock.setUnixMillis(kStartUnixMillis + 43'200'000); // noon: the tests' clock starts at midnight itself
     startScreens();

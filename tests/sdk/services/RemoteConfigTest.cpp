@@ -231,6 +231,30 @@ TEST_F(RemoteConfigTest, ABadValueEndsTheParseKeepsWhatWasAppliedAndStillRaisesT
     }
 }
 
+TEST_F(RemoteConfigTest, ARejectedLongValueIsLoggedCutWithItsLength) {
+    const std::string huge(40'000, '7');
+    const std::map<std::string, std::string> cases[] = {
+        {{"cf_level_playmusic", huge + "x"}},
+        {{"ads_region_android", R"({"default":{"fullTotalOfday":")" + huge + R"("}})"}},
+    };
+    for (const auto& values : cases) {
+        LogCapture log;
+        remote.setValues(values);
+        startServices();
+        runFor(1);
+        const auto line = std::find_if(log.lines().begin(), log.lines().end(),
+                                       [](const auto& l) { return l.text.starts_with("korvelsdk: fir ex="); });
+        ASSERT_NE(line, log.lines().end());
+        EXPECT_LT(line->text.size(), 500u) << line->text.substr(0, 100);
+        EXPECT_THAT(line->text, ::testing::HasSubstr("777"));
+        EXPECT_THAT(line->text, ::testing::ContainsRegex("4000[12] characters"));
+        Object::destroy(root);
+        frame();
+        resetServicesState();
+        root = Object::create("Services");
+    }
+}
+
 TEST_F(RemoteConfigTest, EachFailedStepLeavesTheStoredCopiesAlone) {
     for (const auto failAt : {StandinRemoteConfig::FailAt::Dependencies, StandinRemoteConfig::FailAt::Fetch,
                               StandinRemoteConfig::FailAt::FetchStatus}) {

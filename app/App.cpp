@@ -65,8 +65,18 @@ std::filesystem::path findAssets() {
 }
 
 korvel::Settings loadSettings(const korvel::Assets& assets, const Options& options) {
+    const auto defaults = assets.root() / "settings.json";
     try {
-        return korvel::Settings::load(assets.root() / "settings.json", options.settingsFile);
+        korvel::Settings settings = korvel::Settings::load(defaults, options.settingsFile);
+        // A text that names one of a few answers is checked like a type: a misspelt one would quietly play another.
+        const std::string consent = settings.getString("consentAnswer");
+        if (!korvel::parseStandinOutcome(consent)) {
+            throw StartupError(fmt::format("Settings file {}: \"consentAnswer\" must be one of {}, not \"{}\"",
+                                           options.settingsFile.value_or(defaults).string(),
+                                           korvel::standinOutcomeNames(), consent),
+                               2);
+        }
+        return settings;
     } catch (const korvel::SettingsError& error) {
         throw StartupError(error.what(), 2);
     }

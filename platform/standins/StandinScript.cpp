@@ -19,6 +19,12 @@ std::optional<StandinOutcome> parseStandinOutcome(std::string_view name) {
     return std::nullopt;
 }
 
+std::string standinOutcomeNames() {
+    std::string names;
+    for (const std::string_view name : kNames) names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
 void StandinScript::setDefault(StandinOutcome outcome) {
     std::lock_guard lock(m_mutex);
     m_default = outcome;

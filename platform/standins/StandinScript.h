@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvel {
@@ -21,6 +22,8 @@ enum class StandinOutcome {
 [[nodiscard]] std::string_view standinOutcomeName(StandinOutcome outcome);
 /// From the lower-case name ("fill", "silence"); nullopt for anything else.
 [[nodiscard]] std::optional<StandinOutcome> parseStandinOutcome(std::string_view name);
+/// Every name, in order, joined by ", ": for a message that says which are allowed.
+[[nodiscard]] std::string standinOutcomeNames();
 
 /// What a stand-in does next: a default outcome, overridden one request at a time by a queue. Any thread.
 class StandinScript {

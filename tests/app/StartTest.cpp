@@ -83,6 +83,7 @@ TEST(App, BadSettingsEndTheStartWithOneLineAndCodeTwo) {
     } cases[] = {
         {"<missing>", "settings.json"},       {"{ not json", "settings.json"}, {R"({"frameCap": "fast"})", "frameCap"},
         {R"({"noSuchKey": 1})", "noSuchKey"}, {"[1, 2]", "settings.json"},
+        {R"({"consentAnswer": "maybe"})", "consentAnswer"},
     };
     testing::TempDir dir;
     for (const auto& c : cases) {

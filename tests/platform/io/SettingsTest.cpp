@@ -83,7 +83,7 @@ TEST(Settings, MissingFilesAreNamed) {
 }
 
 TEST(Settings, TheShippedDefaultsHoldTheKeysTheAppReads) {
-    const auto root = Assets::findRoot({"../../../assets"});
+    const auto root = Assets::findRoot({}, std::filesystem::path(VELMORA_SOURCE_DIR) / "assets");
     const Settings settings = Settings::load(root / "settings.json");
     EXPECT_EQ(settings.getString("gameServerUrl"), "");
     EXPECT_EQ(settings.getString("eventLogUrl"), "");

@@ -49,7 +49,7 @@ TEST_F(AdsConfiguration, TheStoredRulesTextComesFirst) {
 }
 
 TEST_F(AdsConfiguration, TheShippedRulesAssetServesWhenNothingIsStored) {
-    Assets shipped(Assets::findRoot({"../../../assets"}));
+    Assets shipped(Assets::findRoot({}, std::filesystem::path(VELMORA_SOURCE_DIR) / "assets"));
     Services::install({.settings = &settings, .assets = &shipped, .dataFolder = &data, .http = http});
     start();
     for (const char* name : {"full_win", "gift_default", "bn_menu", "cl_win_lose1", "nt_main"}) {

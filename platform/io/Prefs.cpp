@@ -1,7 +1,9 @@
 #include "platform/io/Prefs.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -47,8 +49,21 @@ const PrefValue* Prefs::find(std::string_view key) const {
     return it == m_values.end() ? nullptr : &it->second;
 }
 
+// An integer that another writer stored as a whole real, or as text, is still that integer: counting it as absent
+// would show a default and then overwrite the player's value with it.
 std::int32_t Prefs::getInt(std::string_view key, std::int32_t defaultValue) const {
-    return valueOr(find(key), defaultValue);
+    const PrefValue* value = find(key);
+    if (const auto* real = value ? std::get_if<float>(value) : nullptr) {
+        // Both limits are exact floats; every float in between that is whole is an int32.
+        constexpr float kBelowLowest = -2147483904.0f;
+        constexpr float kAboveHighest = 2147483648.0f;
+        if (std::isfinite(*real) && std::trunc(*real) == *real && *real > kBelowLowest && *real < kAboveHighest)
+            return static_cast<std::int32_t>(*real);
+        return defaultValue;
+    }
+    if (const auto* text = value ? std::get_if<std::string>(value) : nullptr)
+        return parseInt(*text).value_or(defaultValue);
+    return valueOr(value, defaultValue);
 }
 
 std::int32_t Prefs::countUp(std::string_view key, std::int32_t defaultValue) {

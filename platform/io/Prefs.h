@@ -37,7 +37,8 @@ public:
     static Prefs& current();
     [[nodiscard]] static bool exists();
 
-    /// Each getter answers the default when the key is absent or holds a value of another type.
+    /// Each getter answers the default when the key is absent or holds a value of another type; getInt also reads a
+    /// whole real in range, and a text that parses whole as an integer (blanks and a sign allowed), as that integer.
     [[nodiscard]] std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
     [[nodiscard]] float getFloat(std::string_view key, float defaultValue = 0.0f) const;
     [[nodiscard]] std::string getString(std::string_view key, std::string_view defaultValue = {}) const;

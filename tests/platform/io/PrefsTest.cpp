@@ -41,6 +41,37 @@ TEST_F(PrefsTest, TypesAreKeptApartAndAWriteReplacesTheType) {
     EXPECT_EQ(prefs.getInt("saved"), 7) << "values come from the backend at start";
 }
 
+TEST_F(PrefsTest, AnIntegerStoredAsAWholeRealOrAWholeTextReadsAsThatInteger) {
+    const struct {
+        PrefValue stored;
+        std::int32_t read;
+    } cases[] = {{1432.0f, 1432},
+                 {-3.0f, -3},
+                 {0.0f, 0},
+                 {2.5f, -1},
+                 {std::numeric_limits<float>::quiet_NaN(), -1},
+                 {std::numeric_limits<float>::infinity(), -1},
+                 {3e9f, -1},
+                 {std::string("4"), 4},
+                 {std::string(" -12 "), -12},
+                 {std::string("4.0"), -1},
+                 {std::string("4x"), -1},
+                 {std::string("99999999999"), -1},
+                 {std::string(), -1}};
+    for (const auto& c : cases) {
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, float>)
+                    prefs.setFloat("n", value);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    prefs.setString("n", value);
+            },
+            c.stored);
+        EXPECT_EQ(prefs.getInt("n", -1), c.read) << ::testing::PrintToString(c.stored);
+    }
+}
+
 TEST_F(PrefsTest, CountersStartFromTheirDefaultAndStopAtTheLargestInt) {
     EXPECT_EQ(prefs.countUp("sessions"), 1);
     EXPECT_EQ(prefs.countUp("days", -1), 0);
@@ -48,7 +79,9 @@ TEST_F(PrefsTest, CountersStartFromTheirDefaultAndStopAtTheLargestInt) {
     prefs.setInt("tampered", std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(prefs.countUp("tampered"), std::numeric_limits<std::int32_t>::max());
     prefs.setString("text", "12");
-    EXPECT_EQ(prefs.countUp("text", 4), 5) << "a value of another type counts as absent";
+    EXPECT_EQ(prefs.countUp("text", 4), 13) << "a whole text counts on from its integer";
+    prefs.setString("word", "many");
+    EXPECT_EQ(prefs.countUp("word", 4), 5) << "any other text counts as absent";
 }
 
 TEST_F(PrefsTest, WritesOfAFrameCommitOnceAtItsEnd) {

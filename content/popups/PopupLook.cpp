@@ -39,10 +39,10 @@ Text& label(Object& parent, const std::string& name, const std::string& text, fl
     made.setAlignment(TextAnchor::MiddleCenter);
     made.setWrap(true);
     made.setShrinkToFit(true);
-    if (outline) {
-        made.setOutlineColor(kNavy);
-        made.setOutlineWidth(4);
-    }
+    // Words over pictures and buttons get the navy outline; words on the card are navy themselves and read best
+    // without one.
+    made.setOutlineColor(kNavy);
+    made.setOutlineWidth(outline ? 4.0f : 0.0f);
     return made;
 }
 

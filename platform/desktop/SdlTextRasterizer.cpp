@@ -145,7 +145,10 @@ std::shared_ptr<const UiBitmap> SdlTextRasterizer::rasterize(const TextRequest& 
     ++m_rasterisations;
     auto bitmap = std::make_shared<UiBitmap>();
     const int pixels = std::max(1, static_cast<int>(std::lround(request.style.pixelSize)));
-    const int outline = std::max(0, static_cast<int>(std::lround(request.style.outlinePixels)));
+    // An outline that cannot be seen is no outline: the face library would draw a clear colour opaque, and its
+    // margin would shrink the text in its box for nothing.
+    const int outline =
+        request.style.outlineColor.a > 0 ? std::max(0, static_cast<int>(std::lround(request.style.outlinePixels))) : 0;
     TTF_Font* font = textFont(pixels, 0);
     if (!font) return bitmap;
     TTF_Font* emoji = emojiFont();

@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlTextRasterizer.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,24 @@ TEST_F(SdlText, LettersAreWhiteWithANavyOutline) {
     EXPECT_GT(counts.white, 200);
     EXPECT_GT(counts.navy, 200);
     EXPECT_EQ(fonts.rasterize(request(""))->width, 0);
+}
+
+TEST_F(SdlText, AClearOutlineIsNoOutline) {
+    // Navy words on a light card: a clear outline must neither darken them nor widen their box.
+    auto navyWords = [](float outline, Color outlineColor) {
+        TextRequest made = request("Choose your language", 40, outline);
+        made.runs[0].color = Text::kNavy;
+        made.style.outlineColor = outlineColor;
+        return made;
+    };
+    const auto plain = fonts.rasterize(navyWords(0, Text::kNavy));
+    for (const Color clear : {Color{0, 0, 0, 0}, Color{Text::kNavy.r, Text::kNavy.g, Text::kNavy.b, 0}}) {
+        const auto outlined = fonts.rasterize(navyWords(4, clear));
+        EXPECT_EQ(outlined->width, plain->width);
+        EXPECT_EQ(outlined->height, plain->height);
+        EXPECT_EQ(outlined->pixels, plain->pixels);
+    }
+    EXPECT_EQ(fonts.rasterize(navyWords(4, Text::kNavy))->width, plain->width + 8) << "a seen outline still counts";
 }
 
 TEST_F(SdlText, EmojiComeInColourAndFlagsAreOneGlyph) {

@@ -98,10 +98,12 @@ void modeButtons(UIController& ui, Handle<Object> group) {
 void buildMenu(UIController& ui, Handle<Object> canvas) {
     RectTransform& panel = stretched("m_MainPanel", canvas);
     ui.m_MainPanel = panel.object();
+    // Child 0 stays in every mode; child 1 hides in troll mode, so what starts a run belongs to child 0. The tap
+    // area comes first so that every button drawn after it takes its presses.
     const Handle<Object> kept = stretched("KeptGroup", panel.object()).object();
     const Handle<Object> normal = stretched("NormalGroup", panel.object()).object();
 
-    ui.m_TapToPlay = tapToPlay(normal);
+    ui.m_TapToPlay = tapToPlay(kept);
 
     ui.m_Level = &label("m_Level", kept, "Level 1", 76, {520, 100}, {0, 440});
     ui.m_BtnSetting = &fatButton("m_BtnSetting", kept, {104, 104}, kTopRight, {-76, -76}, color::kCalm, "gear", "");

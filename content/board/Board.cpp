@@ -37,7 +37,8 @@ namespace {
 constexpr int kCarLayer = 9;
 constexpr float kCharacterRadius = 0.35f;
 constexpr float kCharacterHeight = 1.7f;
-constexpr glm::vec3 kCameraOffset{0, 11.5f, -8.5f};
+// Close enough that the figures read at a glance, far enough to see a lane's cars coming.
+constexpr glm::vec3 kCameraOffset{0, 8.4f, -6.2f};
 constexpr float kCameraPitch = 54;
 constexpr float kCameraFieldOfView = 55;
 constexpr glm::vec3 kNoteAnchor{0.3f, 1.0f, -0.3f};

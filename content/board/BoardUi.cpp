@@ -45,9 +45,10 @@ void buildJoystick(Object& canvas, EarnPlayer& player) {
 void buildClock(Object& canvas, EarnPlayer& player) {
     RectTransform& pill = place("Clock", canvas, {260, 100}, {0.5f, 1}, {0, -180});
     shape(pill, color::kPill, 50).setRaycastTarget(false);
-    Text& seconds = label("timeDownText", pill.object(), "60:", 64, {130, 90}, {-55, 0});
+    // The two halves meet at the colon, so that the clock reads as one "59:42".
+    Text& seconds = label("timeDownText", pill.object(), "60:", 64, {130, 90}, {-59, 0});
     seconds.setAlignment(TextAnchor::MiddleRight);
-    Text& hundredths = label("timeDownTexts", pill.object(), "00", 64, {110, 90}, {67, 0});
+    Text& hundredths = label("timeDownTexts", pill.object(), "00", 64, {110, 90}, {55, 0});
     hundredths.setAlignment(TextAnchor::MiddleLeft);
     player.timeDownText = seconds;
     player.timeDownTexts = hundredths;
@@ -62,22 +63,22 @@ void buildClock(Object& canvas, EarnPlayer& player) {
 void buildPopup(Object& canvas, BoardMinigame& match) {
     RectTransform& popup = stretched("m_PopupComplete", canvas);
     dim(popup.object());
-    card("Card", popup.object(), {580, 640}, {0, 20});
-    label("Title", popup.object(), "TIME'S UP!", 68, {520, 90}, {0, 250}, Ink::OnCard);
-    iconImage("Coin", popup.object(), "coin", 150, {0, 110});
-    Text& amount = label("m_MoneyEarnTxt", popup.object(), "+0", 84, {480, 110}, {0, -20}, Ink::OnCard);
+    card("Card", popup.object(), {580, 700}, {0, 20});
+    label("Title", popup.object(), "TIME'S UP!", 68, {520, 90}, {0, 290}, Ink::OnCard);
+    iconImage("Coin", popup.object(), "coin", 150, {0, 150});
+    Text& amount = label("m_MoneyEarnTxt", popup.object(), "+0", 84, {480, 110}, {0, 20}, Ink::OnCard);
+    amount.setShrinkToFit(true); // "NOTHING BANKED" when no note reached the pad
     match.m_MoneyEarnTxt = amount;
     auto& bonus =
-        fatButton("m_BonusBtn", popup.object(), {380, 120}, {0.5f, 0.5f}, {0, -150}, color::kOffer, "coin", "CLAIM x3");
+        fatButton("m_BonusBtn", popup.object(), {380, 120}, {0.5f, 0.5f}, {0, -110}, color::kOffer, "coin", "CLAIM x3");
     videoBadge(bonus.object());
     match.m_BonusBtn = bonus;
-    // Clear at first, as it plays: a text link until the bonus is taken, then a white button.
-    RectTransform& next = place("m_NextBtn", popup.object(), {300, 90}, {0.5f, 0.5f}, {0, -290});
-    shape(next, {1, 1, 1, 1}, 40);
-    next.object().add<Button>();
-    label("Caption", next.object(), "NEXT MATCH", 40, {280, 70}, {0, 0}, Ink::OnCard).setRaycastTarget(false);
+    // Its face is clear at first, as it plays, leaving its arrow and caption as a link inside the card; the bonus
+    // makes it a calm blue button.
+    Button& next = fatButton("m_NextBtn", popup.object(), {380, 104}, {0.5f, 0.5f}, {0, -250}, color::kCalm,
+                             "arrowright", "NEXT MATCH");
     next.object().setActive(false);
-    match.m_NextBtn = next.object().get<Button>();
+    match.m_NextBtn = next;
     popup.object().setActive(false);
     match.m_PopupComplete = popup.object();
 }

@@ -41,9 +41,11 @@ void header(GameCompleted& screen, Handle<Object> panel) {
 }
 
 void rankingStrip(GameCompleted& screen, Handle<Object> panel) {
-    RectTransform& board = card("Ranking", panel, {630, 360}, {0, -40});
-    label("Title", board.object(), "WORLD RANKING", 36, {560, 50}, {0, 150}, Ink::OnCard);
-    RectTransform& strip = place("Strip", board.object(), {600, 10}, {0.5f, 0.5f}, {0, 122 - kViewportTop});
+    // The title stands clear above the rows' window, so that a row scrolling out is seen leaving the list, not
+    // slipping under the title.
+    RectTransform& board = card("Ranking", panel, {630, 376}, {0, -48});
+    label("Title", board.object(), "WORLD RANKING", 36, {560, 50}, {0, 160}, Ink::OnCard);
+    RectTransform& strip = place("Strip", board.object(), {600, 10}, {0.5f, 0.5f}, {0, 114 - kViewportTop});
 
     RectTransform& viewport = place("Viewport", strip.object(), {kRowSize.x, kViewportHeight}, {0.5f, 0.5f},
                                     {0, kViewportTop - kViewportHeight / 2});

@@ -40,6 +40,12 @@ constexpr float kOwnRowSlideSeconds = 2;
 constexpr int kFakeRichStep = 255;
 constexpr int kFakeDropMax = 9;
 
+/// Fades the continue button's face while keeping its colour: faded, its caption reads as a link.
+void setContinueFace(const Handle<Button>& button, float alpha) {
+    if (auto* shown = button.tryGet())
+        if (auto* image = shown->object().get<Image>()) image->setAlpha(alpha);
+}
+
 /// The own row's resting height for a podium rank.
 float ownRowTarget(int rank) {
     switch (rank) {
@@ -116,8 +122,7 @@ void GameCompleted::onBonusAd() {
         m_pendingBonus = 2 * m_MoneyEarn;
         payPendingBonus();
     }
-    if (auto* button = btnContinue.tryGet())
-        if (auto* image = button->object().get<Image>()) image->setColor({1, 1, 1, 1});
+    setContinueFace(btnContinue, 1);
 }
 
 Routine GameCompleted::MoneyPlusText(float s, int startMoney, int money) {
@@ -263,10 +268,8 @@ Routine GameCompleted::countRankDown(int to, int drop) {
 
 Routine GameCompleted::DelayBtnContinue() {
     co_await seconds(3);
-    if (auto* button = btnContinue.tryGet()) {
-        button->object().setActive(true);
-        if (auto* image = button->object().get<Image>()) image->setColor({1, 1, 1, 0});
-    }
+    if (auto* button = btnContinue.tryGet()) button->object().setActive(true);
+    setContinueFace(btnContinue, 0);
 }
 
 } // namespace velmora

@@ -32,6 +32,9 @@ void MissionItemUI::Init(std::size_t openIndex, MissionPanel& _missionPanel) {
     if (auto* reward = textGoldReward.tryGet()) reward->setText(std::to_string(m->goldReward));
     if (auto* description = descriptionText.tryGet()) description->setText(m->description);
     if (auto* claim = claimBtn.tryGet()) claim->object().setActive(false);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (auto* picture = pictures[i].tryGet())
+            picture->setActive(static_cast<int>(i) == static_cast<int>(m->missionType));
     UpdateMissionProcess();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace korvel {
 class Button;
@@ -24,6 +25,8 @@ public:
     korvel::Handle<korvel::Text> textGoldReward;
     korvel::Handle<korvel::Button> claimBtn;
     korvel::Handle<MissionPanel> missionPanel;
+    /// One picture per mission type, in MissionType order; the row shows its mission's.
+    std::vector<korvel::Handle<korvel::Object>> pictures;
 
     /// Shows open mission `openIndex` of the controller.
     void Init(std::size_t openIndex, MissionPanel& _missionPanel);

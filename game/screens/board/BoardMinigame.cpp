@@ -30,10 +30,12 @@ constexpr int kLastCount = 3;
 constexpr float kSpotHiddenSeconds = 5;
 constexpr float kNextButtonDelay = 3;
 constexpr float kRollUpSeconds = 0.75f;
+constexpr std::string_view kNothingBanked = "NOTHING BANKED";
 
+/// Fades the next button's face, keeping its colour.
 void setNextButtonAlpha(const Handle<Button>& button, float alpha) {
     if (auto* next = button.tryGet())
-        if (auto* image = next->object().get<Image>()) image->setColor({1, 1, 1, alpha});
+        if (auto* image = next->object().get<Image>()) image->setAlpha(alpha);
 }
 
 } // namespace
@@ -121,8 +123,10 @@ void BoardMinigame::SetPopup(int _moneyEarn) {
     m_MoneyEarn = _moneyEarn;
     m_bonusThisPopup = false;
     if (auto* popup = m_PopupComplete.tryGet()) popup->setActive(true);
-    if (auto* bonus = m_BonusBtn.tryGet()) bonus->object().setActive(true);
-    if (auto* text = m_MoneyEarnTxt.tryGet()) text->setText(fmt::format("+{}", _moneyEarn));
+    // Three times nothing is nothing: with no note banked the card says so and offers no bonus.
+    if (auto* bonus = m_BonusBtn.tryGet()) bonus->object().setActive(_moneyEarn > 0);
+    if (auto* text = m_MoneyEarnTxt.tryGet())
+        text->setText(_moneyEarn > 0 ? fmt::format("+{}", _moneyEarn) : std::string(kNothingBanked));
     if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(_moneyEarn, true);
     stop(m_nextButton);
     m_nextButton = start(DelayBtnContinue());

@@ -168,8 +168,12 @@ void EarnPlayer::HandleJump() {
     board::applyGravity(characterController.tryGet(), m_Velocity, Time::deltaTime());
 }
 
+// The bar shows only while something is carried: an empty one over the head says nothing.
 void EarnPlayer::setBar(float share) {
-    if (auto* bar = m_FillBar.tryGet()) bar->setFillAmount(share);
+    auto* bar = m_FillBar.tryGet();
+    if (!bar) return;
+    bar->setFillAmount(share);
+    if (auto* holder = bar->object().parent().tryGet()) holder->setActive(share > 0);
 }
 
 void EarnPlayer::onTriggerEnter(Collider& other) {

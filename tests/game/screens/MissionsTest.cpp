@@ -79,6 +79,23 @@ TEST_F(Missions, AClaimPaysOnceAndGrowsTheTargetAndTheRewardUpToTheCap) {
     EXPECT_EQ(stored().listMission[0].goldReward, 10000);
 }
 
+TEST_F(Missions, EachRowShowsThePictureOfItsOwnItemAlone) {
+    store({mission(1, MissionType::CollectCastle, 0, 2, 100), mission(2, MissionType::CollectBike, 0, 2, 100)});
+    startScreens();
+    ui().OpenMission();
+    frame();
+    const struct {
+        const char* row;
+        MissionType type;
+    } cases[] = {{"Mission0", MissionType::CollectCastle}, {"Mission1", MissionType::CollectBike}};
+    for (const auto& [row, type] : cases) {
+        Object& plate = *ui().missionPanel->findDescendant(row)->findDescendant("Picture");
+        ASSERT_EQ(plate.childCount(), static_cast<std::size_t>(kMissionTypeCount)) << row;
+        for (std::size_t i = 0; i < plate.childCount(); ++i)
+            EXPECT_EQ(plate.child(i).activeSelf(), static_cast<int>(i) == static_cast<int>(type)) << row << " " << i;
+    }
+}
+
 TEST_F(Missions, ItemsCountForEveryOpenMissionOfTheirKindAndOnlyEightAreOpen) {
     std::vector<Mission> list;
     for (int id = 1; id <= 10; ++id) list.push_back(mission(id, MissionType::CollectCar, 0, 2, 100));

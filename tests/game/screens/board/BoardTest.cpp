@@ -144,6 +144,9 @@ TEST_F(SlowBoard, WithoutTheBonusTheNextButtonIsClearAndAnInterstitialComesFirst
     waitForStart();
     app().wait(60.2);
     ASSERT_TRUE(match().m_PopupComplete->activeSelf());
+    // Nothing was banked: the card says so, and offers no tripling of it.
+    EXPECT_EQ(text(match().m_MoneyEarnTxt), "NOTHING BANKED");
+    EXPECT_FALSE(match().m_BonusBtn->object().activeSelf());
     EXPECT_FALSE(match().m_NextBtn->object().activeSelf());
     app().wait(3.1);
     ASSERT_TRUE(tappable("m_NextBtn"));

@@ -116,7 +116,7 @@ int openFullScreenTestAds() {
 
 Handle<Object> drawTestBanner(const std::string& network, const std::string& placement, bool top, const Tracked& owner,
                               std::function<void()> onClose) {
-    auto root = Object::create("StandinTestBanner");
+    auto root = Object::create(std::string(kTestBannerName));
     keepAcrossScenes(*root);
     root->add<Canvas>().setSortingOrder(kBannerOrder);
     RectTransform& strip = makeUiObject("Strip", root, {720, 110});

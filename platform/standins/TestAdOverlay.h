@@ -7,8 +7,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace korvel {
+
+/// The root of a test banner: what the game's screens must keep clear of.
+inline constexpr std::string_view kTestBannerName = "StandinTestBanner";
 
 struct TestAdCard {
     std::string network;

@@ -90,6 +90,7 @@ void Text::paint(std::vector<UiQuad>& out, const PaintContext& context) {
     const glm::vec2 low = context.rect.min + (context.rect.size - size) * place;
     const glm::vec2 high = low + size;
     m_drawn = {low, size};
+    m_drawnBitmap = bitmap;
     m_hasDrawn = true;
     const Color tint{context.tint.r, context.tint.g, context.tint.b, alpha};
     out.push_back(mapped(context, {low, {high.x, low.y}, high, {low.x, high.y}},

@@ -59,6 +59,8 @@ public:
     void paint(std::vector<UiQuad>& out, const PaintContext& context) override;
     /// Where it was last drawn, in its own space; before any drawing, a zero-width rectangle where it would start.
     [[nodiscard]] UiRect drawnRect() const;
+    /// The pixels it was last drawn with, spread over drawnRect(); null before any drawing.
+    [[nodiscard]] const std::shared_ptr<const UiBitmap>& drawnBitmap() const { return m_drawnBitmap; }
 
 private:
     TextRequest request(float pixelsPerUnit, float wrapWidth) const;
@@ -75,6 +77,7 @@ private:
     bool m_shrinkToFit = true;
     std::string m_lastKey;
     std::shared_ptr<const UiBitmap> m_lastBitmap;
+    std::shared_ptr<const UiBitmap> m_drawnBitmap;
     UiRect m_drawn;
     bool m_hasDrawn = false;
 };

@@ -246,6 +246,24 @@ std::vector<std::string> UiSystem::visibleTexts() {
     return texts;
 }
 
+std::vector<UiPlacement> UiSystem::placements() {
+    std::vector<UiPlacement> placed;
+    for (const Node& node : walk())
+        placed.push_back(
+            {Handle<Object>(node.object), node.rect, node.toCanvas, node.clip, node.alpha, node.worldCanvas < 0});
+    return placed;
+}
+
+std::vector<Handle<Object>> UiSystem::tapTargets(const std::vector<glm::vec2>& canvasPoints) {
+    const auto targets = targetsOf(walk());
+    std::vector<Handle<Object>> reached;
+    for (const glm::vec2 point : canvasPoints) {
+        Component* handler = nearestHandler<PressHandler>(topmostAt(targets, point));
+        reached.push_back(handler ? Handle<Object>(&handler->object()) : Handle<Object>());
+    }
+    return reached;
+}
+
 bool UiSystem::wantsTextInput() const {
     return InputField::focused() != nullptr;
 }

@@ -26,6 +26,16 @@ struct UiHit {
     Handle<Object> object;
 };
 
+/// Where a shown UI object lies now, as a player would see it: for checks of a screen's layout.
+struct UiPlacement {
+    Handle<Object> object;
+    UiRect rect;          // its own rectangle, around its pivot
+    UiMatrix toCanvas;    // from its own space to canvas units
+    UiRect clip;          // what the masks above it leave visible, in canvas units
+    float alpha = 1;      // its groups' fade
+    bool onScreen = true; // on a screen canvas, not one in the world
+};
+
 class UiSystem final : public FrameSystem {
 public:
     /// A press that moves this far, in canvas units, becomes a drag.
@@ -63,6 +73,11 @@ public:
     [[nodiscard]] std::vector<Handle<Object>> tappableObjects();
     /// The texts on screen now (shown, not fully faded), in drawing order.
     [[nodiscard]] std::vector<std::string> visibleTexts();
+    /// Every shown UI object, in drawing order.
+    [[nodiscard]] std::vector<UiPlacement> placements();
+    /// For each point of the screen canvases, the widget that a tap there reaches, or an empty handle: one walk
+    /// answers them all.
+    [[nodiscard]] std::vector<Handle<Object>> tapTargets(const std::vector<glm::vec2>& canvasPoints);
 
     /// Whether a field is being edited, so the window should deliver typed text.
     [[nodiscard]] bool wantsTextInput() const;

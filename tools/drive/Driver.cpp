@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include "tools/drive/LayoutCheck.h"
 #include "tools/drive/Pilot.h"
 
 #include "platform/core/Clock.h"
@@ -138,6 +139,13 @@ void Driver::command(std::string_view line) {
     if (verb == "shot") {
         if (rest.empty()) throw DriveError("shot needs a file name");
         shot(rest);
+        return;
+    }
+    if (verb == "layout") {
+        const auto findings = layoutFindings();
+        for (const auto& finding : findings) m_out << finding << '\n';
+        m_out.flush();
+        if (!findings.empty()) throw DriveError(std::to_string(findings.size()) + " layout findings");
         return;
     }
     if (verb == "screen") {

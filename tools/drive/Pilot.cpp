@@ -283,12 +283,22 @@ Pilot::Outcome Pilot::play() {
     const double giveUpAt = startedAt + kGiveUpSeconds;
     bool holding = false;
     int frame = 0;
+    int lastNotes = 0;
     double nextCall = m_every;
     // PILOT_TRACE=1 prints where the runner is, to see why a map is lost.
     static const bool trace = std::getenv("PILOT_TRACE") != nullptr;
     while (Time::unscaledTime() < giveUpAt) {
         PlayerController* r = runner();
+        // Before the first note is spent or lost the stack only grows from nothing: the low point that tells how
+        // close a level came to a loss is the one after that.
+        if (r && !r->m_IsWin && !r->isDead()) {
+            const int notes = static_cast<int>(r->m_ListMoney.size());
+            if (notes < lastNotes && outcome.fewestNotes < 0) outcome.fewestNotes = notes;
+            if (outcome.fewestNotes >= 0) outcome.fewestNotes = std::min(outcome.fewestNotes, notes);
+            lastNotes = notes;
+        }
         if (r && r->m_IsWin && outcome.moneyAtRamp < 0) {
+            if (outcome.fewestNotes < 0) outcome.fewestNotes = static_cast<int>(r->m_ListMoney.size());
             outcome.moneyAtRamp = r->m_MoneyEarn;
             outcome.statusAtRamp = static_cast<int>(r->m_PlayerStatus);
             outcome.notesAtRamp = static_cast<int>(r->m_ListMoney.size());

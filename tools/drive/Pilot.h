@@ -18,8 +18,9 @@ public:
         int moneyAtRamp = -1;  // money when the runner reached the finish ramp, -1 when it never did
         int statusAtRamp = -1; // status then
         int notesAtRamp = 0;
-        double seconds = 0;                 // game time from the first press to the end screen
-        double rampSeconds = 0;             // and to the finish ramp
+        int fewestNotes = -1;   // fewest carried from the first note spent or lost to the ramp; -1: never reached it
+        double seconds = 0;     // game time from the first press to the end screen
+        double rampSeconds = 0; // and to the finish ramp
         float endX = 0, endY = 0, endZ = 0; // where the runner was when the end screen came
     };
 

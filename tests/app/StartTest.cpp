@@ -81,8 +81,11 @@ TEST(App, BadSettingsEndTheStartWithOneLineAndCodeTwo) {
         std::string settings;
         std::string named;
     } cases[] = {
-        {"<missing>", "settings.json"},       {"{ not json", "settings.json"}, {R"({"frameCap": "fast"})", "frameCap"},
-        {R"({"noSuchKey": 1})", "noSuchKey"}, {"[1, 2]", "settings.json"},
+        {"<missing>", "settings.json"},
+        {"{ not json", "settings.json"},
+        {R"({"frameCap": "fast"})", "frameCap"},
+        {R"({"noSuchKey": 1})", "noSuchKey"},
+        {"[1, 2]", "settings.json"},
         {R"({"consentAnswer": "maybe"})", "consentAnswer"},
     };
     testing::TempDir dir;

@@ -10,6 +10,7 @@
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "platform/animation/ValueTweens.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
@@ -80,7 +81,7 @@ void GameCompleted::onActivate() {
     auto* map = LoadMap::Instance.tryGet();
     SetStatus(map ? map->idFinishCube : 0);
     CheckRank();
-    const bool shown = showInterstitial("full_win", GameRes::LevelCommon() - 1);
+    const bool shown = showInterstitial("full_win", saturatingAdd(GameRes::LevelCommon(), -1));
     showEndBanner(shown);
     if (auto* ui = UIController::Instance.tryGet()) ui->ShowAdNativeEnd(false);
 }
@@ -94,7 +95,9 @@ void GameCompleted::SetStatus(int _idFinishCube) {
     auto* game = GameManager::Instance.tryGet();
     auto* runner = game ? game->player.tryGet() : nullptr;
     if (auto* status = m_Satus.tryGet()) status->setText((runner ? runner->GetStatus() : std::string()) + "!");
-    m_MoneyEarn = normalLevel() + (_idFinishCube + 1) * (_idFinishCube + 1);
+    // The level comes from storage and may be anything: the earning neither wraps nor goes below nothing.
+    const int cubeBonus = saturatingMultiply(_idFinishCube + 1, _idFinishCube + 1);
+    m_MoneyEarn = std::max(0, saturatingAdd(normalLevel(), cubeBonus));
     if (auto* earning = m_TextMoneyEarn.tryGet()) earning->setText(fmt::format("+{}", m_MoneyEarn));
     if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(m_MoneyEarn, true);
 }
@@ -117,17 +120,18 @@ void GameCompleted::onBonusAd() {
     getIt();
     const int before = gold();
     if (object().activeInHierarchy()) {
-        start(MoneyPlusText(kRollUpSeconds, before, before + 2 * m_MoneyEarn));
+        start(MoneyPlusText(kRollUpSeconds, before, saturatingAdd(before, saturatingMultiply(2, m_MoneyEarn))));
     } else {
-        m_pendingBonus = 2 * m_MoneyEarn;
+        m_pendingBonus = saturatingMultiply(2, m_MoneyEarn);
         payPendingBonus();
     }
     setContinueFace(btnContinue, 1);
 }
 
 Routine GameCompleted::MoneyPlusText(float s, int startMoney, int money) {
-    m_pendingBonus = 2 * m_MoneyEarn;
-    if (auto* earning = m_TextMoneyEarn.tryGet()) earning->setText(fmt::format("+{}", 3 * m_MoneyEarn));
+    m_pendingBonus = saturatingMultiply(2, m_MoneyEarn);
+    if (auto* earning = m_TextMoneyEarn.tryGet())
+        earning->setText(fmt::format("+{}", saturatingMultiply(3, m_MoneyEarn)));
     auto rollUp = rollUpGoldText(s, startMoney, money);
     co_await rollUp;
     payPendingBonus();

@@ -6,6 +6,7 @@
 #include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
@@ -296,17 +297,18 @@ void UpdateStock::ClosePopupEarn() {
     const int closings = PlayerPrefsUtil::CountShowAdStock;
     if (closings % 2 == 1) {
         Handle<Object> shown = popup ? Handle<Object>(*popup) : Handle<Object>();
-        const bool interstitial = showInterstitial("full_ingame", GameRes::LevelCommon() - 1, [shown](AD_State state) {
-            switch (state) {
-            case AD_State::AD_SHOW_FAIL:
-            case AD_State::AD_CLOSE:
-            case AD_State::AD_SHOW_FAIL2:
-            case AD_State::AD_CLOSE2:
-                if (auto* p = shown.tryGet()) p->setActive(false);
-                break;
-            default: break;
-            }
-        });
+        const bool interstitial =
+            showInterstitial("full_ingame", saturatingAdd(GameRes::LevelCommon(), -1), [shown](AD_State state) {
+                switch (state) {
+                case AD_State::AD_SHOW_FAIL:
+                case AD_State::AD_CLOSE:
+                case AD_State::AD_SHOW_FAIL2:
+                case AD_State::AD_CLOSE2:
+                    if (auto* p = shown.tryGet()) p->setActive(false);
+                    break;
+                default: break;
+                }
+            });
         if (interstitial) {
             PlayerPrefsUtil::CountShowAdStock = closings + 1;
             return;

@@ -1,6 +1,7 @@
 #include "sdk/core/GameRes.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/PlayerPrefsBase.h"
@@ -97,13 +98,14 @@ void GameRes::SetLevel(std::string_view nameLevel, int lv) {
 }
 
 void GameRes::IncreaseLevel(Level_type lvType) {
-    SetLevel(Level_type::Common, LevelCommon() + 1);
-    if (lvType != Level_type::Common) SetLevel(lvType, GetLevel(lvType) + 1);
+    // A stored level may be anything, so a win at the top of the range leaves it there.
+    SetLevel(Level_type::Common, saturatingAdd(LevelCommon(), 1));
+    if (lvType != Level_type::Common) SetLevel(lvType, saturatingAdd(GetLevel(lvType), 1));
 }
 
 void GameRes::IncreaseLevel(std::string_view nameLevel) {
-    SetLevel(Level_type::Common, LevelCommon() + 1);
-    prefs().setInt(levelKey(nameLevel), prefs().getInt(levelKey(nameLevel), 1) + 1);
+    SetLevel(Level_type::Common, saturatingAdd(LevelCommon(), 1));
+    prefs().setInt(levelKey(nameLevel), saturatingAdd(prefs().getInt(levelKey(nameLevel), 1), 1));
 }
 
 void GameRes::transLevelOld2New() {

@@ -7,6 +7,7 @@
 #include "game/screens/UIController.h"
 #include "game/screens/board/EarnPlayer.h"
 #include "game/screens/board/EnemyBot.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/scene/PoolManager.h"
 #include "platform/ui/Button.h"
@@ -181,9 +182,10 @@ void BoardMinigame::StartGame() {
     if (m_waitingForAd) return;
     if (!m_CheckReward) {
         Handle<BoardMinigame> self = this;
-        const bool shows = showInterstitial("full_ingame", GameRes::LevelCommon() - 1, [self](AD_State state) {
-            if (auto* board = self.tryGet()) board->onInterstitial(state);
-        });
+        const bool shows =
+            showInterstitial("full_ingame", saturatingAdd(GameRes::LevelCommon(), -1), [self](AD_State state) {
+                if (auto* board = self.tryGet()) board->onInterstitial(state);
+            });
         if (shows) {
             m_waitingForAd = true;
             return;

@@ -1,5 +1,6 @@
 #include "sdk/ads/core/SecondUnitFlow.h"
 
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/core/PlayTime.h"
@@ -38,7 +39,7 @@ std::string SecondUnitFlow::secondName(const std::string& placement) {
 
 int SecondUnitFlow::checkShowFull2(const std::string& placement, int level, bool is4Load) {
     const auto& config = m_ads.currConfig;
-    if (is4Load) ++level;
+    if (is4Load) level = saturatingAdd(level, 1);
     if ((config.fullFlagFor2vscl & 3) == 0) {
         logd(fmt::format("ads full {} helper checkShowFull2 not meet fullFlagFor2vscl={}", placement,
                          config.fullFlagFor2vscl));

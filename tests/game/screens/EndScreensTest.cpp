@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace velmora::testing {
 namespace {
 
@@ -61,6 +63,22 @@ TEST_F(WinScreen, PaysTheEarningOnOpeningAndTwiceMoreAfterTheRollUp) {
     EXPECT_EQ(gold(), 111);
     runFor(3);
     EXPECT_EQ(gold(), 111);
+}
+
+TEST_F(WinScreen, AStoredLevelAtTheIntegerLimitStaysThereAndItsRewardTakesNoGold) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    GameRes::SetLevel(Level_type::Common, kLargest);
+    GameRes::SetLevel(Level_type::Normal, kLargest);
+    GameRes::AddRes(RES_type::GOLD, 1432, "", false, 0, nullptr);
+    startScreens();
+    win(24);
+    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), kLargest);
+    EXPECT_EQ(GameRes::LevelCommon(), kLargest);
+    EXPECT_GE(screen().m_MoneyEarn, 0);
+    EXPECT_GE(gold(), 1432);
+    screen().onBonusAd();
+    runFor(3);
+    EXPECT_GE(gold(), 1432);
 }
 
 TEST_F(WinScreen, LeavingDuringTheRollUpStillPaysTheBonusOnce) {

@@ -4,6 +4,8 @@
 #include "sdk/services/ApiManager.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
 
+#include <limits>
+
 namespace korvel::testing {
 namespace {
 
@@ -317,6 +319,8 @@ TEST_F(AdsSecondUnit, NamesAndPermission) {
     config.full2LevelStart = 6;
     EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 5, false), 0);
     EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 5, true), 1) << "a preload looks one level ahead";
+    EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", std::numeric_limits<int>::max(), true), 1)
+        << "a level at the integer limit looks no further";
     config.fullFlagFor2vscl = 4;
     EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 9, false), -2);
 }

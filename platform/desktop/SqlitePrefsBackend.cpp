@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -35,6 +36,23 @@ std::string uriOf(const std::filesystem::path& file) {
 }
 
 constexpr const char* kCheckHeading = "*** in database main ***\n";
+
+/// Every store SQLite writes begins so, and is at least one page of the smallest size long.
+constexpr std::string_view kStoreHeader{"SQLite format 3\0", 16};
+constexpr std::uintmax_t kSmallestStore = 512;
+
+/// SQLite takes a file too short for its header as a new, empty store and writes over it; such a file was something
+/// else, or a store cut short, and is damaged like any other that is not a store.
+bool storeOrEmpty(const std::filesystem::path& file) {
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(file, failed);
+    if (failed || size == 0) return true; // absent, or not a plain file: opening it says what is wrong
+    std::string start(kStoreHeader.size(), '\0');
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return true; // unreadable: opening it says so, and it is no reason to move it
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    return size >= kSmallestStore && start == kStoreHeader;
+}
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -169,6 +187,7 @@ void SqlitePrefsBackend::openForWriting() {
 
 bool SqlitePrefsBackend::openChecked() {
     try {
+        if (!storeOrEmpty(m_file)) throw SqliteError(SQLITE_NOTADB, "it is not a preferences store");
         openForWriting();
         m_db->checkIntact();
         return true;

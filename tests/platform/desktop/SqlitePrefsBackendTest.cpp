@@ -182,6 +182,7 @@ TEST_F(SqlitePrefsTest, ADamagedFileIsMovedAsideWithOneLineAndAFreshStoreStarts)
         void (*damage)(const std::filesystem::path&);
     } cases[] = {
         {"not a database", [](const std::filesystem::path& f) { std::ofstream(f) << std::string(8000, 'z'); }},
+        {"one byte", [](const std::filesystem::path& f) { std::ofstream(f) << 'z'; }},
         {"a damaged page", corruptPages},
         {"another table shape",
          [](const std::filesystem::path& f) {

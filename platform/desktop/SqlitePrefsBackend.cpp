@@ -109,25 +109,15 @@ public:
     }
 
     /// Reads every row, or at most limit rows; a row whose value fits none of the three types is left out.
-    PrefMap readAll(int limit = -1) {
-        PrefMap values;
-        sqlite3_stmt* raw = nullptr;
-        const std::string select = fmt::format("SELECT key, value FROM prefs LIMIT {}", limit);
-        if (const int rc = sqlite3_prepare_v2(m_db, select.c_str(), -1, &raw, nullptr); rc != SQLITE_OK) {
-            // A table of another shape is as unusable as a damaged one; a file that cannot be opened is not.
-            const bool otherShape = (rc & 0xff) == SQLITE_ERROR;
-            throw SqliteError(otherShape ? SQLITE_CORRUPT : rc,
-                              fmt::format("its prefs table cannot be read: {}", sqlite3_errmsg(m_db)));
+    PrefMap readAll(int limit = -1) { return read(limit, Damage::Throws); }
+
+    /// The rows of a damaged file that can still be read: those met before the read fails, perhaps none.
+    PrefMap readWhatCan() {
+        try {
+            return read(-1, Damage::EndsTheRead);
+        } catch (const SqliteError&) {
+            return {};
         }
-        const Statement rows(raw, &sqlite3_finalize);
-        int rc;
-        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
-            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
-            if (auto value = readValue(rows.get(), 1)) values.insert_or_assign(std::move(key), std::move(*value));
-        }
-        check(rc);
-        return values;
     }
 
     /// Damage in a page that a plain read does not touch would otherwise show up only at some later commit.
@@ -145,6 +135,30 @@ public:
     }
 
 private:
+    enum class Damage { Throws, EndsTheRead };
+
+    PrefMap read(int limit, Damage damage) {
+        PrefMap values;
+        sqlite3_stmt* raw = nullptr;
+        const std::string select = fmt::format("SELECT key, value FROM prefs LIMIT {}", limit);
+        if (const int rc = sqlite3_prepare_v2(m_db, select.c_str(), -1, &raw, nullptr); rc != SQLITE_OK) {
+            // A table of another shape is as unusable as a damaged one; a file that cannot be opened is not.
+            const bool otherShape = (rc & 0xff) == SQLITE_ERROR;
+            throw SqliteError(otherShape ? SQLITE_CORRUPT : rc,
+                              fmt::format("its prefs table cannot be read: {}", sqlite3_errmsg(m_db)));
+        }
+        const Statement rows(raw, &sqlite3_finalize);
+        int rc;
+        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
+            if (auto value = readValue(rows.get(), 1)) values.insert_or_assign(std::move(key), std::move(*value));
+        }
+        if (damage == Damage::EndsTheRead) return values;
+        check(rc);
+        return values;
+    }
+
     static std::optional<PrefValue> readValue(sqlite3_stmt* statement, int column) {
         switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
@@ -185,23 +199,33 @@ void SqlitePrefsBackend::openForWriting() {
     m_db = std::move(db);
 }
 
-bool SqlitePrefsBackend::openChecked() {
+std::optional<PrefMap> SqlitePrefsBackend::openChecked() {
+    PrefMap rescued;
     try {
         if (!storeOrEmpty(m_file)) throw SqliteError(SQLITE_NOTADB, "it is not a preferences store");
         openForWriting();
         m_db->checkIntact();
-        return true;
+        return std::nullopt;
     } catch (const SqliteError& error) {
+        // One bad page need not cost the player the rest: what can still be read goes into the fresh file.
+        if (m_db && error.damaged()) rescued = m_db->readWhatCan();
         m_db.reset();
-        if (!error.damaged() || !moveAside(error.what())) throw;
+        if (!error.damaged() || !moveAside(error.what(), rescued.size())) throw;
     }
     openForWriting();
-    return false;
+    if (!rescued.empty()) {
+        PrefsBatch batch;
+        for (const auto& [key, value] : rescued) batch.changes.emplace(key, value);
+        // Should this fail, the rows are still played this session, and the commits say why they are not saved.
+        commit(batch);
+    }
+    return rescued;
 }
 
 PrefMap SqlitePrefsBackend::loadAll() {
     try {
-        return openChecked() ? m_db->readAll() : PrefMap{};
+        auto rescued = openChecked();
+        return rescued ? std::move(*rescued) : m_db->readAll();
     } catch (const SqliteError& error) {
         m_db.reset();
         // A damaged file that stays where it is was logged; the commits say why they fail.
@@ -230,7 +254,7 @@ PrefMap SqlitePrefsBackend::loadReadOnly() {
     return {};
 }
 
-bool SqlitePrefsBackend::moveAside(const std::string& problem) {
+bool SqlitePrefsBackend::moveAside(const std::string& problem, std::size_t rescuedRows) {
     namespace fs = std::filesystem;
     fs::path aside;
     for (int n = 1;; ++n) {
@@ -249,8 +273,13 @@ bool SqlitePrefsBackend::moveAside(const std::string& problem) {
     // The log belongs to the damaged file; the shared-memory index is rebuilt from whatever file comes next.
     fs::rename(m_file.string() + "-wal", aside.string() + "-wal", failed);
     fs::remove(m_file.string() + "-shm", failed);
-    Log::error("Preferences file {} is damaged ({}); moved it to {} and started with empty preferences.",
-               m_file.string(), problem, aside.string());
+    if (rescuedRows == 0)
+        Log::error("Preferences file {} is damaged ({}); moved it to {} and started with empty preferences.",
+                   m_file.string(), problem, aside.string());
+    else
+        Log::error("Preferences file {} is damaged ({}); moved it to {} and started with the {} preferences that "
+                   "could still be read.",
+                   m_file.string(), problem, aside.string(), rescuedRows);
     return true;
 }
 

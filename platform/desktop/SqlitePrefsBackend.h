@@ -5,13 +5,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace korvel {
 
 /// Keeps preferences on disk so that a killed process loses no committed frame. A file found damaged at start is moved
-/// aside and a fresh one started; a file that cannot be written is read as it is, and writing is tried again at each
-/// commit.
+/// aside and a fresh one started with whatever rows could still be read from it; a file that cannot be written is read
+/// as it is, and writing is tried again at each commit.
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
@@ -33,12 +34,14 @@ private:
     class Connection;
 
     void openForWriting();
-    /// Opens for writing after checking the file. Returns false when a damaged one was moved aside for a fresh one.
-    /// Throws when the file cannot be written, or is damaged and cannot be moved.
-    bool openChecked();
+    /// Opens for writing after checking the file. When a damaged one was moved aside for a fresh one, answers the
+    /// rows that could still be read from it, which the fresh one now holds. Throws when the file cannot be written,
+    /// or is damaged and cannot be moved.
+    std::optional<PrefMap> openChecked();
     PrefMap loadReadOnly();
-    /// Returns false, after logging why, when the damaged file has to stay where it is.
-    bool moveAside(const std::string& problem);
+    /// Returns false, after logging why, when the damaged file has to stay where it is. The line says how many
+    /// rows could be rescued.
+    bool moveAside(const std::string& problem, std::size_t rescuedRows);
 
     std::filesystem::path m_file;
     Options m_options;

@@ -220,6 +220,54 @@ TEST_F(SqlitePrefsTest, ADamagedFileIsMovedAsideWithOneLineAndAFreshStoreStarts)
     }
 }
 
+/// Writes junk over the first page of the key index: the integrity check fails, but the table is read whole.
+void corruptKeyIndex(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs'", -1,
+                       &statement, nullptr);
+    const int page = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    ASSERT_GT(page, 1);
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(std::streamoff(page - 1) * 4096);
+    const std::string junk(64, '\x5a');
+    out.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+TEST_F(SqlitePrefsTest, ADamagedFileWhoseRowsCanBeReadHandsThemAllToTheFreshStore) {
+    constexpr int kRows = 141;
+    {
+        auto prefs = open();
+        for (int i = 0; i < kRows; ++i) prefs->setString(fmt::format("key{}", i), std::string(40, 'v'));
+        prefs->setInt("gold", 1432);
+        prefs->setFloat("half", 0.5f);
+    }
+    corruptKeyIndex(file);
+    const auto damagedSize = std::filesystem::file_size(file);
+
+    LogCapture log;
+    auto prefs = open();
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string line = log.lines()[0].text;
+    const auto aside = folder / "prefs.sqlite.damaged-1";
+    EXPECT_NE(line.find("damaged"), std::string::npos) << line;
+    EXPECT_NE(line.find(aside.string()), std::string::npos) << line;
+    EXPECT_NE(line.find(std::to_string(kRows + 2)), std::string::npos) << line;
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(std::filesystem::file_size(aside), damagedSize) << "the damaged file is kept as it was";
+    EXPECT_EQ(prefs->getInt("gold"), 1432);
+    EXPECT_EQ(prefs->getFloat("half"), 0.5f);
+    EXPECT_EQ(prefs->getString("key140"), std::string(40, 'v'));
+    prefs.reset();
+
+    const PrefMap reread = reopen();
+    EXPECT_EQ(reread.size(), std::size_t{kRows + 2}) << "the rows are in the fresh file, not only in memory";
+    EXPECT_EQ(reread.at("gold"), PrefValue(1432));
+}
+
 TEST_F(SqlitePrefsTest, AFailingDiskIsLoggedOnceLosesNothingSavedAndCommitsOnceMended) {
     const struct {
         FaultyDisk::Fault fault;

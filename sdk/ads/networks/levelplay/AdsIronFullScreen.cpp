@@ -5,6 +5,8 @@
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/services/FIRhelper.h"
 
+#include <utility>
+
 namespace korvel {
 
 // Interstitials and rewarded ads: every id of the list that is neither loading nor loaded gets a client object of
@@ -38,6 +40,9 @@ void AdsIron::load(AdPlacementFull* adpl, const std::string& placement, AdCallBa
     }
     adpl->countLoad = 0;
     adpl->adECPM.idxCurrEcpm = 0;
+    // The newer request takes the record over; the one it replaces is told, once, so that its caller moves on
+    // rather than waiting for ever.
+    if (adpl->cbLoad) deliver(std::exchange(adpl->cbLoad, nullptr), {AD_State::AD_LOAD_FAIL});
     adpl->cbLoad = std::move(cb);
     adpl->loadPl = placement;
     tryLoad(*adpl, rewarded);

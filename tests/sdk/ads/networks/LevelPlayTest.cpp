@@ -126,6 +126,26 @@ TEST_F(LevelPlay, ARewardedAdClosedBeforeItsRewardStillEndsOnce) {
     }
 }
 
+TEST_F(LevelPlay, ALoadThatASecondLoadTakesOverHearsOneFailureAndTheSecondTheResult) {
+    build();
+    using Load = void (AdsIron::*)(const std::string&, AdCallBack);
+    const std::pair<const char*, Load> kinds[] = {{"rewarded", &AdsIron::loadGift},
+                                                  {"interstitial", &AdsIron::loadFull}};
+    for (const auto& [kind, load] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::string placement = kind == std::string_view("rewarded") ? "gift_default" : "full_default";
+        Recorder first, second;
+        (iron->*load)(placement, first.cb());
+        (iron->*load)(placement, second.cb());
+        EXPECT_TRUE(first.states.empty()) << "answered later, never inside the call";
+        runFor(0.5);
+        EXPECT_EQ(first.states, std::vector<S>{S::AD_LOAD_FAIL});
+        EXPECT_EQ(second.states, std::vector<S>{S::AD_LOAD_OK});
+        runFor(2);
+        EXPECT_EQ(first.states.size(), 1u) << "once";
+    }
+}
+
 TEST_F(LevelPlay, EveryInterstitialIdLoadsAtOnceAndTheFirstResultAnswers) {
     auto settings = allNetworks();
     settings.levelPlayFullIds = "lpfull01;lpfull02;lpfull03";

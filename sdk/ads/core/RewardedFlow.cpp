@@ -4,6 +4,7 @@
 
 #include "platform/io/Prefs.h"
 #include "sdk/ads/core/AdsHelper.h"
+#include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/SdkUtil.h"
 #include "sdk/services/AdjustHelper.h"
@@ -12,6 +13,8 @@
 #include "sdk/services/LogEventApi.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace korvel {
 
@@ -30,7 +33,11 @@ void RewardedFlow::loadGift4ThisTurn(std::string placement, int lv, AdCallBack c
     auto& config = m_ads.currConfig;
     if (!m_ads.isinitCall) return logd("ads gift " + placement + " helper loadGift4ThisTurn ad not init");
     if (m_ads.isDisableAds(2)) return logd("ads gift " + placement + " helper loadGift4ThisTurn is dis");
-    _cbGiftLoad = nullptr;
+    // This preload replaces the running one's callback; that caller is told, once and later, rather than left
+    // waiting for ever.
+    if (_cbGiftLoad)
+        AdsProcessCB::Enqueue(
+            [replaced = std::exchange(_cbGiftLoad, nullptr)] { callBack(replaced, AD_State::AD_LOAD_FAIL); });
     if (m_ads.countGiftShowOfDay <= 0)
         return logd("ads gift " + placement +
                     " helper loadGift4ThisTurn over num show of day, to=" + std::to_string(config.giftTotalOfday));

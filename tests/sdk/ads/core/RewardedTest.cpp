@@ -123,5 +123,17 @@ TEST_F(AdsRewarded, APreloadTriesEachNetworkOnce) {
     EXPECT_EQ(admob->count("loadGift gift_default"), 1);
 }
 
+TEST_F(AdsRewarded, APreloadThatASecondOneReplacesHearsOneFailure) {
+    ads().gift.isFirstShowGift = false;
+    Recorder first, second;
+    ads().loadGift4ThisTurn("default", 3, first.cb());
+    ads().loadGift4ThisTurn("default", 3, second.cb());
+    runFor(0.5);
+    EXPECT_EQ(first.states, std::vector{AD_LOAD_FAIL});
+    EXPECT_EQ(second.states, std::vector{AD_LOAD_OK});
+    runFor(2);
+    EXPECT_EQ(first.states.size(), 1u) << "once";
+}
+
 } // namespace
 } // namespace korvel::testing

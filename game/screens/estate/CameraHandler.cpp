@@ -113,6 +113,9 @@ void CameraHandler::checkmoveTouch(const Touch& tt) {
 }
 
 void CameraHandler::onUpdate() {
+    // The menu switches multi-touch off a few seconds after it starts, also when the estate opened before that:
+    // the camera holds it on for every frame of the visit, not only from its activation.
+    Input::setMultiTouchEnabled(true);
     if (PlayerPrefsUtil::FirstBuilding != 1 || popupIsShow) return;
     handleTouches();
     handleWheel();

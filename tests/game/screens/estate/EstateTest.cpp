@@ -303,6 +303,21 @@ TEST_F(SlowEstate, TwoFingersPinchAndTheRangeFollowsTheZoom) {
     EXPECT_TRUE(handler.flagZoom);
 }
 
+TEST_F(SlowEstate, AVisitOpenedSoonAfterTheMenuKeepsTwoFingersForItsWholeLength) {
+    afterTutorial(700);
+    openEstate(); // before the menu's own switch-off comes
+    app().run("wait 6\n");
+    ASSERT_TRUE(camera().object().activeInHierarchy());
+    EXPECT_TRUE(Input::multiTouchEnabled());
+    Input::touch(1, TouchPhase::Began, {100, 400});
+    Input::touch(2, TouchPhase::Began, {300, 400});
+    EXPECT_EQ(Input::touchCount(), 2) << "a pinch reaches the camera";
+    Input::touch(1, TouchPhase::Ended, {100, 400});
+    Input::touch(2, TouchPhase::Ended, {300, 400});
+    leaveEstate();
+    EXPECT_FALSE(Input::multiTouchEnabled()) << "the menu has one finger again";
+}
+
 TEST_F(SlowEstate, TheFreeUpgradePopupUpgradesItsItemForAnAd) {
     afterTutorial(10);
     openEstate();

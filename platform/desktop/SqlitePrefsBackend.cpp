@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -15,6 +16,16 @@ namespace korvel {
 namespace {
 
 /// A failed SQLite call, with the primary result code that tells a damaged file from an unwritable one.
+/// What the system said of the last failed file operation on `db`, in words, for a failure of that kind; empty for
+/// the others. SQLite's own message ("unable to open database file") says where it failed, this says why.
+std::string systemReason(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    const bool fileTrouble = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+                             primary == SQLITE_PERM || primary == SQLITE_FULL;
+    const int error = db && fileTrouble ? sqlite3_system_errno(db) : 0;
+    return error ? fmt::format(" ({})", std::strerror(error)) : std::string();
+}
+
 struct SqliteError : std::runtime_error {
     SqliteError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
     int code;
@@ -64,7 +75,7 @@ public:
     Connection(const std::string& name, int flags, const std::string& vfs) {
         const int rc = sqlite3_open_v2(name.c_str(), &m_db, flags, vfs.empty() ? nullptr : vfs.c_str());
         if (rc != SQLITE_OK) {
-            const std::string message = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+            const std::string message = (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc)) + systemReason(m_db, rc);
             sqlite3_close(m_db);
             throw SqliteError(rc, message);
         }
@@ -96,7 +107,8 @@ public:
     }
 
     void check(int rc) {
-        if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) throw SqliteError(rc, sqlite3_errmsg(m_db));
+        if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw SqliteError(rc, sqlite3_errmsg(m_db) + systemReason(m_db, rc));
     }
 
     sqlite3_stmt* upsert() {
@@ -236,11 +248,13 @@ PrefMap SqlitePrefsBackend::loadAll() {
 PrefMap SqlitePrefsBackend::loadReadOnly() {
     // A read-only folder may still hold a write-ahead log with the last frames, which mode=ro reads; only where even
     // that cannot be opened is the main file read alone.
+    std::string reason = "no reason given";
     for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
         try {
             Connection db(uriOf(m_file) + query, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, m_options.vfs);
             return db.readAll();
         } catch (const SqliteError& error) {
+            reason = error.what();
             if ((error.code & 0xff) == SQLITE_CANTOPEN && !std::filesystem::exists(m_file)) return {};
             if (error.damaged()) {
                 Log::error("Preferences file {} is damaged ({}) and cannot be moved aside; starting with empty "
@@ -250,7 +264,7 @@ PrefMap SqlitePrefsBackend::loadReadOnly() {
             }
         }
     }
-    Log::error("Preferences file {} cannot be read; starting with empty preferences.", m_file.string());
+    Log::error("Preferences file {} cannot be read ({}); starting with empty preferences.", m_file.string(), reason);
     return {};
 }
 

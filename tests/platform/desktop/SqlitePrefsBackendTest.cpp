@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sys/wait.h>
@@ -303,6 +304,40 @@ TEST_F(SqlitePrefsTest, AFailingDiskIsLoggedOnceLosesNothingSavedAndCommitsOnceM
         EXPECT_EQ(after.at("saved"), PrefValue(4 * Prefs::kRetryFrames)) << name;
         EXPECT_TRUE(after.contains("new2")) << name;
         EXPECT_EQ(log.count(LogLevel::Error), 1) << name;
+    }
+}
+
+TEST_F(SqlitePrefsTest, AStoreThatCannotBeOpenedForWritingSaysWhereAndWhyOnce) {
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        int error;
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, EISDIR},
+        {"a dangling link",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink(f.parent_path() / "gone" / "x", f); },
+         ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        c.make(file);
+        LogCapture log;
+        auto prefs = open();
+        prefs->setInt("gold", 5);
+        prefs->endFrame();
+        const int errors = log.count(LogLevel::Error);
+        for (int i = 0; i < 3 * Prefs::kRetryFrames; ++i) prefs->endFrame();
+        EXPECT_EQ(prefs->getInt("gold"), 5) << "the session plays on from memory";
+        EXPECT_TRUE(prefs->hasPending());
+        EXPECT_EQ(log.count(LogLevel::Error), errors) << "the retries say nothing more";
+        ASSERT_GE(errors, 1);
+        for (const auto& line : log.lines()) {
+            if (line.level != LogLevel::Error) continue;
+            EXPECT_NE(line.text.find(file.string()), std::string::npos) << line.text;
+            EXPECT_NE(line.text.find(std::strerror(c.error)), std::string::npos) << line.text;
+        }
+        prefs.reset();
     }
 }
 

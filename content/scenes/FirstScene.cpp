@@ -2,6 +2,7 @@
 
 #include "content/ServicesObjects.h"
 #include "content/popups/PopupTemplates.h"
+#include "content/screens/UnsavedNoticeCard.h"
 #include "content/templates/BillboardTemplates.h"
 #include "content/templates/SplashTemplate.h"
 #include "platform/io/Services.h"
@@ -40,6 +41,8 @@ using korvel::Handle;
 using korvel::Object;
 
 constexpr int kSdkCanvasOrder = 100;
+/// Above the device's own dialogs and the ads.
+constexpr int kNoticeCanvasOrder = 31000;
 
 Handle<Object> stretched(const char* name, Handle<Object> parent) {
     korvel::RectTransform& rect = korvel::makeUiObject(name, parent);
@@ -141,6 +144,13 @@ void buildFirstScene() {
     manager.CanvasLoading = loading;
     manager.canvasUpdate = update;
     manager.PopupShowFirstAds = firstAds;
+
+    // Over everything, the device's own dialogs and ads included, as a phone's toast is: the first save fails in
+    // the first frame, while the splash and the consent form are up. It takes no taps.
+    const Handle<Object> notices = Object::create("Notices");
+    korvel::keepAcrossScenes(*notices);
+    notices->add<korvel::Canvas>().setSortingOrder(kNoticeCanvasOrder);
+    screens::buildUnsavedNotice(notices);
 }
 
 } // namespace

@@ -133,6 +133,10 @@ bool Prefs::flush() {
                    result.problem);
     m_failing = true;
     m_framesToRetry = kRetryFrames;
+    if (!m_everFailed) {
+        m_everFailed = true;
+        m_firstFailedSave.raise();
+    }
     return false;
 }
 

@@ -10,6 +10,7 @@
 // the engine tears the world down are still saved when the store goes), adds it to the engine as a frame system, and
 // everything else calls Prefs::current().getInt(...).
 
+#include "platform/core/Event.h"
 #include "platform/io/PrefsBackend.h"
 #include "platform/scene/Engine.h"
 
@@ -58,6 +59,11 @@ public:
     bool flush();
     /// True while writes wait for a commit (after a failed one, or before the frame ends).
     [[nodiscard]] bool hasPending() const { return !m_pending.empty(); }
+    /// Raised at the first commit in the store's life that fails, and never again, so that the player can be told
+    /// once that this session's progress may not be kept.
+    Event<>& firstFailedSave() { return m_firstFailedSave; }
+    /// Whether any commit of this store has failed: what starts listening after the first failure still learns of it.
+    [[nodiscard]] bool hasFailedToSave() const { return m_everFailed; }
 
     /// The frame's writes commit here.
     void endFrame() override;
@@ -70,7 +76,9 @@ private:
     PrefMap m_values;
     PrefsBatch m_pending;
     bool m_failing = false;
+    bool m_everFailed = false;
     int m_framesToRetry = 0;
+    Event<> m_firstFailedSave;
 };
 
 } // namespace korvel

@@ -139,6 +139,22 @@ TEST_F(PrefsTest, AFailingDiskIsLoggedOnceKeepsTheWritesAndCommitsThemOnceMended
     EXPECT_EQ(log.count(LogLevel::Info), 1) << "recovery is told once";
 }
 
+TEST_F(PrefsTest, OnlyTheFirstFailedSaveOfTheStoresLifeIsRaised) {
+    const Handle<Object> listener = Object::create("Listener");
+    int raised = 0;
+    prefs.firstFailedSave().subscribe(Owner(*listener), [&] { ++raised; });
+    EXPECT_FALSE(prefs.hasFailedToSave());
+    for (int outage = 0; outage < 2; ++outage) {
+        backend->failWith("disk full");
+        prefs.setInt("saved", outage);
+        frames(2 * Prefs::kRetryFrames);
+        backend->recover();
+        frames(Prefs::kRetryFrames);
+    }
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(prefs.hasFailedToSave());
+}
+
 TEST_F(PrefsTest, IsReachedThroughTheRunningStoreAndOnlyOneRuns) {
     Prefs::current().setInt("k", 1);
     EXPECT_EQ(prefs.getInt("k"), 1);

@@ -133,13 +133,14 @@ TestAdCreative paintTestAdCreative(const TestAdLook& look, const TestAdSpec& spe
         l.action(w * 0.5f, h * 0.865f, w * 0.5f, h * 0.14f, "PLAY FREE");
         tag = {w * 0.05f, h * 0.03f, w * 0.9f, h * 0.11f};
     } else if (spec.detail) {
-        // A full screen: the picture, the name, its stars and line, the button, and the mark at the foot.
-        l.picture(w * 0.5f, h * 0.34f, std::min(w * 0.8f, h * 0.38f));
-        l.name(w * 0.5f, h * 0.585f, std::min(w * 0.13f, h * 0.07f), w * 0.88f);
-        l.stars(w * 0.5f, h * 0.65f, std::min(w * 0.055f, h * 0.03f));
-        l.line(w * 0.5f, h * 0.725f, std::min(w * 0.05f, h * 0.028f), w * 0.8f);
-        l.action(w * 0.5f, h * 0.84f, w * 0.72f, std::min(w * 0.16f, h * 0.075f), "PLAY FREE");
-        tag = {w * 0.1f, h * 0.925f, w * 0.8f, h * 0.04f};
+        // A full screen: the picture, the name, its stars and line, the button, and the mark under it, all above
+        // the banner strip that a screen may show under the ad.
+        l.picture(w * 0.5f, h * 0.32f, std::min(w * 0.8f, h * 0.36f));
+        l.name(w * 0.5f, h * 0.555f, std::min(w * 0.13f, h * 0.07f), w * 0.88f);
+        l.stars(w * 0.5f, h * 0.615f, std::min(w * 0.055f, h * 0.03f));
+        l.line(w * 0.5f, h * 0.685f, std::min(w * 0.05f, h * 0.028f), w * 0.8f);
+        l.action(w * 0.5f, h * 0.785f, w * 0.72f, std::min(w * 0.16f, h * 0.075f), "PLAY FREE");
+        tag = {w * 0.1f, h * 0.85f, w * 0.8f, h * 0.04f};
     } else {
         // A tall board seen from afar: a bigger picture, name and button.
         l.picture(w * 0.5f, h * 0.36f, std::min(w * 0.9f, h * 0.44f));

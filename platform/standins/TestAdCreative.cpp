@@ -30,13 +30,11 @@ struct Layout {
     const HouseGame& game;
     float w, h;
 
-    /// The game's colours with a few soft lights over them.
+    /// The game's colours with a soft light in a corner; more lights cost more than they show on the frame the
+    /// ad opens.
     void backdrop() {
         p.gradient(game.top, game.bottom);
-        const float r = std::max(w, h);
-        p.disc(w * 0.85f, h * 0.12f, r * 0.28f, kWhite, 0.10f);
-        p.disc(w * 0.1f, h * 0.62f, r * 0.2f, kWhite, 0.08f);
-        p.disc(w * 0.7f, h * 0.95f, r * 0.24f, kWhite, 0.07f);
+        p.disc(w * 0.9f, h * 0.08f, std::max(w, h) * 0.22f, kWhite, 0.10f);
     }
 
     /// The game's scenery on a glow, fitted to a square of that side.

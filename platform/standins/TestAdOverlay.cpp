@@ -66,7 +66,8 @@ Image& pill(const char* name, Handle<Object> parent, glm::vec2 size, Color color
 } // namespace
 
 void showTestAdCreative(RectTransform& rect, const TestAdLook& look, glm::vec2 size, float rightInset) {
-    const float scale = std::max(1.0f, UiScreen::current().scale());
+    // At the screen's own pixels: sharp, and no more to paint than shows.
+    const float scale = std::max(0.25f, UiScreen::current().scale());
     TestAdSpec spec;
     spec.width = static_cast<int>(std::lround(size.x * scale));
     spec.height = static_cast<int>(std::lround(size.y * scale));

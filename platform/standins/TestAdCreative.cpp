@@ -37,11 +37,21 @@ struct Layout {
         p.disc(w * 0.9f, h * 0.08f, std::max(w, h) * 0.22f, kWhite, 0.10f);
     }
 
-    /// The game's scenery on a glow, fitted to a square of that side.
+    /// A four-pointed glint.
+    void sparkle(float cx, float cy, float size) {
+        p.roundedBox(cx - size / 2, cy - size * 0.09f, size, size * 0.18f, size * 0.09f, kWhite, kWhite, 0.9f);
+        p.roundedBox(cx - size * 0.09f, cy - size / 2, size * 0.18f, size, size * 0.09f, kWhite, kWhite, 0.9f);
+        p.disc(cx, cy, size * 0.16f, kWhite);
+    }
+
+    /// The game's scenery on a glow among a few glints, fitted to a square of that side.
     void picture(float cx, float cy, float side) {
         p.disc(cx, cy, side * 0.5f, kWhite, 0.22f);
         p.disc(cx, cy, side * 0.38f, kWhite, 0.22f);
         paintHouseMotif(p, game, cx, cy, side * 0.8f / kMotifWidth);
+        sparkle(cx - side * 0.42f, cy - side * 0.3f, side * 0.1f);
+        sparkle(cx + side * 0.4f, cy - side * 0.12f, side * 0.14f);
+        sparkle(cx + side * 0.3f, cy + side * 0.34f, side * 0.08f);
     }
 
     /// The game's icon: its scenery on a rounded tile with a white rim.

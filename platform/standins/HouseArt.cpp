@@ -26,15 +26,27 @@ void PixelPainter::gradient(std::uint32_t top, std::uint32_t bottom) {
     for (int y = 0; y < m_image.height; ++y) {
         const float t = static_cast<float>(y) / static_cast<float>(std::max(1, m_image.height - 1));
         const Color colour = rgb(top) * (1 - t) + rgb(bottom) * t;
-        for (int x = 0; x < m_image.width; ++x) put(x, y, colour);
+        // Opaque, so each pixel of the row is the same four bytes.
+        std::uint8_t bytes[4] = {0, 0, 0, 255};
+        for (int c = 0; c < 3; ++c) bytes[c] = static_cast<std::uint8_t>(colour[c] * 255);
+        std::uint8_t* row = &m_image.pixels[static_cast<std::size_t>(y) * m_image.width * 4];
+        for (int x = 0; x < m_image.width; ++x) std::copy(bytes, bytes + 4, row + static_cast<std::ptrdiff_t>(x) * 4);
     }
 }
 
 void PixelPainter::disc(float cx, float cy, float radius, std::uint32_t colour, float alpha) {
+    const Color shade = rgb(colour);
+    // Only the rim needs a square root: inside it is covered, outside it is not.
+    const float inner = std::max(0.0f, radius - 0.5f) * std::max(0.0f, radius - 0.5f);
+    const float outer = (radius + 0.5f) * (radius + 0.5f);
     for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y)
         for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x) {
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            put(x, y, rgb(colour), alpha * std::clamp(radius - d + 0.5f, 0.0f, 1.0f));
+            const float dx = x + 0.5f - cx;
+            const float dy = y + 0.5f - cy;
+            const float squared = dx * dx + dy * dy;
+            if (squared >= outer) continue;
+            const float cover = squared <= inner ? 1.0f : std::clamp(radius - std::sqrt(squared) + 0.5f, 0.0f, 1.0f);
+            put(x, y, shade, alpha * cover);
         }
 }
 

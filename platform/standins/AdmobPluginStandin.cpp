@@ -230,11 +230,10 @@ bool AdmobPluginStandin::PluginObject::closeFirst(bool patiently) {
 Handle<Object> AdmobPluginStandin::PluginObject::drawFull(int code, const std::string& placement) {
     std::weak_ptr<bool> alive = m_owner.m_alive;
     AdmobPluginStandin* owner = &m_owner;
-    return openFullScreenTestAd(
-        {"admob", placement, isRewarded(code) ? "Rewarded video" : "Interstitial", kRewardSeconds}, m_owner.m_lifetime,
-        [owner, alive](bool patiently) {
-            if (!alive.expired()) owner->closeAd(patiently);
-        });
+    return openFullScreenTestAd({"admob", placement, isRewarded(code), kRewardSeconds}, m_owner.m_lifetime,
+                                [owner, alive](bool patiently) {
+                                    if (!alive.expired()) owner->closeAd(patiently);
+                                });
 }
 
 void AdmobPluginStandin::PluginObject::drawBanner(int code, const std::string& placement) {

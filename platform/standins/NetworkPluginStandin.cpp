@@ -250,12 +250,11 @@ bool NetworkPluginStandin::PluginObject::show(int kind, const std::string& place
     const Kind& what = m_owner.m_row.kinds[static_cast<std::size_t>(kind)];
     std::weak_ptr<bool> alive = m_owner.m_alive;
     NetworkPluginStandin* owner = &m_owner;
-    const Handle<Object> overlay =
-        openFullScreenTestAd({std::string(m_owner.m_row.network), placement.empty() ? adsId : placement,
-                              std::string(what.label), kRewardSeconds},
-                             m_owner.m_lifetime, [owner, alive](bool patiently) {
-                                 if (!alive.expired()) owner->closeAd(patiently);
-                             });
+    const Handle<Object> overlay = openFullScreenTestAd(
+        {std::string(m_owner.m_row.network), placement.empty() ? adsId : placement, what.rewarded, kRewardSeconds},
+        m_owner.m_lifetime, [owner, alive](bool patiently) {
+            if (!alive.expired()) owner->closeAd(patiently);
+        });
     m_open.push_back({kind, placement, adsId, overlay, Time::unscaledTime()});
     return true;
 }

@@ -1,11 +1,10 @@
 #include "platform/standins/StandinAudioAds.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/render/Color.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/standins/TestAdCreative.h"
+#include "platform/standins/TestAdOverlay.h"
 
 namespace korvel {
 namespace {
@@ -16,19 +15,14 @@ constexpr const char* kJingle = "AudioAdJingle";
 constexpr const char* kCompanionBanner = "MediumRectangleBanner";
 
 /// The ad while it plays: an object of its own that plays the jingle and keeps the ad's time across scene loads,
-/// and over the rectangle, when there is one, an orange panel marked "Test ad" and the network. It ends itself
-/// after kAdSeconds, then calls `ended`, unless the client is gone by then.
+/// and over the rectangle, when there is one, the test creative of its size, marked "Test ad" and the network. It ends
+/// itself after kAdSeconds, then calls `ended`, unless the client is gone by then.
 void playAd(RectTransform* over, const std::string& network, Tracked& client, std::function<void()> ended) {
     Handle<Object> icon;
     if (over) {
         RectTransform& panel = makeUiObject("StandinAudioIcon", Handle<Object>(&over->object()), over->sizeDelta());
         panel.stretch();
-        panel.object().add<Image>().setColor(rgb(0xFF8A2B));
-        RectTransform& label = makeUiObject("StandinAudioLabel", Handle<Object>(&panel.object()));
-        label.stretch();
-        auto& text = label.object().add<Text>();
-        text.setText("Test ad\n" + network);
-        text.setFontSize(26);
+        showTestAdCreative(panel, {network, ""}, over->sizeDelta());
         icon = Handle<Object>(&panel.object());
     }
     const Handle<Object> ad = Object::create("StandinAudioAd");

@@ -1,16 +1,18 @@
 #include "platform/standins/StandinInSceneAds.h"
 
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Object.h"
-#include "platform/standins/TestAdPicture.h"
+#include "platform/standins/TestAdCreative.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace korvel {
 namespace {
 
-constexpr int kPictureHeight = 300;
-constexpr int kMaxPictureWidth = 600;
+constexpr int kPictureHeight = 400;
+constexpr int kMaxPictureWidth = 800;
 
 /// Paints the surface; false once it is gone or hidden.
 bool paint(Component& placement, const std::string& network, const std::string& name) {
@@ -20,7 +22,14 @@ bool paint(Component& placement, const std::string& network, const std::string& 
         const glm::vec3 size = renderer->mesh() ? renderer->mesh()->bounds().extents() : glm::vec3(1);
         const float aspect = size.y > 0 ? size.x / size.y : 1;
         const int width = std::clamp(static_cast<int>(kPictureHeight * aspect), 1, kMaxPictureWidth);
-        renderer->material().setMainTexture(testAdPicture(network, name, width, kPictureHeight));
+        // Seen from the road, it does without the small print, and carries its mark in the picture.
+        TestAdSpec spec;
+        spec.width = width;
+        spec.height = kPictureHeight;
+        spec.paintTag = true;
+        spec.detail = false;
+        renderer->material().setMainTexture(
+            std::make_shared<Texture>(paintTestAdCreative({network, name}, spec).image));
     }
     return true;
 }

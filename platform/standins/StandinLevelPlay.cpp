@@ -119,11 +119,10 @@ public:
         m_shownAt = Time::unscaledTime();
         StandinLevelPlay* client = &m_client;
         std::weak_ptr<bool> alive = m_client.m_alive;
-        m_overlay = openFullScreenTestAd(
-            {std::string(kNetwork), placement, m_rewarded ? "Rewarded video" : "Interstitial", kRewardSeconds},
-            m_lifetime, [client, alive](bool patiently) {
-                if (!alive.expired()) client->closeAd(patiently);
-            });
+        m_overlay = openFullScreenTestAd({std::string(kNetwork), placement, m_rewarded, kRewardSeconds}, m_lifetime,
+                                         [client, alive](bool patiently) {
+                                             if (!alive.expired()) client->closeAd(patiently);
+                                         });
         m_client.m_open.push_back(weak_from_this());
     }
     [[nodiscard]] std::string adUnitId() const override { return m_adUnitId; }

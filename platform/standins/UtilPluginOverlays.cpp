@@ -3,6 +3,8 @@
 #include "platform/render/Color.h"
 #include "platform/scene/Scenes.h"
 #include "platform/standins/OverlayAnswer.h"
+#include "platform/standins/TestAdCreative.h"
+#include "platform/standins/TestAdOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -16,7 +18,6 @@ constexpr Color kNavy = rgb(0x1E2850);
 constexpr Color kCard = rgb(0xFFF8EC);
 constexpr Color kGo = rgb(0x3ECF5E);
 constexpr Color kDanger = rgb(0xF0484E);
-constexpr Color kOffer = rgb(0xFF8A2B);
 
 Text& textIn(Handle<Object> parent, const char* name, const std::string& text, glm::vec2 at, glm::vec2 size,
              float fontSize, Color color) {
@@ -89,12 +90,15 @@ void UtilPluginOverlays::showConsent(bool answerable, std::function<void(bool)> 
 
 void UtilPluginOverlays::showAd(const std::string& network, const std::string& placement,
                                 std::function<void()> closed) {
-    const Handle<Object> ad = card("StandinAppOpenAd", "Test ad", network + "\n" + placement);
-    if (auto* title = ad->findChild("Title").tryGet()) title->get<Text>()->setColor(kOffer);
-    auto close = std::make_shared<std::function<void()>>(std::move(closed));
-    button(ad, std::string(kPatientAnswer).c_str(), "Close", 0, [close] { (*close)(); });
-    m_adClose = ad->findChild(kPatientAnswer);
-    if (auto* closeButton = m_adClose.tryGet()) closeButton->setActive(false);
+    hide();
+    m_root = Object::create("StandinAppOpenAd");
+    keepAcrossScenes(*m_root);
+    m_root->add<Canvas>().setSortingOrder(kSortingOrder);
+    // Its one close control shows once the ad has played.
+    Button& close = layFullScreenTestAd(*m_root, {network, placement}, std::string(kPatientAnswer));
+    close.onClick.subscribe(Owner(m_lifetime), std::move(closed));
+    m_adClose = &close.object();
+    m_adClose->setActive(false);
 }
 
 void UtilPluginOverlays::showAdClose() {

@@ -1,6 +1,6 @@
 #pragma once
-// What the utility plugin's stand-in puts on screen: the consent form and the app-open "Test ad". Each is a card on
-// a canvas above everything, which takes every tap while it shows. Main thread only.
+// What the utility plugin's stand-in puts on screen: the consent form, a card, and the app-open test ad, full screen.
+// Each is on a canvas above everything, which takes every tap while it shows. Main thread only.
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Object.h"

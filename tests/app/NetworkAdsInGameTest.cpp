@@ -26,8 +26,14 @@ std::string networkOfFirstFullScreenAd(testing::TestApp& game, const char* shotN
             // Set VELMORA_SHOTS to a folder to look at the ads.
             if (const char* folder = std::getenv("VELMORA_SHOTS"))
                 driver.shot(std::string(folder) + "/" + shotName + ".png");
-            const auto label = ad->findDescendant("Network");
-            return label ? label->get<Text>()->text() : "?";
+            // Its mark reads "Test ad · network · placement".
+            const auto words = ad->findDescendant("Words");
+            if (!words) return "?";
+            const std::string mark = words->get<Text>()->text();
+            const std::string dot = " · ";
+            const auto from = mark.find(dot);
+            const auto to = from == std::string::npos ? from : mark.find(dot, from + dot.size());
+            return to == std::string::npos ? "?" : mark.substr(from + dot.size(), to - from - dot.size());
         }
         const auto names = driver.screen();
         const auto shown = [&](std::string_view name) {

@@ -4,9 +4,12 @@
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaRuntime.h"
 #include "platform/standins/OverlayAnswer.h"
+#include "platform/ui/Button.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace korvel {
 namespace {
@@ -64,6 +67,37 @@ TEST_F(AdmobPluginDrawn, ARewardedAdHoldsTheGameAndPaysOnlyWhenWatchedToItsEnd) 
                                         listener.heard.end());
         EXPECT_EQ(ending, c.ending);
         EXPECT_EQ(listener.heard.front(), "onShowed 5");
+    }
+}
+
+TEST_F(AdmobPluginDrawn, AFullScreenAdHasOneCloseControlThatPaysOnceTheAdHasPlayed) {
+    const struct {
+        double watch;
+        std::string_view name;
+        std::vector<std::string> ending;
+    } cases[] = {
+        {0.5, "CloseAd", {"onDismissed 5"}},
+        {2.5, kPatientAnswer, {"onRewarded 5", "onDismissed 5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.watch);
+        loadGift();
+        ASSERT_TRUE(ads.call<bool>("showGift", std::string("gift_default")));
+        runFor(c.watch);
+        const auto ad = Object::find("StandinTestAd");
+        ASSERT_TRUE(ad);
+        const auto buttons = ad->getAllInChildren<Button>();
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(buttons[0]->object().name(), c.name);
+        buttons[0]->click();
+        frames(2);
+        EXPECT_FALSE(Object::find("StandinTestAd"));
+        EXPECT_FALSE(Time::held());
+        std::vector<std::string> ending(listener.heard.end() - static_cast<long>(c.ending.size()),
+                                        listener.heard.end());
+        EXPECT_EQ(ending, c.ending);
+        EXPECT_EQ(std::count(listener.heard.begin(), listener.heard.end(), "onRewarded 5"),
+                  c.ending.size() == 2 ? 1 : 0);
     }
 }
 

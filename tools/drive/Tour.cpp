@@ -74,6 +74,8 @@ const struct {
 /// Seconds into an ending at which it is shot.
 constexpr double kEndingMoments[] = {0.5, 3, 6};
 constexpr int kSurroundings = 5;
+/// A run is shot this often, three times: early, mid and late in a level of the second's length.
+constexpr double kRunShotEvery = 7;
 /// Seeds tried to meet every surroundings once.
 constexpr int kSeedsForSurroundings = 40;
 
@@ -228,8 +230,7 @@ private:
             const double into = korvel::Time::unscaledTime() - startedAt;
             if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment]) {
                 m_afterFrameBusy = true;
-                shoot(*driver, fmt::format("level {} {}, {} at {} s", level, woman ? "(her)" : "(him)", *ending,
-                                           kEndingMoments[moment]));
+                shoot(*driver, fmt::format("L{} {}, {}s", level, *ending, kEndingMoments[moment]));
                 m_afterFrameBusy = false;
                 ++moment;
             }
@@ -258,15 +259,16 @@ private:
         std::set<int> met;
         for (int seed = 1; seed <= kSeedsForSurroundings && met.size() < kSurroundings; ++seed) {
             auto driver = start(atLevel(2), static_cast<std::uint64_t>(seed));
-            driver->until("m_TapToPlay");
-            const int id = surroundingsNow();
-            if (id < 0 || !met.insert(id).second) continue;
-            Pilot pilot(*driver, true);
-            int shots = 0;
-            pilot.every(4, [&](double seconds) {
-                if (shots++ < 3) visit(*driver, fmt::format("surroundings {} at {:.0f} s", id, seconds));
-            });
+            int id = -1;
             try {
+                driver->until("m_TapToPlay");
+                id = surroundingsNow();
+                if (id < 0 || !met.insert(id).second) continue;
+                Pilot pilot(*driver, true);
+                int shots = 0;
+                pilot.every(4, [&](double seconds) {
+                    if (shots++ < 3) visit(*driver, fmt::format("surroundings {} at {:.0f} s", id, seconds));
+                });
                 pilot.play();
             } catch (const DriveError& error) {
                 report(fmt::format("surroundings {}", id), {std::string("not played: ") + error.what()});

@@ -1,0 +1,188 @@
+#include "tools/drive/CameraCheck.h"
+
+#include "tools/drive/EndingSubjects.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Registry.h"
+#include "platform/standins/TestAdOverlay.h"
+#include "platform/ui/UiScreen.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace velmora {
+namespace {
+
+using korvel::Bounds;
+using korvel::MeshRenderer;
+using korvel::Object;
+
+/// The subject keeps out of the outer tenth of the frame on every side.
+constexpr float kMargin = 0.1f;
+
+bool within(const Object& object, const Object& root) {
+    return &object == &root || object.isChildOf(root);
+}
+
+std::optional<Bounds> boundsOf(const Object& root, const Object* rig) {
+    std::optional<Bounds> all;
+    for (const MeshRenderer* renderer : korvel::Registry<MeshRenderer>::all()) {
+        if (!renderer->mesh() || !within(renderer->object(), root)) continue;
+        if (rig && within(renderer->object(), *rig)) continue;
+        const Bounds& box = renderer->worldBounds();
+        all = all ? Bounds{glm::min(all->min, box.min), glm::max(all->max, box.max)} : box;
+    }
+    return all;
+}
+
+/// Where along the segment it enters the box, as a fraction of its length, or nothing when it misses.
+std::optional<float> entersBox(glm::vec3 from, glm::vec3 to, const Bounds& box) {
+    float near = 0, far = 1;
+    const glm::vec3 along = to - from;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        float t0 = (box.min[axis] - from[axis]) / along[axis];
+        float t1 = (box.max[axis] - from[axis]) / along[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return std::nullopt;
+    }
+    return near;
+}
+
+/// Whether the segment crosses one of the mesh's triangles: its box may be far larger than its shape.
+bool crossesMesh(glm::vec3 from, glm::vec3 to, const MeshRenderer& renderer) {
+    const glm::mat4 toLocal = glm::inverse(renderer.worldMatrix());
+    const glm::vec3 a = glm::vec3(toLocal * glm::vec4(from, 1));
+    const glm::vec3 along = glm::vec3(toLocal * glm::vec4(to, 1)) - a;
+    const auto& vertices = renderer.mesh()->vertices();
+    const auto& indices = renderer.mesh()->indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec3 p = vertices[indices[i]].position;
+        const glm::vec3 e1 = vertices[indices[i + 1]].position - p;
+        const glm::vec3 e2 = vertices[indices[i + 2]].position - p;
+        const glm::vec3 h = glm::cross(along, e2);
+        const float det = glm::dot(e1, h);
+        if (std::abs(det) < 1e-9f) continue;
+        const glm::vec3 s = a - p;
+        const float u = glm::dot(s, h) / det;
+        if (u < 0 || u > 1) continue;
+        const glm::vec3 q = glm::cross(s, e1);
+        const float v = glm::dot(along, q) / det;
+        if (v < 0 || u + v > 1) continue;
+        const float t = glm::dot(e2, q) / det;
+        if (t > 0 && t < 1) return true;
+    }
+    return false;
+}
+
+/// The nearest opaque thing the camera draws between it and a point, leaving out the subjects and the rig.
+const MeshRenderer* blocker(const korvel::Camera& camera, glm::vec3 to, const std::vector<Subject>& subjects,
+                            const Object* rig) {
+    const glm::vec3 from = camera.object().transform().position();
+    const MeshRenderer* nearest = nullptr;
+    float nearestAt = 2;
+    for (const MeshRenderer* renderer : korvel::Registry<MeshRenderer>::all()) {
+        if (!renderer->mesh() || !renderer->sharedMaterial() || renderer->sharedMaterial()->translucent()) continue;
+        if ((camera.cullingMask() & (1u << renderer->object().layer())) == 0) continue;
+        const Object& object = renderer->object();
+        if (rig && within(object, *rig)) continue;
+        if (std::any_of(subjects.begin(), subjects.end(),
+                        [&](const Subject& each) { return each.root && within(object, *each.root); }))
+            continue;
+        const auto at = entersBox(from, to, renderer->worldBounds());
+        if (!at || *at >= nearestAt || !crossesMesh(from, to, *renderer)) continue;
+        nearest = renderer;
+        nearestAt = *at;
+    }
+    return nearest;
+}
+
+std::string nameOf(const Object& object) {
+    const Object* parent = object.parent().tryGet();
+    return parent ? parent->name() + "/" + object.name() : object.name();
+}
+
+} // namespace
+
+std::vector<CameraFault> cameraFaultsNow() {
+    // A full-screen ad hides the scene: there is no shot to judge.
+    if (korvel::openFullScreenTestAds() > 0) return {};
+    const korvel::Camera* camera = korvel::Camera::main();
+    if (!camera) return {{"no camera", "no camera films the ending"}};
+    const glm::vec2 screen = korvel::UiScreen::current().pixels;
+    const auto subjects = subjectsNow();
+    const auto rig = cameraRig();
+    std::vector<CameraFault> faults;
+    for (const Subject& subject : subjects) {
+        const auto box = subject.root ? boundsOf(*subject.root, rig.tryGet()) : std::nullopt;
+        if (!box) {
+            faults.push_back({subject.name + " not drawn", subject.name + " is not drawn"});
+            continue;
+        }
+        glm::vec2 low{1e9f}, high{-1e9f};
+        bool behind = false;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 at{corner & 1 ? box->max.x : box->min.x, corner & 2 ? box->max.y : box->min.y,
+                               corner & 4 ? box->max.z : box->min.z};
+            const glm::vec3 seen = camera->worldToScreenPoint(at, screen);
+            behind = behind || seen.z <= camera->nearClip();
+            low = glm::min(low, glm::vec2(seen) / screen);
+            high = glm::max(high, glm::vec2(seen) / screen);
+        }
+        if (behind) {
+            faults.push_back({subject.name + " behind", subject.name + " is behind the camera"});
+            continue;
+        }
+        if (low.x < kMargin || low.y < kMargin || high.x > 1 - kMargin || high.y > 1 - kMargin)
+            faults.push_back({subject.name + " out of frame",
+                              fmt::format("{} leaves the middle 80% of the frame (x {:.0f}% to {:.0f}%, y {:.0f}% to "
+                                          "{:.0f}% from the bottom)",
+                                          subject.name, low.x * 100, high.x * 100, low.y * 100, high.y * 100)});
+        if (const MeshRenderer* wall = blocker(*camera, box->center(), subjects, rig.tryGet()))
+            faults.push_back(
+                {subject.name + " hidden", fmt::format("{} hides {}", nameOf(wall->object()), subject.name)});
+    }
+    return faults;
+}
+
+void CameraWatch::look(long frame) {
+    const auto ending = endingNow();
+    if (!ending) return;
+    if (m_endings.empty() || m_endings.back() != *ending) m_endings.push_back(*ending);
+    const bool next = frame == m_lastFrame + 1;
+    m_lastFrame = frame;
+    std::map<std::string, std::size_t> open;
+    for (const auto& fault : cameraFaultsNow()) {
+        const std::string key = *ending + ": " + fault.kind;
+        if (const auto found = m_open.find(key); next && found != m_open.end()) {
+            m_runs[found->second].last = frame;
+            open[key] = found->second;
+        } else {
+            open[key] = m_runs.size();
+            m_runs.push_back({frame, frame, *ending, fault.text, fault.kind.ends_with(" hidden")});
+        }
+    }
+    m_open = std::move(open);
+}
+
+std::vector<std::string> CameraWatch::findings() const {
+    std::vector<std::string> lines;
+    for (const Run& run : m_runs) {
+        if (run.blocked && run.last - run.first + 1 < kBlockedFrames) continue;
+        lines.push_back(run.first == run.last ? fmt::format("frame {}, {}: {}", run.first, run.ending, run.fault)
+                                              : fmt::format("frames {}-{}, {}: {}{}", run.first, run.last, run.ending,
+                                                            run.fault, run.blocked ? "" : " at the first"));
+    }
+    return lines;
+}
+
+} // namespace velmora

@@ -1,0 +1,323 @@
+#include "tools/drive/Tour.h"
+
+#include "tools/drive/CameraCheck.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/EndingSubjects.h"
+#include "tools/drive/LayoutCheck.h"
+#include "tools/drive/Pilot.h"
+
+#include "game/run/ChangeEnvoirments.h"
+#include "game/run/LoadMap.h"
+#include "platform/core/Time.h"
+#include "platform/desktop/SqlitePrefsBackend.h"
+#include "platform/scene/Object.h"
+#include "platform/standins/OverlayAnswer.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+extern char** environ;
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using Prefs = std::map<std::string, int>;
+
+/// A player past the first start, far enough on to have gold for every screen that asks for it.
+const Prefs kSeasoned = {{"game_res_gold", 20000}, {"count_tutbuilding", 1}};
+
+/// Screens and popups reached from the menu: the taps that open each, one a line.
+const struct {
+    const char* label;
+    const char* taps;
+} kScreens[] = {
+    {"menu", ""},
+    {"shop", "tap m_ShopBtn"},
+    {"ranking", "tap m_BtnRank"},
+    {"missions", "tap m_BtnMission"},
+    {"spin wheel", "tap m_BtnSpin"},
+    {"spin wheel, spun", "tap m_BtnSpin\ntap m_BtnFreeSpin\nwait 4"},
+    {"stock market", "tap m_BtnStock"},
+    {"settings", "tap m_BtnSetting"},
+    {"estate", "tap onclickBtnBuilding"},
+    {"board game", "tap OpenMinigame"},
+    {"skins", "tap btGetSkin"},
+    {"promotion", "tap btgameOther"},
+    {"switched runner", "tap m_SwitchBtn"},
+    {"in run", "tap m_TapToPlay\nwait 3"},
+};
+
+/// The ten endings, each a level whose finish plays it: by autoplay, or by a player who never holds and so reaches
+/// the finish poor.
+constexpr const char* kTenEndings[] = {"sad stop",           "proposal",          "tour, kiss", "tour, samba",
+                                       "second choice",      "building board",    "fight won",  "fight lost",
+                                       "review gate passed", "review gate failed"};
+const struct {
+    int level;
+    bool woman;
+    bool holds;
+} kEndingRuns[] = {{1, false, true},  {2, true, false},  {5, false, true},  {5, true, true},
+                   {9, false, true},  {6, false, true},  {14, true, false}, {15, false, true},
+                   {18, false, true}, {18, true, false}, {20, false, true}, {27, false, true}};
+
+/// Seconds into an ending at which it is shot.
+constexpr double kEndingMoments[] = {0.5, 3, 6};
+constexpr int kSurroundings = 5;
+/// A run is shot this often, three times: early, mid and late in a level of the second's length.
+constexpr double kRunShotEvery = 7;
+/// Seeds tried to meet every surroundings once.
+constexpr int kSeedsForSurroundings = 40;
+
+void seedPrefs(const fs::path& dataDir, const Prefs& prefs) {
+    fs::create_directories(dataDir);
+    korvel::SqlitePrefsBackend backend(dataDir / korvel::SqlitePrefsBackend::kFileName);
+    korvel::PrefsBatch batch;
+    for (const auto& [key, value] : prefs) batch.changes[key] = korvel::PrefValue(value);
+    (void)backend.commit(batch);
+}
+
+Prefs atLevel(int level) {
+    Prefs prefs = kSeasoned;
+    prefs["game_res_lv_cm"] = level;
+    prefs["game_res_lv_normal"] = level;
+    return prefs;
+}
+
+/// The words on a full-screen test ad: what tells its kinds apart.
+std::string adWords() {
+    const auto ad = korvel::Object::find("StandinTestAd");
+    if (!ad || !ad->activeInHierarchy()) return {};
+    std::string words;
+    for (const auto* text : ad->getAllInChildren<korvel::Text>())
+        if (!text->text().empty()) words += (words.empty() ? "" : " / ") + text->shownText();
+    return words;
+}
+
+class Tour {
+public:
+    Tour(const TourOptions& options, std::ostream& out) : m_options(options), m_out(out) {
+        fs::create_directories(m_options.dir);
+        m_log.open(m_options.dir / "driver.log");
+    }
+
+    int run() {
+        firstStart();
+        for (const auto& screen : kScreens) menuScreen(screen.label, screen.taps);
+        for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.woman, ending.holds);
+        for (const char* ending : kTenEndings)
+            if (std::none_of(m_endingsPlayed.begin(), m_endingsPlayed.end(),
+                             [&](const std::string& played) { return played.starts_with(ending); }))
+                report(ending, {"no level of the tour plays it"});
+        surroundings();
+        if (m_options.shots) sheet();
+        return m_findings;
+    }
+
+private:
+    /// A fresh app on a fresh data folder with these preferences stored.
+    std::unique_ptr<Driver> start(const Prefs& prefs, std::uint64_t seed = 1) {
+        const fs::path data = m_options.dir / "data" / std::to_string(m_starts++);
+        fs::remove_all(data);
+        seedPrefs(data, prefs);
+        Options options;
+        options.dataDir = data;
+        options.seed = seed;
+        auto driver = std::make_unique<Driver>(options, m_log);
+        driver->setAfterFrame([this, d = driver.get()] { watchAds(*d); });
+        return driver;
+    }
+
+    void report(const std::string& where, const std::vector<std::string>& findings) {
+        for (const auto& finding : findings) m_out << where << ": " << finding << '\n';
+        m_out.flush();
+        m_findings += static_cast<int>(findings.size());
+    }
+
+    void shoot(Driver& driver, const std::string& label) {
+        if (!m_options.shots) return;
+        const std::string file = fmt::format("{:03}.png", m_shots.size() + 1);
+        try {
+            driver.shot((m_options.dir / file).string());
+            m_shots.emplace_back(file, label);
+        } catch (const DriveError& error) {
+            report(label, {std::string("no screenshot: ") + error.what()});
+        }
+    }
+
+    /// A screen as the player meets it: its picture and its layout.
+    void visit(Driver& driver, const std::string& label) {
+        shoot(driver, label);
+        report(label, layoutFindings());
+    }
+
+    void watchAds(Driver& driver) {
+        const std::string words = adWords();
+        if (words.empty() || !m_adsSeen.insert(words).second) return;
+        m_afterFrameBusy = true;
+        visit(driver, "ad: " + words);
+        m_afterFrameBusy = false;
+    }
+
+    /// From a new install to the menu, visiting each screen and overlay on the way as it appears.
+    void firstStart() {
+        auto driver = start({});
+        std::vector<std::string> last;
+        const double giveUpAt = korvel::Time::unscaledTime() + Driver::kUntilSeconds;
+        int step = 0;
+        const auto has = [](const std::vector<std::string>& names, std::string_view name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        while (korvel::Time::unscaledTime() < giveUpAt) {
+            auto names = driver->tappableNames();
+            if (names != last && !names.empty()) {
+                driver->wait(0.5); // let it settle in
+                visit(*driver, fmt::format("first start {}", ++step));
+                names = driver->tappableNames();
+            }
+            last = names;
+            if (has(names, "m_TapToPlay")) return;
+            if (has(names, korvel::kPatientAnswer))
+                driver->tap(korvel::kPatientAnswer);
+            else
+                driver->frame();
+        }
+        report("first start", {"the menu did not come"});
+    }
+
+    void menuScreen(const std::string& label, const std::string& taps) {
+        auto driver = start(kSeasoned);
+        try {
+            driver->until("m_TapToPlay");
+            std::istringstream script(taps);
+            driver->run(script);
+            driver->wait(1.5);
+            visit(*driver, label);
+        } catch (const DriveError& error) {
+            report(label, {std::string("not reached: ") + error.what()});
+        }
+    }
+
+    /// A level played by autoplay with the camera check on every frame of its ending.
+    void endingRun(int level, bool woman, bool holds) {
+        auto driver = start(atLevel(level));
+        CameraWatch watch;
+        long frame = 0;
+        std::string shotEnding;
+        double startedAt = -1;
+        std::size_t moment = 0;
+        driver->setAfterFrame([&] {
+            watchAds(*driver);
+            if (m_afterFrameBusy) return;
+            watch.look(frame++);
+            const auto ending = endingNow();
+            if (!ending) return;
+            if (*ending != shotEnding) {
+                shotEnding = *ending;
+                startedAt = korvel::Time::unscaledTime();
+                moment = 0;
+            }
+            const double into = korvel::Time::unscaledTime() - startedAt;
+            if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment]) {
+                m_afterFrameBusy = true;
+                shoot(*driver, fmt::format("L{} {}, {}s", level, *ending, kEndingMoments[moment]));
+                m_afterFrameBusy = false;
+                ++moment;
+            }
+        });
+        const std::string where =
+            fmt::format("level {}{}{}", level, woman ? " (her)" : "", holds ? "" : " (never holding)");
+        try {
+            driver->until("m_TapToPlay");
+            if (woman) driver->tap("m_SwitchBtn");
+            const bool won = Pilot(*driver, holds).play().won;
+            if (const auto last = watch.endings(); !last.empty() && last.back() == "fight")
+                m_endingsPlayed.push_back(won ? "fight won" : "fight lost");
+        } catch (const DriveError& error) {
+            report(where, {std::string("not played: ") + error.what()});
+        }
+        for (const auto& ending : watch.endings()) {
+            m_out << where << " played " << ending << '\n';
+            m_endingsPlayed.push_back(ending);
+        }
+        report(where, watch.findings());
+        driver->setAfterFrame({});
+    }
+
+    /// A run early, mid and late in each surroundings, found by trying seeds.
+    void surroundings() {
+        std::set<int> met;
+        for (int seed = 1; seed <= kSeedsForSurroundings && met.size() < kSurroundings; ++seed) {
+            auto driver = start(atLevel(2), static_cast<std::uint64_t>(seed));
+            int id = -1;
+            try {
+                driver->until("m_TapToPlay");
+                id = surroundingsNow();
+                if (id < 0 || !met.insert(id).second) continue;
+                Pilot pilot(*driver, true);
+                int shots = 0;
+                pilot.every(4, [&](double seconds) {
+                    if (shots++ < 3) visit(*driver, fmt::format("surroundings {} at {:.0f} s", id, seconds));
+                });
+                pilot.play();
+            } catch (const DriveError& error) {
+                report(fmt::format("surroundings {}", id), {std::string("not played: ") + error.what()});
+            }
+        }
+        if (met.size() < kSurroundings)
+            report("surroundings",
+                   {fmt::format("only {} of {} met in {} seeds", met.size(), kSurroundings, kSeedsForSurroundings)});
+    }
+
+    static int surroundingsNow() {
+        auto* map = LoadMap::Instance.tryGet();
+        const auto* change = map ? map->m_Bg.tryGet() : nullptr;
+        return change ? change->GetIDBackGround() : -1;
+    }
+
+    /// The contact sheet: labelled thumbnails in rows.
+    void sheet() {
+        std::vector<std::string> arguments{"montage", "-font", "DejaVu-Sans", "-pointsize", "11"};
+        for (const auto& [file, label] : m_shots) {
+            arguments.insert(arguments.end(), {"-label", label, (m_options.dir / file).string()});
+        }
+        arguments.insert(arguments.end(), {"-tile", "8x", "-geometry", "180x320+4+4", "-background", "#1E2850", "-fill",
+                                           "white", (m_options.dir / "sheet.png").string()});
+        std::vector<char*> argv;
+        for (auto& each : arguments) argv.push_back(each.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawnp(&child, "montage", nullptr, nullptr, argv.data(), environ) != 0 ||
+            waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            report("sheet", {"montage could not write sheet.png"});
+    }
+
+    const TourOptions& m_options;
+    std::ostream& m_out;
+    std::ofstream m_log; // what the driver prints, out of the way of the findings
+    int m_findings = 0;
+    int m_starts = 0;
+    bool m_afterFrameBusy = false;
+    std::vector<std::pair<std::string, std::string>> m_shots; // file, label
+    std::set<std::string> m_adsSeen;
+    std::vector<std::string> m_endingsPlayed;
+};
+
+} // namespace
+
+int runTour(const TourOptions& options, std::ostream& out) {
+    return Tour(options, out).run();
+}
+
+} // namespace velmora

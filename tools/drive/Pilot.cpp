@@ -5,6 +5,7 @@
 #include "game/run/PlayerController.h"
 #include "game/run/RunLayers.h"
 #include "game/run/track/ObjectItem.h"
+#include "game/run/track/Slide.h"
 #include "game/run/track/SwitchRoad.h"
 #include "game/run/track/TrollItem.h"
 #include "platform/core/Time.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -45,17 +47,34 @@ constexpr float kHeight = 1.72f;
 constexpr float kAirHeight = 1.15f;
 constexpr float kStep = 0.02f;
 constexpr float kFall = 1.25f * 9.81f;
-constexpr float kClimbPerUnit = 0.8f;
-constexpr float kNoteRise = 0.32f;
+constexpr float kGroundedFall = -2;
+constexpr float kClimbRise = 0.8f;  // a held step moves 0.8 up for each unit forward
+constexpr int kStepsPerNote = 4;    // a hold spends one note every four steps, the first at once
 constexpr float kPadSpeed = 19.81f; // sqrt(8 x 5 x 9.81)
 constexpr float kBoostSpeed = 15;
 constexpr float kBoostSeconds = 2.5f;
+constexpr float kBaseSpeed = 5;
 constexpr float kStepUp = 0.3f;
-// How far ahead it reads the road, how much room it leaves over what it clears, and how early it reacts.
-constexpr float kHorizon = 16;
-constexpr float kClearance = 0.35f;
-constexpr float kReaction = 0.7f;
-constexpr float kNotesKeptForLater = 12;
+constexpr float kSlideSeconds = 0.6f;
+constexpr float kSlideThrow = 8 * 9.81f * 0.5f; // times the points of the slide, under a square root
+// What a player reads of the road: how far ahead, how much room it leaves over what hurts, and when it gives up on
+// knowing where a fall ends.
+constexpr float kHorizon = 17;
+constexpr float kClearance = 0.3f;
+constexpr float kMargin = 0.12f;
+constexpr int kFallSteps = 90;
+// What things are worth to it, in money. A note is worth its 10 on the ramp and more as the means to climb.
+constexpr float kNoteWorth = 6;
+constexpr float kCrateCost = 600; // a bounce back, or a gamble it cannot afford
+constexpr float kDeath = 1e6f;
+constexpr int kCashMachineNotesAtRisk = 19;
+constexpr int kCashMachineSpare = 12; // notes it wants left after the machine takes its 19
+constexpr float kCashMachineMoney = 0.5f * 595 - 0.5f * 200;
+constexpr float kCashMachineNotes = 0.5f * 59.5f - 0.5f * kCashMachineNotesAtRisk;
+constexpr int kBigLoss = 200;
+// When a press would start, and how long it would last, in physics steps: the plans it weighs each frame.
+constexpr int kDelays[] = {0, 4, 9, 15, 23, 33, 45, 60};
+constexpr int kHolds[] = {2, 5, 9, 14, 20, 27, 35, 44, 54, 66, 80, 96, 115, 135};
 
 struct Box {
     glm::vec3 min{0}, max{0};
@@ -68,11 +87,27 @@ struct Box {
     }
 };
 
-enum class Kind { Ground, Danger, TurnLeft, TurnRight, Pad, Boost, Switch };
+// What a player sees on the road: the ground, and each thing by the kind its look tells.
+enum class Kind {
+    Ground,
+    Deadly,      // blades, lava, an armed troll trap (its warning sign shows)
+    Crate,       // a crate or a wall that bounces the runner back
+    Pickup,      // money, a debt or a door: its worth shows in its look (size, colour, frame)
+    CashMachine, // a gamble: it pays or takes, and nobody can tell which before
+    Partner,     // the charmer, who takes money
+    TurnLeft,
+    TurnRight,
+    Pad,
+    Boost,
+    Switch,
+    Slide,
+    Finish,
+};
 
 struct Thing {
     Kind kind;
     Box box;
+    int worth = 0; // of a pickup
 };
 
 Box worldBox(const BoxCollider& collider) {
@@ -89,23 +124,42 @@ Box worldBox(const BoxCollider& collider) {
     return box;
 }
 
-bool harmful(const BoxCollider& collider) {
+std::optional<Thing> classify(const BoxCollider& collider) {
     const Object& object = collider.object();
-    if (object.compareTag("Box") || object.compareTag("Dead") || object.compareTag("Trap") ||
-        object.compareTag("HotBG") || object.compareTag("ATM"))
-        return true;
-    if (object.compareTag("TrollItem")) {
+    const Box box = worldBox(collider);
+    if (object.layer() == kGroundLayer && !collider.isTrigger()) return Thing{Kind::Ground, box};
+    const std::string& tag = object.tag();
+    if (tag == "Dead" || tag == "Trap") return Thing{Kind::Deadly, box};
+    if (tag == "Box") return Thing{Kind::Crate, box};
+    if (tag == "ATM") return Thing{Kind::CashMachine, box};
+    if (tag == "HotBG") return Thing{Kind::Partner, box};
+    if (tag == "TurnLeft") return Thing{Kind::TurnLeft, box};
+    if (tag == "TurnRight") return Thing{Kind::TurnRight, box};
+    if (tag == "Jump") return Thing{Kind::Pad, box};
+    if (tag == "XnSpeed") return Thing{Kind::Boost, box};
+    if (tag == "SwitchRoad") return Thing{Kind::Switch, box};
+    if (tag == "Slide") return Thing{Kind::Slide, box};
+    if (tag == "IsWin") return Thing{Kind::Finish, box};
+    if (tag == "TrollItem") {
         const auto* trap = object.get<TrollItem>();
-        return trap && trap->m_TrollType != TrollItem::TrollType::UpSpeed;
+        if (trap && trap->m_TrollType != TrollItem::TrollType::UpSpeed) return Thing{Kind::Deadly, box};
+        return std::nullopt;
     }
-    if (object.compareTag("Item")) {
-        const auto* item = object.get<ObjectItem>();
-        return item && item->moneyUpdate < 0;
-    }
-    return false;
+    if (tag == "Item")
+        if (const auto* item = object.get<ObjectItem>()) return Thing{Kind::Pickup, box, item->moneyUpdate};
+    return std::nullopt;
 }
 
-std::vector<Thing> readRoad(glm::vec3 near) {
+/// Whether a box lies within reach: not behind the runner, and no further along the road than it reads. The road
+/// never doubles back within that distance: corners are 15 apart.
+bool withinReach(const Box& box, glm::vec3 from, glm::vec3 dir) {
+    const glm::vec3 nearest = glm::clamp(from, box.min, box.max);
+    if (std::abs(nearest.x - from.x) + std::abs(nearest.z - from.z) > kHorizon + 2) return false;
+    return glm::dot(glm::vec3(box.max.x, 0, box.max.z) - from, dir) > -1 ||
+           glm::dot(glm::vec3(box.min.x, 0, box.min.z) - from, dir) > -1;
+}
+
+std::vector<Thing> readRoad(glm::vec3 near, glm::vec3 dir) {
     std::vector<Thing> things;
     auto* map = LoadMap::Instance.tryGet();
     if (!map) return things;
@@ -116,39 +170,250 @@ std::vector<Thing> readRoad(glm::vec3 near) {
         if (std::abs(at.x - near.x) + std::abs(at.z - near.z) > kHorizon + 30) continue;
         for (BoxCollider* collider : root->getAllInChildren<BoxCollider>()) {
             if (!collider->isActiveAndEnabled()) continue;
-            const Object& object = collider->object();
-            const Box box = worldBox(*collider);
-            if (object.layer() == kGroundLayer && !collider->isTrigger())
-                things.push_back({Kind::Ground, box});
-            else if (object.compareTag("TurnLeft"))
-                things.push_back({Kind::TurnLeft, box});
-            else if (object.compareTag("TurnRight"))
-                things.push_back({Kind::TurnRight, box});
-            else if (object.compareTag("Jump"))
-                things.push_back({Kind::Pad, box});
-            else if (object.compareTag("XnSpeed"))
-                things.push_back({Kind::Boost, box});
-            else if (object.compareTag("SwitchRoad"))
-                things.push_back({Kind::Switch, box});
-            else if (harmful(*collider))
-                things.push_back({Kind::Danger, box});
+            if (auto thing = classify(*collider); thing && withinReach(thing->box, near, dir)) things.push_back(*thing);
         }
     }
     return things;
 }
 
-/// The highest ground under p whose top the runner can stand on from height y.
-float supportAt(const std::vector<Thing>& things, glm::vec3 p, float* overhead = nullptr) {
-    float best = -1e9f;
-    for (const Thing& t : things) {
-        if (t.kind != Kind::Ground || !t.box.covers(p)) continue;
-        if (t.box.max.y <= p.y + kStepUp)
-            best = std::max(best, t.box.max.y);
-        else if (overhead && t.box.min.y > p.y)
-            *overhead = std::min(*overhead, t.box.max.y);
+/// The runner as a player sees it, and as one press would move it on.
+struct Runner {
+    glm::vec3 p{0};
+    glm::vec3 dir{0, 0, 1};
+    float vy = 0;
+    float speed = kBaseSpeed;
+    float boostLeft = 0;
+    bool invulnerable = false;
+    bool backwards = false; // thrown back by a crate, until it lands
+    int notes = 0;
+    int holdSteps = 0; // steps into the current hold, which sets when the next note goes
+};
+
+/// Walks the runner along the road step by step as the physics moves it, pressed or not, and weighs what it meets.
+/// A copy goes on from the same point, so plans that begin alike are walked alike once.
+class Walk {
+public:
+    Walk(const std::vector<Thing>& things, const Runner& start, bool holding)
+        : m_things(&things), m_r(start), m_pressed(holding), m_used(things.size(), 0) {
+        // What it stands in now has already happened.
+        const auto [lo, hi] = capsule(kHeight);
+        for (std::size_t i = 0; i < things.size(); ++i)
+            if (things[i].kind != Kind::Ground && things[i].box.overlaps(lo, hi)) m_used[i] = 1;
     }
-    return best;
-}
+
+    /// Whether the walk has ended: in a death, at the finish, in a crate, or past what a player reads.
+    [[nodiscard]] bool over() const { return m_over; }
+    [[nodiscard]] int steps() const { return m_steps; }
+
+    /// One physics step. A press that begins spends a note at once; one that goes on spends every fourth step.
+    void step(bool pressed) {
+        if (m_over) return;
+        const bool fresh = pressed && !m_pressed;
+        m_pressed = pressed;
+        if (!pressed) m_holdLost = false;
+        if (m_slideLeft > 0)
+            --m_slideLeft;
+        else
+            move(pressed && !m_holdLost, fresh);
+        ++m_steps;
+        m_travelled += m_r.speed * kStep;
+        // Beyond what it reads it trusts the road, unless it is falling where no ground is.
+        if (!m_over && m_travelled > kHorizon && (m_grounded || ++m_fallingFor > kFallSteps)) m_over = true;
+    }
+
+    /// Lets go and walks on to the end; the worth of the whole walk: money and notes gained, less what it spends. A
+    /// death outweighs everything, and a later one weighs less than an earlier one.
+    float release() {
+        while (!m_over) step(false);
+        if (m_dead) return -kDeath + m_travelled;
+        return m_worth + kNoteWorth * static_cast<float>(m_r.notes);
+    }
+
+private:
+    [[nodiscard]] std::pair<glm::vec3, glm::vec3> capsule(float height, float margin = 0) const {
+        return {{m_r.p.x - kRadius - margin, m_r.p.y - margin, m_r.p.z - kRadius - margin},
+                {m_r.p.x + kRadius + margin, m_r.p.y + height + margin, m_r.p.z + kRadius + margin}};
+    }
+
+    void die() { m_dead = m_over = true; }
+
+    // Where a walk would be thrown back, it stops being worth following; the nearer, the worse, as one further off
+    // can still be cleared by a later press.
+    void bounce() {
+        m_worth -= kCrateCost * std::max(0.2f, 1 - m_travelled / kHorizon);
+        m_over = true;
+    }
+
+    void spendNote() {
+        --m_r.notes;
+        m_worth -= 10;
+    }
+
+    void lose(int money, int notes) {
+        m_worth -= static_cast<float>(money);
+        m_r.notes = std::max(0, m_r.notes - notes);
+    }
+
+    void move(bool pressed, bool fresh) {
+        if (fresh) m_r.holdSteps = 0;
+        if (pressed && m_r.notes <= 0) pressed = false;
+        if (pressed) {
+            if (m_r.holdSteps % kStepsPerNote == 0) spendNote();
+            ++m_r.holdSteps;
+            m_r.backwards = false;
+            m_r.p += m_r.dir * m_r.speed * kStep + glm::vec3(0, kClimbRise * m_r.speed * kStep, 0);
+            m_r.vy = kGroundedFall;
+            if (m_r.notes <= 0) m_holdLost = true;
+        } else {
+            m_r.p += (m_r.backwards && !m_grounded ? -m_r.dir : m_r.dir) * m_r.speed * kStep;
+            if (m_grounded && m_r.vy < 0) m_r.vy = kGroundedFall;
+            m_r.vy -= kFall * kStep;
+            m_r.p.y += m_r.vy * kStep;
+        }
+        if (m_r.boostLeft > 0 && (m_r.boostLeft -= kStep) <= 0) {
+            m_r.speed = kBaseSpeed;
+            m_r.invulnerable = false;
+        }
+        settle(pressed);
+        if (!m_over) meet(pressed);
+        if (!m_over && m_r.p.y < -1) die();
+    }
+
+    // Ground under, over and in front of the capsule: it stands on what it reaches, stops under a ceiling, and is
+    // stuck against a face.
+    void settle(bool pressed) {
+        const float height = pressed || m_grounded ? kHeight : kAirHeight;
+        m_grounded = false;
+        for (const Thing& t : *m_things) {
+            if (t.kind != Kind::Ground) continue;
+            const auto [lo, hi] = capsule(height);
+            if (!t.box.overlaps(lo, hi)) {
+                if (t.box.covers(m_r.p) && m_r.p.y >= t.box.max.y - 0.01f && m_r.p.y <= t.box.max.y + 0.06f)
+                    m_grounded = true;
+                continue;
+            }
+            if (t.box.max.y <= m_r.p.y + kStepUp) {
+                m_r.p.y = t.box.max.y;
+                m_grounded = true;
+                if (m_r.vy < 0) m_r.vy = kGroundedFall;
+            } else if (t.box.min.y >= m_r.p.y + height - 0.25f) {
+                m_r.p.y = t.box.min.y - height;
+                m_r.vy = std::min(m_r.vy, 0.0f);
+            } else {
+                die();
+                return;
+            }
+        }
+        if (m_grounded) m_r.backwards = false;
+    }
+
+    void meet(bool pressed) {
+        const auto [lo, hi] = capsule(pressed || m_grounded ? kHeight : kAirHeight);
+        const auto [loWide, hiWide] = capsule(pressed || m_grounded ? kHeight : kAirHeight, kMargin);
+        const glm::vec3 clear{0, kClearance, 0};
+        for (std::size_t i = 0; i < m_things->size() && !m_over; ++i) {
+            const Thing& t = (*m_things)[i];
+            if (m_used[i] || t.kind == Kind::Ground) continue;
+            const bool harmful = t.kind == Kind::Deadly || t.kind == Kind::Crate || t.kind == Kind::Partner ||
+                                 t.kind == Kind::CashMachine || (t.kind == Kind::Pickup && t.worth < 0);
+            // What hurts is given room; what pays is only counted when the runner surely touches it.
+            if (!(harmful ? t.box.overlaps(loWide, hiWide + clear) : t.box.overlaps(lo, hi))) continue;
+            m_used[i] = 1;
+            touch(t);
+        }
+    }
+
+    void touch(const Thing& t) {
+        switch (t.kind) {
+        case Kind::Ground: break;
+        case Kind::Deadly:
+            if (!m_r.invulnerable || t.box.owner->compareTag("Dead") || t.box.owner->compareTag("TrollItem")) die();
+            break;
+        case Kind::Crate:
+            if (std::find(m_sunk.begin(), m_sunk.end(), t.box.owner) != m_sunk.end() || m_r.invulnerable) break;
+            if (m_r.notes <= 0) {
+                die();
+                break;
+            }
+            bounce();
+            break;
+        case Kind::Pickup:
+            if (t.worth >= 0) {
+                m_worth += static_cast<float>(t.worth);
+                m_r.notes += t.worth / 10;
+            } else if (!m_r.invulnerable) {
+                if (m_r.notes <= 0) {
+                    die();
+                    break;
+                }
+                lose(-t.worth, -t.worth / 10 - 1);
+            }
+            break;
+        case Kind::CashMachine:
+            if (m_r.invulnerable) break;
+            // Worth the gamble only with notes to spare after the worst case.
+            if (m_r.notes - kCashMachineNotesAtRisk < kCashMachineSpare) {
+                if (m_r.notes <= 0) die();
+                bounce();
+                break;
+            }
+            m_worth += kCashMachineMoney;
+            m_r.notes += static_cast<int>(kCashMachineNotes);
+            break;
+        case Kind::Partner:
+            if (m_r.invulnerable) break;
+            if (m_r.notes <= 0) {
+                die();
+                break;
+            }
+            lose(kBigLoss, kCashMachineNotesAtRisk);
+            break;
+        case Kind::TurnLeft: m_r.dir = glm::vec3(-m_r.dir.z, 0, m_r.dir.x); break;
+        case Kind::TurnRight: m_r.dir = glm::vec3(m_r.dir.z, 0, -m_r.dir.x); break;
+        case Kind::Pad: m_r.vy = kPadSpeed; break;
+        case Kind::Boost:
+            m_r.speed = kBoostSpeed;
+            m_r.boostLeft = kBoostSeconds;
+            m_r.invulnerable = true;
+            break;
+        case Kind::Switch:
+            if (auto* control = t.box.owner->get<SwitchRoad>(); control && control->m_Wall)
+                m_sunk.push_back(control->m_Wall.tryGet());
+            break;
+        case Kind::Slide: slide(t); break;
+        case Kind::Finish: m_over = true; break;
+        }
+    }
+
+    // The bar takes the runner under it along its points and throws it up by how many it passed; a hold does not
+    // survive the slide.
+    void slide(const Thing& t) {
+        const auto* chute = t.box.owner->getInParent<Slide>();
+        if (!chute) return;
+        const std::vector<glm::vec3> path = chute->getpath(m_r.p, m_r.dir);
+        if (path.empty()) return;
+        m_r.p = path.back();
+        m_r.vy = std::sqrt(kSlideThrow * static_cast<float>(path.size()));
+        m_slideLeft = static_cast<int>(kSlideSeconds / kStep);
+        m_holdLost = true;
+        m_grounded = false;
+    }
+
+    const std::vector<Thing>* m_things;
+    Runner m_r;
+    bool m_pressed;
+    std::vector<char> m_used;
+    std::vector<const Object*> m_sunk; // switch walls that the path lowers by stepping on their switch
+    float m_worth = 0;
+    bool m_grounded = true;
+    bool m_dead = false;
+    bool m_over = false;
+    bool m_holdLost = false;
+    int m_slideLeft = 0;
+    int m_steps = 0;
+    int m_fallingFor = 0;
+    float m_travelled = 0;
+};
 
 /// The names of the widgets that can be tapped now. Listing them walks the whole UI, so one list answers every look
 /// until the next tap or frame.
@@ -178,97 +443,49 @@ PlayerController* runner() {
 
 } // namespace
 
-// It asks where the runner would go if it let go now, step by step as the physics moves it; when that path meets
-// something that hurts closer than it could climb over from here, it holds.
-bool Pilot::shouldHold() const {
+// It weighs every plan of one press, now or a little later, short or long, against letting go, and holds when the
+// best of them starts now. Between equals it waits: a press spends a note at once.
+bool Pilot::shouldHold(bool holding) {
     const PlayerController* r = runner();
     if (!r || !r->m_IsRun || r->m_IsWin || r->m_IsSlide || r->m_ListMoney.empty()) return false;
-    const glm::vec3 start = r->object().transform().position();
-    const std::vector<Thing> things = readRoad(start);
-    const float notes = static_cast<float>(r->m_ListMoney.size());
-    glm::vec3 p = start;
-    glm::vec3 dir = r->m_Forward;
-    float vy = r->m_IsJump ? -2.0f : r->m_Velocity.y;
-    float speed = r->m_SpeedMovement;
-    float boostLeft = 0;
-    bool invulnerable = r->m_IsNotDead;
-    std::vector<const Object*> sunk; // switch walls that the path lowers by stepping on their switch
-    std::vector<const Thing*> turned;
-    for (const Thing& t : things)
-        if ((t.kind == Kind::TurnLeft || t.kind == Kind::TurnRight) && t.box.overlaps(p - kRadius, p + kRadius))
-            turned.push_back(&t);
-    float travelled = 0;
-    float lastSupported = 0;
-    while (travelled < kHorizon) {
-        p += dir * speed * kStep;
-        travelled += speed * kStep;
-        if (boostLeft > 0 && (boostLeft -= kStep) <= 0) speed = 5, invulnerable = false;
-        float overhead = 1e9f;
-        const float ground = supportAt(things, p, &overhead);
-        const bool grounded = ground > -1e8f && p.y <= ground + 0.05f;
-        if (grounded) {
-            p.y = ground;
-            vy = -2;
-            lastSupported = travelled;
-        } else {
-            vy -= kFall * kStep;
-            p.y = std::max(p.y + vy * kStep, ground > -1e8f ? ground : -1e9f);
-            if (ground > -1e8f && p.y <= ground) lastSupported = travelled;
-        }
-        const float height = grounded ? kHeight : kAirHeight;
-        const glm::vec3 lo{p.x - kRadius, p.y, p.z - kRadius};
-        const glm::vec3 hi{p.x + kRadius, p.y + height, p.z + kRadius};
-        const float climbFrom = start.y;
-        auto mustClimbTo = [&](float top, float at) {
-            return (top + kClearance - climbFrom) / kClimbPerUnit + kReaction >= at;
-        };
-        // A raised lane over the path: worth its notes when they pay for the climb and some to spare.
-        if (overhead < 1e8f && (overhead - climbFrom) / kNoteRise + kNotesKeptForLater <= notes &&
-            mustClimbTo(overhead, travelled))
-            return true;
-        for (const Thing& t : things) {
-            if (!t.box.overlaps(lo, hi)) continue;
-            switch (t.kind) {
-            case Kind::Danger: {
-                if (std::find(sunk.begin(), sunk.end(), t.box.owner) != sunk.end()) break;
-                const bool deadly = t.box.owner->compareTag("Dead") || t.box.owner->compareTag("TrollItem");
-                if (invulnerable && !deadly) break;
-                float top = t.box.max.y;
-                // Under a raised lane the only way past is over the lane.
-                for (const Thing& g : things)
-                    if (g.kind == Kind::Ground && g.box.min.y >= top - 0.01f &&
-                        g.box.covers((t.box.min + t.box.max) / 2.0f))
-                        top = std::max(top, g.box.max.y);
-                if (mustClimbTo(top, travelled)) return true;
-                return false;
+    const double now = Time::unscaledTime();
+    if (r->m_SpeedMovement > kBaseSpeed + 1) {
+        if (m_boostSince < 0) m_boostSince = now;
+    } else {
+        m_boostSince = -1;
+    }
+    // Let go, it looks again every other frame: a press waits a frame at most, and the plans start 4 steps apart.
+    if (!holding && (m_looks++ % 2) != 0) return false;
+    Runner start;
+    start.p = r->object().transform().position();
+    start.dir = r->m_Forward;
+    start.vy = r->m_IsJump ? kGroundedFall : r->m_Velocity.y;
+    start.speed = r->m_SpeedMovement;
+    start.boostLeft = m_boostSince < 0 ? 0 : std::max(0.0f, kBoostSeconds - static_cast<float>(now - m_boostSince));
+    start.invulnerable = r->m_IsNotDead;
+    start.backwards = r->m_IsBox && !r->m_Grounded;
+    start.notes = static_cast<int>(r->m_ListMoney.size());
+    start.holdSteps = holding ? static_cast<int>(r->m_CountSpawnMoneyJump) : 0;
+    const std::vector<Thing> things = readRoad(start.p, start.dir);
+    Walk waiting(things, start, holding);
+    float best = Walk(waiting).release();
+    bool pressNow = false;
+    for (int delay : kDelays) {
+        while (waiting.steps() < delay && !waiting.over()) waiting.step(false);
+        if (waiting.over()) break;
+        Walk pressing(waiting);
+        for (int hold : kHolds) {
+            while (pressing.steps() < delay + hold && !pressing.over()) pressing.step(true);
+            const float w = Walk(pressing).release();
+            // Now wins only when it is better than waiting; a hold that goes on wins ties, so it is not cut short.
+            if (w > best + 0.5f || (w >= best - 0.5f && delay == 0 && holding)) {
+                best = std::max(best, w);
+                pressNow = delay == 0;
             }
-            case Kind::Ground:
-                // Its face, not its top: the runner would be stopped against it.
-                if (t.box.max.y > p.y + kStepUp) return mustClimbTo(t.box.max.y, travelled);
-                break;
-            case Kind::TurnLeft:
-            case Kind::TurnRight:
-                if (std::find(turned.begin(), turned.end(), &t) == turned.end()) {
-                    turned.push_back(&t);
-                    dir = t.kind == Kind::TurnLeft ? glm::vec3(-dir.z, 0, dir.x) : glm::vec3(dir.z, 0, -dir.x);
-                }
-                break;
-            case Kind::Pad:
-                if (vy <= 0) vy = kPadSpeed;
-                break;
-            case Kind::Boost: speed = kBoostSpeed, boostLeft = kBoostSeconds, invulnerable = true; break;
-            case Kind::Switch:
-                if (auto* control = t.box.owner->get<SwitchRoad>(); control && control->m_Wall)
-                    sunk.push_back(control->m_Wall.tryGet());
-                break;
-            }
-        }
-        if (p.y < -1) {
-            // Off the road into a gap: it must climb just before the edge, and stay up until a fall would land.
-            return lastSupported <= std::max(kReaction, (kClearance - start.y) / kClimbPerUnit + kReaction);
+            if (pressing.over()) break;
         }
     }
-    return false;
+    return pressNow;
 }
 
 Pilot::Outcome Pilot::play() {
@@ -337,7 +554,13 @@ Pilot::Outcome Pilot::play() {
             m_call(Time::unscaledTime() - startedAt);
             nextCall += m_every;
         }
-        const bool hold = m_holds && shouldHold();
+        // A slide, a reaction or the last note spent ends a hold that the finger still makes: the next one is a
+        // new press.
+        if (holding && r && !r->m_IsJump) {
+            m_driver.release();
+            holding = false;
+        }
+        const bool hold = m_holds && shouldHold(holding);
         if (trace && r && frame % 15 == 0) {
             const glm::vec3 at = r->object().transform().position();
             std::fprintf(stderr,

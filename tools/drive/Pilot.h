@@ -1,8 +1,9 @@
 #pragma once
-// Plays the level that the app has built, from the tap to play to the win or the lose screen, by pointer input alone:
-// a player who reads the road ahead and holds just long enough to clear what would hurt, and climbs to a raised
-// lane when it carries enough notes; or, as the idle player, one who never holds. It answers overlays and hints as a
-// patient player would, and never takes a continue.
+// Plays the level that the app has built, from the tap to play to the win or the lose screen, by pointer input alone,
+// as a good player would: it reads what the screen shows of the road ahead (the ground, and each thing by the kind
+// its look tells, with the worth that its size or colour shows) and weighs every press it could make now or a little
+// later against letting go, by the money and notes each would win or spend and whether it would survive. Or, as the
+// idle player, it never holds. It answers overlays and hints as a patient player would, and never takes a continue.
 
 #include <functional>
 #include <string>
@@ -36,12 +37,14 @@ public:
     Outcome play();
 
 private:
-    [[nodiscard]] bool shouldHold() const;
+    [[nodiscard]] bool shouldHold(bool holding);
 
     Driver& m_driver;
     bool m_holds;
     double m_every = 0;
     std::function<void(double)> m_call;
+    int m_looks = 0;
+    double m_boostSince = -1; // when the runner was seen to speed up, -1 while it runs at its own speed
 };
 
 } // namespace velmora

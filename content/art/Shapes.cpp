@@ -9,6 +9,15 @@ const MaterialPtr& plainMaterial() {
     return material;
 }
 
+const MaterialPtr& glowMaterial() {
+    static const MaterialPtr material = [] {
+        auto m = Material::make("Glow");
+        m->setUnlit(true);
+        return m;
+    }();
+    return material;
+}
+
 MaterialPtr tintMaterial(std::string name, Color colour) {
     return Material::make(std::move(name), colour);
 }

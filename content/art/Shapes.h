@@ -13,6 +13,8 @@ namespace velmora {
 
 /// The plain white material: the colour comes from the mesh, so renderers batch by mesh alone.
 const korvel::MaterialPtr& plainMaterial();
+/// The same, unlit: surfaces that glow at night keep their colour whatever the light.
+const korvel::MaterialPtr& glowMaterial();
 /// A material of its own colour times the vertex colours, for surfaces that change at run time (ground, cubes).
 korvel::MaterialPtr tintMaterial(std::string name, korvel::Color colour);
 

@@ -8,6 +8,7 @@
 #include "content/run/RunObjects.h"
 #include "content/scene/EnvironmentLighting.h"
 #include "content/world/Environments.h"
+#include "content/world/RoadLooks.h"
 #include "game/run/ChangeEnvoirments.h"
 #include "game/run/PlayerController.h"
 #include "game/screens/UIController.h"
@@ -215,6 +216,7 @@ void dressBackground(ChangeEnvoirments& environment, Handle<Object> sun) {
         environment.SkyBoxMaterial.push_back(look.sky);
     }
     for (const auto& material : groundMaterials()) environment.m_MaterialGrounds.push_back(material);
+    background.add<Roadside>().rows = roadsideRows();
     auto& lighting = background.add<EnvironmentLighting>();
     lighting.environment = environment;
     lighting.sun = sun;

@@ -23,15 +23,6 @@ constexpr float kFar = 520;            // half size of the ring of far scenery
 constexpr float kTopBelowRoad = -1.8f; // near scenery stays under the road's deck
 constexpr float kL = kLandLevel;
 
-const MaterialPtr& glowMaterial() {
-    static const MaterialPtr material = [] {
-        auto m = Material::make("Glow");
-        m->setUnlit(true);
-        return m;
-    }();
-    return material;
-}
-
 Color mix(Color a, Color b, float t) {
     return a + (b - a) * t;
 }

@@ -7,8 +7,10 @@
 #include "game/run/RunRandom.h"
 #include "game/run/finish/SuperFinish.h"
 #include "game/run/track/HotBG.h"
+#include "game/run/track/RoadDressing.h"
 #include "game/run/track/SelectObject.h"
 #include "game/run/track/TrollItem.h"
+#include "game/run/world/Roadside.h"
 #include "game/screens/UIController.h"
 #include "game/screens/estate/Item.h"
 #include "platform/animation/Animator.h"
@@ -181,6 +183,7 @@ void LoadMap::resetBillboards() {
     zadmix = 30;
     posSupperFinish = glm::vec3(0);
     listTurn4AddAdmix.clear();
+    m_billboardSpots.clear();
 }
 
 void LoadMap::Load(bool _isMan, bool _isTroll) {
@@ -238,6 +241,9 @@ void LoadMap::finishBuild() {
     if (m_ListPosRotate.empty()) Log::error("map: the level has no corner, so it has no length");
     for (const TurnCorner& turn : listTurn4AddAdmix) addAddMix(turn, true, turn.s);
     addAddMix({posSupperFinish.x, 0, posSupperFinish.z}, false, 0);
+    if (auto* bg = m_Bg.tryGet())
+        if (auto* roadside = bg->object().get<Roadside>())
+            roadside->lay(bg->GetIDBackGround(), ListOb4Pool, m_ListPosRotate, m_billboardSpots, m_finishRoot.tryGet());
     if (auto* r = runner()) {
         r->m_DistanceRequire = DistanceRequire();
         r->Init();
@@ -268,7 +274,12 @@ Handle<Object> LoadMap::placeRecord(const ObjectSave& record, bool _isMan, const
             Log::error("map: {} has no finish scene", record.nameObject);
         }
     } else if (startsWith(name, "Ground") || startsWith(name, "Rotate")) {
-        giveGround(*made, _mat);
+        // A piece dressed for each surroundings wears the level's; the material drawn for it is still drawn, so the
+        // run's random numbers stay as they were.
+        if (auto* road = made->get<RoadDressing>())
+            road->wear(m_Bg ? m_Bg->GetIDBackGround() : 0);
+        else
+            giveGround(*made, _mat);
     } else if (startsWith(name, "Stage")) {
         isAnchor = true;
     }
@@ -311,7 +322,10 @@ Handle<Object> LoadMap::LoadJS(const MapSaving& mapSaving, bool _isMan, const st
         if (auto door = parseDoor(text)) placeDoor(*door, _parent);
     for (const std::string& text : mapSaving.m_ListTrollItem)
         if (auto troll = parseTrollItemSave(text)) placeTroll(*troll, _isMan, _isTroll, _parent);
-    if (finish) posSupperFinish = finish->transform().position();
+    if (finish) {
+        posSupperFinish = finish->transform().position();
+        m_finishRoot = finish;
+    }
     return anchor;
 }
 
@@ -352,6 +366,7 @@ void LoadMap::ResetMap() {
     m_ListPosRotate.clear();
     // The last level's finish rests in the pool, where its handle still reads; no build may use it.
     m_SuperFinish.reset();
+    m_finishRoot.reset();
 }
 
 float LoadMap::DistanceRequire() const {
@@ -435,6 +450,7 @@ void LoadMap::addAddMix(TurnCorner pos, bool isturn, float ang) {
 
 void LoadMap::placeBillboard(AdCanvasSize size, std::string_view placement, glm::vec3 position) {
     PlayerController* r = runner();
+    m_billboardSpots.emplace_back(position.x, position.z);
     BaseAdCanvasObject* board = AdCanvasHelper::GenAd(size, std::string(placement), position.x, position.y, position.z,
                                                       false, 0, 0, 0, r ? &r->object() : nullptr, 1, false, -1);
     if (!board) return;

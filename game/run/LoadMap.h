@@ -1,8 +1,9 @@
 #pragma once
 // The level builder: turns map data into the objects of one level, all spawned from the level pool. Levels 1 to 20
 // are fixed maps; later levels chain stage chunks drawn at random and kept until the level is won. It recognises the
-// finish scene, route corners, ground pieces and chunk anchors by name, gives the ground the environment's material,
-// places billboards beside the road, measures the route for the progress bar and re-initialises the runner.
+// finish scene, route corners, ground pieces and chunk anchors by name, has the road wear the level's surroundings
+// and lays their props beside it, places billboards beside the road, measures the route for the progress bar and
+// re-initialises the runner.
 //
 // Bad map data never stops a build: a missing or unreadable asset or record, an unknown template, or an object that
 // lacks the component its name implies is logged once and skipped.
@@ -117,6 +118,10 @@ private:
     void placeBillboard(korvel::AdCanvasSize size, std::string_view placement, glm::vec3 position);
     void finishBuild();
     std::optional<MapSaving> readMap(const std::string& path) const;
+
+    // Kept clear of the roadside props: the finish scene's whole template, and where the billboards stand.
+    korvel::Handle<korvel::Object> m_finishRoot;
+    std::vector<glm::vec2> m_billboardSpots;
 };
 
 } // namespace velmora

@@ -82,7 +82,6 @@ std::shared_ptr<const UiBitmap> rasterise(const PaintedText& words) {
         request.style.outlineColor = rgb(kHouseInk);
         request.style.outlinePixels = words.outline > 0 ? std::max(1.0f, size * words.outline) : 0;
         request.style.align = TextAlign::Center;
-        request.style.wrapPixels = words.wrap;
         return cache->get(request);
     };
     auto bitmap = at(words.size);

@@ -41,8 +41,6 @@ struct PaintedText {
     float outline = 0.08f;
     /// Shrinks the words to this width in pixels; 0 lets them run.
     float maxWidth = 0;
-    /// Breaks lines at this width in pixels; 0 keeps one line.
-    int wrap = 0;
 };
 
 class PixelPainter {

@@ -68,8 +68,9 @@ struct Layout {
 
     void stars(float cx, float cy, float size) { p.text({"⭐⭐⭐⭐⭐  4.8", size, kWhite, 0.08f}, cx, cy); }
 
+    /// The game's line on one line, narrowed to the width rather than broken with a word left alone below.
     void line(float cx, float cy, float size, float width) {
-        p.text({std::string(game.des), size, kWhite, 0.08f, 0, static_cast<int>(width)}, cx, cy);
+        p.text({std::string(game.des), size, kWhite, 0.08f, width}, cx, cy);
     }
 
     /// A fat green button with a darker lower lip.
@@ -146,7 +147,7 @@ TestAdCreative paintTestAdCreative(const TestAdLook& look, const TestAdSpec& spe
         l.picture(w * 0.5f, h * 0.32f, std::min(w * 0.8f, h * 0.36f));
         l.name(w * 0.5f, h * 0.555f, std::min(w * 0.13f, h * 0.07f), w * 0.88f);
         l.stars(w * 0.5f, h * 0.615f, std::min(w * 0.055f, h * 0.03f));
-        l.line(w * 0.5f, h * 0.685f, std::min(w * 0.05f, h * 0.028f), w * 0.8f);
+        l.line(w * 0.5f, h * 0.685f, std::min(w * 0.05f, h * 0.028f), w * 0.88f);
         l.action(w * 0.5f, h * 0.785f, w * 0.72f, std::min(w * 0.16f, h * 0.075f), "PLAY FREE");
         tag = {w * 0.1f, h * 0.85f, w * 0.8f, h * 0.04f};
     } else {

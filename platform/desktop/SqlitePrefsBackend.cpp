@@ -224,13 +224,13 @@ std::optional<PrefMap> SqlitePrefsBackend::openChecked() {
         m_db.reset();
         if (!error.damaged() || !moveAside(error.what(), rescued.size())) throw;
     }
-    openForWriting();
-    if (!rescued.empty()) {
-        PrefsBatch batch;
-        for (const auto& [key, value] : rescued) batch.changes.emplace(key, value);
-        // Should this fail, the rows are still played this session, and the commits say why they are not saved.
-        commit(batch);
-    }
+    for (const auto& [key, value] : rescued) m_rescued.changes.emplace(key, value);
+    // The first commit makes the fresh file; should that fail, the rescued rows go with every later commit until one
+    // is saved, as they are no longer anywhere else but in the file set aside.
+    if (m_rescued.empty())
+        openForWriting();
+    else
+        commit({});
     return rescued;
 }
 
@@ -298,6 +298,17 @@ bool SqlitePrefsBackend::moveAside(const std::string& problem, std::size_t rescu
 }
 
 PrefsCommit SqlitePrefsBackend::commit(const PrefsBatch& batch) {
+    if (m_rescued.empty()) return write(batch);
+    // The rows rescued from a damaged file come first, and the game's own writes over them.
+    PrefsBatch merged = batch.clearAll ? PrefsBatch{} : m_rescued;
+    merged.clearAll = batch.clearAll;
+    for (const auto& [key, value] : batch.changes) merged.changes.insert_or_assign(key, value);
+    PrefsCommit result = write(merged);
+    if (result.saved) m_rescued = {};
+    return result;
+}
+
+PrefsCommit SqlitePrefsBackend::write(const PrefsBatch& batch) {
     try {
         if (!m_db) {
             // A file found damaged only now stays where it is until the next start: moving it aside here would

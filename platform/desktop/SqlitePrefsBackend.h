@@ -43,9 +43,14 @@ private:
     /// rows could be rescued.
     bool moveAside(const std::string& problem, std::size_t rescuedRows);
 
+    /// Applies the batch in one transaction.
+    PrefsCommit write(const PrefsBatch& batch);
+
     std::filesystem::path m_file;
     Options m_options;
     std::unique_ptr<Connection> m_db;
+    /// Rows read from a damaged file that the fresh one does not hold yet.
+    PrefsBatch m_rescued;
 };
 
 } // namespace korvel

@@ -33,7 +33,8 @@ namespace {
 /// The models are built about 5 units across; the estate is laid out in tens of units.
 constexpr float kModelScale = 8;
 constexpr float kBelowTheLevel = -4000;
-constexpr glm::vec3 kPanStart{50, 300, -415};
+// A little left of the garden's middle, so that the stars of the items on its left stay on the screen.
+constexpr glm::vec3 kPanStart{44, 300, -415};
 constexpr glm::vec3 kCameraStart{2, 310, -420};
 constexpr glm::vec3 kCameraAngles{30, 0, 0};
 constexpr float kCameraFieldOfView = 20;
@@ -41,6 +42,7 @@ constexpr float kFarPlane = 3200;
 constexpr float kHitSize = 42;
 constexpr float kArrowHeight = 58;
 constexpr float kStarsHeight = 50;
+constexpr glm::vec2 kStarPill{236, 84};
 constexpr float kWorldCanvasScale = 0.1f;
 
 std::string lookTemplate(std::size_t index, int level) {
@@ -68,13 +70,15 @@ Handle<Object> worldCanvas(const char* name, Object& parent, glm::vec2 size, glm
 
 void buildStars(Item& item, Object& holder) {
     // The canvas carries the world scale; the stars inside it grow and shrink between 0 and 1.
-    Handle<Object> canvas = worldCanvas("StarCanvas", holder, {330, 110}, {0, kStarsHeight, 0}, kCameraAngles);
+    // Narrow enough that an item near the view's edge, or the tutorial's close-up, keeps its stars whole and clear
+    // of the back button.
+    Handle<Object> canvas = worldCanvas("StarCanvas", holder, kStarPill, {0, kStarsHeight, 0}, kCameraAngles);
     Handle<Object> stars = screens::stretched("CanvasStar", canvas).object();
-    RectTransform& pill = screens::place("Pill", stars, {330, 110});
-    screens::shape(pill, screens::color::kPill, 55);
+    RectTransform& pill = screens::place("Pill", stars, kStarPill);
+    screens::shape(pill, screens::color::kPill, kStarPill.y / 2);
     for (int i = 0; i < 3; ++i) {
-        Image& star = screens::iconImage(fmt::format("Star{}", i), stars, i == 0 ? "star" : "staroff", 92,
-                                         {-100 + 100.0f * static_cast<float>(i), 0});
+        Image& star = screens::iconImage(fmt::format("Star{}", i), stars, i == 0 ? "star" : "staroff", 70,
+                                         {-74 + 74.0f * static_cast<float>(i), 0});
         item.imageStar[static_cast<std::size_t>(i)] = star;
     }
     item.CanvasStar = stars;

@@ -24,6 +24,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace velmora {
 
 using namespace korvel;
@@ -33,8 +35,7 @@ namespace {
 /// The models are built about 5 units across; the estate is laid out in tens of units.
 constexpr float kModelScale = 8;
 constexpr float kBelowTheLevel = -4000;
-// A little left of the garden's middle, so that the stars of the items on its left stay on the screen.
-constexpr glm::vec3 kPanStart{44, 300, -415};
+constexpr glm::vec3 kPanStart{50, 300, -415};
 constexpr glm::vec3 kCameraStart{2, 310, -420};
 constexpr glm::vec3 kCameraAngles{30, 0, 0};
 constexpr float kCameraFieldOfView = 20;
@@ -43,6 +44,11 @@ constexpr float kHitSize = 42;
 constexpr float kArrowHeight = 58;
 constexpr float kStarsHeight = 50;
 constexpr glm::vec2 kStarPill{236, 84};
+/// The stars of an item off the garden's middle lean towards it, by a share of the distance up to a limit, so that
+/// those of the items nearest the view's edges stay whole on the screen.
+constexpr float kGardenMiddleX = 45;
+constexpr float kStarsLean = 0.1f;
+constexpr float kStarsMostLean = 8;
 constexpr float kWorldCanvasScale = 0.1f;
 
 std::string lookTemplate(std::size_t index, int level) {
@@ -68,11 +74,12 @@ Handle<Object> worldCanvas(const char* name, Object& parent, glm::vec2 size, glm
     return rect.object();
 }
 
-void buildStars(Item& item, Object& holder) {
+void buildStars(Item& item, Object& holder, float itemX) {
     // The canvas carries the world scale; the stars inside it grow and shrink between 0 and 1.
     // Narrow enough that an item near the view's edge, or the tutorial's close-up, keeps its stars whole and clear
     // of the back button.
-    Handle<Object> canvas = worldCanvas("StarCanvas", holder, kStarPill, {0, kStarsHeight, 0}, kCameraAngles);
+    const float lean = std::clamp((kGardenMiddleX - itemX) * kStarsLean, -kStarsMostLean, kStarsMostLean);
+    Handle<Object> canvas = worldCanvas("StarCanvas", holder, kStarPill, {lean, kStarsHeight, 0}, kCameraAngles);
     Handle<Object> stars = screens::stretched("CanvasStar", canvas).object();
     RectTransform& pill = screens::place("Pill", stars, kStarPill);
     screens::shape(pill, screens::color::kPill, kStarPill.y / 2);
@@ -151,7 +158,7 @@ Item& buildItem(BuildingScreen& screen, Object& items, std::size_t index, Handle
 
     buildGlow(*holder);
     item.FXUpgrade.emplace_back(buildSparkles(*holder));
-    buildStars(item, *holder);
+    buildStars(item, *holder, spot.x);
     estate::buildUpgradeCanvas(screen, item, camera, hit);
     return item;
 }

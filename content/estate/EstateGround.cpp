@@ -82,12 +82,12 @@ MeshPtr groundMesh() {
             b.colour(rgb(0xFFE066)).at({at.x - 4, 7, at.y - 5}).sphere(2, 6, 4);
         }
         // Flower borders along the main path, and garden trees inside the walls, clear of the decorations.
-        const Color borders[] = {kFlower, rgb(0xFFE066), rgb(0xFFFFFF)};
+        const Color borders[] = {kFlower, rgb(0xFFE066), rgb(0xFF8A2B)};
         for (int i = 0; i < 26; ++i) {
             const float z = -66 + 18.0f * static_cast<float>(i);
             if (z > 10 && z < 76) continue; // the fountain's round
             for (float x : {25.0f, 55.0f})
-                b.colour(borders[static_cast<std::size_t>(i) % std::size(borders)]).at({x, 1.6f, z}).sphere(2.4f, 6, 4);
+                b.colour(borders[static_cast<std::size_t>(i) % std::size(borders)]).at({x, 1.2f, z}).sphere(1.5f, 6, 4);
         }
         const glm::vec2 gardenTrees[] = {{-105, 70}, {-108, 200}, {-105, 300}, {-100, 400}, {205, 110},
                                          {208, 240}, {205, 380},  {-10, 540},  {95, 540},   {-15, 95}};

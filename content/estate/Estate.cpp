@@ -24,6 +24,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace velmora {
 
 using namespace korvel;
@@ -41,6 +43,12 @@ constexpr float kFarPlane = 3200;
 constexpr float kHitSize = 42;
 constexpr float kArrowHeight = 58;
 constexpr float kStarsHeight = 50;
+constexpr glm::vec2 kStarPill{236, 84};
+/// The stars of an item off the garden's middle lean towards it, by a share of the distance up to a limit, so that
+/// those of the items nearest the view's edges stay whole on the screen.
+constexpr float kGardenMiddleX = 45;
+constexpr float kStarsLean = 0.1f;
+constexpr float kStarsMostLean = 8;
 constexpr float kWorldCanvasScale = 0.1f;
 
 std::string lookTemplate(std::size_t index, int level) {
@@ -66,15 +74,18 @@ Handle<Object> worldCanvas(const char* name, Object& parent, glm::vec2 size, glm
     return rect.object();
 }
 
-void buildStars(Item& item, Object& holder) {
+void buildStars(Item& item, Object& holder, float itemX) {
     // The canvas carries the world scale; the stars inside it grow and shrink between 0 and 1.
-    Handle<Object> canvas = worldCanvas("StarCanvas", holder, {330, 110}, {0, kStarsHeight, 0}, kCameraAngles);
+    // Narrow enough that an item near the view's edge, or the tutorial's close-up, keeps its stars whole and clear
+    // of the back button.
+    const float lean = std::clamp((kGardenMiddleX - itemX) * kStarsLean, -kStarsMostLean, kStarsMostLean);
+    Handle<Object> canvas = worldCanvas("StarCanvas", holder, kStarPill, {lean, kStarsHeight, 0}, kCameraAngles);
     Handle<Object> stars = screens::stretched("CanvasStar", canvas).object();
-    RectTransform& pill = screens::place("Pill", stars, {330, 110});
-    screens::shape(pill, screens::color::kPill, 55);
+    RectTransform& pill = screens::place("Pill", stars, kStarPill);
+    screens::shape(pill, screens::color::kPill, kStarPill.y / 2);
     for (int i = 0; i < 3; ++i) {
-        Image& star = screens::iconImage(fmt::format("Star{}", i), stars, i == 0 ? "star" : "staroff", 92,
-                                         {-100 + 100.0f * static_cast<float>(i), 0});
+        Image& star = screens::iconImage(fmt::format("Star{}", i), stars, i == 0 ? "star" : "staroff", 70,
+                                         {-74 + 74.0f * static_cast<float>(i), 0});
         item.imageStar[static_cast<std::size_t>(i)] = star;
     }
     item.CanvasStar = stars;
@@ -147,7 +158,7 @@ Item& buildItem(BuildingScreen& screen, Object& items, std::size_t index, Handle
 
     buildGlow(*holder);
     item.FXUpgrade.emplace_back(buildSparkles(*holder));
-    buildStars(item, *holder);
+    buildStars(item, *holder, spot.x);
     estate::buildUpgradeCanvas(screen, item, camera, hit);
     return item;
 }

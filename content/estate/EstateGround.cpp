@@ -81,6 +81,26 @@ MeshPtr groundMesh() {
             b.colour(kFlower).at({at.x + 5, 8, at.y - 4}).sphere(2.2f, 6, 4);
             b.colour(rgb(0xFFE066)).at({at.x - 4, 7, at.y - 5}).sphere(2, 6, 4);
         }
+        // Flower borders along the main path, and garden trees inside the walls, clear of the decorations.
+        const Color borders[] = {kFlower, rgb(0xFFE066), rgb(0xFF8A2B)};
+        for (int i = 0; i < 26; ++i) {
+            const float z = -66 + 18.0f * static_cast<float>(i);
+            if (z > 10 && z < 76) continue; // the fountain's round
+            for (float x : {25.0f, 55.0f})
+                b.colour(borders[static_cast<std::size_t>(i) % std::size(borders)]).at({x, 1.2f, z}).sphere(1.5f, 6, 4);
+        }
+        const glm::vec2 gardenTrees[] = {{-105, 70}, {-108, 200}, {-105, 300}, {-100, 400}, {205, 110},
+                                         {208, 240}, {205, 380},  {-10, 540},  {95, 540},   {-15, 95}};
+        for (std::size_t i = 0; i < std::size(gardenTrees); ++i)
+            tree(b, {gardenTrees[i].x, 0, gardenTrees[i].y}, 0.9f, i % 3 == 1);
+        const glm::vec2 beds[] = {{-55, -45}, {135, -50}, {100, 200}, {-10, 440}};
+        for (const glm::vec2 bed : beds) {
+            b.colour(kTrunk).at({bed.x, 1, bed.y}).roundedBox({30, 2, 14}, 1, 1);
+            for (int k = 0; k < 5; ++k)
+                b.colour(borders[static_cast<std::size_t>(k) % std::size(borders)])
+                    .at({bed.x - 10 + 5.0f * static_cast<float>(k), 3, bed.y + (k % 2 == 0 ? -2.0f : 2.0f)})
+                    .sphere(2.6f, 6, 4);
+        }
         // Woods outside the walls.
         for (int i = 0; i < 18; ++i) {
             const float z = -300 + 75.0f * static_cast<float>(i);

@@ -27,6 +27,8 @@ constexpr int kCloudOrder = 5;
 /// The pay button stands up and to the right of its item, where the tutorial hand points.
 constexpr glm::vec2 kPayBesideItem{173, 84};
 constexpr glm::vec2 kPayButton{220, 96};
+/// The hand's words sit below its finger, clear of what it points at.
+constexpr glm::vec2 kHandWordsAt{30, -120};
 constexpr glm::vec2 kTopLeft{0, 1};
 constexpr glm::vec2 kBottomRight{1, 0};
 constexpr float kCloudSeconds = 0.7f;
@@ -126,6 +128,13 @@ void buildEstateUi(BuildingScreen& screen) {
     RectTransform& hand = place("HandTut", root.object(), {120, 120}, {0.5f, 0.5f}, {-67, -56});
     hand.object().add<Image>().setSprite(icon("hand"));
     hand.object().get<Image>()->setRaycastTarget(false);
+    RectTransform& upright = place("Upright", hand.object(), {0, 0});
+    RectTransform& bubble = place("Words", upright.object(), {290, 72}, {0.5f, 0.5f}, kHandWordsAt);
+    shape(bubble, color::kCard, 36).setRaycastTarget(false);
+    Text& words = label("Text", bubble.object(), "", 32, {266, 60}, {0, 0}, Ink::OnCard);
+    words.setShrinkToFit(true);
+    words.setRaycastTarget(false);
+    screen.HandTutText = words;
     hand.object().setActive(false);
     screen.HandTut = hand;
     root.object().setActive(false);

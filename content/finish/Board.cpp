@@ -38,6 +38,7 @@ constexpr float kYardHalf = 5;
 constexpr float kEntrance = 2.6f;
 constexpr float kFill = 1;
 constexpr float kEmpty = 0.02f;
+constexpr float kStickTravel = 150;
 
 using Look = std::function<void(MeshBuilder&)>;
 
@@ -166,6 +167,15 @@ void item(Object& yard, int id, const ItemLooks& looks) {
     text.setOutlineColor(palette::kNavy);
     text.setOutlineWidth(4);
     it.m_CurrStatusText = text;
+    // Under the price, and a child of it, so that it hides with the price once the item is complete.
+    RectTransform& track = screens::place("Progress", textRect.object(), {240, 26}, {0.5f, 0.5f}, {0, -56});
+    screens::shape(track, palette::kNavy, 13).setRaycastTarget(false);
+    Image& fill = screens::shape(screens::place("Fill", track.object(), {232, 18}), palette::kGo, 9);
+    fill.setRaycastTarget(false);
+    fill.setType(Image::Type::Filled);
+    fill.setFillMethod(Image::FillMethod::Horizontal);
+    fill.setFillAmount(0);
+    it.m_ProgressBar = fill;
     // One canvas unit is one unit here, which is how far apart the stars stand.
     Object& stars = worldLabelCanvas(holder, "Stars", {0, 1.0f, 0}, 1, {3, 1});
     for (int i = 0; i < 3; ++i) {
@@ -221,19 +231,25 @@ void walls(Object& yard, BuildingFinishBoard& board) {
 void controls(Object& yard, BuildingFinishBoard& board) {
     auto canvas = Object::create("BoardCanvas", Handle<Object>(yard));
     canvas->add<Canvas>().setSortingOrder(4);
+    // A light ring rather than a dark disc, so that the yard shows through where the stick stands; the stick's
+    // travel stays what a 300-unit pad gives.
     RectTransform& area = screens::place("JoystickArea", canvas, {360, 360}, {0.5f, 0}, {0, 330});
-    RectTransform& pad = screens::place("joystick", area.object(), {300, 300});
-    screens::shape(pad, screens::color::kPill, 150);
+    RectTransform& pad = screens::place("joystick", area.object(), {260, 260});
+    screens::shape(pad, {1, 1, 1, 0.28f}, 130);
+    RectTransform& ring = screens::place("Ring", pad.object(), {244, 244});
+    screens::shape(ring, {0x1E / 255.0f, 0x28 / 255.0f, 0x50 / 255.0f, 0.22f}, 122).setRaycastTarget(false);
     auto& stick = pad.object().add<Joystick>();
-    RectTransform& knob = screens::place("Knob", pad.object(), {130, 130});
-    screens::shape(knob, screens::color::kCalm, 65).setRaycastTarget(false);
+    stick.setRange(kStickTravel);
+    RectTransform& knob = screens::place("Knob", pad.object(), {112, 112});
+    screens::shape(knob, screens::color::kCalm, 56).setRaycastTarget(false);
     stick.setHandle(knob);
     board.joystick = stick;
     RectTransform& hand = screens::place("m_TutHandle", canvas, {120, 120}, {0.5f, 0}, {70, 260});
     screens::iconImage("Hand", hand.object(), "hand", 110).setRaycastTarget(false);
     screens::label("Hint", hand.object(), "MOVE ONTO THE PADS!", 44, {620, 70}, {-70, 250});
     board.m_TutHandle = hand.object();
-    Button& done = screens::fatButton("DoneClick", canvas, {300, 120}, {0.5f, 1}, {0, -330}, screens::color::kGo,
+    // Left of the run's money counter and below the level bar, so that it covers neither.
+    Button& done = screens::fatButton("DoneClick", canvas, {210, 110}, {0, 1}, {118, -300}, screens::color::kGo,
                                       "arrowright", "DONE");
     done.onClick.subscribe(Owner(board), [&board] { board.DoneClick(); });
 }
@@ -243,12 +259,14 @@ void controls(Object& yard, BuildingFinishBoard& board) {
 void buildingBoard(Object& house) {
     // The yard lives in the finish scene's space, under house 5 so that it shows with it.
     Object& yard = child(house, "Board", -house.transform().localPosition());
+    // A mown lawn with a paved walk from the gate, so that the pads and what stands on them stand out.
     MeshBuilder floor;
-    floor.colour(rgb(0xE6E2DA))
+    floor.colour(rgb(0x8FD46A))
         .at({0, 0.01f, (kYardNear + kYardFar) / 2})
         .box({2 * kYardHalf, 0.02f, kYardFar - kYardNear});
     for (float z = kYardNear + 1; z < kYardFar; z += 2)
-        floor.colour(rgb(0xD4CEC2)).at({0, 0.022f, z}).box({2 * kYardHalf, 0.004f, 0.06f});
+        floor.colour(rgb(0x7DC75A)).at({0, 0.022f, z}).box({2 * kYardHalf, 0.004f, 1});
+    floor.colour(rgb(0xF1DDB0)).at({0, 0.026f, (kYardNear + kYardFar) / 2}).box({1.4f, 0.004f, kYardFar - kYardNear});
     addMesh(yard, "Yard", floor.build()).get<MeshRenderer>()->setCastShadows(false);
     Object& entrance = child(yard, "Entrance", {0, 0, kEntrance});
     parts::trigger(entrance, "Untagged", {kRoadWidth, 3, 0.4f}, {0, 1.5f, 0});

@@ -12,16 +12,42 @@ using namespace korvel;
 namespace {
 
 /// The chart is drawn in units of 0 to 800 and shown at this share of that height.
-constexpr float kChartScale = 0.6f;
-constexpr float kChartBottom = -310;
+constexpr float kChartScale = 0.48f;
+constexpr float kChartBottom = -282;
+/// The navy back reaches this far beyond the chart above and below.
+constexpr float kChartPadding = 38;
+/// The card keeps clear of the gold counter above it and of the banner below it.
+constexpr float kCardHeight = 960;
+constexpr float kCardY = -20;
+constexpr float kButtonsY = 210;
+constexpr glm::vec2 kTradeButton{300, 120};
+constexpr Color kBoughtTint{0xFF / 255.0f, 0xE0 / 255.0f, 0x8A / 255.0f, 1};
+constexpr Color kSoldTint{0xFF / 255.0f, 0xCF / 255.0f, 0xA6 / 255.0f, 1};
+constexpr Color kHoldTint{0xCF / 255.0f, 0xE6 / 255.0f, 1, 1};
 constexpr Color kChartBack{0x1E / 255.0f, 0x28 / 255.0f, 0x50 / 255.0f, 1};
 constexpr Color kGrid{1, 1, 1, 0.12f};
 constexpr Color kLine{0x3E / 255.0f, 0xCF / 255.0f, 0x5E / 255.0f, 1};
 
+/// A thin white line at the price now, with its tag at the chart's right edge; the tag undoes the chart's squash.
+void priceLine(UpdateStock& stock, Handle<Object> area) {
+    RectTransform& line = makeUiObject("m_LinePrice", area);
+    line.setAnchors({0, 0}, {1, 0});
+    line.setPivot({0.5f, 0.5f});
+    line.setSizeDelta({0, 4});
+    shape(line, {1, 1, 1, 0.45f}, 0).setRaycastTarget(false);
+    RectTransform& tag = place("Tag", line.object(), {104, 46}, {1, 0.5f}, {-6, 0});
+    tag.transform().setLocalScale({1, 1 / kChartScale, 1});
+    shape(tag, color::kCard, 23).setRaycastTarget(false);
+    Text& price = label("m_PriceTxt", tag.object(), "441", 30, {96, 42}, {0, 0}, Ink::OnCard);
+    price.setShrinkToFit(true);
+    stock.m_PriceTxt = &price;
+    stock.m_LinePrice = &line;
+}
+
 void chart(UpdateStock& stock, Handle<Object> screen) {
     RectTransform& back = makeUiObject("ChartBack", screen);
     back.setAnchors({0, 0.5f}, {1, 0.5f});
-    back.setSizeDelta({-60, UpdateStock::kHighest * kChartScale + 80});
+    back.setSizeDelta({-60, UpdateStock::kHighest * kChartScale + 2 * kChartPadding});
     back.setAnchoredPosition({0, kChartBottom + UpdateStock::kHighest * kChartScale / 2});
     shape(back, kChartBack, 30).setRaycastTarget(false);
     for (int row = 1; row < 4; ++row) {
@@ -62,43 +88,59 @@ void chart(UpdateStock& stock, Handle<Object> screen) {
     };
     stock.m_LineBuy = marker("m_LineBuy", color::kGold);
     stock.m_LineSell = marker("m_LineSell", color::kOffer);
+    priceLine(stock, area.object());
 }
 
+/// What was bought and sold this game, and what the shares held are worth now, in tinted pills over the chart.
 void totals(UpdateStock& stock, Handle<Object> screen) {
-    const auto total = [&](const char* name, const char* caption, float x, Color colour) {
-        RectTransform& pill = place(std::string(name) + "Pill", screen, {300, 110}, {0.5f, 0.5f}, {x, 270});
-        shape(pill, color::kPill, 30).setRaycastTarget(false);
-        label("Caption", pill.object(), caption, 28, {280, 40}, {0, 28}).setColor(colour);
-        RectTransform& row = place("Amount", pill.object(), {280, 56}, {0.5f, 0.5f}, {0, -18});
-        iconImage("Coin", row.object(), "coin", 46, {-100, 0});
-        Text& text = label(name, row.object(), "0", 40, {200, 56}, {30, 0});
+    const auto total = [&](const char* name, const char* caption, float x, Color tint) {
+        RectTransform& pill = place(std::string(name) + "Pill", screen, {206, 100}, {0.5f, 0.5f}, {x, 215});
+        shape(pill, tint, 28).setRaycastTarget(false);
+        label("Caption", pill.object(), caption, 26, {190, 36}, {0, 24}, Ink::OnCard);
+        RectTransform& row = place("Amount", pill.object(), {190, 50}, {0.5f, 0.5f}, {0, -18});
+        iconImage("Coin", row.object(), "coin", 40, {-70, 0});
+        Text& text = label(name, row.object(), "0", 34, {136, 48}, {24, 0}, Ink::OnCard);
         text.setAlignment(TextAnchor::MiddleLeft);
         text.setShrinkToFit(true); // up to ten digits
         return &text;
     };
-    stock.m_BuyMoneyTxt = total("m_BuyMoneyTxt", "BOUGHT", -170, color::kGold);
-    stock.m_SellMoneyTxt = total("m_SellMoneyTxt", "SOLD", 170, color::kOffer);
+    stock.m_BuyMoneyTxt = total("m_BuyMoneyTxt", "BOUGHT", -218, kBoughtTint);
+    stock.m_HoldTxt = total("m_HoldTxt", "HOLDING", 0, kHoldTint);
+    stock.m_SellMoneyTxt = total("m_SellMoneyTxt", "SOLD", 218, kSoldTint);
+}
+
+/// The price of a buy, said before the first press.
+void requirement(Handle<Object> screen) {
+    RectTransform& need = place("Requirement", screen, {420, 52}, {0.5f, 0.5f}, {0, 300});
+    shape(need, kBoughtTint, 26).setRaycastTarget(false);
+    iconImage("Coin", need.object(), "coin", 42, {-176, 0});
+    label("Text", need.object(), "EACH BUY COSTS 500", 28, {340, 44}, {20, 0}, Ink::OnCard);
 }
 
 void controls(UpdateStock& stock, Handle<Object> screen) {
-    Button& buy = fatButton("m_BuyBtn", screen, {300, 130}, {0.5f, 0}, {-170, 200}, color::kGo, "coin", "BUY 500");
+    Button& buy = fatButton("m_BuyBtn", screen, kTradeButton, {0.5f, 0}, {-170, kButtonsY}, color::kGo, "coin", "BUY");
     buy.object().setActive(false);
     stock.m_BuyBtn = &buy;
-    Button& sell = fatButton("m_SellBtn", screen, {300, 130}, {0.5f, 0}, {170, 200}, color::kOffer, "chart", "SELL");
+    Button& sell =
+        fatButton("m_SellBtn", screen, kTradeButton, {0.5f, 0}, {170, kButtonsY}, color::kOffer, "chart", "SELL");
     sell.object().setActive(false);
     stock.m_SellBtn = &sell;
 
-    Button& free = fatButton("m_BtnFreeStock", screen, {420, 130}, {0.5f, 0}, {0, 200}, color::kGo, "play", "PLAY");
+    Button& free =
+        fatButton("m_BtnFreeStock", screen, {420, 120}, {0.5f, 0}, {0, kButtonsY}, color::kGo, "play", "PLAY");
     RectTransform& count = place("Count", free.object(), {80, 60}, {1, 1}, {-24, -4});
     shape(count, color::kDanger, 30).setRaycastTarget(false);
     stock.m_FreeStockTxt = &label("m_FreeStockTxt", count.object(), "3", 36, {76, 56});
     stock.m_BtnFreeStock = &free;
 
-    Button& ad = fatButton("m_BtnAdsStock", screen, {420, 130}, {0.5f, 0}, {0, 200}, color::kOffer, "play", "PLAY");
+    Button& ad =
+        fatButton("m_BtnAdsStock", screen, {420, 120}, {0.5f, 0}, {0, kButtonsY}, color::kOffer, "play", "PLAY");
     videoBadge(ad.object());
-    RectTransform& next = place("NextFree", ad.object(), {420, 50}, {0.5f, 0}, {0, -40});
-    label("Caption", next.object(), "FREE GAMES IN", 28, {220, 44}, {-80, 0});
-    stock.m_TimeFreeStockTxt = &label("m_TimeFreeStockTxt", next.object(), "00:00:00", 30, {150, 44}, {110, 0});
+    // Above the button, between it and the chart: below it would lie on the banner.
+    RectTransform& next = place("NextFree", ad.object(), {420, 40}, {0.5f, 1}, {0, 32});
+    label("Caption", next.object(), "FREE GAMES IN", 26, {220, 40}, {-70, 0}, Ink::OnCard);
+    stock.m_TimeFreeStockTxt =
+        &label("m_TimeFreeStockTxt", next.object(), "00:00:00", 28, {150, 40}, {110, 0}, Ink::OnCard);
     ad.object().setActive(false);
     stock.m_BtnAdsStock = &ad;
 
@@ -132,11 +174,12 @@ void buildStock(UIController& ui, Handle<Object> canvas) {
     // The menu stays open under the market: the card keeps its buttons out of the way.
     RectTransform& board = makeUiObject("Board", screen.object());
     board.setAnchors({0, 0.5f}, {1, 0.5f});
-    board.setSizeDelta({-30, 990});
-    board.setAnchoredPosition({0, -35});
+    board.setSizeDelta({-30, kCardHeight});
+    board.setAnchoredPosition({0, kCardY});
     shape(board, color::kCard, 36);
-    label("Title", screen.object(), "STOCK MARKET", 60, {440, 80}, {0, 410}, Ink::OnCard);
-    label("Hint", screen.object(), "Buy low, sell high!", 34, {560, 50}, {0, 350}, Ink::OnCard);
+    label("Title", screen.object(), "STOCK MARKET", 60, {440, 80}, {0, 412}, Ink::OnCard);
+    label("Hint", screen.object(), "Buy low, sell high!", 32, {560, 44}, {0, 356}, Ink::OnCard);
+    requirement(screen.object());
     auto& stock = screen.object().add<UpdateStock>();
     totals(stock, screen.object());
     chart(stock, screen.object());

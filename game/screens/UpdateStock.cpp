@@ -117,6 +117,24 @@ void UpdateStock::Init() {
     m_IsStart = false;
     showObjectOf(m_LineBuy, false);
     showObjectOf(m_LineSell, false);
+    // The chart opens on its first point, so that the price a game starts at is seen before PLAY.
+    if (!m_listPoint.empty())
+        if (auto* first = m_listPoint.front().tryGet(); first && first->object().childCount() > 0)
+            first->object().child(0).setActive(true);
+    showReadouts();
+}
+
+// Before a game the price shown is the one it starts at; during one, the price the chart has reached.
+void UpdateStock::showReadouts() {
+    const float price = m_IsStart ? m_ValueStock : m_points[0].y;
+    if (auto* line = m_LinePrice.tryGet()) {
+        line->setAnchoredPosition({line->anchoredPosition().x, price});
+        line->object().setActive(true);
+    }
+    if (auto* text = m_PriceTxt.tryGet()) text->setText(std::to_string(static_cast<int>(std::lround(price))));
+    const double worth = static_cast<double>(price) * static_cast<double>(m_SharesNum);
+    if (auto* text = m_HoldTxt.tryGet())
+        text->setText(std::to_string(worth >= INT_MAX ? INT_MAX : static_cast<int>(std::lround(worth))));
 }
 
 void UpdateStock::RandomStock() {
@@ -207,6 +225,7 @@ void UpdateStock::onUpdate() {
         fill = segment->fillAmount();
     }
     m_ValueStock = m_points[_i].y + (m_points[_i + 1].y - m_points[_i].y) * fill;
+    showReadouts();
     if (m_timeUpdate > 0) return;
     m_timeUpdate = kStepSeconds;
     if (auto* point = m_listPoint.at(static_cast<std::size_t>(_i)).tryGet(); point && point->object().childCount() > 0)
@@ -253,6 +272,7 @@ void UpdateStock::BuyShares() {
     if (auto* text = m_BuyMoneyTxt.tryGet()) text->setText(std::to_string(m_BuyTotal));
     if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(-kShareLot, false);
     moveMarker(m_LineBuy);
+    showReadouts();
 }
 
 void UpdateStock::SellShares() {
@@ -264,6 +284,7 @@ void UpdateStock::SellShares() {
     if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(saturatedGain(amount), false);
     m_SharesNum = 0;
     moveMarker(m_LineSell);
+    showReadouts();
 }
 
 void UpdateStock::moveMarker(const Handle<RectTransform>& line) {

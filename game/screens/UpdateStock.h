@@ -44,6 +44,10 @@ public:
     /// Horizontal lines at the price of the last buy and sale; child 0 marks where along the chart.
     korvel::Handle<korvel::RectTransform> m_LineBuy;
     korvel::Handle<korvel::RectTransform> m_LineSell;
+    /// The price now, from the first frame: a line across the chart with its tag, and what the shares held are worth.
+    korvel::Handle<korvel::RectTransform> m_LinePrice;
+    korvel::Handle<korvel::Text> m_PriceTxt;
+    korvel::Handle<korvel::Text> m_HoldTxt;
 
     bool m_IsStart = false;
     int _i = 0;
@@ -80,6 +84,7 @@ protected:
 private:
     void endGame();
     void moveMarker(const korvel::Handle<korvel::RectTransform>& line);
+    void showReadouts();
     [[nodiscard]] bool enoughGold() const;
     [[nodiscard]] korvel::Object* resultPopup() const;
 

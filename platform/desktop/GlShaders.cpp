@@ -163,7 +163,10 @@ void main() {
     base *= texture(u_texture, v_uv);
 #endif
 #ifdef FILL
-    if (v_height > u_fill) base.rgb = vec3(dot(base.rgb, vec3(0.3, 0.59, 0.11))) * 0.55 + 0.3;
+    // What is not yet paid for keeps its colours, pale, so that the thing reads as itself; a gold line marks how far
+    // it is filled.
+    if (u_fill < 0.995 && abs(v_height - u_fill) < 0.025) base.rgb = vec3(1.0, 0.79, 0.2);
+    else if (v_height > u_fill) base.rgb = mix(base.rgb, vec3(0.97, 0.95, 0.92), 0.62);
 #endif
     vec3 colour = base.rgb;
     float d = gl_FragCoord.z;

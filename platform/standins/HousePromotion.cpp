@@ -3,6 +3,8 @@
 #include "platform/core/Json.h"
 #include "platform/standins/HouseArt.h"
 
+#include <tuple>
+
 namespace korvel {
 namespace {
 
@@ -23,11 +25,43 @@ PixelImage vertical(const HouseGame& game) {
     return canvas.take();
 }
 
+/// The icon's own picture, filling the tile without a word: a coin tower, a jelly car, or a hopper over clouds.
+void iconPicture(PixelPainter& canvas, const HouseGame& game, float size) {
+    const float u = size / 100;
+    const float mid = size / 2;
+    if (game.slug == "tower") {
+        for (int i = 0; i < 5; ++i) {
+            const float cx = mid + static_cast<float>(i % 2 == 0 ? -3 : 3) * u;
+            const float cy = mid + (24 - static_cast<float>(i) * 12) * u;
+            canvas.disc(cx, cy + 3 * u, 21 * u, kHouseInk);
+            canvas.disc(cx, cy, 20 * u, 0xC98A12);
+            canvas.disc(cx, cy - 3 * u, 18 * u, game.motif);
+        }
+        canvas.disc(mid - 8 * u, mid - 30 * u, 4 * u, 0xFFFFFF, 0.9f);
+    } else if (game.slug == "drift") {
+        for (const auto& [dx, dy, r] : {std::tuple{-18.0f, 4.0f, 20.0f}, {0.0f, -6.0f, 24.0f}, {20.0f, 4.0f, 20.0f}}) {
+            canvas.disc(mid + dx * u, mid + (dy + 2) * u, (r + 2) * u, kHouseInk);
+            canvas.disc(mid + dx * u, mid + dy * u, r * u, game.motif);
+        }
+        canvas.disc(mid - 6 * u, mid - 14 * u, 8 * u, 0xFFFFFF, 0.85f);
+        for (const float dx : {-20.0f, 20.0f}) {
+            canvas.disc(mid + dx * u, mid + 26 * u, 12 * u, kHouseInk);
+            canvas.disc(mid + dx * u, mid + 26 * u, 5 * u, 0xFFFFFF);
+        }
+    } else {
+        for (const auto& [dx, dy, r] : {std::tuple{-24.0f, 24.0f, 18.0f}, {0.0f, 14.0f, 24.0f}, {24.0f, 24.0f, 18.0f}})
+            canvas.disc(mid + dx * u, mid + dy * u, r * u, game.motif);
+        canvas.disc(mid, mid - 24 * u, 17 * u, kHouseInk);
+        canvas.disc(mid, mid - 24 * u, 15 * u, 0xF0484E);
+        canvas.disc(mid - 5 * u, mid - 29 * u, 5 * u, 0xFFFFFF, 0.9f);
+    }
+}
+
 PixelImage icon(const HouseGame& game) {
-    PixelPainter canvas(100, 100);
+    constexpr int kIconPixels = 160;
+    PixelPainter canvas(kIconPixels, kIconPixels);
     canvas.gradient(game.top, game.bottom);
-    paintHouseMotif(canvas, game, 50, 46, 0.7f);
-    canvas.text({std::string(game.name.substr(0, 1)), 44}, 50, 70);
+    iconPicture(canvas, game, kIconPixels);
     return canvas.take();
 }
 

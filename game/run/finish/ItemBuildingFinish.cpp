@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sdk/core/GameHelper.h"
@@ -70,6 +71,10 @@ void ItemBuildingFinish::setFill(int level, float fill) {
 
 void ItemBuildingFinish::showText() {
     if (auto* text = m_CurrStatusText.tryGet()) text->setText(fmt::format("$ {}/{}", CurrMoney(), m_PriceItem));
+    if (auto* bar = m_ProgressBar.tryGet())
+        bar->setFillAmount(
+            m_PriceItem > 0 ? std::clamp(static_cast<float>(CurrMoney()) / static_cast<float>(m_PriceItem), 0.0f, 1.0f)
+                            : 0.0f);
 }
 
 void ItemBuildingFinish::onActivate() {

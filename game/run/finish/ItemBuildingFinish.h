@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace korvel {
+class Image;
 class MeshRenderer;
 class Particles;
 class RectTransform;
@@ -22,6 +23,8 @@ public:
     static constexpr int kStepsEachPayment = 3;
 
     korvel::Handle<korvel::Text> m_CurrStatusText;
+    /// A bar under the price that fills as money is paid in; it hides with the price once the item is complete.
+    korvel::Handle<korvel::Image> m_ProgressBar;
     int m_IDItem = 0;
     korvel::Handle<korvel::Particles> m_StarFx;
     std::vector<korvel::Handle<korvel::RectTransform>> m_StarsObj;

@@ -96,7 +96,8 @@ Routine BuildingController::firstVisit() {
     auto* camera = CameraBuilding.tryGet();
     if (!camera) co_return;
     tweenLocalMove(camera->object(), kTutorialCamera, kCameraMoveSeconds).onComplete(*this, [] {
-        if (auto* screen = BuildingScreen::Instance.tryGet()) screen->pointHand(kItemHandAt, 0);
+        if (auto* screen = BuildingScreen::Instance.tryGet())
+            screen->pointHand(kItemHandAt, 0, BuildingScreen::kTapItemWords);
     });
 }
 
@@ -151,7 +152,7 @@ void BuildingController::tap() {
         return;
     }
     const bool tutorial = PlayerPrefsUtil::FirstBuilding == 0;
-    if (tutorial && screen) screen->pointHand(kPayHandAt, kPayHandTurn);
+    if (tutorial && screen) screen->pointHand(kPayHandAt, kPayHandTurn, BuildingScreen::kPayWords);
     auto* item = hit->collider->object().getInParent<Item>();
     if (!item || item->isShowUpgrade || item->levelItem() == Item::kTopLevel) return;
     if (!tutorial) {

@@ -10,6 +10,7 @@
 #include "platform/scene/PoolManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
 #include "sdk/services/FIRhelper.h"
@@ -97,14 +98,20 @@ void BuildingScreen::OnButtonBack() {
         return;
     }
     // The first visit ends only with its first upgrade: the hand points at the item again.
-    pointHand(kBackHandAt, 0);
+    pointHand(kBackHandAt, 0, kTapItemWords);
 }
 
-void BuildingScreen::pointHand(glm::vec2 at, float degrees) {
+void BuildingScreen::pointHand(glm::vec2 at, float degrees, std::string_view words) {
     auto* hand = HandTut.tryGet();
     if (!hand) return;
     hand->setAnchoredPosition(at);
     hand->transform().setLocalEulerAngles({0, 0, degrees});
+    if (auto* text = HandTutText.tryGet()) {
+        text->setText(std::string(words));
+        // The bubble's holder sits at the hand's pivot; turned back, it keeps the words upright and below.
+        if (auto* bubble = text->object().parent().tryGet())
+            if (auto* upright = bubble->parent().tryGet()) upright->transform().setLocalEulerAngles({0, 0, -degrees});
+    }
     hand->object().setActive(true);
 }
 

@@ -6,11 +6,13 @@
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 
+#include <string_view>
 #include <vector>
 
 namespace korvel {
 class Button;
 class RectTransform;
+class Text;
 } // namespace korvel
 
 namespace velmora {
@@ -20,6 +22,9 @@ class Item;
 class BuildingScreen final : public korvel::Component {
 public:
     static inline korvel::Handle<BuildingScreen> Instance;
+    /// The hand's words while it points at an item, and at the item's pay button.
+    static constexpr std::string_view kTapItemWords = "TAP TO BUILD";
+    static constexpr std::string_view kPayWords = "PAY TO UPGRADE";
 
     korvel::Handle<korvel::Object> CloudSTransition2;
     korvel::Handle<korvel::Object> buildingScreen;
@@ -28,6 +33,9 @@ public:
     korvel::Handle<korvel::Button> buttonView;
     korvel::Handle<korvel::Object> UpgradeFree;
     korvel::Handle<korvel::RectTransform> HandTut;
+    /// What the hand asks for, in a bubble below it; the bubble's parent, at the hand's pivot, is turned back so that
+    /// the words stay upright and below however the hand turns.
+    korvel::Handle<korvel::Text> HandTutText;
     std::vector<korvel::Handle<Item>> items;
     /// 1-based: the item that the free-upgrade popup upgrades.
     int currentID = 1;
@@ -44,8 +52,8 @@ public:
     void RefreshTextGold() {}
     void OnButtonAdd500();
 
-    /// Places the tutorial hand at a point of the screen's canvas, turned about z, and shows it.
-    void pointHand(glm::vec2 at, float degrees);
+    /// Places the tutorial hand at a point of the screen's canvas, turned about z, and shows it with its words.
+    void pointHand(glm::vec2 at, float degrees, std::string_view words);
 
 protected:
     void onCreate() override;

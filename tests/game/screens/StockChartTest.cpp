@@ -6,6 +6,7 @@
 #include "tests/game/screens/ScreensFixture.h"
 
 #include <climits>
+#include <cmath>
 #include <fmt/core.h>
 
 namespace velmora::testing {
@@ -30,6 +31,10 @@ TEST_F(StockChart, AGameDrawsItselfTradesAndPaysWhatWasSold) {
     ASSERT_TRUE(tapWidget("m_BtnStock"));
     EXPECT_TRUE(shown("stockPanel"));
     EXPECT_EQ(stock().m_FreeStockTxt->text(), "3");
+    // Before PLAY the chart shows the price a game starts at, and nothing is held.
+    EXPECT_TRUE(shown("m_LinePrice"));
+    EXPECT_EQ(stock().m_PriceTxt->text(), "441");
+    EXPECT_EQ(stock().m_HoldTxt->text(), "0");
     ASSERT_TRUE(tapWidget("m_BtnFreeStock"));
     EXPECT_TRUE(stock().m_IsStart);
     EXPECT_FALSE(shown("m_BtnFreeStock"));
@@ -39,6 +44,7 @@ TEST_F(StockChart, AGameDrawsItselfTradesAndPaysWhatWasSold) {
     EXPECT_EQ(gold(), 1000);
     EXPECT_EQ(stock().m_BuyMoneyTxt->text(), "1000");
     EXPECT_TRUE(shown("m_LineBuy"));
+    EXPECT_EQ(stock().m_HoldTxt->text(), std::to_string(std::lround(stock().m_SharesNum * stock().m_ValueStock)));
     runFor(4);
     EXPECT_GT(stock()._i, 10); // the chart draws as it runs
     EXPECT_FLOAT_EQ(stock().m_listPoint[0]->fillAmount(), 1);

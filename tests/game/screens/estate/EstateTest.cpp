@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiScreen.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsBase.h"
@@ -55,6 +56,7 @@ TEST_F(SlowEstate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
     app().wait(1);
     EXPECT_TRUE(tappable("buttonBack"));
     EXPECT_EQ(hand(), glm::vec2(-67, -56));
+    EXPECT_EQ(screen().HandTutText->text(), "TAP TO BUILD");
 
     // No pan or zoom yet.
     EXPECT_FALSE(tappable("buttonUpgrade")); // no view mode, which would ignore the item's tap
@@ -69,6 +71,7 @@ TEST_F(SlowEstate, FirstVisitTopsUpGuidesByHandAndEndsWithTheFirstUpgrade) {
     EXPECT_TRUE(canvasOpen(1));
     EXPECT_EQ(hand(), glm::vec2(106, 28));
     EXPECT_NEAR(screen().HandTut->transform().localEulerAngles().z, 113.7f, 0.01f);
+    EXPECT_EQ(screen().HandTutText->text(), "PAY TO UPGRADE");
     const int rank = GameManager::Instance->topFake;
     tap("buttonUpgrade_1");
     EXPECT_EQ(gold(), 1238 - 618);

@@ -63,11 +63,14 @@ TEST_F(LayoutCheck, ListsOverlapsSmallWidgetsAndWhatLeavesTheScreen) {
     button("btnRight", {60, 0}, {240, 120});
     button("btnTiny", {0, 400}, {60, 96});
     button("btnEdge", {330, -400}, {120, 120});
+    // Wholly off the screen is out of sight, like a panel parked for its slide in.
+    button("btnParked", {900, 0}, {120, 120});
     const auto overlap = about("btnRight");
     ASSERT_EQ(overlap.size(), 1u);
     EXPECT_EQ(overlap[0], "tappables overlap: Sheet/btnLeft and Sheet/btnRight, 80 x 120 units");
     EXPECT_EQ(about("btnTiny"), std::vector<std::string>{"too small to tap: Sheet/btnTiny is 60 x 96 units"});
     EXPECT_EQ(about("btnEdge"), std::vector<std::string>{"off the screen: Sheet/btnEdge by 30 units"});
+    EXPECT_TRUE(about("btnParked").empty());
 }
 
 TEST_F(LayoutCheck, LeavesOutWhatAPlayerCannotSeeAndAButtonsOwnParts) {

@@ -117,7 +117,7 @@ std::vector<CameraFault> cameraFaultsNow() {
     // A full-screen ad hides the scene: there is no shot to judge.
     if (korvel::openFullScreenTestAds() > 0) return {};
     const korvel::Camera* camera = korvel::Camera::main();
-    if (!camera) return {{"no camera", "no camera films the ending"}};
+    if (!camera) return {{"no camera films the ending", ""}};
     const glm::vec2 screen = korvel::UiScreen::current().pixels;
     const auto subjects = subjectsNow();
     const auto rig = cameraRig();
@@ -125,7 +125,7 @@ std::vector<CameraFault> cameraFaultsNow() {
     for (const Subject& subject : subjects) {
         const auto box = subject.root ? boundsOf(*subject.root, rig.tryGet()) : std::nullopt;
         if (!box) {
-            faults.push_back({subject.name + " not drawn", subject.name + " is not drawn"});
+            faults.push_back({subject.name + " is not drawn", ""});
             continue;
         }
         glm::vec2 low{1e9f}, high{-1e9f};
@@ -139,17 +139,15 @@ std::vector<CameraFault> cameraFaultsNow() {
             high = glm::max(high, glm::vec2(seen) / screen);
         }
         if (behind) {
-            faults.push_back({subject.name + " behind", subject.name + " is behind the camera"});
+            faults.push_back({subject.name + " is behind the camera", ""});
             continue;
         }
         if (low.x < kMargin || low.y < kMargin || high.x > 1 - kMargin || high.y > 1 - kMargin)
-            faults.push_back({subject.name + " out of frame",
-                              fmt::format("{} leaves the middle 80% of the frame (x {:.0f}% to {:.0f}%, y {:.0f}% to "
-                                          "{:.0f}% from the bottom)",
-                                          subject.name, low.x * 100, high.x * 100, low.y * 100, high.y * 100)});
+            faults.push_back({subject.name + " leaves the middle 80% of the frame",
+                              fmt::format("x {:.0f}% to {:.0f}%, y {:.0f}% to {:.0f}% from the bottom", low.x * 100,
+                                          high.x * 100, low.y * 100, high.y * 100)});
         if (const MeshRenderer* wall = blocker(*camera, box->center(), subjects, rig.tryGet()))
-            faults.push_back(
-                {subject.name + " hidden", fmt::format("{} hides {}", nameOf(wall->object()), subject.name)});
+            faults.push_back({fmt::format("{} hides {}", nameOf(wall->object()), subject.name), ""});
     }
     return faults;
 }
@@ -161,14 +159,14 @@ void CameraWatch::look(long frame) {
     const bool next = frame == m_lastFrame + 1;
     m_lastFrame = frame;
     std::map<std::string, std::size_t> open;
-    for (const auto& fault : cameraFaultsNow()) {
-        const std::string key = *ending + ": " + fault.kind;
+    for (auto& fault : cameraFaultsNow()) {
+        const std::string key = *ending + ": " + fault.what;
         if (const auto found = m_open.find(key); next && found != m_open.end()) {
             m_runs[found->second].last = frame;
             open[key] = found->second;
         } else {
             open[key] = m_runs.size();
-            m_runs.push_back({frame, frame, *ending, fault.text, fault.kind.ends_with(" hidden")});
+            m_runs.push_back({frame, frame, *ending, std::move(fault)});
         }
     }
     m_open = std::move(open);
@@ -177,10 +175,15 @@ void CameraWatch::look(long frame) {
 std::vector<std::string> CameraWatch::findings() const {
     std::vector<std::string> lines;
     for (const Run& run : m_runs) {
-        if (run.blocked && run.last - run.first + 1 < kBlockedFrames) continue;
-        lines.push_back(run.first == run.last ? fmt::format("frame {}, {}: {}", run.first, run.ending, run.fault)
-                                              : fmt::format("frames {}-{}, {}: {}{}", run.first, run.last, run.ending,
-                                                            run.fault, run.blocked ? "" : " at the first"));
+        const bool blocked = run.fault.what.find(" hides ") != std::string::npos;
+        if (blocked && run.last - run.first + 1 < kBlockedFrames) continue;
+        const std::string frames = run.first == run.last ? fmt::format("frame {}", run.first)
+                                                         : fmt::format("frames {}-{}", run.first, run.last);
+        const std::string measure = run.fault.measure.empty() ? ""
+                                    : run.first == run.last
+                                        ? " (" + run.fault.measure + ")"
+                                        : fmt::format(" (at frame {}: {})", run.first, run.fault.measure);
+        lines.push_back(fmt::format("{}, {}: {}{}", frames, run.ending, run.fault.what, measure));
     }
     return lines;
 }

@@ -10,8 +10,8 @@
 namespace velmora {
 
 struct CameraFault {
-    std::string kind; // the subject and what went wrong, the same from frame to frame
-    std::string text; // with this frame's measures
+    std::string what;    // the subject and what went wrong, the same from frame to frame
+    std::string measure; // this frame's figures, if any
 };
 
 /// What is wrong with the frame drawn now; empty outside an ending.
@@ -21,7 +21,8 @@ class CameraWatch {
 public:
     /// Looks at the frame just drawn; `frame` counts frames from the start of the run.
     void look(long frame);
-    /// "frames 120-245, tour: the house leaves the middle of the frame", one a run of frames, in order.
+    /// "frames 120-245, tour: the house is behind the camera", one a run of frames, in order, with the figures of
+    /// the run's first frame.
     [[nodiscard]] std::vector<std::string> findings() const;
     /// The endings seen playing, in order.
     [[nodiscard]] const std::vector<std::string>& endings() const { return m_endings; }
@@ -32,8 +33,8 @@ private:
 
     struct Run {
         long first, last;
-        std::string ending, fault; // the fault as its first frame measured it
-        bool blocked;
+        std::string ending;
+        CameraFault fault; // as the run's first frame measured it
     };
     std::vector<Run> m_runs;
     std::map<std::string, std::size_t> m_open; // fault kind to its run, while it lasts

@@ -1,5 +1,6 @@
 #include "tools/drive/LayoutCheck.h"
 
+#include "platform/render/Camera.h"
 #include "platform/standins/TestAdOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace velmora {
 namespace {
@@ -61,6 +63,19 @@ UiRect unite(const std::optional<UiRect>& a, const UiRect& b) {
     return a ? UiRect::fromCorners(glm::min(a->min, b.min), glm::max(a->max(), b.max())) : b;
 }
 
+/// What its images draw, in canvas units: a radial fill or a shape draws less than its rectangle.
+UiRect paintedBounds(const UiPlacement& placed) {
+    korvel::PaintContext context{placed.rect, placed.toCanvas};
+    context.alpha = placed.alpha;
+    std::vector<korvel::UiQuad> quads;
+    for (korvel::Graphic* graphic : placed.object->getAll<korvel::Graphic>())
+        if (graphic->enabled() && !dynamic_cast<korvel::Text*>(graphic)) graphic->paint(quads, context);
+    std::optional<UiRect> painted;
+    for (const korvel::UiQuad& quad : quads)
+        for (const glm::vec2 corner : quad.corners) painted = unite(painted, {corner, {0, 0}});
+    return painted ? *painted : boundsOf(placed);
+}
+
 bool overlaps(const UiRect& a, const UiRect& b) {
     const UiRect both = a.intersect(b);
     return both.width() > kSlack && both.height() > kSlack;
@@ -99,6 +114,38 @@ std::optional<UiRect> inkOf(const UiPlacement& placed, const korvel::Text& text)
     const glm::vec2 high{drawn.min.x + static_cast<float>(right + 1) * perPixel.x,
                          drawn.max().y - static_cast<float>(top) * perPixel.y};
     return korvel::bounds(placed.toCanvas, UiRect::fromCorners(low, high));
+}
+
+bool onListed(const Object& object, const std::unordered_set<const Object*>& listed) {
+    for (const Object* at = object.parent().tryGet(); at; at = at->parent().tryGet())
+        if (listed.contains(at)) return true;
+    return false;
+}
+
+/// Where a rectangle of the placement's canvas lands on the screen's canvas: a label on a canvas in the world is seen
+/// through the main camera. Nothing when it is behind the camera.
+const Object* rootCanvasOf(const Object& object) {
+    const Object* root = &object;
+    while (root && !(root->get<korvel::Canvas>() && root->get<korvel::Canvas>()->isRoot()))
+        root = root->parent().tryGet();
+    return root;
+}
+
+std::optional<UiRect> seenOnScreen(const UiPlacement& placed, const UiRect& box) {
+    if (placed.onScreen) return box;
+    const Object* root = rootCanvasOf(*placed.object);
+    const korvel::Camera* camera = korvel::Camera::main();
+    if (!root || !camera) return std::nullopt;
+    const korvel::UiScreen& screen = korvel::UiScreen::current();
+    std::optional<UiRect> seen;
+    for (const glm::vec2 corner :
+         {box.min, box.max(), glm::vec2(box.min.x, box.max().y), glm::vec2(box.max().x, box.min.y)}) {
+        const glm::vec4 world = root->transform().localToWorld() * glm::vec4(corner, 0, 1);
+        const glm::vec3 at = camera->worldToScreenPoint(glm::vec3(world), screen.pixels);
+        if (at.z <= camera->nearClip()) return std::nullopt;
+        seen = unite(seen, {screen.toCanvas(glm::vec2(at)), {0, 0}});
+    }
+    return seen;
 }
 
 /// Whether a tap reaches the widget anywhere across it: covered wholly, it is no longer there for the player.
@@ -191,9 +238,8 @@ std::vector<std::string> layoutFindings() {
     std::vector<std::optional<UiRect>> shown(placed.size()), onIt(placed.size());
     for (std::size_t i = placed.size(); i-- > 0;) {
         const UiPlacement& each = placed[i];
-        if (!each.onScreen) continue;
         if (drawsSomething(each)) {
-            shown[i] = boundsOf(each);
+            shown[i] = paintedBounds(each);
             // A button's lip is drawn below its face.
             if (const auto* button = each.object->get<korvel::Button>(); button && button->lipHeight() > 0)
                 shown[i] = unite(shown[i], {shown[i]->min - glm::vec2(0, button->lipHeight()), shown[i]->size});
@@ -210,17 +256,32 @@ std::vector<std::string> layoutFindings() {
     }
 
     std::vector<std::size_t> widgets;
+    std::unordered_set<const Object*> cut, underBanner;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const UiPlacement& each = placed[i];
-        if (!shown[i] || isBackdrop(boundsOf(each), screen)) continue;
-        if (isWidget(*each.object) && korvel::CanvasGroup::interactableAt(*each.object)) widgets.push_back(i);
+        if (!shown[i] || (each.onScreen && isBackdrop(boundsOf(each), screen))) continue;
+        if (each.onScreen && isWidget(*each.object) && korvel::CanvasGroup::interactableAt(*each.object))
+            widgets.push_back(i);
         if (!drawsSomething(each)) continue;
-        const std::string name = nameOf(*each.object);
-        if (const float over = overhang(*shown[i], screen.canvas); over > kSlack)
-            out.push_back(fmt::format("off the screen: {} by {:.0f} units", name, over));
-        if (screen.banner && !bannerRoot(*each.object) && overlaps(*shown[i], *screen.banner))
-            out.push_back(fmt::format("under the banner: {} by {:.0f} units", name,
-                                      shown[i]->intersect(*screen.banner).height()));
+        const Object* root = each.onScreen ? nullptr : rootCanvasOf(*each.object);
+        const std::string name = root ? nameOf(*root) + ": " + each.object->name() : nameOf(*each.object);
+        // Wholly off the screen is out of sight, as a label of the estate far from the view is; half off is cut.
+        // What lies on something already listed is listed with it.
+        const auto seen = seenOnScreen(each, *shown[i]);
+        if (seen && overlaps(*seen, screen.canvas) && !onListed(*each.object, cut)) {
+            if (const float over = overhang(*seen, screen.canvas); over > kSlack) {
+                out.push_back(fmt::format("off the screen: {} by {:.0f} units", name, over));
+                cut.insert(each.object.tryGet());
+                // A label in the world is one thing however many parts it has.
+                if (root) cut.insert(root);
+            }
+            if (screen.banner && !bannerRoot(*each.object) && overlaps(*seen, *screen.banner) &&
+                !onListed(*each.object, underBanner)) {
+                out.push_back(fmt::format("under the banner: {} by {:.0f} units", name,
+                                          seen->intersect(*screen.banner).height()));
+                underBanner.insert(each.object.tryGet());
+            }
+        }
         if (const auto* text = each.object->get<korvel::Text>()) checkText(each, *text, placed, indexOf, out);
     }
 

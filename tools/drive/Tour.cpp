@@ -2,12 +2,14 @@
 
 #include "tools/drive/CameraCheck.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/EndingPlay.h"
 #include "tools/drive/EndingSubjects.h"
 #include "tools/drive/LayoutCheck.h"
 #include "tools/drive/Pilot.h"
 
 #include "game/run/ChangeEnvoirments.h"
 #include "game/run/LoadMap.h"
+#include "game/run/finish/BillionaireEnding.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/SqlitePrefsBackend.h"
 #include "platform/scene/Object.h"
@@ -37,6 +39,16 @@ using Prefs = std::map<std::string, int>;
 /// A player past the first start, far enough on to have gold for every screen that asks for it.
 const Prefs kSeasoned = {{"game_res_gold", 20000}, {"count_tutbuilding", 1}};
 
+/// Popups met on the way through runs, by a widget that only they show.
+const std::pair<const char*, const char*> kPopups[] = {{"StopRotate", "power bar"},
+                                                       {"ChooseOpt1", "second choice"},
+                                                       {"DoneClick", "building board"},
+                                                       {"btnGetIt", "win screen"},
+                                                       {"btnContinue", "win screen, claimed"},
+                                                       {"btnNoThask", "lose screen"},
+                                                       {"ClickWathAdsContinue", "continue offer"}};
+constexpr long kPopupLookFrames = 10;
+
 /// Screens and popups reached from the menu: the taps that open each, one a line.
 const struct {
     const char* label;
@@ -56,26 +68,38 @@ const struct {
     {"promotion", "tap btgameOther"},
     {"switched runner", "tap m_SwitchBtn"},
     {"in run", "tap m_TapToPlay\nwait 3"},
+    {"troll mode", "tap m_TrollModeBtn"},
+    {"troll run", "tap m_TrollModeBtn\nuntil m_TapToPlay\ntap m_TapToPlay\nwait 3"},
 };
 
-/// The ten endings, each a level whose finish plays it: by autoplay, or by a player who never holds and so reaches
-/// the finish poor.
+/// Far enough on for every menu button to show.
+constexpr int kMenuLevel = 10;
+
+/// The ten endings, each met on a level by one of the players of EndingPlay.
 constexpr const char* kTenEndings[] = {"sad stop",           "proposal",          "tour, kiss", "tour, samba",
                                        "second choice",      "building board",    "fight won",  "fight lost",
                                        "review gate passed", "review gate failed"};
 const struct {
     int level;
     bool woman;
-    bool holds;
-} kEndingRuns[] = {{1, false, true},  {2, true, false},  {5, false, true},  {5, true, true},
-                   {9, false, true},  {6, false, true},  {14, true, false}, {15, false, true},
-                   {18, false, true}, {18, true, false}, {20, false, true}, {27, false, true}};
+    Player player;
+} kEndingRuns[] = {{1, false, Player::Pilot},   {2, true, Player::Pilot},     {12, false, Player::Spender},
+                   {5, false, Player::Pilot},   {5, false, Player::LateStop}, {5, true, Player::LateStop},
+                   {9, false, Player::Pilot},   {9, true, Player::Pilot},     {15, false, Player::Pilot},
+                   {6, false, Player::Pilot},   {6, false, Player::NoPunch},  {18, false, Player::Pilot},
+                   {18, true, Player::Spender}, {20, false, Player::Pilot},   {27, false, Player::Pilot}};
+/// Every scene of the second choice, on a level that reaches it.
+constexpr int kSecondChoiceLevel = 9;
+
+constexpr const char* kPlayerNames[] = {"", ", jumping often", ", never punching", ", stopping the needle late",
+                                        ", choosing a scene"};
 
 /// Seconds into an ending at which it is shot.
 constexpr double kEndingMoments[] = {0.5, 3, 6};
 constexpr int kSurroundings = 5;
+/// A run is shot this often, three times: early, mid and late in a level of about 45 s.
+constexpr double kRunShotEvery = 14;
 /// A run is shot this often, three times: early, mid and late in a level of the second's length.
-constexpr double kRunShotEvery = 7;
 /// Seeds tried to meet every surroundings once.
 constexpr int kSeedsForSurroundings = 40;
 
@@ -114,7 +138,9 @@ public:
     int run() {
         firstStart();
         for (const auto& screen : kScreens) menuScreen(screen.label, screen.taps);
-        for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.woman, ending.holds);
+        for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.woman, ending.player);
+        for (int scene = 2; scene <= BillionaireEnding::kSecondChoices; ++scene)
+            endingRun(kSecondChoiceLevel, scene % 2 == 0, Player::Chooser, scene, "second choice");
         for (const char* ending : kTenEndings)
             if (std::none_of(m_endingsPlayed.begin(), m_endingsPlayed.end(),
                              [&](const std::string& played) { return played.starts_with(ending); }))
@@ -134,7 +160,7 @@ private:
         options.dataDir = data;
         options.seed = seed;
         auto driver = std::make_unique<Driver>(options, m_log);
-        driver->setAfterFrame([this, d = driver.get()] { watchAds(*d); });
+        driver->setAfterFrame([this, d = driver.get()] { watchPopups(*d); });
         return driver;
     }
 
@@ -161,11 +187,19 @@ private:
         report(label, layoutFindings());
     }
 
-    void watchAds(Driver& driver) {
-        const std::string words = adWords();
-        if (words.empty() || !m_adsSeen.insert(words).second) return;
+    /// After every frame of every stop: each ad kind and each popup of a run, the first time it shows.
+    void watchPopups(Driver& driver) {
+        if (m_afterFrameBusy) return;
         m_afterFrameBusy = true;
-        visit(driver, "ad: " + words);
+        if (const std::string words = adWords(); !words.empty() && m_adsSeen.insert(words).second)
+            visit(driver, "ad: " + words);
+        // Listing the widgets costs more than a frame: a popup that stays up is met on a later look.
+        if (++m_framesWatched % kPopupLookFrames == 0) {
+            const auto names = driver.tappableNames();
+            for (const auto& [widget, label] : kPopups)
+                if (std::find(names.begin(), names.end(), widget) != names.end() && m_popupsSeen.insert(label).second)
+                    visit(driver, label);
+        }
         m_afterFrameBusy = false;
     }
 
@@ -196,7 +230,7 @@ private:
     }
 
     void menuScreen(const std::string& label, const std::string& taps) {
-        auto driver = start(kSeasoned);
+        auto driver = start(atLevel(kMenuLevel));
         try {
             driver->until("m_TapToPlay");
             std::istringstream script(taps);
@@ -209,7 +243,8 @@ private:
     }
 
     /// A level played by autoplay with the camera check on every frame of its ending.
-    void endingRun(int level, bool woman, bool holds) {
+    /// With `only`, just the phases of the ending whose names start so are shot and reported: the rest was seen.
+    void endingRun(int level, bool woman, Player player, int scene = 0, const std::string& only = {}) {
         auto driver = start(atLevel(level));
         CameraWatch watch;
         long frame = 0;
@@ -217,8 +252,7 @@ private:
         double startedAt = -1;
         std::size_t moment = 0;
         driver->setAfterFrame([&] {
-            watchAds(*driver);
-            if (m_afterFrameBusy) return;
+            watchPopups(*driver);
             watch.look(frame++);
             const auto ending = endingNow();
             if (!ending) return;
@@ -228,19 +262,17 @@ private:
                 moment = 0;
             }
             const double into = korvel::Time::unscaledTime() - startedAt;
-            if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment]) {
-                m_afterFrameBusy = true;
+            if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment] && ending->starts_with(only)) {
                 shoot(*driver, fmt::format("L{} {}, {}s", level, *ending, kEndingMoments[moment]));
-                m_afterFrameBusy = false;
                 ++moment;
             }
         });
         const std::string where =
-            fmt::format("level {}{}{}", level, woman ? " (her)" : "", holds ? "" : " (never holding)");
+            fmt::format("level {}{}{}", level, woman ? " (her)" : "", kPlayerNames[static_cast<int>(player)]);
         try {
             driver->until("m_TapToPlay");
             if (woman) driver->tap("m_SwitchBtn");
-            const bool won = Pilot(*driver, holds).play().won;
+            const bool won = playAs(*driver, player, scene);
             if (const auto last = watch.endings(); !last.empty() && last.back() == "fight")
                 m_endingsPlayed.push_back(won ? "fight won" : "fight lost");
         } catch (const DriveError& error) {
@@ -250,7 +282,9 @@ private:
             m_out << where << " played " << ending << '\n';
             m_endingsPlayed.push_back(ending);
         }
-        report(where, watch.findings());
+        std::vector<std::string> findings = watch.findings();
+        std::erase_if(findings, [&](const std::string& line) { return line.find(", " + only) == std::string::npos; });
+        report(where, findings);
         driver->setAfterFrame({});
     }
 
@@ -266,8 +300,8 @@ private:
                 if (id < 0 || !met.insert(id).second) continue;
                 Pilot pilot(*driver, true);
                 int shots = 0;
-                pilot.every(4, [&](double seconds) {
-                    if (shots++ < 3) visit(*driver, fmt::format("surroundings {} at {:.0f} s", id, seconds));
+                pilot.every(kRunShotEvery, [&](double seconds) {
+                    if (shots++ < 3) visit(*driver, fmt::format("surroundings {}, {:.0f}s", id, seconds));
                 });
                 pilot.play();
             } catch (const DriveError& error) {
@@ -287,6 +321,8 @@ private:
 
     /// The contact sheet: labelled thumbnails in rows.
     void sheet() {
+        std::ofstream index(m_options.dir / "shots.txt");
+        for (const auto& [file, label] : m_shots) index << file << ' ' << label << '\n';
         std::vector<std::string> arguments{"montage", "-font", "DejaVu-Sans", "-pointsize", "11"};
         for (const auto& [file, label] : m_shots) {
             arguments.insert(arguments.end(), {"-label", label, (m_options.dir / file).string()});
@@ -311,6 +347,8 @@ private:
     bool m_afterFrameBusy = false;
     std::vector<std::pair<std::string, std::string>> m_shots; // file, label
     std::set<std::string> m_adsSeen;
+    std::set<std::string> m_popupsSeen;
+    long m_framesWatched = 0;
     std::vector<std::string> m_endingsPlayed;
 };
 

@@ -54,7 +54,8 @@ constexpr float kPadSpeed = 19.81f; // sqrt(8 x 5 x 9.81)
 constexpr float kBoostSpeed = 15;
 constexpr float kBoostSeconds = 2.5f;
 constexpr float kBaseSpeed = 5;
-constexpr float kStepUp = 0.3f;
+constexpr float kStepUp = 0.6f; // the controller's step, and its round bottom riding up an edge
+constexpr float kThrownRide = 0.4f;
 constexpr float kSlideSeconds = 0.6f;
 constexpr float kSlideThrow = 8 * 9.81f * 0.5f; // times the points of the slide, under a square root
 // What a player reads of the road: how far ahead, how much room it leaves over what hurts, and when it gives up on
@@ -230,9 +231,13 @@ public:
     }
 
 private:
+    // The capsule keeps its middle where the standing one has it, so a shorter one in the air clears more below.
+    [[nodiscard]] static float bottomOf(float height) { return (kHeight - height) / 2; }
+
     [[nodiscard]] std::pair<glm::vec3, glm::vec3> capsule(float height, float margin = 0) const {
-        return {{m_r.p.x - kRadius - margin, m_r.p.y - margin, m_r.p.z - kRadius - margin},
-                {m_r.p.x + kRadius + margin, m_r.p.y + height + margin, m_r.p.z + kRadius + margin}};
+        const float bottom = m_r.p.y + bottomOf(height);
+        return {{m_r.p.x - kRadius - margin, bottom - margin, m_r.p.z - kRadius - margin},
+                {m_r.p.x + kRadius + margin, bottom + height + margin, m_r.p.z + kRadius + margin}};
     }
 
     void die() { m_dead = m_over = true; }
@@ -292,12 +297,14 @@ private:
                     m_grounded = true;
                 continue;
             }
-            if (t.box.max.y <= m_r.p.y + kStepUp) {
+            // Thrown upwards, the runner rides further up an edge than it steps.
+            const float step = m_r.vy > 2 && !pressed ? kStepUp + kThrownRide : kStepUp;
+            if (t.box.max.y <= lo.y + step) {
                 m_r.p.y = t.box.max.y;
                 m_grounded = true;
                 if (m_r.vy < 0) m_r.vy = kGroundedFall;
-            } else if (t.box.min.y >= m_r.p.y + height - 0.25f) {
-                m_r.p.y = t.box.min.y - height;
+            } else if (t.box.min.y >= hi.y - 0.25f) {
+                m_r.p.y = t.box.min.y - height - bottomOf(height);
                 m_r.vy = std::min(m_r.vy, 0.0f);
             } else {
                 die();
@@ -324,6 +331,18 @@ private:
     }
 
     void touch(const Thing& t) {
+        // Past what it reads, a walk only tells whether the runner lands: what it would gain there is no reason to
+        // prefer it.
+        const float worthBefore = m_worth;
+        const int notesBefore = m_r.notes;
+        apply(t);
+        if (m_travelled > kHorizon) {
+            m_worth = worthBefore;
+            m_r.notes = notesBefore;
+        }
+    }
+
+    void apply(const Thing& t) {
         switch (t.kind) {
         case Kind::Ground: break;
         case Kind::Deadly:
@@ -477,8 +496,10 @@ bool Pilot::shouldHold(bool holding) {
         for (int hold : kHolds) {
             while (pressing.steps() < delay + hold && !pressing.over()) pressing.step(true);
             const float w = Walk(pressing).release();
-            // Now wins only when it is better than waiting; a hold that goes on wins ties, so it is not cut short.
-            if (w > best + 0.5f || (w >= best - 0.5f && delay == 0 && holding)) {
+            // A new press must beat waiting by more than the note it spends at once, or the plans' steps would
+            // make it tap and let go; a hold that goes on wins ties, so it is not cut short.
+            const float edge = delay == 0 && !holding ? kNoteWorth + 10 : 0.5f;
+            if (w > best + edge || (w >= best - 0.5f && delay == 0 && holding)) {
                 best = std::max(best, w);
                 pressNow = delay == 0;
             }

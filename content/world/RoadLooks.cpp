@@ -182,7 +182,7 @@ Roadside::Kind fence() {
     for (const float z : {-1.0f, 1.0f}) b.at({0, 0.55f, z}).roundedBox({0.18f, 1.1f, 0.18f}, 0.04f, 1);
     b.colour(rgb(0xA8743F));
     for (const float y : {0.45f, 0.85f}) b.at({0, y, 0}).roundedBox({0.08f, 0.14f, 2.4f}, 0.03f, 1);
-    return kind(std::move(b), 1.2f);
+    return kind(std::move(b), 0.5f); // long along the road, thin across it
 }
 
 Roadside::Kind mushroom() {
@@ -231,7 +231,7 @@ Roadside::Kind neonSign() {
     const glm::vec2 arrow[] = {{-0.55f, -0.12f}, {0.1f, -0.12f}, {0.1f, -0.35f}, {0.55f, 0},
                                {0.1f, 0.35f},    {0.1f, 0.12f},  {-0.55f, 0.12f}};
     glowing.colour(rgb(0xFFE23C)).at({0.08f, 1.75f, 0}, {0, -90, 0}).extrusion(arrow, 0.03f);
-    return kind(std::move(lit), 1.1f, 0, std::move(glowing));
+    return kind(std::move(lit), 0.5f, 0, std::move(glowing)); // it faces the road: thin across it
 }
 
 Roadside::Kind neonPalm(Color fronds) {

@@ -240,29 +240,41 @@ void buildMarker(Object& root, const char* tag, float thickness) {
 
 // A raised deck: a high lane over the road, held up by posts just outside the road's edges so the lane below stays
 // clear. Its top is at the object's y.
-void buildHighDeck(Object& root) {
-    constexpr float kDepth = 0.5f;
-    constexpr float kPostLength = 25; // down through the land below, however high the deck stands
+constexpr float kHighDeckDepth = 0.5f;
+
+// Light and blue-bellied in every surroundings, so that the raised lane reads as one; its top takes a pale tone of the
+// level's deck.
+MeshPtr highDeckMesh(const RoadStyle& style) {
     MeshBuilder b;
-    b.colour(rgb(0xE6E2DA)).at({0, -kDepth / 2, 0}).roundedBox({kRoadWidth, kDepth, kRoadPieceLength}, 0.1f, 2);
-    b.colour(rgb(0x3D9BFF)).at({0, -kDepth - 0.12f, 0}).box({kRoadWidth - 0.4f, 0.24f, kRoadPieceLength - 0.2f});
-    drawOn(root, b.build()).setCastShadows(true);
+    b.colour(style.top + (palette::kWhite - style.top) * 0.6f)
+        .at({0, -kHighDeckDepth / 2, 0})
+        .roundedBox({kRoadWidth, kHighDeckDepth, kRoadPieceLength}, 0.1f, 2);
+    b.colour(rgb(0x3D9BFF))
+        .at({0, -kHighDeckDepth - 0.12f, 0})
+        .box({kRoadWidth - 0.4f, 0.24f, kRoadPieceLength - 0.2f});
+    return b.build();
+}
+
+void buildHighDeck(Object& root) {
+    constexpr float kPostLength = 25; // down through the land below, however high the deck stands
+    static const Looks decks = looksOf([](const RoadStyle& style) {
+        return RoadDressing::Look{highDeckMesh(style), plainMaterial()};
+    });
+    drawOn(root, decks[0].mesh).setCastShadows(true);
     MeshBuilder posts;
     for (float z : {-kRoadPieceLength / 2 + 0.4f, kRoadPieceLength / 2 - 0.4f})
         for (float side : {-1.0f, 1.0f}) {
             const float x = side * (kHalfWidth + 0.35f);
-            posts.colour(rgb(0xC9C2B6)).at({x, -kDepth - kPostLength / 2, z}).cylinder(0.28f, kPostLength, 8);
+            posts.colour(rgb(0xC9C2B6)).at({x, -kHighDeckDepth - kPostLength / 2, z}).cylinder(0.28f, kPostLength, 8);
         }
     addMesh(root, "Posts", posts.build());
-    groundCollider(root, {kRoadWidth, kDepth, kRoadPieceLength}, {0, -kDepth / 2, 0});
-    // Its deck stays light and blue-bellied in every surroundings, so that the raised lane reads as one; its kerbs
-    // and markings are the level's.
+    groundCollider(root, {kRoadWidth, kHighDeckDepth, kRoadPieceLength}, {0, -kHighDeckDepth / 2, 0});
     auto& dressing = root.add<RoadDressing>();
     dressing.length = kRoadPieceLength;
     Object& kerbs = addMesh(root, "Kerbs", kerbLooks(false)[0].mesh);
     Object& markings = addMesh(root, "Markings", markingLooks()[0].mesh);
     markings.get<MeshRenderer>()->setCastShadows(false);
-    dressing.parts = {{kerbs, kerbLooks(false)}, {markings, markingLooks()}};
+    dressing.parts = {{root, decks}, {kerbs, kerbLooks(false)}, {markings, markingLooks()}};
 }
 
 // The kill zone under a gap, one unit long before its record's scale stretches it along the gap.

@@ -182,7 +182,7 @@ Roadside::Kind fence() {
     for (const float z : {-1.0f, 1.0f}) b.at({0, 0.55f, z}).roundedBox({0.18f, 1.1f, 0.18f}, 0.04f, 1);
     b.colour(rgb(0xA8743F));
     for (const float y : {0.45f, 0.85f}) b.at({0, y, 0}).roundedBox({0.08f, 0.14f, 2.4f}, 0.03f, 1);
-    return kind(std::move(b), 1.2f);
+    return kind(std::move(b), 0.5f); // long along the road, thin across it
 }
 
 Roadside::Kind mushroom() {
@@ -231,7 +231,7 @@ Roadside::Kind neonSign() {
     const glm::vec2 arrow[] = {{-0.55f, -0.12f}, {0.1f, -0.12f}, {0.1f, -0.35f}, {0.55f, 0},
                                {0.1f, 0.35f},    {0.1f, 0.12f},  {-0.55f, 0.12f}};
     glowing.colour(rgb(0xFFE23C)).at({0.08f, 1.75f, 0}, {0, -90, 0}).extrusion(arrow, 0.03f);
-    return kind(std::move(lit), 1.1f, 0, std::move(glowing));
+    return kind(std::move(lit), 0.5f, 0, std::move(glowing)); // it faces the road: thin across it
 }
 
 Roadside::Kind neonPalm(Color fronds) {
@@ -253,6 +253,19 @@ Roadside::Kind neonPalm(Color fronds) {
     return kind(std::move(lit), 3.4f, kLandLevel, std::move(glowing));
 }
 
+/// A dark mast rising from the land with rings of light stacked up it, topped by a glowing ball.
+Roadside::Kind neonMast(Color rings, Color top) {
+    MeshBuilder lit;
+    lit.colour(rgb(0x2A2050)).at({0, 5.2f, 0}).cylinder(0.22f, 10.4f, 6);
+    MeshBuilder glowing;
+    glowing.colour(rings);
+    for (int i = 0; i < 3; ++i)
+        glowing.at({0, 5.5f + static_cast<float>(i) * 1.7f, 0})
+            .cylinder(0.75f - 0.12f * static_cast<float>(i), 0.16f, 8);
+    glowing.colour(top).at({0, 10.7f, 0}).sphere(0.45f, 6, 4);
+    return kind(std::move(lit), 0.9f, kLandLevel, std::move(glowing));
+}
+
 } // namespace
 
 const RoadStyle& roadStyle(int id) {
@@ -271,7 +284,7 @@ std::vector<std::vector<Roadside::Row>> roadsideRows() {
         {Row{kLedgeSide, 8, {fence(), mushroom(), fence()}, kLedgeScale},
          Row{kTallLeft, 14, {pine(rgb(0x2F7A3A)), pine(rgb(0x3C8C45))}}, Row{kTallRight, 18, {pine(rgb(0x2A6A48))}}},
         {Row{kLedgeSide, 8, {neonLamp(rgb(0x2CE8F5)), neonLamp(rgb(0xFF3CAC)), neonSign()}, kLedgeScale},
-         Row{kTallLeft, 20, {neonPalm(rgb(0xFF3CAC)), neonPalm(rgb(0x2CE8F5))}},
+         Row{kTallLeft, 16, {neonMast(rgb(0x2CE8F5), rgb(0xFF3CAC)), neonMast(rgb(0xFF3CAC), rgb(0xFFE23C))}},
          Row{kTallRight, 26, {neonPalm(rgb(0x7CFF6A))}}},
     };
 }

@@ -1,5 +1,5 @@
-// Each of the five surroundings worn by a level that the pilot plays: screenshots early, mid and late in the run, and
-// the triangles in the main camera's view along it, to look at and to weigh. Run when asked:
+// Each of the five surroundings worn by a level that the pilot plays: screenshots early, mid and late in the run and
+// at its finish, and the triangles in the main camera's view along it, to look at and to weigh. Run when asked:
 // VELMORA_SURROUNDINGS_SHOTS=DIR velmora-tests --gtest_filter='SurroundingsShots.*'; VELMORA_SURROUNDINGS_LEVELS=20,35
 // plays those levels (20 alone by default).
 
@@ -7,6 +7,7 @@
 #include "game/run/ChangeEnvoirments.h"
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
+#include "game/run/PlayerController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Registry.h"
@@ -81,8 +82,15 @@ TEST(SurroundingsShots, EachSurroundingsAlongALevelWhenAsked) {
             const std::string name(environmentLooks()[static_cast<std::size_t>(id)].name);
             std::vector<std::size_t> counts;
             Pilot pilot(app.driver(), true);
+            double wonAt = -1;
+            int finishShots = 0;
             pilot.every(0.5, [&](double t) {
                 counts.push_back(trianglesInView());
+                const auto* runner = GameManager::Instance->player.tryGet();
+                if (wonAt < 0 && runner && runner->m_IsWin) wonAt = t;
+                // The finish as its camera shows it, a moment after the ramp and again later.
+                if (wonAt >= 0 && finishShots < 2 && t >= wonAt + 1.0 + 2.0 * finishShots)
+                    app.driver().shot(fmt::format("{}/level{:02}-{}-finish{}.png", dir, level, name, ++finishShots));
                 for (const auto& [at, moment] : {std::pair{4.0, "early"}, {10.5, "mid"}, {16.0, "late"}})
                     if (t >= at && t < at + 0.5)
                         app.driver().shot(fmt::format("{}/level{:02}-{}-{}.png", dir, level, name, moment));

@@ -8,6 +8,7 @@
 #include "content/world/Environments.h"
 #include "game/run/finish/FinishCube.h"
 #include "game/run/finish/SuperFinish.h"
+#include "game/run/track/RoadDressing.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Animators.h"
 #include "platform/core/Clock.h"
@@ -64,6 +65,7 @@ Stage buildStage(int environment) {
     for (int i = -2; i < 16; ++i) {
         auto piece = Templates::instantiate("Ground", stage.world);
         piece->transform().setPosition({0, 0, static_cast<float>(i) * 10 + 5});
+        piece->get<RoadDressing>()->wear(environment);
     }
     stage.camera = Object::create("Main Camera");
     stage.camera->setTag("MainCamera");

@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
+#include "platform/standins/ConsentHold.h"
 #include "platform/standins/TestAdOverlay.h"
 
 #include <array>
@@ -86,6 +87,8 @@ private:
     void answer(std::function<void(JavaObject&)> body, double delay = 0);
     void load(int code, const std::string& placement, const std::string& adsId);
     bool showFull(int code, const std::string& placement);
+    /// The taken ad appears and reports its show.
+    void present(int code, const std::string& placement, const std::string& adsId, StandinOutcome outcome);
     void finish(int code, const std::string& placement, const std::string& adsId, bool watched);
     void drawBanner(int code, const std::string& placement);
     void loadedBanner(int code, const std::string& placement);
@@ -171,42 +174,49 @@ void AdmobPluginStandin::PluginObject::loadedBanner(int code, const std::string&
 
 bool AdmobPluginStandin::PluginObject::showFull(int code, const std::string& placement) {
     std::string adsId;
+    StandinOutcome outcome{};
     {
         const std::lock_guard lock(m_mutex);
         const auto ad = m_ads.find({code, placement});
         if (ad == m_ads.end()) return false;
-        const StandinOutcome outcome = m_owner.m_shows.next();
+        outcome = m_owner.m_shows.next();
         if (outcome == StandinOutcome::Refusal) return false;
         adsId = ad->second;
         m_ads.erase(ad);
-        if (outcome == StandinOutcome::Failure) {
-            answer([code, placement, adsId](JavaObject& listener) {
-                listener.call("onShowFail", code, placement, adsId, std::string("admob"), std::string("Show failed."));
-            });
-            return true;
-        }
-        answer([code, placement, adsId, outcome](JavaObject& listener) {
-            listener.call("onShowed", code, placement, adsId, std::string("admob"));
-            listener.call("onImpresstion", code, placement, adsId, std::string("admob"));
-            listener.call("onPaidEvent", code, placement, adsId, std::string("admob"), 1, std::string("USD"),
-                          kPaidMicros);
-            if (outcome == StandinOutcome::Click)
-                listener.call("onClick", code, placement, adsId, std::string("admob"));
+    }
+    if (outcome == StandinOutcome::Failure) {
+        answer([code, placement, adsId](JavaObject& listener) {
+            listener.call("onShowFail", code, placement, adsId, std::string("admob"), std::string("Show failed."));
         });
-        if (!m_owner.m_options.draw) {
-            const bool watched = outcome != StandinOutcome::Skip;
-            answer(
-                [code, placement, adsId, watched](JavaObject& listener) {
-                    if (watched && isRewarded(code))
-                        listener.call("onRewarded", code, placement, adsId, std::string("admob"));
-                    listener.call("onDismissed", code, placement, adsId, std::string("admob"));
-                },
-                watched ? kRewardSeconds : 0);
-            return true;
-        }
+        return true;
+    }
+    std::weak_ptr<PluginObject> self = weak_from_this();
+    ConsentHold::showWhenClear(m_owner.m_lifetime, [self, code, placement, adsId, outcome] {
+        if (const auto live = self.lock()) live->present(code, placement, adsId, outcome);
+    });
+    return true;
+}
+
+void AdmobPluginStandin::PluginObject::present(int code, const std::string& placement, const std::string& adsId,
+                                               StandinOutcome outcome) {
+    answer([code, placement, adsId, outcome](JavaObject& listener) {
+        listener.call("onShowed", code, placement, adsId, std::string("admob"));
+        listener.call("onImpresstion", code, placement, adsId, std::string("admob"));
+        listener.call("onPaidEvent", code, placement, adsId, std::string("admob"), 1, std::string("USD"), kPaidMicros);
+        if (outcome == StandinOutcome::Click) listener.call("onClick", code, placement, adsId, std::string("admob"));
+    });
+    if (!m_owner.m_options.draw) {
+        const bool watched = outcome != StandinOutcome::Skip;
+        answer(
+            [code, placement, adsId, watched](JavaObject& listener) {
+                if (watched && isRewarded(code))
+                    listener.call("onRewarded", code, placement, adsId, std::string("admob"));
+                listener.call("onDismissed", code, placement, adsId, std::string("admob"));
+            },
+            watched ? kRewardSeconds : 0);
+        return;
     }
     m_open.push_back({code, placement, adsId, drawFull(code, placement), Time::unscaledTime()});
-    return true;
 }
 
 void AdmobPluginStandin::PluginObject::finish(int code, const std::string& placement, const std::string& adsId,

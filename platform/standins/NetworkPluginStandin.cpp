@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/java/JavaInstance.h"
+#include "platform/standins/ConsentHold.h"
 #include "platform/standins/TestAdOverlay.h"
 
 #include <map>
@@ -155,6 +156,8 @@ private:
                 double delay = 0);
     void load(int kind, const std::string& placement, const std::string& adsId, bool banner);
     bool show(int kind, const std::string& placement);
+    /// The taken ad appears and reports its show.
+    void present(int kind, const std::string& placement, const std::string& adsId, StandinOutcome outcome);
     void finish(int kind, const std::string& placement, const std::string& adsId, bool watched, double delay);
     void drawBanner(int kind, const std::string& placement);
     void hide(int kind);
@@ -223,29 +226,39 @@ void NetworkPluginStandin::PluginObject::load(int kind, const std::string& place
 
 bool NetworkPluginStandin::PluginObject::show(int kind, const std::string& placement) {
     std::string adsId;
+    StandinOutcome outcome{};
     const bool refusalsAnswered = m_owner.m_row.answersRefusedShows;
     {
         const std::lock_guard lock(m_mutex);
         const auto ad = m_ads.find({kind, placement});
-        const StandinOutcome outcome = ad == m_ads.end() ? StandinOutcome::Refusal : m_owner.m_shows.next();
+        outcome = ad == m_ads.end() ? StandinOutcome::Refusal : m_owner.m_shows.next();
         if (outcome == StandinOutcome::Refusal) {
             if (refusalsAnswered) answer(kind, {Report::ShowFail}, placement, "");
             return false;
         }
         adsId = ad->second;
         m_ads.erase(ad);
-        if (outcome == StandinOutcome::Failure) {
-            answer(kind, {Report::ShowFail}, placement, adsId);
-            return true;
-        }
-        std::vector<Report> opening{Report::Showed, Report::Impression, Report::Paid};
-        if (outcome == StandinOutcome::Click) opening.push_back(Report::Click);
-        answer(kind, opening, placement, adsId);
-        if (!m_owner.m_options.draw) {
-            const bool watched = outcome != StandinOutcome::Skip;
-            finish(kind, placement, adsId, watched, watched ? kRewardSeconds : 0);
-            return true;
-        }
+    }
+    if (outcome == StandinOutcome::Failure) {
+        answer(kind, {Report::ShowFail}, placement, adsId);
+        return true;
+    }
+    std::weak_ptr<PluginObject> self = weak_from_this();
+    ConsentHold::showWhenClear(m_owner.m_lifetime, [self, kind, placement, adsId, outcome] {
+        if (const auto live = self.lock()) live->present(kind, placement, adsId, outcome);
+    });
+    return true;
+}
+
+void NetworkPluginStandin::PluginObject::present(int kind, const std::string& placement, const std::string& adsId,
+                                                 StandinOutcome outcome) {
+    std::vector<Report> opening{Report::Showed, Report::Impression, Report::Paid};
+    if (outcome == StandinOutcome::Click) opening.push_back(Report::Click);
+    answer(kind, opening, placement, adsId);
+    if (!m_owner.m_options.draw) {
+        const bool watched = outcome != StandinOutcome::Skip;
+        finish(kind, placement, adsId, watched, watched ? kRewardSeconds : 0);
+        return;
     }
     const Kind& what = m_owner.m_row.kinds[static_cast<std::size_t>(kind)];
     std::weak_ptr<bool> alive = m_owner.m_alive;
@@ -256,7 +269,6 @@ bool NetworkPluginStandin::PluginObject::show(int kind, const std::string& place
             if (!alive.expired()) owner->closeAd(patiently);
         });
     m_open.push_back({kind, placement, adsId, overlay, Time::unscaledTime()});
-    return true;
 }
 
 void NetworkPluginStandin::PluginObject::finish(int kind, const std::string& placement, const std::string& adsId,

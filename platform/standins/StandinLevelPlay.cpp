@@ -1,6 +1,7 @@
 #include "platform/standins/StandinLevelPlay.h"
 
 #include "platform/core/Time.h"
+#include "platform/standins/ConsentHold.h"
 #include "platform/standins/TestAdOverlay.h"
 
 namespace korvel {
@@ -105,6 +106,15 @@ public:
         }
         m_loaded = false;
         m_placement = placement;
+        const std::weak_ptr<FullScreen> self = weak_from_this();
+        ConsentHold::showWhenClear(m_lifetime, [self, outcome] {
+            if (const auto ad = self.lock()) ad->present(outcome);
+        });
+    }
+    [[nodiscard]] std::string adUnitId() const override { return m_adUnitId; }
+
+    /// The taken ad appears and reports its show.
+    void present(StandinOutcome outcome) {
         run([outcome](FullScreen& ad) {
             ad.onAdDisplayed.raise(ad.info());
             ad.m_client.reportImpression(ad.m_rewarded ? "rewarded_video" : "interstitial", ad.m_adUnitId,
@@ -119,13 +129,12 @@ public:
         m_shownAt = Time::unscaledTime();
         StandinLevelPlay* client = &m_client;
         std::weak_ptr<bool> alive = m_client.m_alive;
-        m_overlay = openFullScreenTestAd({std::string(kNetwork), placement, m_rewarded, kRewardSeconds}, m_lifetime,
+        m_overlay = openFullScreenTestAd({std::string(kNetwork), m_placement, m_rewarded, kRewardSeconds}, m_lifetime,
                                          [client, alive](bool patiently) {
                                              if (!alive.expired()) client->closeAd(patiently);
                                          });
         m_client.m_open.push_back(weak_from_this());
     }
-    [[nodiscard]] std::string adUnitId() const override { return m_adUnitId; }
 
     bool close(bool patiently) {
         if (!m_overlay) return false;

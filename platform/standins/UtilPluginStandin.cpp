@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/java/JavaException.h"
+#include "platform/standins/ConsentHold.h"
 #include "platform/standins/StandinClass.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ UtilPluginStandin::UtilPluginStandin(Engine& engine, JavaRuntime& runtime, Answe
 }
 
 UtilPluginStandin::~UtilPluginStandin() {
+    if (overlay() == UtilOverlay::Consent) ConsentHold::formGone();
     m_engine.removeSystem(*this);
     m_runtime.unregisterClass(kGameUtil);
     m_runtime.unregisterClass(kTimeUtil);
@@ -145,24 +147,15 @@ JavaValue UtilPluginStandin::dispatch(const std::string& method, const JavaArgs&
     }
     if (method == "showAppOpenAd") {
         args.require(method, {});
-        std::string unit;
+        StandinOutcome outcome{};
         {
             const std::lock_guard lock(m_mutex);
-            if (!m_appOpenLoaded || m_overlay != UtilOverlay::None) return false;
-            const StandinOutcome outcome = m_appOpen.next();
+            if (!m_appOpenLoaded || m_overlay == UtilOverlay::AppOpenAd) return false;
+            outcome = m_appOpen.next();
             if (outcome == StandinOutcome::Failure) return false;
             m_appOpenLoaded = false;
-            m_overlay = UtilOverlay::AppOpenAd;
-            unit = m_appOpenUnit;
-            if (outcome == StandinOutcome::Skip)
-                m_answers.post([this] { onMain([this] { closeAppOpen(); }); });
-            else if (outcome != StandinOutcome::Silence)
-                m_answers.post([this] { onMain([this] { m_overlays.showAdClose(); }); }, kAppOpenWatchSeconds);
         }
-        Time::setHeld(true);
-        m_overlays.showAd("admob", "app open", [this] { closeAppOpen(); });
-        send(kBridgeObject, "onAppOpenAdImpression", unit);
-        send(kBridgeObject, "onAppOpenAdPaidEvent", unit + ";Google AdMob;1;USD;2500");
+        ConsentHold::showWhenClear(m_lifetime, [this, outcome] { showAppOpen(outcome); });
         return true;
     }
     if (method == "appReview") {
@@ -219,6 +212,23 @@ void UtilPluginStandin::onMain(std::function<void()> work) {
     m_engine.dispatcher().post(Owner(m_lifetime), std::move(work));
 }
 
+void UtilPluginStandin::showAppOpen(StandinOutcome outcome) {
+    std::string unit;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_overlay = UtilOverlay::AppOpenAd;
+        unit = m_appOpenUnit;
+        if (outcome == StandinOutcome::Skip)
+            m_answers.post([this] { onMain([this] { closeAppOpen(); }); });
+        else if (outcome != StandinOutcome::Silence)
+            m_answers.post([this] { onMain([this] { m_overlays.showAdClose(); }); }, kAppOpenWatchSeconds);
+    }
+    Time::setHeld(true);
+    m_overlays.showAd("admob", "app open", [this] { closeAppOpen(); });
+    send(kBridgeObject, "onAppOpenAdImpression", unit);
+    send(kBridgeObject, "onAppOpenAdPaidEvent", unit + ";Google AdMob;1;USD;2500");
+}
+
 void UtilPluginStandin::showConsent() {
     {
         const std::lock_guard lock(m_mutex);
@@ -227,6 +237,7 @@ void UtilPluginStandin::showConsent() {
         m_consentShown = true;
         m_overlay = UtilOverlay::Consent;
     }
+    ConsentHold::formOpened();
     JavaRuntime::sendMessageToObject(kBridgeObject, "AndroidCBOnShowCMP", "consent form shown");
     const StandinOutcome outcome = m_consent.next();
     m_overlays.showConsent(outcome != StandinOutcome::Silence, [this](bool accept) { answerConsent(accept); });
@@ -242,6 +253,7 @@ void UtilPluginStandin::answerConsent(bool accept) {
     }
     m_overlays.hide();
     JavaRuntime::sendMessageToObject(kBridgeObject, "AndroidCBCMP", accept ? std::string(kConsentString) : "");
+    ConsentHold::formAnswered();
 }
 
 void UtilPluginStandin::pressConsent(bool accept) {

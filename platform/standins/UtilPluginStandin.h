@@ -58,8 +58,9 @@ public:
     /// Fill and Click wait for the player's choice on the form, Refusal refuses by itself (an empty consent string)
     /// after a moment, Silence shows a form that is never answered.
     StandinScript& consent() { return m_consent; }
-    /// Fill shows the app-open ad when asked, with its close button once it has played; Skip closes it by itself at
-    /// once; Silence never offers to close; Failure does not show.
+    /// Fill shows the app-open ad when asked (once the consent form is answered, if it is open), with its close
+    /// button once it has played; Skip closes it by itself at once; Silence never offers to close; Failure does not
+    /// show.
     StandinScript& appOpen() { return m_appOpen; }
     CallLog& calls() { return m_log; }
 
@@ -84,6 +85,8 @@ public:
 private:
     JavaValue dispatch(const std::string& method, const JavaArgs& args);
     void send(const char* object, const char* method, std::string text);
+    /// Draws the app-open ad that was taken, and reports its impression.
+    void showAppOpen(StandinOutcome outcome);
     void showConsent();
     void answerConsent(bool accept);
     void closeAppOpen();

@@ -43,6 +43,8 @@ void restoreTime() {
         sdk->flagTimeScale = 0;
     }
     Time::setTimeScale(1);
+    // The plugin's app-open ad may have been the first-open one.
+    if (auto* sdk = SDKManager::Instance.tryGet()) sdk->afterFirstOpenAd();
 }
 
 /// Callbacks C and D: an interstitial shown on resume has ended.

@@ -44,6 +44,7 @@ void firstOpenAdEnded() {
     sdk->flagTimeScale = 0;
     Time::setTimeScale(1);
     if (sdk->CBPauseGame) sdk->CBPauseGame(false);
+    sdk->afterFirstOpenAd();
 }
 
 AdCallBack firstOpenCallback(bool mediated) {

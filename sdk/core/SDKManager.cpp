@@ -223,6 +223,10 @@ void SDKManager::openFirstRunScreens() {
         onCloseLangAge(0);
         return;
     }
+    if (m_firstOpenAdUp) {
+        m_firstRunWaits = true;
+        return;
+    }
     std::string_view screen;
     int flag = 0;
     if ((wanted & 1) && progress == 0) {

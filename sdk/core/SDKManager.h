@@ -96,6 +96,8 @@ public:
     void checShowFirst();
     /// Hides the blocking first-open overlay, when there is one.
     void hideFirstAdsOverlay();
+    /// A first-open ad ended or failed; the first-run screens that waited for it open now.
+    void afterFirstOpenAd();
 
     // Launch.
     [[nodiscard]] static float getTimeSplash();
@@ -163,6 +165,10 @@ private:
     void updateWaitOverlay();
     void openFirstRunScreens();
     void setTimeScale(float scale);
+
+    // The first-run screens never open under the first-open ad: while it is up they wait for its end.
+    bool m_firstOpenAdUp = false;
+    bool m_firstRunWaits = false;
 
     int m_counSessionGame = 0;
     float m_timeEnterGame = 0;

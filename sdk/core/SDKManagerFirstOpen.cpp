@@ -122,6 +122,7 @@ bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
         auto* helper = GameHelper::Instance.tryGet();
         if (helper && helper->showAppOpenAdFirst(flag, allow2)) {
             Log::info(fmt::format("korvelsdk: sdkmanager doShowFirst show newlogic={}", mode));
+            m_firstOpenAdUp = true;
             tcheckFirstShow = kWatcherOff;
             flagTimeScale = 1;
             setTimeScale(0);
@@ -134,6 +135,13 @@ bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     flagTimeScale = 0;
     setTimeScale(1);
     return false;
+}
+
+void SDKManager::afterFirstOpenAd() {
+    m_firstOpenAdUp = false;
+    if (!m_firstRunWaits) return;
+    m_firstRunWaits = false;
+    openFirstRunScreens();
 }
 
 void SDKManager::onFirstAdShow() {

@@ -113,9 +113,12 @@ void SplashLoadingCtr::onUpdate() {
     }
     timeRun += Time::deltaTime() * kTime;
     const float amount = progress();
-    drawBar(amount);
     const int percent = std::min(static_cast<int>(amount * 100), asyncLoadNext ? 99 : 100);
-    if (auto* text = txtFill.tryGet()) text->setText(fmt::format("{}%", percent));
+    // The clock that fills the bar stands still while an ad holds game time; once the game has loaded, the bar says
+    // so rather than stopping where the clock did.
+    const bool loaded = asyncLoadNext && asyncLoadNext->isDone();
+    drawBar(loaded ? 1 : amount);
+    if (auto* text = txtFill.tryGet()) text->setText(fmt::format("{}%", loaded ? 100 : percent));
 
     if (timeRun >= toTimeWait && !isFinishSplash) {
         // A clock that outran the 20 % step (one long frame, or a shortened length) still loads the game scene.
@@ -142,7 +145,7 @@ void SplashLoadingCtr::beginLoad() {
 
 void SplashLoadingCtr::endOfClock() {
     isFinishSplash = true;
-    if (auto* text = txtFill.tryGet()) text->setText(asyncLoadNext ? "99%" : "100%");
+    if (auto* text = txtFill.tryGet()) text->setText(asyncLoadNext && !asyncLoadNext->isDone() ? "99%" : "100%");
     auto* sdk = SDKManager::Instance.tryGet();
     if (sdk) sdk->isAllowShowFirstOpen = true;
     setEnabled(false);

@@ -77,6 +77,23 @@ TEST(FirstRunScreens, ShowOnceAsTheRemoteSettingAsksAndEndWithTheirButtons) {
     }
 }
 
+// A new player slow to answer the consent form: the splash ad asked for meanwhile waits for the answer, and the
+// language and age screens wait for the ad, so that neither lies under the other.
+TEST(FirstRunScreens, NeitherTheConsentFormNorTheFirstRunScreensLieUnderAnAd) {
+    AppRun run(R"({"remoteConfig": {"cf_show_langage": "3"}})");
+    run.run("wait 6\n");
+    EXPECT_TRUE(run.visible("StandinRefuse")) << "the form waits for the player";
+    EXPECT_FALSE(Object::find("StandinTestAd"));
+    run.run("tap StandinPatientAnswer\nwait 0.5\n");
+    EXPECT_TRUE(Object::find("StandinTestAd")) << "the splash ad shows once the form is answered";
+    EXPECT_FALSE(Object::find("btnLang_en"));
+    run.run("until btnLang_en\n");
+    EXPECT_FALSE(Object::find("StandinTestAd"));
+    run.run("tap btnLang_en\ntap DoneBtn\nuntil ConfirmBtn\n");
+    EXPECT_FALSE(Object::find("StandinTestAd"));
+    run.run("tap ConfirmBtn\nuntil m_TapToPlay\n");
+}
+
 TEST(UpdatePrompt, ForcedUpdatesHaveNoCloseAndTheButtonOpensTheStoreOrTheLink) {
     const struct {
         int status;

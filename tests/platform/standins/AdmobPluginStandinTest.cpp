@@ -3,7 +3,9 @@
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaRuntime.h"
+#include "platform/scene/Component.h"
 #include "platform/standins/OverlayAnswer.h"
+#include "platform/standins/UtilPluginStandin.h"
 #include "platform/ui/Button.h"
 #include "tests/support/EngineFixture.h"
 
@@ -110,6 +112,67 @@ TEST_F(AdmobPluginDrawn, ABannerAskedForBeforeItLoadedAppearsOnceItHas) {
     frames(1);
     EXPECT_FALSE(Object::find("StandinTestBanner"));
     EXPECT_NE(std::find(listener.heard.begin(), listener.heard.end(), "onLoaded 0"), listener.heard.end());
+}
+
+// No ad shows over or under the consent form: a full-screen ad asked for while it is open is taken, and appears with
+// its reports once the form is answered.
+class ConsentOpen : public testing::EngineFixture {
+protected:
+    ConsentOpen() {
+        auto& bridge = Object::create(UtilPluginStandin::kBridgeObject)->add<Component>();
+        bridge.onMessage("onAppOpenAdImpression", [this](const std::string&) { ++appOpenImpressions; });
+        util.callStatic("ShowconsentCMP", JavaRuntime::currentActivity(), false);
+        frames(2);
+    }
+    [[nodiscard]] bool heard(const std::string& line) const {
+        return std::find(listener.heard.begin(), listener.heard.end(), line) != listener.heard.end();
+    }
+
+    JavaRuntime java{engine.dispatcher()};
+    AnswerQueue answers{engine, AnswerQueue::Where::MainThread};
+    CallLog log;
+    UtilPluginStandin plugin{engine, java, answers, UtilPluginFacts{}};
+    AdmobPluginStandin admob{engine.dispatcher(), java, answers, log, {.fill = true, .draw = true}};
+    Listener listener;
+    JavaObject ads = JavaClass(AdmobPluginStandin::kClassName).newObject(JavaRuntime::currentActivity(), listener);
+    JavaClass util{UtilPluginStandin::kGameUtil};
+    int appOpenImpressions = 0;
+};
+
+TEST_F(ConsentOpen, AFullScreenAdAskedMeanwhileAppearsOnceTheFormIsAnswered) {
+    ASSERT_EQ(plugin.overlay(), UtilOverlay::Consent);
+    ads.call("loadFull", std::string("full_splash"), std::string("ca-app-pub-1/1"));
+    frames(2);
+    ASSERT_TRUE(ads.call<bool>("showFull", std::string("full_splash"))) << "the show is taken";
+    EXPECT_FALSE(ads.call<bool>("showFull", std::string("full_splash"))) << "and the ad with it";
+    runFor(3);
+    EXPECT_FALSE(Object::find("StandinTestAd"));
+    EXPECT_FALSE(Time::held());
+    EXPECT_FALSE(heard("onShowed 4"));
+    plugin.pressConsent(true);
+    frames(2);
+    EXPECT_TRUE(Object::find("StandinTestAd"));
+    EXPECT_TRUE(Time::held());
+    EXPECT_TRUE(heard("onShowed 4"));
+    EXPECT_TRUE(heard("onImpresstion 4"));
+    ASSERT_TRUE(admob.closeAd(true));
+    frames(2);
+    EXPECT_TRUE(heard("onDismissed 4"));
+}
+
+TEST_F(ConsentOpen, ThePluginsOwnAppOpenAdWaitsForTheFormToo) {
+    util.callStatic("loadAppOpenAd", std::string("ca-app-pub-1/7"));
+    runFor(1);
+    ASSERT_TRUE(util.callStatic<bool>("showAppOpenAd"));
+    runFor(1);
+    EXPECT_EQ(plugin.overlay(), UtilOverlay::Consent);
+    EXPECT_EQ(appOpenImpressions, 0);
+    plugin.pressConsent(false);
+    frames(2);
+    EXPECT_EQ(plugin.overlay(), UtilOverlay::AppOpenAd);
+    EXPECT_EQ(appOpenImpressions, 1);
+    plugin.closeAd();
+    EXPECT_FALSE(Time::held());
 }
 
 } // namespace

@@ -67,12 +67,18 @@ void moneyOfRun(UIController& ui, Handle<Object> panel) {
     ui.m_MoneyEarn = &money;
 }
 
-/// The hint that stops the run until it is tapped, before the first climb on notes. It sits below the runner, so
+/// The hint that stops the run until it is pressed, before the first climb on notes. It sits below the runner, so
 /// that the crate ahead stays in view, and a press on it is already the climb it asks for: the run goes on at once
-/// and the runner climbs for as long as the finger stays down.
+/// and the runner climbs for as long as the finger stays down. A new player presses on the runner or the road, so
+/// while the hint shows the whole screen is its card: a clear cover under its face passes every press to it.
 void holdHint(UIController& ui, Handle<Object> panel) {
-    Button& button = fatButton("m_BtnHoldToMmoveUp", panel, {560, 230}, {0.5f, 0.5f}, {0, -330}, color::kCalm, "", "");
+    constexpr glm::vec2 kCanvas{720, 1280};
+    constexpr glm::vec2 kAt{0, -330};
+    Button& button = fatButton("m_BtnHoldToMmoveUp", panel, {560, 230}, {0.5f, 0.5f}, kAt, color::kCalm, "", "");
     const Handle<Object> self = button.object();
+    RectTransform& cover = place("AnywhereCover", self, kCanvas, {0.5f, 0.5f}, -kAt);
+    cover.object().add<Image>().setAlpha(0);
+    cover.object().setSiblingIndex(0);
     button.onPress.subscribe(Owner(button), [] {
         Time::setTimeScale(1);
         if (auto* player = runner()) player->BtnJumpDown();

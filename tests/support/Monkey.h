@@ -17,9 +17,10 @@
 
 namespace korvel::testing {
 
-/// Widgets that a patient player taps to leave whatever is on screen.
+/// Widgets that a patient player taps to leave whatever is on screen; the win card's TAKE leads on to its CONTINUE.
 inline bool leadsBack(const std::string& name) {
-    for (const char* word : {"Close", "close", "Back", "back", "Continue", "NoThask", "Later", "Patient", "Ok", "OK"})
+    for (const char* word :
+         {"Close", "close", "Back", "back", "Continue", "NoThask", "Later", "Patient", "Ok", "OK", "GetIt"})
         if (name.find(word) != std::string::npos) return true;
     return false;
 }

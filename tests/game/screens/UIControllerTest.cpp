@@ -10,6 +10,8 @@
 #include "sdk/core/SDKManager.h"
 #include "tests/game/screens/ScreensFixture.h"
 
+#include <optional>
+
 namespace velmora::testing {
 namespace {
 
@@ -130,28 +132,39 @@ TEST_F(Menu, TheHoldHintStopsTheGameUntilItIsTapped) {
 }
 
 TEST_F(Menu, PressingTheHoldHintClimbsAtOnceUntilTheFingerLifts) {
-    startScreens();
-    SDKManager::Instance->isAdsShowFirsted = false;
-    ASSERT_TRUE(tapWidget("m_TapToPlay"));
-    player().AddMoneyBonus(300);
-    ui().ShowHoldToMoveUp();
-    const glm::vec2 at = uiSystem.screen().toPointer(*UiSystem::centreOf(ui().m_BtnHoldToMmoveUp->object()));
-    const auto pointer = [&](bool down) {
-        Input::beginFrame();
-        Input::mouseButton(0, down, at);
+    // On the hint's card, and where a new player presses: on the runner and on the road ahead.
+    const struct {
+        const char* where;
+        std::optional<glm::vec2> at; // a share of the screen from its lower left; none: the card's centre
+    } cases[] = {{"card", std::nullopt}, {"runner", glm::vec2{0.5f, 0.45f}}, {"road", glm::vec2{0.5f, 0.65f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        startScreens();
+        SDKManager::Instance->isAdsShowFirsted = false;
+        ASSERT_TRUE(tapWidget("m_TapToPlay"));
+        player().AddMoneyBonus(300);
+        ui().ShowHoldToMoveUp();
+        const glm::vec2 at = c.at ? uiSystem.screen().pixels * *c.at
+                                  : uiSystem.screen().toPointer(*UiSystem::centreOf(ui().m_BtnHoldToMmoveUp->object()));
+        const auto pointer = [&](bool down) {
+            Input::beginFrame();
+            Input::mouseButton(0, down, at);
+            frame();
+            Input::beginFrame();
+        };
+        pointer(true);
+        EXPECT_EQ(Time::timeScale(), 1);
+        frames(10);
+        EXPECT_TRUE(player().m_IsJump);
+        EXPECT_LT(player().m_ListMoney.size(), 30u); // notes are spent on the climb
+        EXPECT_TRUE(shown("m_BtnHoldToMmoveUp"));    // the hint says what the finger is doing until it lifts
+        pointer(false);
+        EXPECT_FALSE(player().m_IsJump);
+        EXPECT_FALSE(shown("m_BtnHoldToMmoveUp"));
+        EXPECT_EQ(Time::timeScale(), 1);
+        for (const auto& root : engine.world().roots()) Object::destroy(root);
         frame();
-        Input::beginFrame();
-    };
-    pointer(true);
-    EXPECT_EQ(Time::timeScale(), 1);
-    frames(10);
-    EXPECT_TRUE(player().m_IsJump);
-    EXPECT_LT(player().m_ListMoney.size(), 30u); // notes are spent on the climb
-    EXPECT_TRUE(shown("m_BtnHoldToMmoveUp"));    // the hint says what the finger is doing until it lifts
-    pointer(false);
-    EXPECT_FALSE(player().m_IsJump);
-    EXPECT_FALSE(shown("m_BtnHoldToMmoveUp"));
-    EXPECT_EQ(Time::timeScale(), 1);
+    }
 }
 
 TEST_F(Menu, AContinuedRunnerAsksForTheTapItWaitsFor) {

@@ -107,8 +107,8 @@ std::shared_ptr<const AnimatorController> countInController() {
     return controller;
 }
 
-/// After a continue the runner stands where it was put back until the next press: this says so, instead of leaving
-/// the player before a runner that seems stuck.
+/// After a continue the runner comes down where it was put back and then stands until the next press: this says so
+/// once it stands, instead of leaving the player before a runner that seems stuck.
 class ContinueCue final : public Component {
 public:
     Handle<Object> cue;
@@ -119,10 +119,27 @@ protected:
         auto* ui = UIController::Instance.tryGet();
         const PlayerController* player = runner();
         const bool countingIn = ui && ui->panelContinueDead && ui->panelContinueDead->activeSelf();
-        const bool waiting =
-            game && game->GetStateGame() == StateGame::GameContinue && player && !player->m_IsRun && !countingIn;
+        const bool waiting = game && game->GetStateGame() == StateGame::GameContinue && player && !player->m_IsRun &&
+                             !countingIn && standsStill(*player);
         if (Object* shown = cue.tryGet(); shown && shown->activeSelf() != waiting) shown->setActive(waiting);
     }
+
+private:
+    /// Physics moves the runner on some frames only, so a runner counts as standing once it has not moved for a
+    /// few physics steps.
+    bool standsStill(const PlayerController& player) {
+        static constexpr double kStillSeconds = 0.1;
+        const glm::vec3 at = player.transform().position();
+        const double now = Time::unscaledTime();
+        if (at != m_lastAt) {
+            m_lastAt = at;
+            m_movedAt = now;
+        }
+        return now - m_movedAt >= kStillSeconds;
+    }
+
+    glm::vec3 m_lastAt{0};
+    double m_movedAt = 0;
 };
 
 void continueCue(Handle<Object> panel) {

@@ -174,10 +174,26 @@ TEST_F(Menu, AContinuedRunnerAsksForTheTapItWaitsFor) {
     ASSERT_TRUE(tapWidget("m_TapToPlay"));
     ASSERT_TRUE(runUntil([&] { return player().isDead(); }, 5));
     EXPECT_FALSE(shown("TapToRun")) << "nothing to tap for while the runner lies there";
+    ASSERT_TRUE(runUntil([&] { return shown("m_PanelLose"); }, 5));
+    ui().SetLoseGame(false); // as a watched continue ad leaves it
     game().GameContinue();
     EXPECT_FALSE(shown("TapToRun")) << "not over the count-in";
     ASSERT_TRUE(runUntil([&] { return !ui().panelContinueDead->activeSelf(); }, 3));
-    frames(2);
+    // Put back above the road, the runner comes down onto it; the cue waits until it stands there.
+    glm::vec3 last = player().transform().position();
+    float movedWhileCued = 0;
+    int cuedFrames = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        this->frame();
+        const glm::vec3 at = player().transform().position();
+        if (shown("TapToRun")) {
+            movedWhileCued = std::max(movedWhileCued, glm::distance(at, last));
+            ++cuedFrames;
+        }
+        last = at;
+    }
+    EXPECT_GT(cuedFrames, 60) << "the cue shows once the runner stands";
+    EXPECT_EQ(movedWhileCued, 0) << "and never while it still moves";
     EXPECT_TRUE(shown("TapToRun"));
     ASSERT_TRUE(tapWidget("BtnJumpDown"));
     EXPECT_TRUE(player().m_IsRun);

@@ -90,21 +90,17 @@ Text& label(std::string name, Handle<Object> parent, std::string text, float fon
     return shown;
 }
 
-Button& fatButton(std::string name, Handle<Object> parent, glm::vec2 size, glm::vec2 anchor, glm::vec2 at, Color face,
-                  std::string_view iconName, std::string caption) {
-    RectTransform& rect = place(std::move(name), parent, size, anchor, at);
-    shape(rect, face, std::min(size.x, size.y) * 0.3f);
-    auto& button = rect.object().add<Button>();
-    button.setLipHeight(kButtonLip);
-    button.setLipShade(0.68f);
-    const Handle<Object> self = rect.object();
+namespace {
+
+/// The icon and caption of a fat button of that size: over each other on a squarish one, side by side on a long one.
+void dressFatButton(Handle<Object> self, glm::vec2 size, std::string_view iconName, std::string caption) {
     const bool square = size.x < size.y * 1.6f;
     if (square) {
         const float iconSize = size.y * (caption.empty() ? 0.72f : 0.56f);
         if (!iconName.empty()) iconImage("Icon", self, iconName, iconSize, {0, caption.empty() ? 0 : size.y * 0.1f});
         if (!caption.empty())
             label("Caption", self, std::move(caption), size.y * 0.2f, {size.x, size.y * 0.3f}, {0, -size.y * 0.33f});
-        return button;
+        return;
     }
     const float iconSize = size.y * 0.66f;
     float textLeft = -size.x / 2 + size.y * 0.2f;
@@ -116,7 +112,33 @@ Button& fatButton(std::string name, Handle<Object> parent, glm::vec2 size, glm::
         const float width = size.x / 2 - textLeft - size.y * 0.2f;
         label("Caption", self, std::move(caption), size.y * 0.4f, {width, size.y * 0.7f}, {textLeft + width / 2, 0});
     }
+}
+
+} // namespace
+
+Button& fatButton(std::string name, Handle<Object> parent, glm::vec2 size, glm::vec2 anchor, glm::vec2 at, Color face,
+                  std::string_view iconName, std::string caption) {
+    RectTransform& rect = place(std::move(name), parent, size, anchor, at);
+    shape(rect, face, std::min(size.x, size.y) * 0.3f);
+    auto& button = rect.object().add<Button>();
+    button.setLipHeight(kButtonLip);
+    button.setLipShade(0.68f);
+    dressFatButton(rect.object(), size, iconName, std::move(caption));
     return button;
+}
+
+void refitFatButton(Button& button, glm::vec2 size, glm::vec2 at, Color face, std::string_view iconName,
+                    std::string caption) {
+    RectTransform& rect = RectTransform::of(button.object());
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition(at);
+    if (auto* image = button.object().get<Image>()) {
+        image->setColor(face);
+        image->setCornerRadius(std::min(size.x, size.y) * 0.3f);
+    }
+    for (const char* part : {"Icon", "Caption"})
+        if (const Handle<Object> old = button.object().findChild(part)) Object::destroy(old);
+    dressFatButton(button.object(), size, iconName, std::move(caption));
 }
 
 void videoBadge(Handle<Object> button) {

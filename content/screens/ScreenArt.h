@@ -63,6 +63,9 @@ korvel::Text& label(std::string name, korvel::Handle<korvel::Object> parent, std
 /// and its caption. Empty iconName or caption leaves that part out.
 korvel::Button& fatButton(std::string name, korvel::Handle<korvel::Object> parent, glm::vec2 size, glm::vec2 anchor,
                           glm::vec2 at, korvel::Color face, std::string_view iconName, std::string caption);
+/// Gives a fat button a new size and place, with its icon and caption laid out afresh for that size.
+void refitFatButton(korvel::Button& button, glm::vec2 size, glm::vec2 at, korvel::Color face, std::string_view iconName,
+                    std::string caption);
 /// A small video badge on a button's upper-left corner: this costs an ad.
 void videoBadge(korvel::Handle<korvel::Object> button);
 /// A red dot with "!" on a button's upper-right corner, hidden or shown by its screen.

@@ -46,6 +46,7 @@ void GameWaitContinue::onActivate() {
     auto* runner = GameManager::Instance ? GameManager::Instance->player.tryGet() : nullptr;
     if (runner && runner->m_IsWin) canClickAds = false;
     if (auto* button = btnWatchAds.tryGet()) button->object().setActive(canClickAds);
+    if (showOfferEnded) showOfferEnded(!canClickAds);
     cor = start(countDown());
     auto* game = GameManager::Instance.tryGet();
     const bool troll = game && game->isTrollMode;
@@ -79,6 +80,7 @@ Routine GameWaitContinue::countDown() {
             if (auto* text = txtStatus.tryGet()) text->setText("FAILED");
             // A button that no longer answers would look stuck: the no-thanks button is the way on.
             if (auto* button = btnWatchAds.tryGet()) button->object().setActive(false);
+            if (showOfferEnded) showOfferEnded(true);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
 
+#include <functional>
+
 namespace korvel {
 class Button;
 class Image;
@@ -25,6 +27,8 @@ public:
     korvel::Handle<korvel::Text> txtStatus;
     korvel::Handle<korvel::Text> txtTimeCountDown;
     korvel::Handle<korvel::Image> filAmountTimeDown;
+    /// Lays the card out for the offer (false) or for its end (true), where no thanks is the way on.
+    std::function<void(bool ended)> showOfferEnded;
 
     float timeDown = kOfferSeconds;
     bool isShowAds = false;

@@ -3,6 +3,7 @@
 #include "game/screens/GameCompleted.h"
 #include "game/screens/GameWaitContinue.h"
 #include "game/screens/RankObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -187,7 +188,12 @@ TEST_F(LoseScreen, CountsDownSixSecondsThenClosesTheOffer) {
     EXPECT_FLOAT_EQ(screen().filAmountTimeDown->fillAmount(), 0);
 
     EXPECT_FALSE(shown("ClickWathAdsContinue")) << "the offer is over";
+    EXPECT_TRUE(shown("OfferEnded")) << "and the card says so";
+    EXPECT_FALSE(shown("Ring"));
     EXPECT_TRUE(shown("btnNoThask"));
+    EXPECT_EQ(RectTransform::of(screen().btnNoThask->object()).sizeDelta(),
+              RectTransform::of(screen().btnWatchAds->object()).sizeDelta())
+        << "no thanks is the way on, as large as the continue was";
     const int before = logged("wait_continue_no_ads");
     screen().ClickWathAdsContinue();
     EXPECT_EQ(logged("wait_continue_no_ads"), before);
@@ -207,14 +213,23 @@ TEST_F(LoseScreen, WithinTheOfferAMissingAdIsLoggedAndNothingElseHappens) {
 }
 
 TEST_F(LoseScreen, OpeningItAgainStartsTheCountdownAfresh) {
-    startScreens();
-    die();
-    runFor(4);
-    ui().SetLoseGame(false);
-    ui().SetLoseGame(true);
-    EXPECT_FLOAT_EQ(screen().timeDown, GameWaitContinue::kOfferSeconds);
-    runFor(1.05);
-    EXPECT_EQ(screen().txtTimeCountDown->text(), "5");
+    for (const double shownFor : {4.0, 7.0}) { // within the offer, and after its end
+        SCOPED_TRACE(shownFor);
+        startScreens();
+        die();
+        runFor(shownFor);
+        ui().SetLoseGame(false);
+        ui().SetLoseGame(true);
+        EXPECT_FLOAT_EQ(screen().timeDown, GameWaitContinue::kOfferSeconds);
+        EXPECT_TRUE(shown("Ring"));
+        EXPECT_FALSE(shown("OfferEnded"));
+        EXPECT_NE(RectTransform::of(screen().btnNoThask->object()).sizeDelta(),
+                  RectTransform::of(screen().btnWatchAds->object()).sizeDelta());
+        runFor(1.05);
+        EXPECT_EQ(screen().txtTimeCountDown->text(), "5");
+        for (const auto& root : engine.world().roots()) Object::destroy(root);
+        frame();
+    }
 }
 
 TEST_F(LoseScreen, ARewardContinuesTheRunAndAFailedOneRebuildsTheLevel) {

@@ -5,6 +5,9 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <cmath>
 
 namespace velmora::screens {
 
@@ -21,19 +24,49 @@ constexpr glm::vec2 kTopRight{1, 1};
 constexpr glm::vec2 kBottomLeft{0, 0};
 constexpr glm::vec2 kBottomRight{1, 0};
 
-Handle<Button> sideButton(const char* name, Handle<Object> group, bool left, int row, Color face, const char* iconName,
-                          const char* caption) {
-    const float y = kFirstSideY - kSideStep * static_cast<float>(row);
-    return &fatButton(name, group, kSideButton, left ? kTopLeft : kTopRight, {left ? kSideX : -kSideX, y}, face,
-                      iconName, caption);
+constexpr glm::vec2 kSwitchAt{kSideX, 300};
+constexpr glm::vec2 kTrollAt{-kSideX, 300};
+
+/// Where a button of the side columns sits, from the top corner of its side.
+glm::vec2 sideAt(bool left, int row) {
+    return {left ? kSideX : -kSideX, kFirstSideY - kSideStep * static_cast<float>(row)};
 }
 
-/// A speech bubble with a pointing hand, for the first-use hints.
-Handle<Object> hint(const char* name, Handle<Object> parent, glm::vec2 anchor, glm::vec2 at, const char* text) {
-    RectTransform& bubble = place(name, parent, {230, 76}, anchor, at);
-    shape(bubble, color::kCard, 30).setRaycastTarget(false);
-    label("Text", bubble.object(), text, 30, {200, 60}, {0, 0}, Ink::OnCard);
-    iconImage("Hand", bubble.object(), "hand", 70, {-120, -30});
+Handle<Button> sideButton(const char* name, Handle<Object> group, bool left, int row, Color face, const char* iconName,
+                          const char* caption) {
+    return &fatButton(name, group, kSideButton, left ? kTopLeft : kTopRight, sideAt(left, row), face, iconName,
+                      caption);
+}
+
+/// Which way from its button a first-use hint lies.
+enum class Beside { LeftOf, RightOf };
+
+constexpr glm::vec2 kHintBubble{120, 92};
+constexpr float kHintHand = 60;
+constexpr float kHintGap = 4;
+
+/// A first-use hint: a small bubble beside its button, with a hand at the near end that points at the button. The
+/// bubble's centre is `button`'s centre (both under `anchor` of `parent`) moved aside, then by `shift`; a shifted
+/// bubble keeps clear of the runner and its status bar, which stand in the middle of the menu, and its hand turns to
+/// keep pointing at the button.
+Handle<Object> hint(const char* name, Handle<Object> parent, glm::vec2 anchor, glm::vec2 button, Beside side,
+                    const char* text, glm::vec2 shift = {0, 0}) {
+    const float away = side == Beside::LeftOf ? -1.0f : 1.0f;
+    // The hand's centre lies a little outside the bubble, so that its finger ends kHintGap short of the button.
+    constexpr float kHandOut = 0.35f;
+    const float across = kSideButton.x / 2 + kHintGap + kHintHand * (0.5f + kHandOut) + kHintBubble.x / 2;
+    const glm::vec2 centre = button + glm::vec2{away * across, 0} + shift;
+    RectTransform& bubble = place(name, parent, kHintBubble, anchor, centre);
+    shape(bubble, color::kCard, 26).setRaycastTarget(false);
+    Text& words = label("Text", bubble.object(), text, 26, kHintBubble - glm::vec2{16, 12}, {0, 0}, Ink::OnCard);
+    words.setWrap(true);
+    words.setRaycastTarget(false);
+    const glm::vec2 handAt{-away * (kHintBubble.x / 2 + kHintHand * kHandOut), 0};
+    Image& hand = iconImage("Hand", bubble.object(), "hand", kHintHand, handAt);
+    // The hand's finger points up; it turns towards the button's centre.
+    const glm::vec2 toButton = button - (centre + handAt);
+    const float degrees = glm::degrees(std::atan2(toButton.y, toButton.x)) - 90;
+    hand.object().transform().setLocalEulerAngles({0, 0, degrees});
     bubble.object().setActive(false);
     return bubble.object();
 }
@@ -54,8 +87,7 @@ Handle<Button> tapToPlay(Handle<Object> group) {
 
 /// The switch shows the man (child 0) or the woman (child 1).
 Handle<Button> switchButton(Handle<Object> group) {
-    Button& button =
-        fatButton("m_SwitchBtn", group, kSideButton, kBottomLeft, {kSideX, 300}, color::kCalm, "", "SWITCH");
+    Button& button = fatButton("m_SwitchBtn", group, kSideButton, kBottomLeft, kSwitchAt, color::kCalm, "", "SWITCH");
     const Handle<Object> self = button.object();
     iconImage("Man", self, "man", 68, {0, 12}).object().setSiblingIndex(0);
     iconImage("Woman", self, "woman", 68, {0, 12}).object().setSiblingIndex(1);
@@ -121,7 +153,9 @@ void buildMenu(UIController& ui, Handle<Object> canvas) {
     ui.iconNotifySpin = noticeBadge(ui.m_BtnSpin->object(), "iconNotifySpin");
     ui.m_BtnStock = sideButton("m_BtnStock", normal, false, 1, color::kCalm, "chart", "STOCK");
     ui.btGetSkin = sideButton("btGetSkin", normal, false, 2, color::kOffer, "shirt", "SKIN");
-    const Handle<Object> skinHint = hint("Hint", ui.btGetSkin->object(), {0, 0.5f}, {-130, 0}, "NEW LOOK!");
+    // Beside the skin button is where the runner's head and status bar are: this one sits lower, under the bar.
+    const Handle<Object> skinHint =
+        hint("Hint", ui.btGetSkin->object(), {0.5f, 0.5f}, {0, 0}, Beside::LeftOf, "NEW LOOK!", {14, -34});
     skinHint->setSiblingIndex(1);
     videoBadge(ui.btGetSkin->object());
 
@@ -135,16 +169,16 @@ void buildMenu(UIController& ui, Handle<Object> canvas) {
         otherRect.setAnchoredPosition({kSideX, kFirstSideY - kSideStep * 3});
         ui.btgameOther = otherGame;
     }
-    ui.m_TrollModeBtn = &fatButton("m_TrollModeBtn", normal, kSideButton, kBottomRight, {-kSideX, 300}, color::kDanger,
-                                   "troll", "TROLL");
+    ui.m_TrollModeBtn =
+        &fatButton("m_TrollModeBtn", normal, kSideButton, kBottomRight, kTrollAt, color::kDanger, "troll", "TROLL");
     ui.m_Decent = startStatusChoice(normal);
     modeButtons(ui, normal);
 
     // The hint shows only to a player who never switched, who still runs as the woman a new game starts with.
-    ui.m_TutSwitch = hint("m_TutSwitch", normal, kBottomLeft, {290, 300}, "TRY HIM!");
-    ui.m_TutTrollMode = hint("m_TutTrollMode", normal, kBottomRight, {-290, 300}, "NEW MODE!");
-    ui.m_TutStock = hint("m_TutStock", normal, kTopRight, {-290, kFirstSideY - kSideStep}, "TRADE!");
-    ui.TutBuilding = hint("TutBuilding", normal, {0.5f, 0}, {0, 420}, "BUILD!");
+    ui.m_TutSwitch = hint("m_TutSwitch", normal, kBottomLeft, kSwitchAt, Beside::RightOf, "TRY HIM!");
+    ui.m_TutTrollMode = hint("m_TutTrollMode", normal, kBottomRight, kTrollAt, Beside::LeftOf, "NEW MODE!");
+    ui.m_TutStock = hint("m_TutStock", normal, kTopRight, sideAt(false, 1), Beside::LeftOf, "TRADE!");
+    ui.TutBuilding = hint("TutBuilding", normal, kTopRight, sideAt(false, 3), Beside::LeftOf, "BUILD!");
 }
 
 void buildGoldCounter(UIController& ui, Handle<Object> canvas) {

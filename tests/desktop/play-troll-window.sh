@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Troll mode in a real window: under Xvfb, xdotool accepts the consent, presses TROLL and then TAP TO PLAY on the
 # menu, and answers each hold hint with a press on the road, held as long as its climb needs, until the troll level is
-# won. The widgets' places come from velmora-drive's `where`. VELMORA_DISPLAY names a running X server to use instead
-# of a new Xvfb.
+# won. The widgets' places come from velmora-drive's `where`.
 # usage: play-troll-window.sh PATH/TO/velmora PATH/TO/velmora-drive
 set -euo pipefail
 velmora=$1
@@ -20,6 +19,7 @@ printf '%s\n' 'until StandinPatientAnswer' 'where StandinPatientAnswer' 'tap Sta
     "$drive" --data-dir "$work/layout" --settings "$work/settings.json" > "$work/places" 2> /dev/null
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
 
+cp "$(dirname "$0")/view-press.sh" "$work/"
 cat > "$work/play.sh" <<'PLAY'
 set -euo pipefail
 velmora=$1; work=$2; accept=$3; troll=$4; play=$5
@@ -30,16 +30,8 @@ wait_for() {  # a line of the game's log, for at most $2 seconds
     for _ in $(seq $(($2 * 20))); do [ "$(logged "$1")" -gt 0 ] && return 0; sleep 0.05; done
     echo "the game never logged \"$1\"; its last lines:"; tail -20 "$work/log"; exit 1
 }
-# Presses a point of the game's view, given from 0 to 1, for $3 seconds; the view is 9:16 and centred in the window.
-press() {
-    local wid
-    wid=$(xdotool search --pid "$pid" | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(WIDTH|HEIGHT)=')"
-    read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v ux="$1" -v uy="$2" 'BEGIN {
-        vw = w; vh = h; if (w * 16 > h * 9) vw = h * 9 / 16; else vh = w * 16 / 9
-        printf "%d %d\n", (w - vw) / 2 + ux * vw, (h - vh) / 2 + uy * vh }')
-    xdotool mousemove --window "$wid" "$x" "$y" sleep 0.1 mousedown 1 sleep "${3:-0.1}" mouseup 1
-}
+source "$work/view-press.sh"
+press() { view_press "$pid" "$@"; }
 wait_for 'AndroidCBOnShowCMP' 60
 sleep 1
 press $accept
@@ -67,9 +59,5 @@ wait "$pid" || true
 [ "$won" -gt 0 ] || { echo "the troll level was lost"; exit 1; }
 echo "won troll level 1 in a real window, started from the menu"
 PLAY
-args=("$velmora" "$work" "$(place StandinPatientAnswer)" "$(place m_TrollModeBtn)" "$(place m_TapToPlay)")
-if [ -n "${VELMORA_DISPLAY:-}" ]; then
-    DISPLAY=$VELMORA_DISPLAY bash "$work/play.sh" "${args[@]}"
-else
-    xvfb-run -a -s "-screen 0 540x960x24" bash "$work/play.sh" "${args[@]}"
-fi
+xvfb-run -a -s "-screen 0 540x960x24" bash "$work/play.sh" "$velmora" "$work" "$(place StandinPatientAnswer)" \
+    "$(place m_TrollModeBtn)" "$(place m_TapToPlay)"

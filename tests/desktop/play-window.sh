@@ -19,6 +19,7 @@ printf 'until StandinPatientAnswer\nwhere StandinPatientAnswer\ntap StandinPatie
 read -r _ acceptX acceptY < <(grep '^StandinPatientAnswer' "$work/places")
 read -r _ playX playY < <(grep '^m_TapToPlay' "$work/places")
 
+cp "$(dirname "$0")/view-press.sh" "$work/"
 cat > "$work/play.sh" <<'PLAY'
 set -euo pipefail
 velmora=$1; work=$2; acceptX=$3; acceptY=$4; playX=$5; playY=$6
@@ -32,16 +33,8 @@ wait_for() {  # a line of the game's log, for at most $2 seconds
     for _ in $(seq $(($2 * 10))); do grep -qE "$1" "$work/log" && return 0; sleep 0.1; done
     echo "the game never logged \"$1\"; its last lines:"; tail -20 "$work/log"; exit 1
 }
-# Clicks a point of the game's view, given from 0 to 1; the view is 9:16 and centred in the window.
-click() {
-    local wid w h
-    wid=$(xdotool search --pid "$pid" | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(WIDTH|HEIGHT)=')"
-    read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v ux="$1" -v uy="$2" 'BEGIN {
-        vw = w; vh = h; if (w * 16 > h * 9) vw = h * 9 / 16; else vh = w * 16 / 9
-        printf "%d %d\n", (w - vw) / 2 + ux * vw, (h - vh) / 2 + uy * vh }')
-    xdotool mousemove --window "$wid" "$x" "$y" sleep 0.1 mousedown 1 sleep "${3:-0.1}" mouseup 1
-}
+source "$work/view-press.sh"
+click() { view_press "$pid" "$@"; }
 quit() {
     kill -TERM "$pid"
     local code=0

@@ -103,7 +103,7 @@ std::vector<Subject> subjectsNow() {
     // Before a pick the camera tours the mansion, once it has come up; the runner may be out of shot then.
     if (billionaire.option() == 0) {
         const auto house = entry(scene->m_ListHouse, SuperFinish::kBillionaireHouse);
-        if (house && house->activeInHierarchy()) return {{"the house", house}};
+        if (house && house->activeInHierarchy()) return {{"the house", house, false}};
         return filmed;
     }
     if (billionaire.option() == 1)

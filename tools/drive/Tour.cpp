@@ -140,7 +140,7 @@ public:
         for (const auto& screen : kScreens) menuScreen(screen.label, screen.taps);
         for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.woman, ending.player);
         for (int scene = 2; scene <= BillionaireEnding::kSecondChoices; ++scene)
-            endingRun(kSecondChoiceLevel, scene % 2 == 0, Player::Chooser, scene, "second choice");
+            endingRun(kSecondChoiceLevel, scene % 2 == 0, Player::Chooser, scene);
         for (const char* ending : kTenEndings)
             if (std::none_of(m_endingsPlayed.begin(), m_endingsPlayed.end(),
                              [&](const std::string& played) { return played.starts_with(ending); }))
@@ -181,10 +181,13 @@ private:
         }
     }
 
-    /// A screen as the player meets it: its picture and its layout.
+    /// A screen as the player meets it: its picture and its layout. A fault of a widget that several screens share
+    /// is listed on the first.
     void visit(Driver& driver, const std::string& label) {
         shoot(driver, label);
-        report(label, layoutFindings());
+        std::vector<std::string> findings = layoutFindings();
+        std::erase_if(findings, [&](const std::string& line) { return !m_layoutSeen.insert(line).second; });
+        report(label, findings);
     }
 
     /// After every frame of every stop: each ad kind and each popup of a run, the first time it shows.
@@ -243,8 +246,12 @@ private:
     }
 
     /// A level played by autoplay with the camera check on every frame of its ending.
-    /// With `only`, just the phases of the ending whose names start so are shot and reported: the rest was seen.
-    void endingRun(int level, bool woman, Player player, int scene = 0, const std::string& only = {}) {
+    /// A phase of an ending (the tour, the kiss) that this level already played for this runner is the same scripted
+    /// shot: it is shot and reported once.
+    void endingRun(int level, bool woman, Player player, int scene = 0) {
+        const auto fresh = [&, seen = m_phasesSeen](const std::string& ending) {
+            return !seen.contains(fmt::format("{} {} {}", level, woman, ending));
+        };
         auto driver = start(atLevel(level));
         CameraWatch watch;
         long frame = 0;
@@ -262,7 +269,7 @@ private:
                 moment = 0;
             }
             const double into = korvel::Time::unscaledTime() - startedAt;
-            if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment] && ending->starts_with(only)) {
+            if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment] && fresh(*ending)) {
                 shoot(*driver, fmt::format("L{} {}, {}s", level, *ending, kEndingMoments[moment]));
                 ++moment;
             }
@@ -282,9 +289,8 @@ private:
             m_out << where << " played " << ending << '\n';
             m_endingsPlayed.push_back(ending);
         }
-        std::vector<std::string> findings = watch.findings();
-        std::erase_if(findings, [&](const std::string& line) { return line.find(", " + only) == std::string::npos; });
-        report(where, findings);
+        report(where, watch.findings(fresh));
+        for (const auto& ending : watch.endings()) m_phasesSeen.insert(fmt::format("{} {} {}", level, woman, ending));
         driver->setAfterFrame({});
     }
 
@@ -348,6 +354,8 @@ private:
     std::vector<std::pair<std::string, std::string>> m_shots; // file, label
     std::set<std::string> m_adsSeen;
     std::set<std::string> m_popupsSeen;
+    std::set<std::string> m_layoutSeen;
+    std::set<std::string> m_phasesSeen; // "level woman ending"
     long m_framesWatched = 0;
     std::vector<std::string> m_endingsPlayed;
 };

@@ -65,7 +65,10 @@ korvel::Handle<korvel::Object> entry(const SuperFinish::Objects& list, std::size
 std::optional<std::string> endingNow() {
     auto* r = runner();
     if (!r || endScreenShown()) return std::nullopt;
-    if (fight()) return "fight";
+    if (const auto* battle = fight()) {
+        if (!battle->outcome()) return "fight";
+        return *battle->outcome() ? "fight won" : "fight lost";
+    }
     if (gate()) return r->m_PlayerStatus == Status::BILLIONAIRE ? "review gate passed" : "review gate failed";
     if (!r->m_IsWin || r->m_IsRun) return std::nullopt;
     if (r->finish().landedOnTop()) return "building board";

@@ -279,9 +279,7 @@ private:
         try {
             driver->until("m_TapToPlay");
             if (woman) driver->tap("m_SwitchBtn");
-            const bool won = playAs(*driver, player, scene);
-            if (const auto last = watch.endings(); !last.empty() && last.back() == "fight")
-                m_endingsPlayed.push_back(won ? "fight won" : "fight lost");
+            playAs(*driver, player, scene);
         } catch (const DriveError& error) {
             report(where, {std::string("not played: ") + error.what()});
         }

@@ -1,6 +1,7 @@
 #include "tools/drive/CameraCheck.h"
 
 #include "tools/drive/EndingSubjects.h"
+#include "tools/drive/LayoutCheck.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -110,11 +111,6 @@ const MeshRenderer* blocker(const korvel::Camera& camera, glm::vec3 to, const st
     return nearest;
 }
 
-std::string nameOf(const Object& object) {
-    const Object* parent = object.parent().tryGet();
-    return parent ? parent->name() + "/" + object.name() : object.name();
-}
-
 } // namespace
 
 std::vector<CameraFault> cameraFaultsNow() {
@@ -151,7 +147,7 @@ std::vector<CameraFault> cameraFaultsNow() {
                               fmt::format("x {:.0f}% to {:.0f}%, y {:.0f}% to {:.0f}% from the bottom", low.x * 100,
                                           high.x * 100, low.y * 100, high.y * 100)});
         if (const MeshRenderer* wall = blocker(*camera, box->center(), subjects, rig.tryGet()))
-            faults.push_back({fmt::format("{} hides {}", nameOf(wall->object()), subject.name), ""});
+            faults.push_back({fmt::format("{} hides {}", shortPath(wall->object()), subject.name), ""});
     }
     return faults;
 }

@@ -11,7 +11,6 @@
 #include "game/run/LoadMap.h"
 #include "game/run/finish/BillionaireEnding.h"
 #include "platform/core/Time.h"
-#include "platform/desktop/SqlitePrefsBackend.h"
 #include "platform/scene/Object.h"
 #include "platform/standins/OverlayAnswer.h"
 #include "platform/ui/Text.h"
@@ -34,10 +33,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-using Prefs = std::map<std::string, int>;
-
-/// A player past the first start, far enough on to have gold for every screen that asks for it.
-const Prefs kSeasoned = {{"game_res_gold", 20000}, {"count_tutbuilding", 1}};
 
 /// Popups met on the way through runs, by a widget that only they show.
 const std::pair<const char*, const char*> kPopups[] = {{"StopRotate", "power bar"},
@@ -99,24 +94,8 @@ constexpr double kEndingMoments[] = {0.5, 3, 6};
 constexpr int kSurroundings = 5;
 /// A run is shot this often, three times: early, mid and late in a level of about 45 s.
 constexpr double kRunShotEvery = 14;
-/// A run is shot this often, three times: early, mid and late in a level of the second's length.
 /// Seeds tried to meet every surroundings once.
 constexpr int kSeedsForSurroundings = 40;
-
-void seedPrefs(const fs::path& dataDir, const Prefs& prefs) {
-    fs::create_directories(dataDir);
-    korvel::SqlitePrefsBackend backend(dataDir / korvel::SqlitePrefsBackend::kFileName);
-    korvel::PrefsBatch batch;
-    for (const auto& [key, value] : prefs) batch.changes[key] = korvel::PrefValue(value);
-    (void)backend.commit(batch);
-}
-
-Prefs atLevel(int level) {
-    Prefs prefs = kSeasoned;
-    prefs["game_res_lv_cm"] = level;
-    prefs["game_res_lv_normal"] = level;
-    return prefs;
-}
 
 /// The words on a full-screen test ad: what tells its kinds apart.
 std::string adWords() {
@@ -152,10 +131,10 @@ public:
 
 private:
     /// A fresh app on a fresh data folder with these preferences stored.
-    std::unique_ptr<Driver> start(const Prefs& prefs, std::uint64_t seed = 1) {
+    std::unique_ptr<Driver> start(const StoredPrefs& prefs, std::uint64_t seed = 1) {
         const fs::path data = m_options.dir / "data" / std::to_string(m_starts++);
         fs::remove_all(data);
-        seedPrefs(data, prefs);
+        storePrefs(data, prefs);
         Options options;
         options.dataDir = data;
         options.seed = seed;
@@ -233,7 +212,7 @@ private:
     }
 
     void menuScreen(const std::string& label, const std::string& taps) {
-        auto driver = start(atLevel(kMenuLevel));
+        auto driver = start(playerAtLevel(kMenuLevel));
         try {
             driver->until("m_TapToPlay");
             std::istringstream script(taps);
@@ -252,7 +231,7 @@ private:
         const auto fresh = [&, seen = m_phasesSeen](const std::string& ending) {
             return !seen.contains(fmt::format("{} {} {}", level, woman, ending));
         };
-        auto driver = start(atLevel(level));
+        auto driver = start(playerAtLevel(level));
         CameraWatch watch;
         long frame = 0;
         std::string shotEnding;
@@ -296,7 +275,7 @@ private:
     void surroundings() {
         std::set<int> met;
         for (int seed = 1; seed <= kSeedsForSurroundings && met.size() < kSurroundings; ++seed) {
-            auto driver = start(atLevel(2), static_cast<std::uint64_t>(seed));
+            auto driver = start(playerAtLevel(2), static_cast<std::uint64_t>(seed));
             int id = -1;
             try {
                 driver->until("m_TapToPlay");

@@ -71,7 +71,7 @@ struct Reveal final : Component {
 } // namespace
 
 Handle<Object> openFullScreenTestAd(const TestAdCard& card, const Tracked& owner, std::function<void(bool)> onClose) {
-    auto root = Object::create("StandinTestAd");
+    auto root = Object::create(std::string(kTestAdName));
     keepAcrossScenes(*root);
     root->add<Canvas>().setSortingOrder(kFullScreenOrder);
     // The backdrop takes every touch, so nothing under the ad can be pressed.

@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Object.h"
 #include "platform/standins/OverlayAnswer.h"
+#include "platform/standins/TestAdOverlay.h"
 #include "platform/ui/Text.h"
 
 #include <fmt/format.h>
@@ -20,7 +21,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -99,7 +99,7 @@ constexpr int kSeedsForSurroundings = 40;
 
 /// The words on a full-screen test ad: what tells its kinds apart.
 std::string adWords() {
-    const auto ad = korvel::Object::find("StandinTestAd");
+    const auto ad = korvel::Object::find(korvel::kTestAdName);
     if (!ad || !ad->activeInHierarchy()) return {};
     std::string words;
     for (const auto* text : ad->getAllInChildren<korvel::Text>())
@@ -171,8 +171,6 @@ private:
 
     /// After every frame of every stop: each ad kind and each popup of a run, the first time it shows.
     void watchPopups(Driver& driver) {
-        if (m_afterFrameBusy) return;
-        m_afterFrameBusy = true;
         if (const std::string words = adWords(); !words.empty() && m_adsSeen.insert(words).second)
             visit(driver, "ad: " + words);
         // Listing the widgets costs more than a frame: a popup that stays up is met on a later look.
@@ -182,7 +180,6 @@ private:
                 if (std::find(names.begin(), names.end(), widget) != names.end() && m_popupsSeen.insert(label).second)
                     visit(driver, label);
         }
-        m_afterFrameBusy = false;
     }
 
     /// From a new install to the menu, visiting each screen and overlay on the way as it appears.
@@ -327,7 +324,6 @@ private:
     std::ofstream m_log; // what the driver prints, out of the way of the findings
     int m_findings = 0;
     int m_starts = 0;
-    bool m_afterFrameBusy = false;
     std::vector<std::pair<std::string, std::string>> m_shots; // file, label
     std::set<std::string> m_adsSeen;
     std::set<std::string> m_popupsSeen;

@@ -153,7 +153,7 @@ Button& layFullScreenTestAd(Object& root, const TestAdLook& look, const std::str
 }
 
 Handle<Object> openFullScreenTestAd(const TestAdCard& card, const Tracked& owner, std::function<void(bool)> onClose) {
-    auto root = Object::create("StandinTestAd");
+    auto root = Object::create(std::string(kTestAdName));
     keepAcrossScenes(*root);
     root->add<Canvas>().setSortingOrder(kFullScreenOrder);
     Button& close = layFullScreenTestAd(*root, {card.network, card.placement}, "CloseAd");

@@ -16,6 +16,8 @@ namespace korvel {
 
 /// The root of a test banner: what the game's screens must keep clear of.
 inline constexpr std::string_view kTestBannerName = "StandinTestBanner";
+/// The root of a full-screen test ad.
+inline constexpr std::string_view kTestAdName = "StandinTestAd";
 
 class Button;
 class RectTransform;

@@ -1,6 +1,7 @@
 #include "tools/drive/CameraCheck.h"
 
 #include "tools/drive/EndingSubjects.h"
+#include "tools/drive/LayoutCheck.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -28,10 +29,15 @@ bool within(const Object& object, const Object& root) {
     return &object == &root || object.isChildOf(root);
 }
 
-std::optional<Bounds> boundsOf(const Object& root, const Object* rig) {
+bool partOf(const Object& object, const Subject& subject) {
+    if (!subject.root) return false;
+    return subject.withParts ? within(object, *subject.root) : &object == subject.root.tryGet();
+}
+
+std::optional<Bounds> boundsOf(const Subject& subject, const Object* rig) {
     std::optional<Bounds> all;
     for (const MeshRenderer* renderer : korvel::Registry<MeshRenderer>::all()) {
-        if (!renderer->mesh() || !within(renderer->object(), root)) continue;
+        if (!renderer->mesh() || !partOf(renderer->object(), subject)) continue;
         if (rig && within(renderer->object(), *rig)) continue;
         const Bounds& box = renderer->worldBounds();
         all = all ? Bounds{glm::min(all->min, box.min), glm::max(all->max, box.max)} : box;
@@ -95,8 +101,7 @@ const MeshRenderer* blocker(const korvel::Camera& camera, glm::vec3 to, const st
         if ((camera.cullingMask() & (1u << renderer->object().layer())) == 0) continue;
         const Object& object = renderer->object();
         if (rig && within(object, *rig)) continue;
-        if (std::any_of(subjects.begin(), subjects.end(),
-                        [&](const Subject& each) { return each.root && within(object, *each.root); }))
+        if (std::any_of(subjects.begin(), subjects.end(), [&](const Subject& each) { return partOf(object, each); }))
             continue;
         const auto at = entersBox(from, to, renderer->worldBounds());
         if (!at || *at >= nearestAt || !crossesMesh(from, to, *renderer)) continue;
@@ -104,11 +109,6 @@ const MeshRenderer* blocker(const korvel::Camera& camera, glm::vec3 to, const st
         nearestAt = *at;
     }
     return nearest;
-}
-
-std::string nameOf(const Object& object) {
-    const Object* parent = object.parent().tryGet();
-    return parent ? parent->name() + "/" + object.name() : object.name();
 }
 
 } // namespace
@@ -123,7 +123,7 @@ std::vector<CameraFault> cameraFaultsNow() {
     const auto rig = cameraRig();
     std::vector<CameraFault> faults;
     for (const Subject& subject : subjects) {
-        const auto box = subject.root ? boundsOf(*subject.root, rig.tryGet()) : std::nullopt;
+        const auto box = subject.root ? boundsOf(subject, rig.tryGet()) : std::nullopt;
         if (!box) {
             faults.push_back({subject.name + " is not drawn", ""});
             continue;
@@ -147,7 +147,7 @@ std::vector<CameraFault> cameraFaultsNow() {
                               fmt::format("x {:.0f}% to {:.0f}%, y {:.0f}% to {:.0f}% from the bottom", low.x * 100,
                                           high.x * 100, low.y * 100, high.y * 100)});
         if (const MeshRenderer* wall = blocker(*camera, box->center(), subjects, rig.tryGet()))
-            faults.push_back({fmt::format("{} hides {}", nameOf(wall->object()), subject.name), ""});
+            faults.push_back({fmt::format("{} hides {}", shortPath(wall->object()), subject.name), ""});
     }
     return faults;
 }
@@ -172,9 +172,10 @@ void CameraWatch::look(long frame) {
     m_open = std::move(open);
 }
 
-std::vector<std::string> CameraWatch::findings() const {
+std::vector<std::string> CameraWatch::findings(const std::function<bool(const std::string&)>& keep) const {
     std::vector<std::string> lines;
     for (const Run& run : m_runs) {
+        if (keep && !keep(run.ending)) continue;
         const bool blocked = run.fault.what.find(" hides ") != std::string::npos;
         if (blocked && run.last - run.first + 1 < kBlockedFrames) continue;
         const std::string frames = run.first == run.last ? fmt::format("frame {}", run.first)

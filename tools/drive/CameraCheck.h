@@ -3,6 +3,7 @@
 // inside the middle 80% of the frame, and no opaque scenery lies between the camera and the subject's centre.
 // Consecutive frames with the same fault are listed as one run of frames.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ public:
     void look(long frame);
     /// "frames 120-245, tour: the house is behind the camera", one a run of frames, in order, with the figures of
     /// the run's first frame.
-    [[nodiscard]] std::vector<std::string> findings() const;
+    /// Only of the endings that `keep` keeps, when given.
+    [[nodiscard]] std::vector<std::string>
+    findings(const std::function<bool(const std::string& ending)>& keep = {}) const;
     /// The endings seen playing, in order.
     [[nodiscard]] const std::vector<std::string>& endings() const { return m_endings; }
 

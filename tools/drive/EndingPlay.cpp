@@ -7,6 +7,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/PlayerController.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/SqlitePrefsBackend.h"
 #include "platform/standins/OverlayAnswer.h"
 
 #include <algorithm>
@@ -68,6 +69,20 @@ bool playOn(Driver& driver, Player player, int scene) {
 }
 
 } // namespace
+
+StoredPrefs playerAtLevel(int level) {
+    return {
+        {"game_res_gold", 20000}, {"count_tutbuilding", 1}, {"game_res_lv_cm", level}, {"game_res_lv_normal", level}};
+}
+
+void storePrefs(const std::filesystem::path& dataDir, const StoredPrefs& prefs) {
+    std::filesystem::create_directories(dataDir);
+    korvel::SqlitePrefsBackend backend(dataDir / korvel::SqlitePrefsBackend::kFileName);
+    korvel::PrefsBatch batch;
+    for (const auto& [key, value] : prefs) batch.changes[key] = korvel::PrefValue(value);
+    if (const auto commit = backend.commit(batch); !commit.saved)
+        throw DriveError("cannot store preferences in " + dataDir.string() + ": " + commit.problem);
+}
 
 bool playAs(Driver& driver, Player player, int scene) {
     Pilot pilot(driver, true);

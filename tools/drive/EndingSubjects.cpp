@@ -65,7 +65,10 @@ korvel::Handle<korvel::Object> entry(const SuperFinish::Objects& list, std::size
 std::optional<std::string> endingNow() {
     auto* r = runner();
     if (!r || endScreenShown()) return std::nullopt;
-    if (fight()) return "fight";
+    if (const auto* battle = fight()) {
+        if (!battle->outcome()) return "fight";
+        return *battle->outcome() ? "fight won" : "fight lost";
+    }
     if (gate()) return r->m_PlayerStatus == Status::BILLIONAIRE ? "review gate passed" : "review gate failed";
     if (!r->m_IsWin || r->m_IsRun) return std::nullopt;
     if (r->finish().landedOnTop()) return "building board";
@@ -103,7 +106,7 @@ std::vector<Subject> subjectsNow() {
     // Before a pick the camera tours the mansion, once it has come up; the runner may be out of shot then.
     if (billionaire.option() == 0) {
         const auto house = entry(scene->m_ListHouse, SuperFinish::kBillionaireHouse);
-        if (house && house->activeInHierarchy()) return {{"the house", house}};
+        if (house && house->activeInHierarchy()) return {{"the house", house, false}};
         return filmed;
     }
     if (billionaire.option() == 1)

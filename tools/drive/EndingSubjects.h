@@ -14,6 +14,8 @@ namespace velmora {
 struct Subject {
     std::string name; // "the runner", "the partner", ...
     korvel::Handle<korvel::Object> root;
+    /// A building is its own shape, not the people and furniture laid out under it.
+    bool withParts = true;
 };
 
 /// The ending playing now ("proposal", "tour, kiss", "fight", ...), or nothing between the tap to play and the

@@ -33,12 +33,6 @@ constexpr int kProbesPerSide = 5;
 /// Rasterised coverage below this (of 255) is the edge's smoothing, not ink.
 constexpr int kInkAlpha = 32;
 
-/// "card/btnClose": a name and the parent's, enough to find it.
-std::string nameOf(const Object& object) {
-    const Object* parent = object.parent().tryGet();
-    return parent ? parent->name() + "/" + object.name() : object.name();
-}
-
 bool isWidget(const Object& object) {
     return object.get<korvel::Button>() || object.get<korvel::PressArea>() || object.get<korvel::InputField>() ||
            object.get<korvel::Joystick>();
@@ -204,7 +198,7 @@ void checkText(const UiPlacement& placed, const korvel::Text& text, const std::v
     if (!text.enabled() || text.color().a <= 0) return;
     const auto ink = inkOf(placed, text);
     if (!ink) return;
-    const std::string name = fmt::format("{} \"{}\"", nameOf(*placed.object), text.shownText());
+    const std::string name = fmt::format("{} \"{}\"", shortPath(*placed.object), text.shownText());
     if (const float over = overhang(*ink, boundsOf(placed)); over > kSlack)
         out.push_back(fmt::format("text runs out of its box: {} by {:.0f} units", name, over));
     // A row half scrolled out of its list is scrolling, not cut off.
@@ -217,12 +211,17 @@ void checkText(const UiPlacement& placed, const korvel::Text& text, const std::v
         const UiPlacement& under = all[found->second];
         if (!drawsSomething(under) || at->get<korvel::Text>()) continue;
         if (const float over = overhang(*ink, boundsOf(under)); over > kSlack)
-            out.push_back(fmt::format("text runs out of {}: {} by {:.0f} units", nameOf(*at), name, over));
+            out.push_back(fmt::format("text runs out of {}: {} by {:.0f} units", shortPath(*at), name, over));
         break;
     }
 }
 
 } // namespace
+
+std::string shortPath(const Object& object) {
+    const Object* parent = object.parent().tryGet();
+    return parent ? parent->name() + "/" + object.name() : object.name();
+}
 
 std::vector<std::string> layoutFindings() {
     auto* ui = korvel::UiSystem::current();
@@ -264,7 +263,7 @@ std::vector<std::string> layoutFindings() {
             widgets.push_back(i);
         if (!drawsSomething(each)) continue;
         const Object* root = each.onScreen ? nullptr : rootCanvasOf(*each.object);
-        const std::string name = root ? nameOf(*root) + ": " + each.object->name() : nameOf(*each.object);
+        const std::string name = root ? shortPath(*root) + ": " + each.object->name() : shortPath(*each.object);
         // Wholly off the screen is out of sight, as a label of the estate far from the view is; half off is cut.
         // What lies on something already listed is listed with it.
         const auto seen = seenOnScreen(each, *shown[i]);
@@ -294,7 +293,7 @@ std::vector<std::string> layoutFindings() {
         // Its size is where a tap lands; what overlaps is what a player sees.
         const UiRect hit = boundsOf(placed[widgets[a]]);
         if (std::min(hit.width(), hit.height()) < kSmallestTappable - kSlack)
-            out.push_back(fmt::format("too small to tap: {} is {:.0f} x {:.0f} units", nameOf(objectA), hit.width(),
+            out.push_back(fmt::format("too small to tap: {} is {:.0f} x {:.0f} units", shortPath(objectA), hit.width(),
                                       hit.height()));
         const UiRect boxA = *shown[widgets[a]];
         for (std::size_t b = a + 1; b < widgets.size(); ++b) {
@@ -306,8 +305,8 @@ std::vector<std::string> layoutFindings() {
             if (objectB.isChildOf(objectA) && inside(boxB, boxA)) continue;
             if (objectA.isChildOf(objectB) && inside(boxA, boxB)) continue;
             const UiRect both = boxA.intersect(boxB);
-            out.push_back(fmt::format("tappables overlap: {} and {}, {:.0f} x {:.0f} units", nameOf(objectA),
-                                      nameOf(objectB), both.width(), both.height()));
+            out.push_back(fmt::format("tappables overlap: {} and {}, {:.0f} x {:.0f} units", shortPath(objectA),
+                                      shortPath(objectB), both.width(), both.height()));
         }
     }
     return out;

@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
+namespace korvel {
+class Object;
+}
+
 namespace velmora {
 
 /// The smallest side of a widget a thumb can hit, in canvas units.
 inline constexpr float kSmallestTappable = 88;
+
+/// "card/btnClose": an object's name and its parent's, enough to find it in a finding.
+[[nodiscard]] std::string shortPath(const korvel::Object& object);
 
 /// One line per finding, naming the widgets; empty when the screen is fine.
 [[nodiscard]] std::vector<std::string> layoutFindings();

@@ -11,9 +11,9 @@
 #include "game/run/LoadMap.h"
 #include "game/run/finish/BillionaireEnding.h"
 #include "platform/core/Time.h"
-#include "platform/desktop/SqlitePrefsBackend.h"
 #include "platform/scene/Object.h"
 #include "platform/standins/OverlayAnswer.h"
+#include "platform/standins/TestAdOverlay.h"
 #include "platform/ui/Text.h"
 
 #include <fmt/format.h>
@@ -21,7 +21,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -34,10 +33,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-using Prefs = std::map<std::string, int>;
-
-/// A player past the first start, far enough on to have gold for every screen that asks for it.
-const Prefs kSeasoned = {{"game_res_gold", 20000}, {"count_tutbuilding", 1}};
 
 /// Popups met on the way through runs, by a widget that only they show.
 const std::pair<const char*, const char*> kPopups[] = {{"StopRotate", "power bar"},
@@ -99,28 +94,12 @@ constexpr double kEndingMoments[] = {0.5, 3, 6};
 constexpr int kSurroundings = 5;
 /// A run is shot this often, three times: early, mid and late in a level of about 45 s.
 constexpr double kRunShotEvery = 14;
-/// A run is shot this often, three times: early, mid and late in a level of the second's length.
 /// Seeds tried to meet every surroundings once.
 constexpr int kSeedsForSurroundings = 40;
 
-void seedPrefs(const fs::path& dataDir, const Prefs& prefs) {
-    fs::create_directories(dataDir);
-    korvel::SqlitePrefsBackend backend(dataDir / korvel::SqlitePrefsBackend::kFileName);
-    korvel::PrefsBatch batch;
-    for (const auto& [key, value] : prefs) batch.changes[key] = korvel::PrefValue(value);
-    (void)backend.commit(batch);
-}
-
-Prefs atLevel(int level) {
-    Prefs prefs = kSeasoned;
-    prefs["game_res_lv_cm"] = level;
-    prefs["game_res_lv_normal"] = level;
-    return prefs;
-}
-
 /// The words on a full-screen test ad: what tells its kinds apart.
 std::string adWords() {
-    const auto ad = korvel::Object::find("StandinTestAd");
+    const auto ad = korvel::Object::find(korvel::kTestAdName);
     if (!ad || !ad->activeInHierarchy()) return {};
     std::string words;
     for (const auto* text : ad->getAllInChildren<korvel::Text>())
@@ -140,7 +119,7 @@ public:
         for (const auto& screen : kScreens) menuScreen(screen.label, screen.taps);
         for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.woman, ending.player);
         for (int scene = 2; scene <= BillionaireEnding::kSecondChoices; ++scene)
-            endingRun(kSecondChoiceLevel, scene % 2 == 0, Player::Chooser, scene, "second choice");
+            endingRun(kSecondChoiceLevel, scene % 2 == 0, Player::Chooser, scene);
         for (const char* ending : kTenEndings)
             if (std::none_of(m_endingsPlayed.begin(), m_endingsPlayed.end(),
                              [&](const std::string& played) { return played.starts_with(ending); }))
@@ -152,10 +131,10 @@ public:
 
 private:
     /// A fresh app on a fresh data folder with these preferences stored.
-    std::unique_ptr<Driver> start(const Prefs& prefs, std::uint64_t seed = 1) {
+    std::unique_ptr<Driver> start(const StoredPrefs& prefs, std::uint64_t seed = 1) {
         const fs::path data = m_options.dir / "data" / std::to_string(m_starts++);
         fs::remove_all(data);
-        seedPrefs(data, prefs);
+        storePrefs(data, prefs);
         Options options;
         options.dataDir = data;
         options.seed = seed;
@@ -181,16 +160,17 @@ private:
         }
     }
 
-    /// A screen as the player meets it: its picture and its layout.
+    /// A screen as the player meets it: its picture and its layout. A fault of a widget that several screens share
+    /// is listed on the first.
     void visit(Driver& driver, const std::string& label) {
         shoot(driver, label);
-        report(label, layoutFindings());
+        std::vector<std::string> findings = layoutFindings();
+        std::erase_if(findings, [&](const std::string& line) { return !m_layoutSeen.insert(line).second; });
+        report(label, findings);
     }
 
     /// After every frame of every stop: each ad kind and each popup of a run, the first time it shows.
     void watchPopups(Driver& driver) {
-        if (m_afterFrameBusy) return;
-        m_afterFrameBusy = true;
         if (const std::string words = adWords(); !words.empty() && m_adsSeen.insert(words).second)
             visit(driver, "ad: " + words);
         // Listing the widgets costs more than a frame: a popup that stays up is met on a later look.
@@ -200,7 +180,6 @@ private:
                 if (std::find(names.begin(), names.end(), widget) != names.end() && m_popupsSeen.insert(label).second)
                     visit(driver, label);
         }
-        m_afterFrameBusy = false;
     }
 
     /// From a new install to the menu, visiting each screen and overlay on the way as it appears.
@@ -230,7 +209,7 @@ private:
     }
 
     void menuScreen(const std::string& label, const std::string& taps) {
-        auto driver = start(atLevel(kMenuLevel));
+        auto driver = start(playerAtLevel(kMenuLevel));
         try {
             driver->until("m_TapToPlay");
             std::istringstream script(taps);
@@ -243,9 +222,13 @@ private:
     }
 
     /// A level played by autoplay with the camera check on every frame of its ending.
-    /// With `only`, just the phases of the ending whose names start so are shot and reported: the rest was seen.
-    void endingRun(int level, bool woman, Player player, int scene = 0, const std::string& only = {}) {
-        auto driver = start(atLevel(level));
+    /// A phase of an ending (the tour, the kiss) that this level already played for this runner is the same scripted
+    /// shot: it is shot and reported once.
+    void endingRun(int level, bool woman, Player player, int scene = 0) {
+        const auto fresh = [&, seen = m_phasesSeen](const std::string& ending) {
+            return !seen.contains(fmt::format("{} {} {}", level, woman, ending));
+        };
+        auto driver = start(playerAtLevel(level));
         CameraWatch watch;
         long frame = 0;
         std::string shotEnding;
@@ -262,7 +245,7 @@ private:
                 moment = 0;
             }
             const double into = korvel::Time::unscaledTime() - startedAt;
-            if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment] && ending->starts_with(only)) {
+            if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment] && fresh(*ending)) {
                 shoot(*driver, fmt::format("L{} {}, {}s", level, *ending, kEndingMoments[moment]));
                 ++moment;
             }
@@ -272,9 +255,7 @@ private:
         try {
             driver->until("m_TapToPlay");
             if (woman) driver->tap("m_SwitchBtn");
-            const bool won = playAs(*driver, player, scene);
-            if (const auto last = watch.endings(); !last.empty() && last.back() == "fight")
-                m_endingsPlayed.push_back(won ? "fight won" : "fight lost");
+            playAs(*driver, player, scene);
         } catch (const DriveError& error) {
             report(where, {std::string("not played: ") + error.what()});
         }
@@ -282,9 +263,8 @@ private:
             m_out << where << " played " << ending << '\n';
             m_endingsPlayed.push_back(ending);
         }
-        std::vector<std::string> findings = watch.findings();
-        std::erase_if(findings, [&](const std::string& line) { return line.find(", " + only) == std::string::npos; });
-        report(where, findings);
+        report(where, watch.findings(fresh));
+        for (const auto& ending : watch.endings()) m_phasesSeen.insert(fmt::format("{} {} {}", level, woman, ending));
         driver->setAfterFrame({});
     }
 
@@ -292,7 +272,7 @@ private:
     void surroundings() {
         std::set<int> met;
         for (int seed = 1; seed <= kSeedsForSurroundings && met.size() < kSurroundings; ++seed) {
-            auto driver = start(atLevel(2), static_cast<std::uint64_t>(seed));
+            auto driver = start(playerAtLevel(2), static_cast<std::uint64_t>(seed));
             int id = -1;
             try {
                 driver->until("m_TapToPlay");
@@ -344,10 +324,11 @@ private:
     std::ofstream m_log; // what the driver prints, out of the way of the findings
     int m_findings = 0;
     int m_starts = 0;
-    bool m_afterFrameBusy = false;
     std::vector<std::pair<std::string, std::string>> m_shots; // file, label
     std::set<std::string> m_adsSeen;
     std::set<std::string> m_popupsSeen;
+    std::set<std::string> m_layoutSeen;
+    std::set<std::string> m_phasesSeen; // "level woman ending"
     long m_framesWatched = 0;
     std::vector<std::string> m_endingsPlayed;
 };

@@ -140,9 +140,7 @@ MeshPtr houseMesh(int id) {
         b.colour(rgb(0xE8E0D0)).at({2.2f, 0.05f, -2.6f}).box({3.4f, 0.1f, 2.4f});
         b.colour(palette::kBoost).at({2.2f, 0.11f, -2.6f}).box({3.0f, 0.04f, 2.0f});
         break;
-    case 4: // a mansion with columns and a golden dome, on a terrace that reaches back to the lawn
-        b.colour(rgb(0xE8E0D0)).at({0, 0.02f, -4.5f}).roundedBox({11.0f, 0.04f, 20.0f}, 0.2f, 1);
-        b.colour(rgb(0xD8CEBC)).at({0, 0.045f, -8.0f}).box({2.4f, 0.01f, 12.0f});
+    case 4: // a mansion with columns and a golden dome; its terrace is its own child (terraceMesh)
         b.colour(rgb(0xFFF8EC)).at({0, 2.2f, 1.0f}).roundedBox({8.0f, 4.4f, 5.0f}, 0.12f, 1);
         b.colour(palette::kGold).at({0, 4.5f, 1.0f}).box({8.4f, 0.3f, 5.4f});
         b.at({0, 5.3f, 1.0f}).sphere(1.6f, 14, 8);
@@ -166,6 +164,14 @@ MeshPtr houseMesh(int id) {
     return b.build();
 }
 
+/// The mansion's terrace, reaching back to the lawn: apart from the mansion, which the tour keeps in frame whole.
+MeshPtr terraceMesh() {
+    MeshBuilder b;
+    b.colour(rgb(0xE8E0D0)).at({0, 0.02f, -4.5f}).roundedBox({11.0f, 0.04f, 20.0f}, 0.2f, 1);
+    b.colour(rgb(0xD8CEBC)).at({0, 0.045f, -8.0f}).box({2.4f, 0.01f, 12.0f});
+    return b.build();
+}
+
 // Where the staged people of the billionaire stand, in the finish scene's space: the kiss partner, the partner of
 // the second choice (whose bed is here and sofa to its left), and the middle of the samba.
 constexpr glm::vec3 kKissSpot{-4.2f, 0, 13.0f};
@@ -175,6 +181,11 @@ constexpr glm::vec3 kCarSpot{6.2f, 0, 11.0f};
 /// Where option 2's walk ends, facing +Z. The scenes that leave the camera there frame what lies 2 to 4 ahead and a
 /// little to the left, so the bed and sofa stand just beyond, clear of the walk in.
 constexpr glm::vec3 kSecondFrom = kSecondSpot + glm::vec3(0.8f, 0, -3.0f);
+/// Where the billboards of a partner's house stand: on its yard, behind the house, one on each side.
+constexpr glm::vec3 kYardSpot{4.6f, 0, 17.5f};
+/// Where those of the top and the billionaire stand: level with the top cube's face and beyond the mansion, so that
+/// a landing near the top, which brings the scene close to where they stand, has them behind the tour's shots.
+constexpr glm::vec3 kRampTopSpot{7, -2.3f, 40};
 /// The proposal spot sits this far into the lawn, toward the runner, at the lawn's scale.
 constexpr float kLawnScale = 8;
 /// The finish scene stands on the landing cube's top; its floor lies this little above, so the cube's face does not
@@ -340,10 +351,18 @@ void scenes(Object& root, SuperFinish& finish) {
         Object& house = addMesh(scenes, "House" + std::to_string(id), houseMesh(id), {0, 0, z});
         if (top) buildingBoard(house);
         // The billionaire's people and furniture show with the mansion only, laid out in the finish scene's space.
-        if (id == SuperFinish::kBillionaireHouse) stage = child(house, "Stage", {0, 0, -z});
+        if (id == SuperFinish::kBillionaireHouse) {
+            addMesh(house, "Terrace", terraceMesh());
+            stage = child(house, "Stage", {0, 0, -z});
+        }
         finish.m_ListHouse.emplace_back(house);
+        // The billboards stand on the ground, so that a shot shows them whole rather than their posts hanging from
+        // the top of the frame: behind the partner's house on its yard, and, for the houses of the top and the
+        // billionaire (placed while the scene still waits over the ramp's top), beyond the top cube.
         Object& spots = child(scenes, "AdSpots" + std::to_string(id));
-        for (float side : {-1.0f, 1.0f}) child(spots, "Spot", {side * 7, 3, 9});
+        const bool overRamp = id >= SuperFinish::kBillionaireHouse;
+        for (float side : {-1.0f, 1.0f})
+            child(spots, "Spot", overRamp ? kRampTopSpot * glm::vec3(side, 1, 1) : kYardSpot * glm::vec3(side, 1, 1));
         finish.m_ListPosAdsMix.emplace_back(spots);
     }
     // The ground of the finish, level with the lawn, so that everyone walks and stands on it.

@@ -45,6 +45,13 @@ constexpr float kSlideSeconds = 0.6f;
 constexpr float kSlideCrossFade = 0.4f;
 constexpr float kRigFollowSeconds = 1;
 constexpr glm::vec3 kRigOnRunner{-1.1f, 0, 0};
+/// The share of a box bounce's rise that the camera does not follow.
+constexpr float kBounceCameraHold = 0.8f;
+/// How far the camera tilts up for each unit it is held below the runner, so the runner stays in frame, seen against
+/// the sky, with the road below.
+constexpr float kBounceTiltPerUnit = 3.5f;
+/// How much of the rest of the hold the camera gives up each frame once the runner is down again.
+constexpr float kBounceCameraRelease = 0.15f;
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
 /// Exact axis values for the right-angle headings of the road, so that nothing drifts along a straight.
@@ -126,6 +133,8 @@ void PlayerController::Init() {
     m_finish->reset();
     looks::setColor(m_LightDirection, kWhite);
 
+    m_bounceFrom.reset();
+    m_bounceLift = 0;
     if (auto* rig = cam.tryGet()) {
         rig->setParent(object(), false);
         rig->transform().setLocalPosition(kRigOnRunner);
@@ -137,6 +146,30 @@ void PlayerController::Init() {
     }
     m_checkOtherCharacter = false;
     SetRotate(0, 0);
+}
+
+// A box bounce throws the runner some six units up. A camera that rose with it would show the road far below and the
+// runner standing on whatever lies beside the road at that height; held low, it shows the runner in the air over the
+// road it will land on.
+void PlayerController::onLateUpdate() {
+    Object* rig = cam.tryGet();
+    if (!rig || rig->parent().tryGet() != &object()) {
+        m_bounceFrom.reset();
+        m_bounceLift = 0;
+        return;
+    }
+    if (m_bounceFrom && m_Grounded && !m_IsBox && m_Velocity.y <= 0) m_bounceFrom.reset();
+    const float lift = m_bounceFrom ? (transform().position().y - *m_bounceFrom) * kBounceCameraHold
+                                    : m_bounceLift * (1 - kBounceCameraRelease);
+    if (lift == m_bounceLift) return;
+    const float next = std::abs(lift) < 1e-3f && !m_bounceFrom ? 0 : lift;
+    rig->transform().setLocalPosition(rig->transform().localPosition() - glm::vec3(0, next - m_bounceLift, 0));
+    if (Object* camera = looks::objectOf(m_CamMain)) {
+        glm::vec3 turn = camera->transform().localEulerAngles();
+        turn.x -= (next - m_bounceLift) * kBounceTiltPerUnit;
+        camera->transform().setLocalEulerAngles(turn);
+    }
+    m_bounceLift = next;
 }
 
 void PlayerController::killTweens() {

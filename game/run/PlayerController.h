@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,6 +185,7 @@ public:
 protected:
     void onCreate() override;
     void onPhysicsStep() override;
+    void onLateUpdate() override;
     void onTriggerEnter(korvel::Collider& other) override;
     void onTriggerExit(korvel::Collider& other) override;
     void onControllerHit(const korvel::ControllerHit& hit) override;
@@ -225,6 +227,10 @@ private:
     /// A continue puts the runner back where it died, inside the trigger that killed it: that one must not take the
     /// continue away again at once.
     korvel::Handle<korvel::Object> m_killedBy;
+    /// Where a box bounce left the ground, while the camera holds low under it; empty otherwise.
+    std::optional<float> m_bounceFrom;
+    /// How far below its own place on the runner the rig is held now.
+    float m_bounceLift = 0;
     float m_baseSpeed = 5;
     std::vector<korvel::RoutineHandle> m_noteStreams;
     korvel::Tween m_slideTween;

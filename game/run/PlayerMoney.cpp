@@ -316,6 +316,7 @@ void PlayerController::ImpactBox(std::string_view _nameObj) {
     m_IsBox = true;
     m_IsJump = false;
     m_Velocity.y = std::sqrt(m_SpeedJump * 2 * m_Gravity);
+    m_bounceFrom = transform().position().y;
     animatorBool("IsFalling", true);
     const int n = static_cast<int>(m_ListMoney.size());
     glm::vec3 at = m_BoxMoney ? m_BoxMoney->transform().position() : transform().position();

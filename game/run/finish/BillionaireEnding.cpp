@@ -23,22 +23,30 @@ namespace {
 
 constexpr float kRigSeconds = 1;
 constexpr float kShotGap = 0.5f;
-constexpr glm::vec3 kTourTurn{0, -15, 0};
-constexpr glm::vec3 kTourStart{-5.82f, 0, 7};
+// The tour films the mansion from behind the runner, then from its front left and front right, then the golden car
+// with the mansion beyond it, and rises behind the runner for the power bar. The rig's poses are on the landed
+// runner, who faces the mansion; each pose keeps the whole mansion in frame, and so does every step between two.
+constexpr glm::vec3 kTourTurn{0, 25, 0};
+constexpr glm::vec3 kTourStart{0, 1, -2};
 
 struct Shot {
     glm::vec3 position;
     glm::vec3 rotation;
     float seconds;
 };
-// View_2, View_2_2, View_3 and View_4.
-constexpr Shot kShots[] = {{{-0.91f, -1.93f, 21.82f}, {0, 25, -0.323f}, 1},
-                           {{3, -2, 22}, {0, 45, 0}, 0.5f},
-                           {{6, -0.15f, 10.8f}, {0.6f, 60, -1}, 1},
-                           {{-0.79f, 21.48f, -29}, {18.341f, 24.871f, 6.657f}, 1}};
+constexpr Shot kShots[] = {{{-10.98f, 3.65f, 7.1f}, {-13.27f, 55.73f, -6.31f}, 1},
+                           {{9.41f, 3.65f, 6.19f}, {-13.27f, -4.27f, -6.31f}, 0.5f},
+                           {{6.01f, 3.6f, 2.08f}, {-13.04f, 6.68f, -6.2f}, 1},
+                           {{-0.91f, 13.98f, -14.84f}, {8.2f, 25.28f, 3.85f}, 1}};
 
-constexpr glm::vec3 kOptionRigTurn{2.128f, 25.375f, -0.014f};
-constexpr glm::vec3 kOptionRigAt{-1.44f, 0.18f, -2.06f};
+// Over the runner's right shoulder, low and close, as the runner walks its option: the runner in the lower middle of
+// the frame and what it walks to above it, not a foreground of bare lawn.
+constexpr glm::vec3 kOptionRigTurn{-9.47f, 16.84f, -4.46f};
+constexpr glm::vec3 kOptionRigAt{-1.29f, -0.34f, 3.17f};
+// The change of style leads to the second-choice scenes, spread from the sofa to the far side of the bed: farther
+// back and looking a little left, so that the whole of that stage, and the walks round the bed, stay in frame.
+constexpr glm::vec3 kStyleRigTurn{-6.86f, 14.31f, -3.22f};
+constexpr glm::vec3 kStyleRigAt{-1.64f, 2.99f, -4.1f};
 constexpr float kOptionWalkSeconds = 4;
 constexpr float kWaypointTurnSeconds = 0.5f;
 constexpr float kSecondWalkSeconds = 2;
@@ -103,7 +111,8 @@ const SecondChoice kScenes[] = {
 
 constexpr glm::vec3 kSofa2RigAtMan{-0.128006f, -1.119999f, -0.9499997f};
 constexpr glm::vec3 kSofa2RigTurnMan{2.393f, 314.301f, 0.112f};
-constexpr glm::vec3 kSofaRigAtWoman{0.08000196f, -1.540001f, 1.147f};
+// Far enough along that the partner on the sofa stays in frame through the half-second swing to this pose.
+constexpr glm::vec3 kSofaRigAtWoman{0.08000196f, -1.540001f, 1.8f};
 constexpr glm::vec3 kSofaRigTurnWoman{2.393f, 138.355f, 0.112f};
 constexpr glm::vec3 kMassageWomanEnd{0.64f, -0.2779961f, -0.7829968f};
 constexpr glm::vec3 kDownKissEnd{-0.8199999f, -0.2479973f, 0.5869983f};
@@ -197,9 +206,12 @@ void BillionaireEnding::BillionaireAction(int option) {
         optionWalk(option);
         return;
     }
-    r.tweenRotcamParent = tweenLocalRotate(*rig, kOptionRigTurn, kRigSeconds);
+    const bool style = option == 2;
+    r.tweenRotcamParent = tweenLocalRotate(*rig, style ? kStyleRigTurn : kOptionRigTurn, kRigSeconds);
     r.tweenMovecamParent =
-        tweenLocalMove(*rig, kOptionRigAt, kRigSeconds).onComplete(r, [this, option] { optionWalk(option); });
+        tweenLocalMove(*rig, style ? kStyleRigAt : kOptionRigAt, kRigSeconds).onComplete(r, [this, option] {
+            optionWalk(option);
+        });
 }
 
 void BillionaireEnding::optionWalk(int option) {

@@ -50,7 +50,8 @@ constexpr glm::vec4 kLandingLight{0.6886792f, 0.6886792f, 0.6886792f, 1};
 constexpr int kTopAnimationLayer = 2;
 
 constexpr float kBehindRunner = 7.5f;
-constexpr float kCameraPitch = 22.5f;
+// Looking down only a little, so the pair stand in the lower half and the house and its billboards show whole.
+constexpr float kCameraPitch = 15;
 constexpr float kProposeTurnSeconds = 1;
 constexpr float kPullBackAlong = -28;
 constexpr float kPullBackUp = 20;
@@ -116,6 +117,10 @@ void FinishSequence::CameraIsWin(bool isViewEndKiss) {
     auto& r = m_runner;
     r.tweenMovecam.kill();
     r.tweenRotcam.kill();
+    // A rig move still running (the gate's fail comes as the finish road's move ends) would go on in the new
+    // parent's space and throw the camera 20 units back for a frame.
+    r.tweenMovecamParent.kill();
+    r.tweenRotcamParent.kill();
     if (auto* rig = r.cam.tryGet()) rig->setParent(r.object().parent(), true);
     Object* camera = looks::objectOf(r.m_CamMain);
     if (!camera) return;

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/services/FIRhelper.h"
+#include "tests/game/run/finish/StagedFinish.h"
 #include "tests/platform/io/LogCapture.h"
 #include "tests/support/TestApp.h"
 
@@ -38,64 +39,12 @@ namespace {
 
 using namespace korvel;
 
-/// A straight road with `extra` at z 20 (when given) and the finish at z 40.
-std::string mapWith(const char* extra) {
-    JsonValue map = JsonValue::object();
-    JsonValue& list = map.set("m_ListObjects", JsonValue::array());
-    auto add = [&](const std::string& name, float z) {
-        JsonValue record = JsonValue::object();
-        record.set("nameObject", name);
-        for (const char* key : {"posX", "posY", "rotX", "rotY", "rotZ"}) record.set(key, 0.0);
-        record.set("posZ", static_cast<double>(z));
-        for (const char* key : {"scaX", "scaY", "scaZ"}) record.set(key, 1.0);
-        list.push(record.dump());
-    };
-    for (int i = 0; i < 5; ++i) add(i == 0 ? "Ground" : fmt::format("Ground ({})", i), -5.0f + 10.0f * i);
-    if (extra) add(extra, 20);
-    add("IsWin", 40);
-    add("SUPERFINISH", 40);
-    map.set("m_ListDoor", JsonValue::array());
-    map.set("m_ListTrollItem", JsonValue::array());
-    return map.dump();
-}
-
 /// The last level of fixed maps (later ones chain chunks), and one from which every second-choice scene is free.
 constexpr int kFixedMapLevel = 20;
 
-enum class Pick { None, Kiss, Style, Dance };
-
-struct Ending {
-    const char* name;
-    int money;       // sets the status: 600 POOR, 1200 DECENT, 2500 BILLIONAIRE
-    int notes;       // how far up the ramp: 30 lands low, 300 reaches the top
-    const char* map; // a record before the finish, or none
-    Pick pick;       // the power bar's option
-    int second;      // the second choice, 1 to 10
-    bool punch;      // taps during a fight
-    bool won;
-};
-
-constexpr Ending kEndings[] = {
-    {"sad stop", 600, 30, nullptr, Pick::None, 0, false, true},
-    {"proposal", 1200, 30, nullptr, Pick::None, 0, false, true},
-    {"tour, kiss", 2500, 30, nullptr, Pick::Kiss, 0, false, true},
-    {"tour, samba", 2500, 30, nullptr, Pick::Dance, 0, false, true},
-    {"second choice 1", 2500, 30, nullptr, Pick::Style, 1, false, true},
-    {"second choice 2", 2500, 30, nullptr, Pick::Style, 2, false, true},
-    {"second choice 3", 2500, 30, nullptr, Pick::Style, 3, false, true},
-    {"second choice 4", 2500, 30, nullptr, Pick::Style, 4, false, true},
-    {"second choice 5", 2500, 30, nullptr, Pick::Style, 5, false, true},
-    {"second choice 6", 2500, 30, nullptr, Pick::Style, 6, false, true},
-    {"second choice 7", 2500, 30, nullptr, Pick::Style, 7, false, true},
-    {"second choice 8", 2500, 30, nullptr, Pick::Style, 8, false, true},
-    {"second choice 9", 2500, 30, nullptr, Pick::Style, 9, false, true},
-    {"second choice 10", 2500, 30, nullptr, Pick::Style, 10, false, true},
-    {"building board", 1200, 300, nullptr, Pick::None, 0, false, true},
-    {"fight won", 1200, 30, kFightArenaTemplate, Pick::None, 0, true, true},
-    {"fight lost", 1200, 30, kFightArenaTemplate, Pick::None, 0, false, false},
-    {"review gate passed", 2500, 30, kReviewGateTemplate, Pick::None, 0, false, true},
-    {"review gate failed", 600, 30, kReviewGateTemplate, Pick::None, 0, false, false},
-};
+using testing::Ending;
+using testing::kEndings;
+using testing::Pick;
 
 class FinishEndings : public ::testing::TestWithParam<std::tuple<bool, std::size_t>> {
 protected:
@@ -117,12 +66,7 @@ protected:
     /// Starts the row's level and plays it until its win or lose screen; `answer` answers what the finish asks and
     /// tells whether it did anything. True when the win screen came, false for the lose screen.
     bool playWith(const Ending& row, const std::function<bool()>& answer) {
-        const std::string text = mapWith(row.map);
-        LoadMap::setMapSource([text](std::string_view) -> std::optional<std::string> { return text; });
-        GameManager::Instance->Restart();
-        app.run("until m_TapToPlay\ntap m_TapToPlay\n");
-        runner().UpdateMoney(row.money);
-        for (int i = 0; i < row.notes; ++i) runner().addNote();
+        testing::startFinish(app, row.map, row.money, row.notes);
         const double giveUpAt = Time::unscaledTime() + 120;
         while (Time::unscaledTime() < giveUpAt) {
             if (shown("btnGetIt") || shown("btnContinue")) return true;
@@ -134,32 +78,7 @@ protected:
     }
     /// Plays one level answering the finish as the row says.
     bool play(const Ending& row) {
-        return playWith(row, [&] {
-            auto* ui = UIController::Instance.tryGet();
-            if (row.pick != Pick::None && ui->powerBar->activeInHierarchy()) {
-                auto* bar = ui->powerBar->get<PowerBar>();
-                if (bar->m_IsStop == 0) {
-                    // Set where the needle is and where it goes; the tap lands two frames later.
-                    bar->currentPoint = row.pick == Pick::Kiss ? -70.0f : row.pick == Pick::Dance ? -40.0f : 0.0f;
-                    bar->isRight = true;
-                    app.run("tap StopRotate\n");
-                    return true;
-                }
-            }
-            if (row.second && ui->chooseOt2->activeInHierarchy()) {
-                app.run(fmt::format("tap ChooseOpt{}\n", row.second));
-                return true;
-            }
-            if (shown("DoneClick")) {
-                app.run("press 0.5 0.74\nmove 0.5 0.66\nwait 2\nrelease\ntap DoneClick\n");
-                return true;
-            }
-            if (row.punch && shown("battlePanel")) {
-                app.run("press 0.5 0.7\nrelease\nwait 0.2\n");
-                return true;
-            }
-            return false;
-        });
+        return playWith(row, [&] { return testing::answerFinish(app, row); });
     }
     /// Plays the row's level as autoplay does: the driver's own finish player answers, not the row.
     bool autoplay(const Ending& row) {
@@ -247,7 +166,7 @@ TEST_P(FinishAutoplay, GetsThroughAndReportsOnce) {
 TEST(FinishScene, PartnerAndRunnerStandOnTheSameFloor) {
     korvel::testing::TestApp app;
     GameRes::SetLevel(Level_type::Normal, kFixedMapLevel);
-    const std::string text = mapWith(nullptr);
+    const std::string text = testing::finishMap(nullptr);
     LoadMap::setMapSource([text](std::string_view) -> std::optional<std::string> { return text; });
     app.run("until m_TapToPlay\n");
     GameManager::Instance->Restart();

@@ -116,21 +116,31 @@ Roadside::Kind parasol() {
     return kind(std::move(b), 0.6f);
 }
 
-Roadside::Kind palm(Color leaves) {
-    MeshBuilder b;
-    b.colour(rgb(0xB07A48));
-    for (int i = 0; i < 3; ++i)
-        b.at({static_cast<float>(i) * 0.25f, 1.6f + static_cast<float>(i) * 3.1f, 0},
-             {0, 0, -static_cast<float>(i) * 4})
-            .cone(0.4f - 0.06f * static_cast<float>(i), 0.34f - 0.06f * static_cast<float>(i), 3.3f, 5);
-    const glm::vec3 top{0.75f, 9.6f, 0};
+/// A palm's leaning trunk rising from the land, and where its fronds spread from.
+constexpr glm::vec3 kPalmTop{0.75f, 9.6f, 0};
+
+void palmTrunk(MeshBuilder& b, Color bark) {
+    b.colour(bark);
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<float>(i);
+        b.at({k * 0.25f, 1.6f + k * 3.1f, 0}, {0, 0, -k * 4}).cone(0.4f - 0.06f * k, 0.34f - 0.06f * k, 3.3f, 5);
+    }
+}
+
+void palmFronds(MeshBuilder& b, Color leaves, float width) {
     b.colour(leaves);
     for (int i = 0; i < 5; ++i) {
         const float a = static_cast<float>(i) * 72 + 20;
         const float r = glm::radians(a);
-        b.at(top + glm::vec3(std::sin(r) * 1.3f, -0.35f, std::cos(r) * 1.3f), {22, a, 0}).box({0.9f, 0.1f, 2.8f});
+        b.at(kPalmTop + glm::vec3(std::sin(r) * 1.3f, -0.35f, std::cos(r) * 1.3f), {22, a, 0}).box({width, 0.1f, 2.8f});
     }
-    b.colour(rgb(0x8A5A36)).at(top).sphere(0.35f, 5, 3);
+}
+
+Roadside::Kind palm(Color leaves) {
+    MeshBuilder b;
+    palmTrunk(b, rgb(0xB07A48));
+    palmFronds(b, leaves, 0.9f);
+    b.colour(rgb(0x8A5A36)).at(kPalmTop).sphere(0.35f, 5, 3);
     return kind(std::move(b), 3.4f, kLandLevel); // as far as its fronds reach
 }
 
@@ -236,20 +246,9 @@ Roadside::Kind neonSign() {
 
 Roadside::Kind neonPalm(Color fronds) {
     MeshBuilder lit;
-    lit.colour(rgb(0x2A2050));
-    for (int i = 0; i < 3; ++i)
-        lit.at({static_cast<float>(i) * 0.25f, 1.6f + static_cast<float>(i) * 3.1f, 0},
-               {0, 0, -static_cast<float>(i) * 4})
-            .cone(0.4f - 0.06f * static_cast<float>(i), 0.34f - 0.06f * static_cast<float>(i), 3.3f, 5);
+    palmTrunk(lit, rgb(0x2A2050));
     MeshBuilder glowing;
-    glowing.colour(fronds);
-    const glm::vec3 top{0.75f, 9.6f, 0};
-    for (int i = 0; i < 5; ++i) {
-        const float a = static_cast<float>(i) * 72 + 20;
-        const float r = glm::radians(a);
-        glowing.at(top + glm::vec3(std::sin(r) * 1.3f, -0.35f, std::cos(r) * 1.3f), {22, a, 0})
-            .box({0.5f, 0.08f, 2.8f});
-    }
+    palmFronds(glowing, fronds, 0.5f);
     return kind(std::move(lit), 3.4f, kLandLevel, std::move(glowing));
 }
 

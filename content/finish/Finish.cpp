@@ -242,14 +242,15 @@ void partner(Object& scenes, SuperFinish& finish) {
 }
 
 /// A low bed whose near edge is at its origin, stretching back along -Z: the bed scene's partner reclines onto it.
+/// Its top is at the height of the reclining pose, and its headboard low, so that the camera behind the runner sees
+/// over it onto the pair rather than the side of a mattress in front of them.
 MeshPtr bedMesh() {
     MeshBuilder b;
-    b.colour(rgb(0x8A5A3C)).at({0, 0.14f, -1.1f}).roundedBox({2.0f, 0.28f, 2.2f}, 0.06f, 1);
-    b.colour(palette::kWhite).at({0, 0.34f, -1.1f}).roundedBox({1.9f, 0.14f, 2.1f}, 0.07f, 1);
-    b.colour(rgb(0xFF7FA8)).at({0, 0.43f, -0.85f}).roundedBox({1.92f, 0.05f, 1.4f}, 0.03f, 1);
-    b.colour(palette::kWhite).at({0, 0.47f, -1.95f}).roundedBox({1.4f, 0.14f, 0.4f}, 0.07f, 1);
-    // Low, so that the camera behind the runner sees over it onto the pillow.
-    b.colour(rgb(0x8A5A3C)).at({0, 0.35f, -2.25f}).roundedBox({2.0f, 0.7f, 0.12f}, 0.05f, 1);
+    b.colour(rgb(0x8A5A3C)).at({0, 0.05f, -1.1f}).roundedBox({2.0f, 0.1f, 2.2f}, 0.04f, 1);
+    b.colour(palette::kWhite).at({0, 0.13f, -1.1f}).roundedBox({1.9f, 0.06f, 2.1f}, 0.03f, 1);
+    b.colour(rgb(0xFF7FA8)).at({0, 0.17f, -0.85f}).roundedBox({1.92f, 0.03f, 1.4f}, 0.015f, 1);
+    b.colour(palette::kWhite).at({0, 0.19f, -1.95f}).roundedBox({1.4f, 0.08f, 0.4f}, 0.04f, 1);
+    b.colour(rgb(0x8A5A3C)).at({0, 0.2f, -2.25f}).roundedBox({2.0f, 0.4f, 0.12f}, 0.05f, 1);
     return b.build();
 }
 
@@ -284,7 +285,8 @@ void endingCharacters(Object& scenes, SuperFinish& finish) {
         child(holder, "Seat");
         hearts(holder, {0, 2.2f, 0});
     }
-    addMesh(scenes, "Bed", bedMesh(), kSecondSpot + glm::vec3(0.3f, 0, -0.15f));
+    // Reaching just past the bed scene's partner, who lies back onto it.
+    addMesh(scenes, "Bed", bedMesh(), kSecondSpot + glm::vec3(0.3f, 0, 0.3f));
     addMesh(scenes, "Sofa", sofaMesh(), kSecondSpot + glm::vec3(-2.9f, 0, 0.2f));
 }
 

@@ -26,8 +26,6 @@ constexpr float kShotGap = 0.5f;
 // The tour films the mansion from behind the runner, then from its front left and front right, then the golden car
 // with the mansion beyond it, and rises behind the runner for the power bar. The rig's poses are on the landed
 // runner, who faces the mansion; each pose keeps the whole mansion in frame, and so does every step between two.
-constexpr glm::vec3 kTourTurn{0, 25, 0};
-constexpr glm::vec3 kTourStart{0, 1, -2};
 
 struct Shot {
     glm::vec3 position;
@@ -39,10 +37,10 @@ constexpr Shot kShots[] = {{{-10.98f, 3.65f, 7.1f}, {-13.27f, 55.73f, -6.31f}, 1
                            {{6.01f, 3.6f, 2.08f}, {-13.04f, 6.68f, -6.2f}, 1},
                            {{-0.91f, 13.98f, -14.84f}, {8.2f, 25.28f, 3.85f}, 1}};
 
-// Over the runner's right shoulder, low and close, as the runner walks its option: the runner in the lower middle of
-// the frame and what it walks to above it, not a foreground of bare lawn.
-constexpr glm::vec3 kOptionRigTurn{-9.47f, 16.84f, -4.46f};
-constexpr glm::vec3 kOptionRigAt{-1.29f, -0.34f, 3.17f};
+// Low and close behind the runner as it walks its option: the runner in the lower middle of the frame, whoever it
+// walks to just beyond it, and not a foreground of bare lawn.
+constexpr glm::vec3 kOptionRigTurn{-9.38f, 23.07f, -4.42f};
+constexpr glm::vec3 kOptionRigAt{-0.78f, -0.36f, 3.36f};
 // The change of style leads to the second-choice scenes, spread from the sofa to the far side of the bed: farther
 // back and looking a little left, so that the whole of that stage, and the walks round the bed, stay in frame.
 constexpr glm::vec3 kStyleRigTurn{-6.86f, 14.31f, -3.22f};

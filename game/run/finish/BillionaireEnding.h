@@ -18,6 +18,10 @@ class BillionaireEnding {
 public:
     static constexpr float kWinScreenDelay = 6.5f;
     static constexpr int kSecondChoices = 10;
+    /// The rig's pose on the landed runner that faces the mansion, where the tour starts; a billionaire's landing
+    /// already takes it.
+    static constexpr glm::vec3 kTourTurn{0, 25, 0};
+    static constexpr glm::vec3 kTourStart{0, 1, -2};
 
     explicit BillionaireEnding(PlayerController& runner) : m_runner(runner) {}
 

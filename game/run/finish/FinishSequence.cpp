@@ -250,6 +250,15 @@ Routine FinishSequence::DelayShowWin(int id) {
     landingPose(id);
     if (top) r.AddMoneyBonus(kTopBonus);
     CamRunWin(false);
+    // A billionaire below the top is shown round the mansion next: the camera lands already turned to it, so that
+    // the mansion is in frame from the moment it comes up.
+    if (!top && !partnerEnding)
+        if (auto* rig = r.cam.tryGet()) {
+            r.tweenRotcamParent.kill();
+            r.tweenMovecamParent.kill();
+            r.tweenRotcamParent = tweenLocalRotate(*rig, BillionaireEnding::kTourTurn, kRigSeconds);
+            r.tweenMovecamParent = tweenLocalMove(*rig, BillionaireEnding::kTourStart, kRigSeconds);
+        }
     co_await seconds((r.transform().position().y - 2.0f * static_cast<float>(id)) / kLandingFallPerSecond);
 
     co_await seconds(kSceneWait);

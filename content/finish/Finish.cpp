@@ -260,7 +260,8 @@ MeshPtr sofaMesh() {
     const Color cloth = rgb(0xC24A8C);
     b.colour(cloth).at({0, 0.18f, 0}).roundedBox({0.9f, 0.36f, 2.4f}, 0.1f, 1);
     b.colour(rgb(0xE27AB0)).at({0.05f, 0.42f, 0}).roundedBox({0.8f, 0.14f, 2.2f}, 0.07f, 1);
-    b.colour(cloth).at({-0.38f, 0.75f, 0}).roundedBox({0.22f, 0.8f, 2.4f}, 0.1f, 1);
+    // A low back, so the camera that comes round behind the sofa sees the pair over it.
+    b.colour(cloth).at({-0.38f, 0.55f, 0}).roundedBox({0.22f, 0.4f, 2.4f}, 0.1f, 1);
     for (float z : {-1.2f, 1.2f}) b.colour(cloth).at({0, 0.5f, z}).roundedBox({0.9f, 0.5f, 0.22f}, 0.1f, 1);
     return b.build();
 }

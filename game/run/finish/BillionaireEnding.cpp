@@ -37,12 +37,13 @@ constexpr Shot kShots[] = {{{-10.98f, 3.65f, 7.1f}, {-13.27f, 55.73f, -6.31f}, 1
                            {{6.01f, 3.6f, 2.08f}, {-13.04f, 6.68f, -6.2f}, 1},
                            {{-0.91f, 13.98f, -14.84f}, {8.2f, 25.28f, 3.85f}, 1}};
 
-// Low and close behind the runner as it walks its option: the runner in the lower middle of the frame, whoever it
-// walks to just beyond it, and not a foreground of bare lawn.
+// Low and close behind the runner as it walks to the samba: the runner in the lower middle of the frame, the crowd
+// beyond it, and not a foreground of bare lawn.
 constexpr glm::vec3 kOptionRigTurn{-9.38f, 23.07f, -4.42f};
 constexpr glm::vec3 kOptionRigAt{-0.78f, -0.36f, 3.36f};
-// The change of style leads to the second-choice scenes, spread from the sofa to the far side of the bed: farther
-// back and looking a little left, so that the whole of that stage, and the walks round the bed, stay in frame.
+// The kiss and the change of style walk to partners on the left, and the change of style leads to the second-choice
+// scenes, spread from the sofa to the far side of the bed: farther back and looking a little left, so that the
+// partner waiting ahead, the whole of that stage and the walks round the bed stay in frame.
 constexpr glm::vec3 kStyleRigTurn{-6.86f, 14.31f, -3.22f};
 constexpr glm::vec3 kStyleRigAt{-1.64f, 2.99f, -4.1f};
 constexpr float kOptionWalkSeconds = 4;
@@ -204,10 +205,10 @@ void BillionaireEnding::BillionaireAction(int option) {
         optionWalk(option);
         return;
     }
-    const bool style = option == 2;
-    r.tweenRotcamParent = tweenLocalRotate(*rig, style ? kStyleRigTurn : kOptionRigTurn, kRigSeconds);
+    const bool wide = option != 3;
+    r.tweenRotcamParent = tweenLocalRotate(*rig, wide ? kStyleRigTurn : kOptionRigTurn, kRigSeconds);
     r.tweenMovecamParent =
-        tweenLocalMove(*rig, style ? kStyleRigAt : kOptionRigAt, kRigSeconds).onComplete(r, [this, option] {
+        tweenLocalMove(*rig, wide ? kStyleRigAt : kOptionRigAt, kRigSeconds).onComplete(r, [this, option] {
             optionWalk(option);
         });
 }

@@ -21,7 +21,7 @@ public:
     /// The rig's pose on the landed runner that faces the mansion, where the tour starts; a billionaire's landing
     /// already takes it.
     static constexpr glm::vec3 kTourTurn{0, 25, 0};
-    static constexpr glm::vec3 kTourStart{0, 1, -2};
+    static constexpr glm::vec3 kTourStart{0, 3, -1};
 
     explicit BillionaireEnding(PlayerController& runner) : m_runner(runner) {}
 

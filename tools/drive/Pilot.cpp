@@ -55,6 +55,7 @@ constexpr float kBoostSpeed = 15;
 constexpr float kBoostSeconds = 2.5f;
 constexpr float kBaseSpeed = 5;
 constexpr float kStepUp = 0.3f;
+constexpr float kLandingStep = 0.05f;
 constexpr float kThrownRide = 0.6f; // thrown upwards, its round bottom rides further up an edge
 constexpr float kSlideSeconds = 0.6f;
 constexpr float kSlideThrow = 8 * 9.81f * 0.5f; // times the points of the slide, under a square root
@@ -192,6 +193,8 @@ std::vector<Thing> readRoad(glm::vec3 near, glm::vec3 dir) {
             if (auto thing = classify(*collider); thing && withinReach(thing->box, near, dir)) things.push_back(*thing);
         }
     }
+    // The ground first: every step of a walk settles on it, then meets the rest.
+    std::stable_partition(things.begin(), things.end(), [](const Thing& t) { return t.kind == Kind::Ground; });
     return things;
 }
 
@@ -213,7 +216,10 @@ struct Runner {
 class Walk {
 public:
     Walk(const std::vector<Thing>& things, const Runner& start, bool holding)
-        : m_things(&things), m_r(start), m_pressed(holding), m_used(things.size(), 0) {
+        : m_things(&things), m_r(start), m_pressed(holding), m_used(things.size(), 0),
+          m_grounds(static_cast<std::size_t>(
+              std::find_if(things.begin(), things.end(), [](const Thing& t) { return t.kind != Kind::Ground; }) -
+              things.begin())) {
         // What it stands in now has already happened.
         const auto [lo, hi] = capsule(kHeight);
         for (std::size_t i = 0; i < things.size(); ++i)
@@ -278,6 +284,7 @@ private:
     }
 
     void move(bool pressed, bool fresh) {
+        m_bottomBefore = m_r.p.y + bottomOf(pressed || m_grounded ? kHeight : kAirHeight);
         if (fresh) m_r.holdSteps = 0;
         if (pressed && m_r.notes <= 0) pressed = false;
         if (pressed) {
@@ -305,19 +312,22 @@ private:
     // Ground under, over and in front of the capsule: it stands on what it reaches, stops under a ceiling, and is
     // stuck against a face.
     void settle(bool pressed) {
+        const bool wasGrounded = m_grounded;
         const float height = pressed || m_grounded ? kHeight : kAirHeight;
         m_grounded = false;
-        for (const Thing& t : *m_things) {
-            if (t.kind != Kind::Ground) continue;
+        for (std::size_t i = 0; i < m_grounds; ++i) {
+            const Thing& t = (*m_things)[i];
             const auto [lo, hi] = capsule(height);
             if (!t.box.overlaps(lo, hi)) {
                 if (t.box.covers(m_r.p) && m_r.p.y >= t.box.max.y - 0.01f && m_r.p.y <= t.box.max.y + 0.06f)
                     m_grounded = true;
                 continue;
             }
-            // Thrown upwards, the runner rides further up an edge than it steps.
-            const float step = m_r.vy > 2 && !pressed ? kStepUp + kThrownRide : kStepUp;
-            if (t.box.max.y <= lo.y + step) {
+            // Thrown upwards, the runner rides further up an edge than it steps; falling, it must come down on top.
+            const bool thrown = m_r.vy > 2 && !pressed;
+            const float step = thrown ? kStepUp + kThrownRide : wasGrounded || pressed ? kStepUp : kLandingStep;
+            // Coming down from above it lands; from the side it steps up, or not.
+            if (m_bottomBefore >= t.box.max.y - 0.01f || t.box.max.y <= lo.y + step) {
                 m_r.p.y = t.box.max.y;
                 m_grounded = true;
                 if (m_r.vy < 0) m_r.vy = kGroundedFall;
@@ -336,9 +346,9 @@ private:
         const auto [lo, hi] = capsule(pressed || m_grounded ? kHeight : kAirHeight);
         const auto [loWide, hiWide] = capsule(pressed || m_grounded ? kHeight : kAirHeight, kMargin);
         const glm::vec3 clear{0, kClearance, 0};
-        for (std::size_t i = 0; i < m_things->size() && !m_over; ++i) {
+        for (std::size_t i = m_grounds; i < m_things->size() && !m_over; ++i) {
             const Thing& t = (*m_things)[i];
-            if (m_used[i] || t.kind == Kind::Ground) continue;
+            if (m_used[i]) continue;
             const bool harmful = t.kind == Kind::Deadly || t.kind == Kind::Crate || t.kind == Kind::Partner ||
                                  t.kind == Kind::CashMachine || (t.kind == Kind::Pickup && t.worth < 0);
             // What hurts is given room; what pays is only counted when the runner surely touches it.
@@ -444,6 +454,8 @@ private:
     Runner m_r;
     bool m_pressed;
     std::vector<char> m_used;
+    std::size_t m_grounds;             // the things before this one are the ground
+    float m_bottomBefore = 0;          // the capsule's bottom before the step
     std::vector<const Object*> m_sunk; // switch walls that the path lowers by stepping on their switch
     float m_worth = 0;
     bool m_grounded = true;

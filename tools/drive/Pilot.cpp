@@ -54,8 +54,9 @@ constexpr float kPadSpeed = 19.81f; // sqrt(8 x 5 x 9.81)
 constexpr float kBoostSpeed = 15;
 constexpr float kBoostSeconds = 2.5f;
 constexpr float kBaseSpeed = 5;
-constexpr float kStepUp = 0.6f; // the controller's step, and its round bottom riding up an edge
-constexpr float kThrownRide = 0.4f;
+constexpr float kStepUp = 0.3f;
+constexpr float kLandingStep = 0.05f;
+constexpr float kThrownRide = 0.6f; // thrown upwards, its round bottom rides further up an edge
 constexpr float kSlideSeconds = 0.6f;
 constexpr float kSlideThrow = 8 * 9.81f * 0.5f; // times the points of the slide, under a square root
 // What a player reads of the road: how far ahead, how much room it leaves over what hurts, and when it gives up on
@@ -63,11 +64,13 @@ constexpr float kSlideThrow = 8 * 9.81f * 0.5f; // times the points of the slide
 constexpr float kHorizon = 17;
 constexpr float kClearance = 0.3f;
 constexpr float kMargin = 0.12f;
+constexpr float kTrapBerth = 0.8f;
 constexpr int kFallSteps = 90;
 // What things are worth to it, in money. A note is worth its 10 on the ramp and more as the means to climb.
 constexpr float kNoteWorth = 6;
-constexpr float kCrateCost = 600; // a bounce back, or a gamble it cannot afford
+constexpr float kCrateCost = 600; // a bounce back
 constexpr float kDeath = 1e6f;
+constexpr float kLaterDeath = 1000; // each unit further a death comes outweighs any money
 constexpr int kCashMachineNotesAtRisk = 19;
 constexpr int kCashMachineSpare = 12; // notes it wants left after the machine takes its 19
 constexpr float kCashMachineMoney = 0.5f * 595 - 0.5f * 200;
@@ -76,6 +79,9 @@ constexpr int kBigLoss = 200;
 // When a press would start, and how long it would last, in physics steps: the plans it weighs each frame.
 constexpr int kDelays[] = {0, 4, 9, 15, 23, 33, 45, 60};
 constexpr int kHolds[] = {2, 5, 9, 14, 20, 27, 35, 44, 54, 66, 80, 96, 115, 135};
+// And, when every plan of one press dies, when a second press would follow the first, and how long it would last.
+constexpr int kSecondDelays[] = {3, 10, 20, 32, 48};
+constexpr int kSecondHolds[] = {8, 16, 26, 40, 58, 80};
 
 struct Box {
     glm::vec3 min{0}, max{0};
@@ -131,7 +137,17 @@ std::optional<Thing> classify(const BoxCollider& collider) {
     if (object.layer() == kGroundLayer && !collider.isTrigger()) return Thing{Kind::Ground, box};
     const std::string& tag = object.tag();
     if (tag == "Dead" || tag == "Trap") return Thing{Kind::Deadly, box};
-    if (tag == "Box") return Thing{Kind::Crate, box};
+    if (tag == "Box") {
+        // A crate that belongs to an armed troll trap (its warning sign shows) kills, and the charmer runs 2 at the
+        // runner first.
+        const Object* holder = object.parent().tryGet();
+        const auto* trap = holder ? holder->getInParent<TrollItem>() : nullptr;
+        if (!trap || !trap->isTroll) return Thing{Kind::Crate, box};
+        Box wide = box;
+        wide.min -= glm::vec3(TrollItem::kHugRun, 0, TrollItem::kHugRun);
+        wide.max += glm::vec3(TrollItem::kHugRun, kTrapBerth, TrollItem::kHugRun);
+        return Thing{Kind::Deadly, wide};
+    }
     if (tag == "ATM") return Thing{Kind::CashMachine, box};
     if (tag == "HotBG") return Thing{Kind::Partner, box};
     if (tag == "TurnLeft") return Thing{Kind::TurnLeft, box};
@@ -143,8 +159,11 @@ std::optional<Thing> classify(const BoxCollider& collider) {
     if (tag == "IsWin") return Thing{Kind::Finish, box};
     if (tag == "TrollItem") {
         const auto* trap = object.get<TrollItem>();
-        if (trap && trap->m_TrollType != TrollItem::TrollType::UpSpeed) return Thing{Kind::Deadly, box};
-        return std::nullopt;
+        if (!trap || trap->m_TrollType == TrollItem::TrollType::UpSpeed) return std::nullopt;
+        // What its warning sign hides springs up or runs at the runner: it is given a wide berth above.
+        Box wide = box;
+        wide.max.y += kTrapBerth;
+        return Thing{Kind::Deadly, wide};
     }
     if (tag == "Item")
         if (const auto* item = object.get<ObjectItem>()) return Thing{Kind::Pickup, box, item->moneyUpdate};
@@ -174,6 +193,8 @@ std::vector<Thing> readRoad(glm::vec3 near, glm::vec3 dir) {
             if (auto thing = classify(*collider); thing && withinReach(thing->box, near, dir)) things.push_back(*thing);
         }
     }
+    // The ground first: every step of a walk settles on it, then meets the rest.
+    std::stable_partition(things.begin(), things.end(), [](const Thing& t) { return t.kind == Kind::Ground; });
     return things;
 }
 
@@ -195,7 +216,10 @@ struct Runner {
 class Walk {
 public:
     Walk(const std::vector<Thing>& things, const Runner& start, bool holding)
-        : m_things(&things), m_r(start), m_pressed(holding), m_used(things.size(), 0) {
+        : m_things(&things), m_r(start), m_pressed(holding), m_used(things.size(), 0),
+          m_grounds(static_cast<std::size_t>(
+              std::find_if(things.begin(), things.end(), [](const Thing& t) { return t.kind != Kind::Ground; }) -
+              things.begin())) {
         // What it stands in now has already happened.
         const auto [lo, hi] = capsule(kHeight);
         for (std::size_t i = 0; i < things.size(); ++i)
@@ -226,7 +250,7 @@ public:
     /// death outweighs everything, and a later one weighs less than an earlier one.
     float release() {
         while (!m_over) step(false);
-        if (m_dead) return -kDeath + m_travelled;
+        if (m_dead) return -kDeath + kLaterDeath * m_travelled;
         return m_worth + kNoteWorth * static_cast<float>(m_r.notes);
     }
 
@@ -260,6 +284,7 @@ private:
     }
 
     void move(bool pressed, bool fresh) {
+        m_bottomBefore = m_r.p.y + bottomOf(pressed || m_grounded ? kHeight : kAirHeight);
         if (fresh) m_r.holdSteps = 0;
         if (pressed && m_r.notes <= 0) pressed = false;
         if (pressed) {
@@ -287,19 +312,22 @@ private:
     // Ground under, over and in front of the capsule: it stands on what it reaches, stops under a ceiling, and is
     // stuck against a face.
     void settle(bool pressed) {
+        const bool wasGrounded = m_grounded;
         const float height = pressed || m_grounded ? kHeight : kAirHeight;
         m_grounded = false;
-        for (const Thing& t : *m_things) {
-            if (t.kind != Kind::Ground) continue;
+        for (std::size_t i = 0; i < m_grounds; ++i) {
+            const Thing& t = (*m_things)[i];
             const auto [lo, hi] = capsule(height);
             if (!t.box.overlaps(lo, hi)) {
                 if (t.box.covers(m_r.p) && m_r.p.y >= t.box.max.y - 0.01f && m_r.p.y <= t.box.max.y + 0.06f)
                     m_grounded = true;
                 continue;
             }
-            // Thrown upwards, the runner rides further up an edge than it steps.
-            const float step = m_r.vy > 2 && !pressed ? kStepUp + kThrownRide : kStepUp;
-            if (t.box.max.y <= lo.y + step) {
+            // Thrown upwards, the runner rides further up an edge than it steps; falling, it must come down on top.
+            const bool thrown = m_r.vy > 2 && !pressed;
+            const float step = thrown ? kStepUp + kThrownRide : wasGrounded || pressed ? kStepUp : kLandingStep;
+            // Coming down from above it lands; from the side it steps up, or not.
+            if (m_bottomBefore >= t.box.max.y - 0.01f || t.box.max.y <= lo.y + step) {
                 m_r.p.y = t.box.max.y;
                 m_grounded = true;
                 if (m_r.vy < 0) m_r.vy = kGroundedFall;
@@ -318,9 +346,9 @@ private:
         const auto [lo, hi] = capsule(pressed || m_grounded ? kHeight : kAirHeight);
         const auto [loWide, hiWide] = capsule(pressed || m_grounded ? kHeight : kAirHeight, kMargin);
         const glm::vec3 clear{0, kClearance, 0};
-        for (std::size_t i = 0; i < m_things->size() && !m_over; ++i) {
+        for (std::size_t i = m_grounds; i < m_things->size() && !m_over; ++i) {
             const Thing& t = (*m_things)[i];
-            if (m_used[i] || t.kind == Kind::Ground) continue;
+            if (m_used[i]) continue;
             const bool harmful = t.kind == Kind::Deadly || t.kind == Kind::Crate || t.kind == Kind::Partner ||
                                  t.kind == Kind::CashMachine || (t.kind == Kind::Pickup && t.worth < 0);
             // What hurts is given room; what pays is only counted when the runner surely touches it.
@@ -370,10 +398,14 @@ private:
             break;
         case Kind::CashMachine:
             if (m_r.invulnerable) break;
-            // Worth the gamble only with notes to spare after the worst case.
+            // A gamble worth taking with notes to spare after the worst case; without them, the worst case is what
+            // it plans for.
+            if (m_r.notes <= 0) {
+                die();
+                break;
+            }
             if (m_r.notes - kCashMachineNotesAtRisk < kCashMachineSpare) {
-                if (m_r.notes <= 0) die();
-                bounce();
+                lose(kBigLoss, kCashMachineNotesAtRisk);
                 break;
             }
             m_worth += kCashMachineMoney;
@@ -422,6 +454,8 @@ private:
     Runner m_r;
     bool m_pressed;
     std::vector<char> m_used;
+    std::size_t m_grounds;             // the things before this one are the ground
+    float m_bottomBefore = 0;          // the capsule's bottom before the step
     std::vector<const Object*> m_sunk; // switch walls that the path lowers by stepping on their switch
     float m_worth = 0;
     bool m_grounded = true;
@@ -460,6 +494,23 @@ PlayerController* runner() {
     return game ? game->player.tryGet() : nullptr;
 }
 
+/// The best worth of a walk that lets go where `pressed` stands and presses once more later.
+float bestSecondPress(const Walk& pressed) {
+    float best = Walk(pressed).release();
+    Walk waiting(pressed);
+    for (int delay : kSecondDelays) {
+        while (waiting.steps() < pressed.steps() + delay && !waiting.over()) waiting.step(false);
+        if (waiting.over()) break;
+        Walk again(waiting);
+        for (int hold : kSecondHolds) {
+            while (again.steps() < pressed.steps() + delay + hold && !again.over()) again.step(true);
+            best = std::max(best, Walk(again).release());
+            if (again.over()) break;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 // It weighs every plan of one press, now or a little later, short or long, against letting go, and holds when the
@@ -486,27 +537,32 @@ bool Pilot::shouldHold(bool holding) {
     start.notes = static_cast<int>(r->m_ListMoney.size());
     start.holdSteps = holding ? static_cast<int>(r->m_CountSpawnMoneyJump) : 0;
     const std::vector<Thing> things = readRoad(start.p, start.dir);
-    Walk waiting(things, start, holding);
-    float best = Walk(waiting).release();
-    bool pressNow = false;
-    for (int delay : kDelays) {
-        while (waiting.steps() < delay && !waiting.over()) waiting.step(false);
-        if (waiting.over()) break;
-        Walk pressing(waiting);
-        for (int hold : kHolds) {
-            while (pressing.steps() < delay + hold && !pressing.over()) pressing.step(true);
-            const float w = Walk(pressing).release();
-            // A new press must beat waiting by more than the note it spends at once, or the plans' steps would
-            // make it tap and let go; a hold that goes on wins ties, so it is not cut short.
-            const float edge = delay == 0 && !holding ? kNoteWorth + 10 : 0.5f;
-            if (w > best + edge || (w >= best - 0.5f && delay == 0 && holding)) {
-                best = std::max(best, w);
-                pressNow = delay == 0;
+    // With one press every plan dies, when two things ahead each want their own: then it weighs a second press
+    // after each first one, from fewer choices.
+    for (bool twice : {false, true}) {
+        Walk waiting(things, start, holding);
+        float best = Walk(waiting).release();
+        bool pressNow = false;
+        for (int delay : kDelays) {
+            while (waiting.steps() < delay && !waiting.over()) waiting.step(false);
+            if (waiting.over()) break;
+            Walk pressing(waiting);
+            for (int hold : kHolds) {
+                while (pressing.steps() < delay + hold && !pressing.over()) pressing.step(true);
+                const float w = twice ? bestSecondPress(pressing) : Walk(pressing).release();
+                // A new press must beat waiting by more than the note it spends at once, or the plans' steps would
+                // make it tap and let go; a hold that goes on wins ties, so it is not cut short.
+                const float edge = delay == 0 && !holding ? kNoteWorth + 10 : 0.5f;
+                if (w > best + edge || (w >= best - 0.5f && delay == 0 && holding)) {
+                    best = std::max(best, w);
+                    pressNow = delay == 0;
+                }
+                if (pressing.over()) break;
             }
-            if (pressing.over()) break;
         }
+        if (best > -kDeath / 2 || twice) return pressNow;
     }
-    return pressNow;
+    return false;
 }
 
 Pilot::Outcome Pilot::play() {

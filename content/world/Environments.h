@@ -1,7 +1,8 @@
 #pragma once
 // The five surroundings of a run, told apart at once: city, seaside, desert, forest and neon night. Each is land
 // far below the raised road with low scenery near it and tall scenery far off, and a look of its own: sky, fog,
-// ambient and sun. Also the ground materials that tint the road.
+// ambient and sun. Also the ground tints, which a road piece wears only when it has no dressing of its own (see
+// RoadLooks.h).
 
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
@@ -39,7 +40,8 @@ std::span<const EnvironmentLook> environmentLooks();
 /// Sets the sky, fog and ambient of the environment; the sun's colour and angle go to the light when given.
 void applyEnvironmentLook(int id, korvel::Object* sun = nullptr);
 
-/// The road tints, by the index that the background's table of suitable tints uses.
+/// The ground tints, by the index that the background's table of suitable tints uses. A level still draws one, so that
+/// its random numbers run as they always have.
 std::span<const korvel::MaterialPtr> groundMaterials();
 
 /// The scenery of one environment under parent, named after it ("City").

@@ -95,12 +95,13 @@ Roadside::Kind lifebuoy() {
     MeshBuilder b;
     bracket(b, rgb(0x9A6A44));
     b.colour(rgb(0x8A5A36)).at({0, 0.7f, 0}).roundedBox({0.18f, 1.4f, 0.18f}, 0.04f, 1);
-    for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 45;
+    // Six blocks make the ring: seen from the road it reads as round.
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * 60;
         const float r = glm::radians(a);
         b.colour(i % 2 ? palette::kWhite : palette::kDanger)
             .at({0.12f, 1.0f + std::cos(r) * 0.36f, std::sin(r) * 0.36f}, {-a, 0, 0})
-            .box({0.14f, 0.16f, 0.3f});
+            .box({0.14f, 0.16f, 0.42f});
     }
     return kind(std::move(b), 0.55f);
 }

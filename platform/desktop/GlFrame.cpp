@@ -36,20 +36,6 @@ constexpr float kShadowFadeFrom = 0.8f;
 constexpr float kSunShare = 0.55f;
 constexpr float kAmbientShare = 0.62f;
 constexpr int kCollectEveryFrames = 120;
-/// The sky is coloured at the corners of this grid over the view and blended between them: a gradient costs the
-/// software renderer nothing per pixel that way.
-constexpr int kSkyColumns = 4;
-constexpr int kSkyRows = 24;
-
-struct SkyVertex {
-    glm::vec2 position;
-    glm::u8vec4 colour;
-};
-
-Color skyColour(const SkyGradient& sky, float y) {
-    return y >= 0 ? glm::mix(sky.horizon, sky.top, std::pow(y, 0.55f))
-                  : glm::mix(sky.horizon, sky.bottom, std::pow(-y, 0.5f));
-}
 using Planes = std::array<glm::vec4, 6>;
 
 Planes frustumPlanes(const glm::mat4& m) {
@@ -101,30 +87,6 @@ struct OverlayVertex {
 
 GlFrame::GlFrame() {
     m_shadowProgram = buildProgram(kShadowVertex, kShadowFragment);
-    m_skyProgram = buildProgram(kSkyVertex, kSkyFragment);
-    glGenVertexArrays(1, &m_skyArray);
-    glGenBuffers(1, &m_skyVertices);
-    glGenBuffers(1, &m_skyIndices);
-    glBindVertexArray(m_skyArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_skyVertices);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(SkyVertex),
-                          reinterpret_cast<void*>(offsetof(SkyVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SkyVertex),
-                          reinterpret_cast<void*>(offsetof(SkyVertex, colour)));
-    std::vector<std::uint16_t> skyIndices;
-    for (int row = 0; row < kSkyRows; ++row)
-        for (int column = 0; column < kSkyColumns; ++column) {
-            const auto at = static_cast<std::uint16_t>(row * (kSkyColumns + 1) + column);
-            const auto above = static_cast<std::uint16_t>(at + kSkyColumns + 1);
-            skyIndices.insert(skyIndices.end(),
-                              {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(above + 1), at,
-                               static_cast<std::uint16_t>(above + 1), above});
-        }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_skyIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyIndices.size() * sizeof(std::uint16_t)),
-                 skyIndices.data(), GL_STATIC_DRAW);
     m_particleProgram[0] = buildProgram(kParticleVertex, kParticleFragment);
     m_particleProgram[1] = buildProgram(kParticleVertex, kParticleFragment, "#define TEXTURE\n");
     m_overlayProgram = buildProgram(kOverlayVertex, kOverlayFragment);
@@ -183,12 +145,12 @@ GlFrame::GlFrame() {
 GlFrame::~GlFrame() {
     for (LitProgram& lit : m_lit)
         if (lit.program) glDeleteProgram(lit.program);
-    for (GLuint program : {m_shadowProgram, m_skyProgram, m_particleProgram[0], m_particleProgram[1], m_overlayProgram})
+    for (GLuint program : {m_shadowProgram, m_particleProgram[0], m_particleProgram[1], m_overlayProgram})
         glDeleteProgram(program);
     for (GLuint buffer :
          {m_instanceBuffer, m_particleBuffer, m_overlayVertices, m_overlayIndices, m_casterVertices, m_casterIndices})
         glDeleteBuffers(1, &buffer);
-    for (GLuint array : {m_particleArray, m_overlayArray, m_casterArray, m_skyArray}) glDeleteVertexArrays(1, &array);
+    for (GLuint array : {m_particleArray, m_overlayArray, m_casterArray}) glDeleteVertexArrays(1, &array);
     glDeleteTextures(1, &m_shadowMap);
     glDeleteFramebuffers(1, &m_shadowFramebuffer);
     for (Target* target : {&m_scene, &m_resolved}) {
@@ -552,7 +514,7 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     drawBatches(m_items, viewProjection, depthToDistance(camera), stats);
-    if (camera.clear() == Camera::Clear::Sky) drawSky(viewProjection, eye);
+    if (camera.clear() == Camera::Clear::Sky) m_sky.draw(viewProjection, eye);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -660,29 +622,6 @@ void GlFrame::handOver(std::size_t triangles) {
     if (m_unflushedTriangles < kFlushEveryTriangles) return;
     m_unflushedTriangles = 0;
     glFlush();
-}
-
-void GlFrame::drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition) {
-    const SkyGradient& sky = RenderSettings::sky();
-    const glm::mat4 inverse = glm::inverse(viewProjection);
-    std::array<SkyVertex, (kSkyColumns + 1) * (kSkyRows + 1)> vertices;
-    for (int row = 0; row <= kSkyRows; ++row)
-        for (int column = 0; column <= kSkyColumns; ++column) {
-            const glm::vec2 clip(static_cast<float>(column) / kSkyColumns * 2 - 1,
-                                 static_cast<float>(row) / kSkyRows * 2 - 1);
-            const glm::vec4 far = inverse * glm::vec4(clip, 1, 1);
-            const glm::vec3 direction = glm::normalize(glm::vec3(far) / far.w - cameraPosition);
-            const glm::u8vec4 colour(glm::round(glm::clamp(skyColour(sky, direction.y), 0.0f, 1.0f) * 255.0f));
-            vertices[static_cast<std::size_t>(row * (kSkyColumns + 1) + column)] = {clip, colour};
-        }
-    glUseProgram(m_skyProgram);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(m_skyArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_skyVertices);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, kSkyRows * kSkyColumns * 6, GL_UNSIGNED_SHORT, nullptr);
-    glDepthMask(GL_TRUE);
 }
 
 void GlFrame::drawParticles(const Camera& camera, const glm::mat4& viewProjection) {

@@ -3,6 +3,7 @@
 // see-through surfaces), then the overlay. Owns the programs and buffers; needs a current GLES 3.0 context.
 
 #include "platform/desktop/GlResources.h"
+#include "platform/desktop/GlSkyPass.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Renderer.h"
 
@@ -81,7 +82,6 @@ private:
                      Renderer::Stats& stats);
     /// Counts triangles sent to be drawn, and flushes once enough have gathered.
     void handOver(std::size_t triangles);
-    void drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition);
     void drawParticles(const Camera& camera, const glm::mat4& viewProjection);
     void drawOverlay(const OverlayList& overlay, glm::ivec4 viewport);
     void drawWorldOverlays(const glm::mat4& viewProjection);
@@ -97,8 +97,7 @@ private:
     GlResources m_resources;
     LitProgram m_lit[8];
     GLuint m_shadowProgram = 0;
-    GLuint m_skyProgram = 0;
-    GLuint m_skyArray = 0, m_skyVertices = 0, m_skyIndices = 0;
+    GlSkyPass m_sky;
     GLuint m_particleProgram[2] = {0, 0};
     GLuint m_overlayProgram = 0;
     GLuint m_instanceBuffer = 0;

@@ -4,7 +4,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Particles.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Registry.h"
 #include "platform/render/RenderSettings.h"
@@ -75,44 +74,9 @@ auto GlFrame::batchKey(const Item& item) -> BatchKey {
     return {item.shadowed, item.texture, item.fillMaterial, item.mesh, item.unlit, uv.x, uv.y, uv.z, uv.w};
 }
 
-namespace {
-
-struct OverlayVertex {
-    glm::vec2 position;
-    glm::vec2 uv;
-    glm::u8vec4 colour;
-};
-
-} // namespace
-
 GlFrame::GlFrame() {
     m_shadowProgram = buildProgram(kShadowVertex, kShadowFragment);
-    m_particleProgram[0] = buildProgram(kParticleVertex, kParticleFragment);
-    m_particleProgram[1] = buildProgram(kParticleVertex, kParticleFragment, "#define TEXTURE\n");
-    m_overlayProgram = buildProgram(kOverlayVertex, kOverlayFragment);
     glGenBuffers(1, &m_instanceBuffer);
-    glGenBuffers(1, &m_particleBuffer);
-    glGenVertexArrays(1, &m_particleArray);
-    glBindVertexArray(m_particleArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_particleBuffer);
-    for (GLuint i = 0; i < 2; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribDivisor(i, 1);
-    }
-    glGenVertexArrays(1, &m_overlayArray);
-    glGenBuffers(1, &m_overlayVertices);
-    glGenBuffers(1, &m_overlayIndices);
-    glBindVertexArray(m_overlayArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_overlayVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_overlayIndices);
-    const auto stride = static_cast<GLsizei>(sizeof(OverlayVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(OverlayVertex, colour)));
     glGenVertexArrays(1, &m_casterArray);
     glGenBuffers(1, &m_casterVertices);
     glGenBuffers(1, &m_casterIndices);
@@ -145,12 +109,9 @@ GlFrame::GlFrame() {
 GlFrame::~GlFrame() {
     for (LitProgram& lit : m_lit)
         if (lit.program) glDeleteProgram(lit.program);
-    for (GLuint program : {m_shadowProgram, m_particleProgram[0], m_particleProgram[1], m_overlayProgram})
-        glDeleteProgram(program);
-    for (GLuint buffer :
-         {m_instanceBuffer, m_particleBuffer, m_overlayVertices, m_overlayIndices, m_casterVertices, m_casterIndices})
-        glDeleteBuffers(1, &buffer);
-    for (GLuint array : {m_particleArray, m_overlayArray, m_casterArray}) glDeleteVertexArrays(1, &array);
+    glDeleteProgram(m_shadowProgram);
+    for (GLuint buffer : {m_instanceBuffer, m_casterVertices, m_casterIndices}) glDeleteBuffers(1, &buffer);
+    glDeleteVertexArrays(1, &m_casterArray);
     glDeleteTextures(1, &m_shadowMap);
     glDeleteFramebuffers(1, &m_shadowFramebuffer);
     for (Target* target : {&m_scene, &m_resolved}) {
@@ -304,7 +265,7 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
                           viewport.y + viewport.w, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    drawOverlay(overlay, viewport);
+    m_overlays.drawScreen(overlay, viewport);
     return stats;
 }
 
@@ -518,9 +479,9 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawWorldOverlays(viewProjection);
+    m_overlays.drawWorld(*m_worldOverlays, viewProjection);
     drawBatches(translucent, viewProjection, depthToDistance(camera), stats);
-    drawParticles(camera, viewProjection);
+    m_particles.draw(camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -622,131 +583,6 @@ void GlFrame::handOver(std::size_t triangles) {
     if (m_unflushedTriangles < kFlushEveryTriangles) return;
     m_unflushedTriangles = 0;
     glFlush();
-}
-
-void GlFrame::drawParticles(const Camera& camera, const glm::mat4& viewProjection) {
-    const std::vector<Particles*>& effects = Registry<Particles>::all();
-    if (effects.empty()) return;
-    const Transform& pose = camera.transform();
-    const glm::vec3 eye = pose.position();
-    const float fogStart = RenderSettings::fogStartDistance();
-    const float fogSpan = std::max(RenderSettings::fogEndDistance() - fogStart, 1e-3f);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(m_particleArray);
-    std::vector<glm::vec4> data;
-    for (Particles* effect : effects) {
-        if (!effect->enabled() || effect->particles().empty() ||
-            !(camera.cullingMask() & (1u << effect->object().layer())))
-            continue;
-        data.clear();
-        for (const Particle& particle : effect->particles()) {
-            data.emplace_back(particle.position, effect->sizeAt(particle));
-            data.push_back(effect->colorAt(particle));
-        }
-        const TexturePtr& texture = effect->settings().texture;
-        const GLuint program = m_particleProgram[texture ? 1 : 0];
-        glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "u_viewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(viewProjection));
-        glUniform3fv(glGetUniformLocation(program, "u_right"), 1, glm::value_ptr(pose.right()));
-        glUniform3fv(glGetUniformLocation(program, "u_up"), 1, glm::value_ptr(pose.up()));
-        glUniform3fv(glGetUniformLocation(program, "u_cameraPosition"), 1, glm::value_ptr(eye));
-        setColour(glGetUniformLocation(program, "u_fogColour"), RenderSettings::fogColor());
-        glUniform3f(glGetUniformLocation(program, "u_fog"), fogStart, 1.0f / fogSpan,
-                    RenderSettings::fog() ? 1.0f : 0.0f);
-        glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
-        glBindTexture(GL_TEXTURE_2D, m_resources.texture(texture));
-        glBindBuffer(GL_ARRAY_BUFFER, m_particleBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(glm::vec4)), data.data(),
-                     GL_STREAM_DRAW);
-        const auto stride = static_cast<GLsizei>(2 * sizeof(glm::vec4));
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::vec4)));
-        glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(effect->particles().size()));
-    }
-}
-
-void GlFrame::prepareOverlay(const OverlayList& overlay, const glm::mat4& transform) {
-    std::vector<OverlayVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    vertices.reserve(overlay.quads().size() * 4);
-    indices.reserve(overlay.quads().size() * 6);
-    for (const OverlayQuad& quad : overlay.quads()) {
-        const auto first = static_cast<std::uint32_t>(vertices.size());
-        const glm::u8vec4 colour(glm::round(glm::clamp(quad.tint, 0.0f, 1.0f) * 255.0f));
-        for (int k = 0; k < 4; ++k) vertices.push_back({quad.corners[k], quad.uvs[k], colour});
-        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    glUseProgram(m_overlayProgram);
-    glUniformMatrix4fv(glGetUniformLocation(m_overlayProgram, "u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
-    glUniform1i(glGetUniformLocation(m_overlayProgram, "u_texture"), 0);
-    glBindVertexArray(m_overlayArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_overlayVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(OverlayVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_overlayIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STREAM_DRAW);
-}
-
-void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
-    const auto& quads = overlay.quads();
-    if (quads.empty()) return;
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    const glm::mat4 canvasToClip = glm::translate(glm::mat4(1), glm::vec3(-1, -1, 0)) *
-                                   glm::scale(glm::mat4(1), glm::vec3(2.0f / OverlayList::kCanvasSize, 1));
-    prepareOverlay(overlay, canvasToClip);
-    // On the screen the scissor clips, which spares the pixels outside; the shader's test stays open.
-    glUniform4f(glGetUniformLocation(m_overlayProgram, "u_clip"), -1e9f, -1e9f, 1e9f, 1e9f);
-    const glm::vec2 pixelsPerUnit = glm::vec2(viewport.z, viewport.w) / OverlayList::kCanvasSize;
-    for (std::size_t i = 0; i < quads.size();) {
-        std::size_t end = i + 1;
-        while (end < quads.size() && quads[end].texture == quads[i].texture && quads[end].clip == quads[i].clip) ++end;
-        const glm::vec4 clip = quads[i].clip;
-        const glm::vec2 low = glm::max(glm::vec2(clip.x, clip.y) * pixelsPerUnit, glm::vec2(0));
-        const glm::vec2 high =
-            glm::min(glm::vec2(clip.x + clip.z, clip.y + clip.w) * pixelsPerUnit, glm::vec2(viewport.z, viewport.w));
-        if (high.x > low.x && high.y > low.y) {
-            glScissor(viewport.x + static_cast<int>(low.x), viewport.y + static_cast<int>(low.y),
-                      static_cast<int>(std::ceil(high.x - low.x)), static_cast<int>(std::ceil(high.y - low.y)));
-            glBindTexture(GL_TEXTURE_2D, m_resources.texture(quads[i].texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
-        }
-        i = end;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-}
-
-void GlFrame::drawWorldOverlays(const glm::mat4& viewProjection) {
-    if (!m_worldOverlays) return;
-    glDisable(GL_CULL_FACE);
-    for (const Renderer::WorldOverlay& layer : *m_worldOverlays) {
-        const auto& quads = layer.list.quads();
-        if (quads.empty()) continue;
-        prepareOverlay(layer.list, viewProjection * layer.canvasToWorld);
-        for (std::size_t i = 0; i < quads.size();) {
-            std::size_t end = i + 1;
-            while (end < quads.size() && quads[end].texture == quads[i].texture && quads[end].clip == quads[i].clip)
-                ++end;
-            const glm::vec4 clip = quads[i].clip;
-            glUniform4f(glGetUniformLocation(m_overlayProgram, "u_clip"), clip.x, clip.y, clip.x + clip.z,
-                        clip.y + clip.w);
-            glBindTexture(GL_TEXTURE_2D, m_resources.texture(quads[i].texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
-            i = end;
-        }
-    }
-    glEnable(GL_CULL_FACE);
-    glBindVertexArray(0);
 }
 
 } // namespace korvel::gl

@@ -2,6 +2,8 @@
 // One frame of the desktop renderer: the sun's shadow map, then each camera's view (sky, solid batches, particles,
 // see-through surfaces), then the overlay. Owns the programs and buffers; needs a current GLES 3.0 context.
 
+#include "platform/desktop/GlOverlayPass.h"
+#include "platform/desktop/GlParticlePass.h"
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/GlSkyPass.h"
 #include "platform/render/Overlay.h"
@@ -82,11 +84,6 @@ private:
                      Renderer::Stats& stats);
     /// Counts triangles sent to be drawn, and flushes once enough have gathered.
     void handOver(std::size_t triangles);
-    void drawParticles(const Camera& camera, const glm::mat4& viewProjection);
-    void drawOverlay(const OverlayList& overlay, glm::ivec4 viewport);
-    void drawWorldOverlays(const glm::mat4& viewProjection);
-    /// Fills the overlay buffers and sets the overlay program up with the given canvas-to-clip matrix.
-    void prepareOverlay(const OverlayList& overlay, const glm::mat4& transform);
     LitProgram& litProgram(bool textured, bool fill, bool shadowed);
     void ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth, GLenum colourFormat);
     /// The colour format of a target that a multisampled scene can resolve into directly.
@@ -98,12 +95,9 @@ private:
     LitProgram m_lit[8];
     GLuint m_shadowProgram = 0;
     GlSkyPass m_sky;
-    GLuint m_particleProgram[2] = {0, 0};
-    GLuint m_overlayProgram = 0;
+    GlParticlePass m_particles{m_resources};
+    GlOverlayPass m_overlays{m_resources};
     GLuint m_instanceBuffer = 0;
-    GLuint m_particleBuffer = 0;
-    GLuint m_particleArray = 0;
-    GLuint m_overlayArray = 0, m_overlayVertices = 0, m_overlayIndices = 0;
     /// Positions only, with the copies that flat shading needs welded together: what the shadow pass draws.
     struct Welded {
         std::weak_ptr<const Mesh> source;

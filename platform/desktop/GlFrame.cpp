@@ -14,49 +14,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <span>
-#include <tuple>
 
 namespace korvel::gl {
 namespace {
 
-constexpr int kShadowMapSize = 1024;
 /// The software renderer rasterises only what has been flushed to it, and sets triangles up on the thread that draws:
 /// handed a frame in parts of about this many triangles, its threads draw one part while this thread sets up the next,
 /// instead of all of them waiting for the whole frame and this thread then waiting for them.
 constexpr std::size_t kFlushEveryTriangles = 10000;
-/// How far from the camera the shadowed slice of the view reaches, as a share of the shadow distance: the sphere
-/// around it is what the shadow map covers.
-constexpr float kShadowCentre = 0.7f;
-/// Shadows fade out from this share of the shadow distance to the whole of it.
-constexpr float kShadowFadeFrom = 0.8f;
 /// How much of its colour the sun lends; the ambient lends the rest, so white ambient still shows the shape.
 constexpr float kSunShare = 0.55f;
 constexpr float kAmbientShare = 0.62f;
 constexpr int kCollectEveryFrames = 120;
-using Planes = std::array<glm::vec4, 6>;
-
-Planes frustumPlanes(const glm::mat4& m) {
-    const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]), r1(m[0][1], m[1][1], m[2][1], m[3][1]),
-        r2(m[0][2], m[1][2], m[2][2], m[3][2]), r3(m[0][3], m[1][3], m[2][3], m[3][3]);
-    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-}
-
-bool visible(std::span<const glm::vec4> planes, const Bounds& box) {
-    for (const glm::vec4& plane : planes) {
-        const glm::vec3 n(plane);
-        const glm::vec3 far(n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
-                            n.z >= 0 ? box.max.z : box.min.z);
-        if (glm::dot(n, far) + plane.w < 0) return false;
-    }
-    return true;
-}
-
-/// The depth along the view of the box's corner nearest to the eye's plane.
-float nearestDepth(const Bounds& box, glm::vec3 eye, glm::vec3 forward) {
-    return glm::dot(forward, box.center() - eye) - glm::dot(glm::abs(forward), box.extents());
-}
 
 void setColour(GLint location, Color colour) {
     glUniform3f(location, colour.r, colour.g, colour.b);
@@ -75,45 +44,13 @@ auto GlFrame::batchKey(const Item& item) -> BatchKey {
 }
 
 GlFrame::GlFrame() {
-    m_shadowProgram = buildProgram(kShadowVertex, kShadowFragment);
     glGenBuffers(1, &m_instanceBuffer);
-    glGenVertexArrays(1, &m_casterArray);
-    glGenBuffers(1, &m_casterVertices);
-    glGenBuffers(1, &m_casterIndices);
-    glBindVertexArray(m_casterArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_casterIndices);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
-    glBindVertexArray(0);
-
-    glGenTextures(1, &m_shadowMap);
-    glBindTexture(GL_TEXTURE_2D, m_shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &m_shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 GlFrame::~GlFrame() {
     for (LitProgram& lit : m_lit)
         if (lit.program) glDeleteProgram(lit.program);
-    glDeleteProgram(m_shadowProgram);
-    for (GLuint buffer : {m_instanceBuffer, m_casterVertices, m_casterIndices}) glDeleteBuffers(1, &buffer);
-    glDeleteVertexArrays(1, &m_casterArray);
-    glDeleteTextures(1, &m_shadowMap);
-    glDeleteFramebuffers(1, &m_shadowFramebuffer);
+    glDeleteBuffers(1, &m_instanceBuffer);
     for (Target* target : {&m_scene, &m_resolved}) {
         glDeleteFramebuffers(1, &target->framebuffer);
         glDeleteRenderbuffers(1, &target->colour);
@@ -189,7 +126,7 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
     m_resources.newFrame();
     if (++m_frames % kCollectEveryFrames == 0) {
         m_resources.collect();
-        std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });
+        m_shadows.collect();
     }
     Renderer::Stats stats;
     m_unflushedTriangles = 0;
@@ -197,7 +134,7 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
     const std::vector<Camera*> cameras = Camera::allByDepth();
     const Camera* shadowCamera = Camera::main() ? Camera::main() : (cameras.empty() ? nullptr : cameras.front());
     const float viewAspect = static_cast<float>(viewport.z) / static_cast<float>(std::max(viewport.w, 1));
-    prepareShadows(shadowCamera, viewAspect);
+    m_shadows.draw(shadowCamera, viewAspect);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -269,129 +206,6 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
     return stats;
 }
 
-void GlFrame::prepareShadows(const Camera* camera, float aspect) {
-    const Light* sun = Light::sun();
-    const float distance = QualitySettings::shadowDistance();
-    m_shadowsOn = camera && sun && sun->shadows() && QualitySettings::shadows() && distance > 0;
-    m_shadowStrength = m_shadowsOn ? sun->shadowStrength() : 0.0f;
-    if (!m_shadowsOn) return;
-    const Transform& pose = camera->transform();
-    float radius = distance * 0.5f;
-    glm::vec3 centre = pose.position() + pose.forward() * (distance * 0.5f);
-    if (!camera->orthographic()) {
-        // The sphere around the slice of the view out to the shadow distance.
-        const float halfHeight = std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
-        const float halfWidth = halfHeight * aspect;
-        const float along = distance * kShadowCentre;
-        const float farCorner = std::hypot(distance - along, distance * halfHeight, distance * halfWidth);
-        radius = std::max(farCorner, along);
-        centre = pose.position() + pose.forward() * along;
-    }
-    const glm::vec3 towards = glm::normalize(sun->towardsLight());
-    const glm::vec3 up = std::abs(towards.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 turn = glm::lookAtLH(glm::vec3(0), -towards, up);
-    glm::vec3 c = glm::vec3(turn * glm::vec4(centre, 1));
-    // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
-    const float texel = 2 * radius / kShadowMapSize;
-    c.x = std::floor(c.x / texel) * texel;
-    c.y = std::floor(c.y / texel) * texel;
-    const float reach = radius * 3; // casters between the sun and the slice still throw their shadows into it
-    m_light = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius) * turn;
-    m_normalBias = texel * 1.5f;
-
-    m_shadowFade = {distance * kShadowFadeFrom, 1.0f / (distance * (1 - kShadowFadeFrom))};
-
-    // Only casters whose shadow can fall on the view out to the shadow distance: the box, swept along the sunlight,
-    // must not lie wholly outside any plane that the sweep does not cross.
-    Planes slice = frustumPlanes(camera->projectionMatrix(aspect) * camera->viewMatrix());
-    slice[5] = glm::vec4(-pose.forward(), distance + glm::dot(pose.forward(), pose.position()));
-    const glm::vec3 sunlight = -towards;
-    Planes blocking{};
-    std::size_t blockingCount = 0;
-    for (const glm::vec4& plane : slice)
-        if (glm::dot(glm::vec3(plane), sunlight) <= 0) blocking[blockingCount++] = plane;
-    const std::span<const glm::vec4> sweptPlanes(blocking.data(), blockingCount);
-
-    m_casters.clear();
-    for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
-        if (!renderer->enabled() || !renderer->castShadows() || !renderer->mesh() || !renderer->sharedMaterial() ||
-            renderer->sharedMaterial()->translucent())
-            continue;
-        const Bounds& box = renderer->worldBounds();
-        const glm::vec3 at = glm::vec3(turn * glm::vec4(box.center(), 1));
-        const float size = glm::length(box.extents());
-        if (std::abs(at.x - c.x) > radius + size || std::abs(at.y - c.y) > radius + size) continue;
-        if (!visible(sweptPlanes, box)) continue;
-        m_casters.push_back(renderer);
-    }
-    m_casterPoses.clear();
-    for (const MeshRenderer* caster : m_casters)
-        m_casterPoses.push_back({caster->shadowMesh()->id(), caster->worldMatrix()});
-    if (m_shadowMapDrawn && m_light == m_drawnLight && m_casterPoses == m_drawnCasters) return;
-    std::swap(m_casterPoses, m_drawnCasters);
-    m_drawnLight = m_light;
-    m_shadowMapDrawn = true;
-
-    // The caster geometry goes up already in the sun's clip space, with only the faces turned to the sun: the
-    // software renderer spends most of this pass setting up triangles, and half of them would be culled anyway.
-    m_casterPositions.clear();
-    m_casterIndexData.clear();
-    for (const MeshRenderer* caster : m_casters) {
-        const Welded& mesh = welded(caster->shadowMesh());
-        const glm::mat4 toLight = m_light * caster->worldMatrix();
-        const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
-        for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(toLight * glm::vec4(p, 1));
-        const glm::vec3* placed = m_casterPositions.data() + first;
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], d = mesh.indices[i + 2];
-            const glm::vec2 ab(placed[b] - placed[a]), ad(placed[d] - placed[a]);
-            // Clockwise on the map is a front face, as the main pass takes them.
-            if (ab.x * ad.y - ab.y * ad.x >= 0) continue;
-            m_casterIndexData.insert(m_casterIndexData.end(), {first + a, first + b, first + d});
-        }
-    }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // Only the faces turned to the sun: half the triangles, and the setup of each costs the software renderer most.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    glUseProgram(m_shadowProgram);
-    if (!m_casterIndexData.empty()) {
-        glBindVertexArray(m_casterArray);
-        glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterPositions.size() * sizeof(glm::vec3)),
-                     m_casterPositions.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterIndexData.size() * sizeof(std::uint32_t)),
-                     m_casterIndexData.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_casterIndexData.size()), GL_UNSIGNED_INT, nullptr);
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
-}
-
-const GlFrame::Welded& GlFrame::welded(const MeshPtr& mesh) {
-    auto found = m_welded.find(mesh->id());
-    if (found != m_welded.end()) return found->second;
-    Welded weld{mesh, {}, {}};
-    std::map<std::tuple<float, float, float>, std::uint32_t> seen;
-    for (std::uint32_t index : mesh->indices()) {
-        const glm::vec3 p = mesh->vertices()[index].position;
-        auto [at, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(weld.positions.size()));
-        if (added) weld.positions.push_back(p);
-        weld.indices.push_back(at->second);
-    }
-    return m_welded.emplace(mesh->id(), std::move(weld)).first->second;
-}
-
 void GlFrame::uploadInstances(const std::vector<Instance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER,
@@ -431,8 +245,8 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     const glm::vec3 eye = camera.transform().position();
     const glm::vec3 forward = camera.transform().forward();
     const Planes planes = frustumPlanes(viewProjection);
-    // Shadows have faded out wholly at this depth along the view: what lies beyond it is shaded without the lookup.
-    const float shadowReach = m_shadowFade.x + 1.0f / m_shadowFade.y;
+    const SunShadow& shadow = m_shadows.shadow();
+    const float shadowReach = shadow.reach();
 
     m_items.clear();
     std::vector<Item> translucent;
@@ -456,7 +270,7 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
                         .fillMaterial = material->hasFloat(Material::kFill) ? material : nullptr,
                         .uvTransform = {scale, offset},
                         .unlit = material->unlit(),
-                        .shadowed = m_shadowStrength > 0 && renderer->receiveShadows() &&
+                        .shadowed = shadow.strength > 0 && renderer->receiveShadows() &&
                                     nearestDepth(box, eye, forward) < shadowReach};
         (material->translucent() ? translucent : m_items).push_back(item);
     }
@@ -527,6 +341,7 @@ void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewP
     const float fogStart = RenderSettings::fogStartDistance();
     const float fogSpan = std::max(RenderSettings::fogEndDistance() - fogStart, 1e-3f);
 
+    const SunShadow& shadow = m_shadows.shadow();
     const LitProgram* current = nullptr;
     for (std::size_t i = 0; i < items.size();) {
         // Neighbours in the order given: the see-through surfaces keep theirs, far to near, within a draw as well.
@@ -541,10 +356,10 @@ void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewP
             current = &lit;
             glUseProgram(lit.program);
             glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-            glUniformMatrix4fv(lit.light, 1, GL_FALSE, glm::value_ptr(m_light));
+            glUniformMatrix4fv(lit.light, 1, GL_FALSE, glm::value_ptr(shadow.light));
             glUniform4fv(lit.depthToDistance, 1, glm::value_ptr(depthToDistance));
-            glUniform1f(lit.normalBias, m_normalBias);
-            glUniform2f(lit.shadowFade, m_shadowFade.x, m_shadowFade.y);
+            glUniform1f(lit.normalBias, shadow.normalBias);
+            glUniform2f(lit.shadowFade, shadow.fade.x, shadow.fade.y);
             glUniform3fv(lit.sunDirection, 1, glm::value_ptr(towards));
             setColour(lit.sunColour, sunColour);
             setColour(lit.ambientSky, RenderSettings::ambientSkyColor() * kAmbientShare);
@@ -552,11 +367,11 @@ void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewP
             setColour(lit.ambientGround, RenderSettings::ambientGroundColor() * kAmbientShare);
             setColour(lit.fogColour, RenderSettings::fogColor());
             glUniform3f(lit.fog, fogStart, 1.0f / fogSpan, fogOn);
-            glUniform1f(lit.shadowStrength, m_shadowStrength);
+            glUniform1f(lit.shadowStrength, shadow.strength);
             glUniform1i(lit.texture, 0);
             glUniform1i(lit.shadowMap, 1);
             glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, m_shadowMap);
+            glBindTexture(GL_TEXTURE_2D, shadow.map);
             glActiveTexture(GL_TEXTURE0);
         }
         glUniform4fv(lit.uvTransform, 1, glm::value_ptr(first.uvTransform));

@@ -5,6 +5,7 @@
 #include "platform/desktop/GlOverlayPass.h"
 #include "platform/desktop/GlParticlePass.h"
 #include "platform/desktop/GlResources.h"
+#include "platform/desktop/GlShadowPass.h"
 #include "platform/desktop/GlSkyPass.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Renderer.h"
@@ -72,7 +73,6 @@ private:
         GLenum format = GL_RGBA8;
     };
 
-    void prepareShadows(const Camera* camera, float aspect);
     void drawCamera(const Camera& camera, glm::ivec4 viewport, Renderer::Stats& stats);
     /// Puts whole batches (already nearest first within) in the order of their nearest item, so that what lies in
     /// front spares the shading of what lies behind it across batches too.
@@ -93,29 +93,12 @@ private:
 
     GlResources m_resources;
     LitProgram m_lit[8];
-    GLuint m_shadowProgram = 0;
+    GlShadowPass m_shadows;
     GlSkyPass m_sky;
     GlParticlePass m_particles{m_resources};
     GlOverlayPass m_overlays{m_resources};
     GLuint m_instanceBuffer = 0;
-    /// Positions only, with the copies that flat shading needs welded together: what the shadow pass draws.
-    struct Welded {
-        std::weak_ptr<const Mesh> source;
-        std::vector<glm::vec3> positions;
-        std::vector<std::uint32_t> indices;
-    };
-    const Welded& welded(const MeshPtr& mesh);
-    std::unordered_map<std::uint64_t, Welded> m_welded;
-    GLuint m_casterArray = 0, m_casterVertices = 0, m_casterIndices = 0;
-    std::vector<glm::vec3> m_casterPositions;
-    std::vector<std::uint32_t> m_casterIndexData;
-    GLuint m_shadowMap = 0, m_shadowFramebuffer = 0;
-    bool m_shadowsOn = false;
     std::size_t m_unflushedTriangles = 0; // sent since the renderer was last flushed
-    float m_shadowStrength = 0;           // of this frame's shadows, 0 when there are none
-    glm::mat4 m_light{1};
-    float m_normalBias = 0;
-    glm::vec2 m_shadowFade{0, 1}; // where, by distance from the camera, shadows start to fade; 1 / the fade's length
     Target m_scene, m_resolved;
     bool m_resolveInPlace = true; // until a target refuses it
     const std::deque<Renderer::WorldOverlay>* m_worldOverlays = nullptr;
@@ -127,17 +110,6 @@ private:
     };
     std::vector<Run> m_runs;
     std::vector<Item> m_ordered;
-    std::vector<const MeshRenderer*> m_casters;
-    /// What the shadow map holds: the sun's matrix and each caster's mesh and pose when it was drawn. While they stay
-    /// the same (a menu, a pause, a still scene), the map is kept instead of drawn again.
-    struct CasterPose {
-        std::uint64_t mesh;
-        glm::mat4 world;
-        bool operator==(const CasterPose&) const = default;
-    };
-    std::vector<CasterPose> m_drawnCasters, m_casterPoses;
-    glm::mat4 m_drawnLight{0};
-    bool m_shadowMapDrawn = false;
     std::uint64_t m_frames = 0;
 };
 

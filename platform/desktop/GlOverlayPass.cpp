@@ -38,12 +38,7 @@ GlOverlayPass::GlOverlayPass(GlResources& resources) : m_resources(resources) {
     m_transform = glGetUniformLocation(m_program, "u_transform");
     m_texture = glGetUniformLocation(m_program, "u_texture");
     m_clip = glGetUniformLocation(m_program, "u_clip");
-    glGenVertexArrays(1, &m_array);
-    glGenBuffers(1, &m_vertices);
-    glGenBuffers(1, &m_indices);
-    glBindVertexArray(m_array);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glBindVertexArray(m_geometry.array);
     const auto stride = static_cast<GLsizei>(sizeof(OverlayVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
@@ -57,9 +52,6 @@ GlOverlayPass::GlOverlayPass(GlResources& resources) : m_resources(resources) {
 
 GlOverlayPass::~GlOverlayPass() {
     glDeleteProgram(m_program);
-    glDeleteBuffers(1, &m_vertices);
-    glDeleteBuffers(1, &m_indices);
-    glDeleteVertexArrays(1, &m_array);
 }
 
 void GlOverlayPass::prepare(const OverlayList& overlay, const glm::mat4& transform) {
@@ -76,11 +68,11 @@ void GlOverlayPass::prepare(const OverlayList& overlay, const glm::mat4& transfo
     glUseProgram(m_program);
     glUniformMatrix4fv(m_transform, 1, GL_FALSE, glm::value_ptr(transform));
     glUniform1i(m_texture, 0);
-    glBindVertexArray(m_array);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBindVertexArray(m_geometry.array);
+    glBindBuffer(GL_ARRAY_BUFFER, m_geometry.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(OverlayVertex)), vertices.data(),
                  GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_geometry.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STREAM_DRAW);
 }

@@ -33,7 +33,7 @@ private:
     GlResources& m_resources;
     GLuint m_program = 0;
     GLint m_transform = -1, m_texture = -1, m_clip = -1;
-    GLuint m_array = 0, m_vertices = 0, m_indices = 0;
+    PassGeometry m_geometry;
 };
 
 } // namespace korvel::gl

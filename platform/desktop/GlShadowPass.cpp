@@ -28,12 +28,7 @@ constexpr float kShadowFadeFrom = 0.8f;
 
 GlShadowPass::GlShadowPass() {
     m_program = buildProgram(kShadowVertex, kShadowFragment);
-    glGenVertexArrays(1, &m_array);
-    glGenBuffers(1, &m_vertices);
-    glGenBuffers(1, &m_indices);
-    glBindVertexArray(m_array);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glBindVertexArray(m_geometry.array);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
     glBindVertexArray(0);
@@ -59,9 +54,6 @@ GlShadowPass::GlShadowPass() {
 
 GlShadowPass::~GlShadowPass() {
     glDeleteProgram(m_program);
-    glDeleteBuffers(1, &m_vertices);
-    glDeleteBuffers(1, &m_indices);
-    glDeleteVertexArrays(1, &m_array);
     glDeleteTextures(1, &m_shadow.map);
     glDeleteFramebuffers(1, &m_framebuffer);
 }
@@ -189,8 +181,8 @@ void GlShadowPass::drawMap() {
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(m_program);
     if (!m_casterIndexData.empty()) {
-        glBindVertexArray(m_array);
-        glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+        glBindVertexArray(m_geometry.array);
+        glBindBuffer(GL_ARRAY_BUFFER, m_geometry.vertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterPositions.size() * sizeof(glm::vec3)),
                      m_casterPositions.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterIndexData.size() * sizeof(std::uint32_t)),

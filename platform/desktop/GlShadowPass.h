@@ -5,6 +5,8 @@
 #include "platform/desktop/GlView.h"
 #include "platform/render/Mesh.h"
 
+#include "platform/desktop/GlResources.h"
+
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
@@ -58,7 +60,7 @@ private:
     SunShadow m_shadow;
     GLuint m_program = 0;
     GLuint m_framebuffer = 0;
-    GLuint m_array = 0, m_vertices = 0, m_indices = 0;
+    PassGeometry m_geometry;
     std::unordered_map<std::uint64_t, Welded> m_welded;
     std::vector<glm::vec3> m_casterPositions;
     std::vector<std::uint32_t> m_casterIndexData;

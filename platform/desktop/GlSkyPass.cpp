@@ -31,11 +31,7 @@ Color skyColour(const SkyGradient& sky, float y) {
 
 GlSkyPass::GlSkyPass() {
     m_program = buildProgram(kSkyVertex, kSkyFragment);
-    glGenVertexArrays(1, &m_array);
-    glGenBuffers(1, &m_vertices);
-    glGenBuffers(1, &m_indices);
-    glBindVertexArray(m_array);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBindVertexArray(m_geometry.array);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(SkyVertex),
                           reinterpret_cast<void*>(offsetof(SkyVertex, position)));
@@ -51,7 +47,6 @@ GlSkyPass::GlSkyPass() {
                               {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(above + 1), at,
                                static_cast<std::uint16_t>(above + 1), above});
         }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyIndices.size() * sizeof(std::uint16_t)),
                  skyIndices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
@@ -59,9 +54,6 @@ GlSkyPass::GlSkyPass() {
 
 GlSkyPass::~GlSkyPass() {
     glDeleteProgram(m_program);
-    glDeleteBuffers(1, &m_vertices);
-    glDeleteBuffers(1, &m_indices);
-    glDeleteVertexArrays(1, &m_array);
 }
 
 void GlSkyPass::draw(const glm::mat4& viewProjection, glm::vec3 cameraPosition) {
@@ -80,8 +72,8 @@ void GlSkyPass::draw(const glm::mat4& viewProjection, glm::vec3 cameraPosition) 
     glUseProgram(m_program);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(m_array);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBindVertexArray(m_geometry.array);
+    glBindBuffer(GL_ARRAY_BUFFER, m_geometry.vertices);
     glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, kSkyRows * kSkyColumns * 6, GL_UNSIGNED_SHORT, nullptr);
     glDepthMask(GL_TRUE);

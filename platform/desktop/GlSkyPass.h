@@ -2,6 +2,8 @@
 // The sky pass: the gradient of the render settings behind everything that the opaque pass left uncovered. Owns its
 // program and grid; needs a current GLES 3.0 context.
 
+#include "platform/desktop/GlResources.h"
+
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
@@ -19,7 +21,7 @@ public:
 
 private:
     GLuint m_program = 0;
-    GLuint m_array = 0, m_vertices = 0, m_indices = 0;
+    PassGeometry m_geometry;
 };
 
 } // namespace korvel::gl

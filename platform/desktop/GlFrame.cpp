@@ -1,493 +1,50 @@
 #include "platform/desktop/GlFrame.h"
 
-#include "platform/desktop/GlShaders.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Particles.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/render/Registry.h"
-#include "platform/render/RenderSettings.h"
-
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <map>
-#include <span>
-#include <tuple>
+#include <vector>
 
 namespace korvel::gl {
 namespace {
 
-constexpr int kShadowMapSize = 1024;
-/// The software renderer rasterises only what has been flushed to it, and sets triangles up on the thread that draws:
-/// handed a frame in parts of about this many triangles, its threads draw one part while this thread sets up the next,
-/// instead of all of them waiting for the whole frame and this thread then waiting for them.
-constexpr std::size_t kFlushEveryTriangles = 10000;
-/// How far from the camera the shadowed slice of the view reaches, as a share of the shadow distance: the sphere
-/// around it is what the shadow map covers.
-constexpr float kShadowCentre = 0.7f;
-/// Shadows fade out from this share of the shadow distance to the whole of it.
-constexpr float kShadowFadeFrom = 0.8f;
-/// How much of its colour the sun lends; the ambient lends the rest, so white ambient still shows the shape.
-constexpr float kSunShare = 0.55f;
-constexpr float kAmbientShare = 0.62f;
 constexpr int kCollectEveryFrames = 120;
-/// The sky is coloured at the corners of this grid over the view and blended between them: a gradient costs the
-/// software renderer nothing per pixel that way.
-constexpr int kSkyColumns = 4;
-constexpr int kSkyRows = 24;
 
-struct SkyVertex {
-    glm::vec2 position;
-    glm::u8vec4 colour;
-};
-
-Color skyColour(const SkyGradient& sky, float y) {
-    return y >= 0 ? glm::mix(sky.horizon, sky.top, std::pow(y, 0.55f))
-                  : glm::mix(sky.horizon, sky.bottom, std::pow(-y, 0.5f));
-}
-using Planes = std::array<glm::vec4, 6>;
-
-Planes frustumPlanes(const glm::mat4& m) {
-    const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]), r1(m[0][1], m[1][1], m[2][1], m[3][1]),
-        r2(m[0][2], m[1][2], m[2][2], m[3][2]), r3(m[0][3], m[1][3], m[2][3], m[3][3]);
-    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-}
-
-bool visible(std::span<const glm::vec4> planes, const Bounds& box) {
-    for (const glm::vec4& plane : planes) {
-        const glm::vec3 n(plane);
-        const glm::vec3 far(n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
-                            n.z >= 0 ? box.max.z : box.min.z);
-        if (glm::dot(n, far) + plane.w < 0) return false;
-    }
-    return true;
-}
-
-/// The depth along the view of the box's corner nearest to the eye's plane.
-float nearestDepth(const Bounds& box, glm::vec3 eye, glm::vec3 forward) {
-    return glm::dot(forward, box.center() - eye) - glm::dot(glm::abs(forward), box.extents());
-}
-
-void setColour(GLint location, Color colour) {
-    glUniform3f(location, colour.r, colour.g, colour.b);
+/// Where a camera's viewport (shares of the view) lies in the pixels of `view`.
+glm::ivec4 placed(glm::vec4 rect, glm::ivec4 view) {
+    return {view.x + static_cast<int>(rect.x * static_cast<float>(view.z)),
+            view.y + static_cast<int>(rect.y * static_cast<float>(view.w)),
+            std::max(1, static_cast<int>(rect.z * static_cast<float>(view.z))),
+            std::max(1, static_cast<int>(rect.w * static_cast<float>(view.w)))};
 }
 
 } // namespace
-
-bool GlFrame::sameBatch(const Item& a, const Item& b) {
-    return a.mesh == b.mesh && a.texture == b.texture && a.fillMaterial == b.fillMaterial && a.unlit == b.unlit &&
-           a.shadowed == b.shadowed && a.uvTransform == b.uvTransform;
-}
-
-auto GlFrame::batchKey(const Item& item) -> BatchKey {
-    const glm::vec4& uv = item.uvTransform;
-    return {item.shadowed, item.texture, item.fillMaterial, item.mesh, item.unlit, uv.x, uv.y, uv.z, uv.w};
-}
-
-namespace {
-
-struct OverlayVertex {
-    glm::vec2 position;
-    glm::vec2 uv;
-    glm::u8vec4 colour;
-};
-
-} // namespace
-
-GlFrame::GlFrame() {
-    m_shadowProgram = buildProgram(kShadowVertex, kShadowFragment);
-    m_skyProgram = buildProgram(kSkyVertex, kSkyFragment);
-    glGenVertexArrays(1, &m_skyArray);
-    glGenBuffers(1, &m_skyVertices);
-    glGenBuffers(1, &m_skyIndices);
-    glBindVertexArray(m_skyArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_skyVertices);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(SkyVertex),
-                          reinterpret_cast<void*>(offsetof(SkyVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SkyVertex),
-                          reinterpret_cast<void*>(offsetof(SkyVertex, colour)));
-    std::vector<std::uint16_t> skyIndices;
-    for (int row = 0; row < kSkyRows; ++row)
-        for (int column = 0; column < kSkyColumns; ++column) {
-            const auto at = static_cast<std::uint16_t>(row * (kSkyColumns + 1) + column);
-            const auto above = static_cast<std::uint16_t>(at + kSkyColumns + 1);
-            skyIndices.insert(skyIndices.end(),
-                              {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(above + 1), at,
-                               static_cast<std::uint16_t>(above + 1), above});
-        }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_skyIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyIndices.size() * sizeof(std::uint16_t)),
-                 skyIndices.data(), GL_STATIC_DRAW);
-    m_particleProgram[0] = buildProgram(kParticleVertex, kParticleFragment);
-    m_particleProgram[1] = buildProgram(kParticleVertex, kParticleFragment, "#define TEXTURE\n");
-    m_overlayProgram = buildProgram(kOverlayVertex, kOverlayFragment);
-    glGenBuffers(1, &m_instanceBuffer);
-    glGenBuffers(1, &m_particleBuffer);
-    glGenVertexArrays(1, &m_particleArray);
-    glBindVertexArray(m_particleArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_particleBuffer);
-    for (GLuint i = 0; i < 2; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribDivisor(i, 1);
-    }
-    glGenVertexArrays(1, &m_overlayArray);
-    glGenBuffers(1, &m_overlayVertices);
-    glGenBuffers(1, &m_overlayIndices);
-    glBindVertexArray(m_overlayArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_overlayVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_overlayIndices);
-    const auto stride = static_cast<GLsizei>(sizeof(OverlayVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(OverlayVertex, colour)));
-    glGenVertexArrays(1, &m_casterArray);
-    glGenBuffers(1, &m_casterVertices);
-    glGenBuffers(1, &m_casterIndices);
-    glBindVertexArray(m_casterArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_casterIndices);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
-    glBindVertexArray(0);
-
-    glGenTextures(1, &m_shadowMap);
-    glBindTexture(GL_TEXTURE_2D, m_shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &m_shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-GlFrame::~GlFrame() {
-    for (LitProgram& lit : m_lit)
-        if (lit.program) glDeleteProgram(lit.program);
-    for (GLuint program : {m_shadowProgram, m_skyProgram, m_particleProgram[0], m_particleProgram[1], m_overlayProgram})
-        glDeleteProgram(program);
-    for (GLuint buffer :
-         {m_instanceBuffer, m_particleBuffer, m_overlayVertices, m_overlayIndices, m_casterVertices, m_casterIndices})
-        glDeleteBuffers(1, &buffer);
-    for (GLuint array : {m_particleArray, m_overlayArray, m_casterArray, m_skyArray}) glDeleteVertexArrays(1, &array);
-    glDeleteTextures(1, &m_shadowMap);
-    glDeleteFramebuffers(1, &m_shadowFramebuffer);
-    for (Target* target : {&m_scene, &m_resolved}) {
-        glDeleteFramebuffers(1, &target->framebuffer);
-        glDeleteRenderbuffers(1, &target->colour);
-        glDeleteRenderbuffers(1, &target->depth);
-    }
-}
-
-GlFrame::LitProgram& GlFrame::litProgram(bool textured, bool fill, bool shadowed) {
-    LitProgram& lit = m_lit[(textured ? 1 : 0) + (fill ? 2 : 0) + (shadowed ? 4 : 0)];
-    if (lit.program) return lit;
-    std::string defines;
-    if (textured) defines += "#define TEXTURE\n";
-    if (fill) defines += "#define FILL\n";
-    if (shadowed) defines += "#define SHADOWS\n";
-    lit.program = buildProgram(kLitVertex, kLitFragment, defines);
-    auto at = [&](const char* name) { return glGetUniformLocation(lit.program, name); };
-    lit.viewProjection = at("u_viewProjection");
-    lit.light = at("u_light");
-    lit.depthToDistance = at("u_depthToDistance");
-    lit.uvTransform = at("u_uvTransform");
-    lit.heightRange = at("u_heightRange");
-    lit.normalBias = at("u_normalBias");
-    lit.sunDirection = at("u_sunDirection");
-    lit.sunColour = at("u_sunColour");
-    lit.ambientSky = at("u_ambientSky");
-    lit.ambientEquator = at("u_ambientEquator");
-    lit.ambientGround = at("u_ambientGround");
-    lit.shadowStrength = at("u_shadowStrength");
-    lit.shadowFade = at("u_shadowFade");
-    lit.fogColour = at("u_fogColour");
-    lit.fog = at("u_fog");
-    lit.unlit = at("u_unlit");
-    lit.fill = at("u_fill");
-    lit.texture = at("u_texture");
-    lit.shadowMap = at("u_shadowMap");
-    return lit;
-}
-
-GLenum GlFrame::colourFormatOf(GLuint framebuffer) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const GLenum attachment = framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK;
-    GLint red = 0, alpha = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
-    if (red == 8 && alpha == 0) return GL_RGB8;
-    return GL_RGBA8;
-}
-
-void GlFrame::ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth, GLenum colourFormat) {
-    if (target.framebuffer && target.size == size && target.samples == samples && target.format == colourFormat) return;
-    if (!target.framebuffer) {
-        glGenFramebuffers(1, &target.framebuffer);
-        glGenRenderbuffers(1, &target.colour);
-        glGenRenderbuffers(1, &target.depth);
-    }
-    target.size = size;
-    target.samples = samples;
-    target.format = colourFormat;
-    glBindRenderbuffer(GL_RENDERBUFFER, target.colour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colourFormat, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.colour);
-    if (withDepth) {
-        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
-    }
-}
 
 Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay,
                                 const std::deque<Renderer::WorldOverlay>& worldOverlays) {
-    m_worldOverlays = &worldOverlays;
     m_resources.newFrame();
     if (++m_frames % kCollectEveryFrames == 0) {
         m_resources.collect();
-        std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });
+        m_shadows.collect();
     }
     Renderer::Stats stats;
-    m_unflushedTriangles = 0;
+    m_batcher.newFrame();
     // The shadow map first, so the target's clear joins the views' drawing rather than ending a pass of its own.
     const std::vector<Camera*> cameras = Camera::allByDepth();
     const Camera* shadowCamera = Camera::main() ? Camera::main() : (cameras.empty() ? nullptr : cameras.front());
     const float viewAspect = static_cast<float>(viewport.z) / static_cast<float>(std::max(viewport.w, 1));
-    prepareShadows(shadowCamera, viewAspect);
+    m_shadows.draw(shadowCamera, viewAspect);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    const float scale = QualitySettings::renderScale();
-    const int samples = QualitySettings::antiAliasing();
-    const bool scaled = scale < 0.999f;
-    const bool indirect = scaled || samples > 0;
-    // At full scale the samples resolve straight into the target, which needs the same rectangle on both sides: the
-    // scene is then as large as the whole target and drawn where the view lies in it.
-    const bool resolveInPlace = samples > 0 && !scaled && m_resolveInPlace;
-    glm::ivec4 sceneView = viewport;
-    if (indirect) {
-        const glm::ivec2 sceneSize =
-            resolveInPlace ? size : glm::max(glm::ivec2(glm::vec2(viewport.z, viewport.w) * scale), glm::ivec2(1));
-        ensureTarget(m_scene, sceneSize, samples, true, resolveInPlace ? colourFormatOf(framebuffer) : GL_RGBA8);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_scene.framebuffer);
-        glViewport(0, 0, sceneSize.x, sceneSize.y);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        sceneView = resolveInPlace ? viewport : glm::ivec4(0, 0, sceneSize.x, sceneSize.y);
-    }
-    for (const Camera* camera : cameras) {
-        const glm::vec4 rect = camera->viewport();
-        const glm::ivec4 view(sceneView.x + static_cast<int>(rect.x * static_cast<float>(sceneView.z)),
-                              sceneView.y + static_cast<int>(rect.y * static_cast<float>(sceneView.w)),
-                              std::max(1, static_cast<int>(rect.z * static_cast<float>(sceneView.z))),
-                              std::max(1, static_cast<int>(rect.w * static_cast<float>(sceneView.w))));
-        drawCamera(*camera, view, stats);
-    }
-    if (resolveInPlace) {
-        glDisable(GL_SCISSOR_TEST);
-        while (glGetError() != GL_NO_ERROR) {
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scene.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        const glm::ivec4 rect(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
-        glBlitFramebuffer(rect.x, rect.y, rect.z, rect.w, rect.x, rect.y, rect.z, rect.w, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        // A target whose colour format differs from the scene's refuses: resolve by way of a copy from then on.
-        if (glGetError() != GL_NO_ERROR) {
-            m_resolveInPlace = false;
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-            return render(framebuffer, size, viewport, overlay, worldOverlays);
-        }
-    } else if (indirect) {
-        glDisable(GL_SCISSOR_TEST);
-        GLuint source = m_scene.framebuffer;
-        if (samples > 0) {
-            ensureTarget(m_resolved, m_scene.size, 0, false, GL_RGBA8);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scene.framebuffer);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved.framebuffer);
-            glBlitFramebuffer(0, 0, m_scene.size.x, m_scene.size.y, 0, 0, m_scene.size.x, m_scene.size.y,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            source = m_resolved.framebuffer;
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(0, 0, m_scene.size.x, m_scene.size.y, viewport.x, viewport.y, viewport.x + viewport.z,
-                          viewport.y + viewport.w, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    drawOverlay(overlay, viewport);
+    const glm::ivec4 sceneView = m_target.begin(framebuffer, size, viewport);
+    for (const Camera* camera : cameras)
+        drawCamera(*camera, placed(camera->viewport(), sceneView), worldOverlays, stats);
+    if (!m_target.finish(framebuffer, viewport)) return render(framebuffer, size, viewport, overlay, worldOverlays);
+    m_overlays.drawScreen(overlay, viewport);
     return stats;
 }
 
-void GlFrame::prepareShadows(const Camera* camera, float aspect) {
-    const Light* sun = Light::sun();
-    const float distance = QualitySettings::shadowDistance();
-    m_shadowsOn = camera && sun && sun->shadows() && QualitySettings::shadows() && distance > 0;
-    m_shadowStrength = m_shadowsOn ? sun->shadowStrength() : 0.0f;
-    if (!m_shadowsOn) return;
-    const Transform& pose = camera->transform();
-    float radius = distance * 0.5f;
-    glm::vec3 centre = pose.position() + pose.forward() * (distance * 0.5f);
-    if (!camera->orthographic()) {
-        // The sphere around the slice of the view out to the shadow distance.
-        const float halfHeight = std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
-        const float halfWidth = halfHeight * aspect;
-        const float along = distance * kShadowCentre;
-        const float farCorner = std::hypot(distance - along, distance * halfHeight, distance * halfWidth);
-        radius = std::max(farCorner, along);
-        centre = pose.position() + pose.forward() * along;
-    }
-    const glm::vec3 towards = glm::normalize(sun->towardsLight());
-    const glm::vec3 up = std::abs(towards.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 turn = glm::lookAtLH(glm::vec3(0), -towards, up);
-    glm::vec3 c = glm::vec3(turn * glm::vec4(centre, 1));
-    // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
-    const float texel = 2 * radius / kShadowMapSize;
-    c.x = std::floor(c.x / texel) * texel;
-    c.y = std::floor(c.y / texel) * texel;
-    const float reach = radius * 3; // casters between the sun and the slice still throw their shadows into it
-    m_light = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius) * turn;
-    m_normalBias = texel * 1.5f;
-
-    m_shadowFade = {distance * kShadowFadeFrom, 1.0f / (distance * (1 - kShadowFadeFrom))};
-
-    // Only casters whose shadow can fall on the view out to the shadow distance: the box, swept along the sunlight,
-    // must not lie wholly outside any plane that the sweep does not cross.
-    Planes slice = frustumPlanes(camera->projectionMatrix(aspect) * camera->viewMatrix());
-    slice[5] = glm::vec4(-pose.forward(), distance + glm::dot(pose.forward(), pose.position()));
-    const glm::vec3 sunlight = -towards;
-    Planes blocking{};
-    std::size_t blockingCount = 0;
-    for (const glm::vec4& plane : slice)
-        if (glm::dot(glm::vec3(plane), sunlight) <= 0) blocking[blockingCount++] = plane;
-    const std::span<const glm::vec4> sweptPlanes(blocking.data(), blockingCount);
-
-    m_casters.clear();
-    for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
-        if (!renderer->enabled() || !renderer->castShadows() || !renderer->mesh() || !renderer->sharedMaterial() ||
-            renderer->sharedMaterial()->translucent())
-            continue;
-        const Bounds& box = renderer->worldBounds();
-        const glm::vec3 at = glm::vec3(turn * glm::vec4(box.center(), 1));
-        const float size = glm::length(box.extents());
-        if (std::abs(at.x - c.x) > radius + size || std::abs(at.y - c.y) > radius + size) continue;
-        if (!visible(sweptPlanes, box)) continue;
-        m_casters.push_back(renderer);
-    }
-    m_casterPoses.clear();
-    for (const MeshRenderer* caster : m_casters)
-        m_casterPoses.push_back({caster->shadowMesh()->id(), caster->worldMatrix()});
-    if (m_shadowMapDrawn && m_light == m_drawnLight && m_casterPoses == m_drawnCasters) return;
-    std::swap(m_casterPoses, m_drawnCasters);
-    m_drawnLight = m_light;
-    m_shadowMapDrawn = true;
-
-    // The caster geometry goes up already in the sun's clip space, with only the faces turned to the sun: the
-    // software renderer spends most of this pass setting up triangles, and half of them would be culled anyway.
-    m_casterPositions.clear();
-    m_casterIndexData.clear();
-    for (const MeshRenderer* caster : m_casters) {
-        const Welded& mesh = welded(caster->shadowMesh());
-        const glm::mat4 toLight = m_light * caster->worldMatrix();
-        const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
-        for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(toLight * glm::vec4(p, 1));
-        const glm::vec3* placed = m_casterPositions.data() + first;
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], d = mesh.indices[i + 2];
-            const glm::vec2 ab(placed[b] - placed[a]), ad(placed[d] - placed[a]);
-            // Clockwise on the map is a front face, as the main pass takes them.
-            if (ab.x * ad.y - ab.y * ad.x >= 0) continue;
-            m_casterIndexData.insert(m_casterIndexData.end(), {first + a, first + b, first + d});
-        }
-    }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // Only the faces turned to the sun: half the triangles, and the setup of each costs the software renderer most.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    glUseProgram(m_shadowProgram);
-    if (!m_casterIndexData.empty()) {
-        glBindVertexArray(m_casterArray);
-        glBindBuffer(GL_ARRAY_BUFFER, m_casterVertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterPositions.size() * sizeof(glm::vec3)),
-                     m_casterPositions.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterIndexData.size() * sizeof(std::uint32_t)),
-                     m_casterIndexData.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_casterIndexData.size()), GL_UNSIGNED_INT, nullptr);
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
-}
-
-const GlFrame::Welded& GlFrame::welded(const MeshPtr& mesh) {
-    auto found = m_welded.find(mesh->id());
-    if (found != m_welded.end()) return found->second;
-    Welded weld{mesh, {}, {}};
-    std::map<std::tuple<float, float, float>, std::uint32_t> seen;
-    for (std::uint32_t index : mesh->indices()) {
-        const glm::vec3 p = mesh->vertices()[index].position;
-        auto [at, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(weld.positions.size()));
-        if (added) weld.positions.push_back(p);
-        weld.indices.push_back(at->second);
-    }
-    return m_welded.emplace(mesh->id(), std::move(weld)).first->second;
-}
-
-void GlFrame::uploadInstances(const std::vector<Instance>& instances) {
-    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(std::max<std::size_t>(instances.size(), 1) * sizeof(Instance)),
-                 instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
-}
-
-void GlFrame::bindInstances(std::size_t first) {
-    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(Instance));
-    for (GLuint column = 0; column < 4; ++column) {
-        const std::size_t offset = first * sizeof(Instance) + offsetof(Instance, model) + column * sizeof(glm::vec4);
-        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-    }
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(first * sizeof(Instance) + offsetof(Instance, tint)));
-}
-
-void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats& stats) {
+void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, const std::deque<Renderer::WorldOverlay>& worldOverlays,
+                         Renderer::Stats& stats) {
     glViewport(view.x, view.y, view.z, view.w);
     glScissor(view.x, view.y, view.z, view.w);
     glEnable(GL_SCISSOR_TEST);
@@ -504,310 +61,42 @@ void GlFrame::drawCamera(const Camera& camera, glm::ivec4 view, Renderer::Stats&
     case Camera::Clear::Nothing: break;
     }
     const float aspect = static_cast<float>(view.z) / static_cast<float>(view.w);
-    const glm::mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
-    const glm::vec3 eye = camera.transform().position();
-    const glm::vec3 forward = camera.transform().forward();
-    const Planes planes = frustumPlanes(viewProjection);
-    // Shadows have faded out wholly at this depth along the view: what lies beyond it is shaded without the lookup.
-    const float shadowReach = m_shadowFade.x + 1.0f / m_shadowFade.y;
+    const SurfaceView surfaceView{.viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix(),
+                                  .depthToDistance = depthToDistance(camera)};
+    m_surfaces.gather(camera, surfaceView.viewProjection, m_shadows.shadow(), stats);
+    drawOpaque(surfaceView, stats);
+    // Behind the solid surfaces: only what they left uncovered pays for the sky.
+    if (camera.clear() == Camera::Clear::Sky) m_sky.draw(surfaceView.viewProjection, camera.transform().position());
+    drawTranslucent(camera, surfaceView, worldOverlays, stats);
+    glBindVertexArray(0);
+}
 
-    m_items.clear();
-    std::vector<Item> translucent;
-    for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
-        if (!renderer->enabled() || !renderer->mesh() || !renderer->sharedMaterial() ||
-            !(camera.cullingMask() & (1u << renderer->object().layer())))
-            continue;
-        const Bounds& box = renderer->worldBounds();
-        if (!visible(planes, box)) {
-            ++stats.culled;
-            continue;
-        }
-        ++stats.objects;
-        const Material* material = renderer->sharedMaterial().get();
-        const glm::vec2 scale = material->textureScale(), offset = material->textureOffset();
-        const Item item{.renderer = renderer,
-                        .material = material,
-                        .mesh = &m_resources.mesh(renderer->mesh()),
-                        .distance = glm::distance(box.center(), eye),
-                        .texture = material->mainTexture().get(),
-                        .fillMaterial = material->hasFloat(Material::kFill) ? material : nullptr,
-                        .uvTransform = {scale, offset},
-                        .unlit = material->unlit(),
-                        .shadowed = m_shadowStrength > 0 && renderer->receiveShadows() &&
-                                    nearestDepth(box, eye, forward) < shadowReach};
-        (material->translucent() ? translucent : m_items).push_back(item);
-    }
-    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
-        if (!sameBatch(a, b)) return batchKey(a) < batchKey(b);
-        return a.distance < b.distance; // near first, so the depth test spares the shading of what lies behind
-    });
-    orderBatchesNearFirst(m_items);
-    std::sort(translucent.begin(), translucent.end(),
-              [](const Item& a, const Item& b) { return a.distance > b.distance; });
-
+void GlFrame::drawOpaque(const SurfaceView& view, Renderer::Stats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    drawBatches(m_items, viewProjection, depthToDistance(camera), stats);
-    if (camera.clear() == Camera::Clear::Sky) drawSky(viewProjection, eye);
+    m_batcher.draw(m_surfaces.opaque(), view, m_shadows.shadow(), stats);
+}
+
+void GlFrame::drawTranslucent(const Camera& camera, const SurfaceView& view,
+                              const std::deque<Renderer::WorldOverlay>& worldOverlays, Renderer::Stats& stats) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawWorldOverlays(viewProjection);
-    drawBatches(translucent, viewProjection, depthToDistance(camera), stats);
-    drawParticles(camera, viewProjection);
+    m_overlays.drawWorld(worldOverlays, view.viewProjection);
+    m_batcher.draw(m_surfaces.translucent(), view, m_shadows.shadow(), stats);
+    m_particles.draw(camera, view.viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 glm::vec4 GlFrame::depthToDistance(const Camera& camera) {
     const float n = camera.nearClip(), f = camera.farClip();
     if (camera.orthographic()) return {n, f - n, 1, 0};
     return {n * f, 0, f, n - f};
-}
-
-void GlFrame::orderBatchesNearFirst(std::vector<Item>& items) {
-    m_runs.clear();
-    for (std::size_t i = 0; i < items.size();) {
-        std::size_t end = i + 1;
-        while (end < items.size() && sameBatch(items[end], items[i])) ++end;
-        m_runs.push_back({items[i].distance, i, end});
-        i = end;
-    }
-    if (m_runs.size() < 2) return;
-    std::stable_sort(m_runs.begin(), m_runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
-    m_ordered.clear();
-    for (const Run& run : m_runs)
-        m_ordered.insert(m_ordered.end(), items.begin() + static_cast<std::ptrdiff_t>(run.begin),
-                         items.begin() + static_cast<std::ptrdiff_t>(run.end));
-    items.swap(m_ordered);
-}
-
-void GlFrame::drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec4 depthToDistance,
-                          Renderer::Stats& stats) {
-    if (items.empty()) return;
-    m_instances.clear();
-    for (const Item& item : items) {
-        const Color tint = item.material->color();
-        m_instances.push_back({item.renderer->worldMatrix(), {tint.r, tint.g, tint.b, tint.a}});
-    }
-    uploadInstances(m_instances);
-
-    const Light* sun = Light::sun();
-    const glm::vec3 towards = sun ? glm::normalize(sun->towardsLight()) : glm::vec3(0, 1, 0);
-    const Color sunColour = sun ? sun->color() * sun->intensity() * kSunShare : Color(0);
-    const float fogOn = RenderSettings::fog() ? 1.0f : 0.0f;
-    const float fogStart = RenderSettings::fogStartDistance();
-    const float fogSpan = std::max(RenderSettings::fogEndDistance() - fogStart, 1e-3f);
-
-    const LitProgram* current = nullptr;
-    for (std::size_t i = 0; i < items.size();) {
-        // Neighbours in the order given: the see-through surfaces keep theirs, far to near, within a draw as well.
-        std::size_t end = i + 1;
-        while (end < items.size() && sameBatch(items[end], items[i])) ++end;
-        const Item& first = items[i];
-        const Material& material = *first.material;
-        const MeshPtr& meshPtr = first.renderer->mesh();
-        const bool fill = first.fillMaterial != nullptr;
-        const LitProgram& lit = litProgram(first.texture != nullptr, fill, first.shadowed);
-        if (&lit != current) {
-            current = &lit;
-            glUseProgram(lit.program);
-            glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-            glUniformMatrix4fv(lit.light, 1, GL_FALSE, glm::value_ptr(m_light));
-            glUniform4fv(lit.depthToDistance, 1, glm::value_ptr(depthToDistance));
-            glUniform1f(lit.normalBias, m_normalBias);
-            glUniform2f(lit.shadowFade, m_shadowFade.x, m_shadowFade.y);
-            glUniform3fv(lit.sunDirection, 1, glm::value_ptr(towards));
-            setColour(lit.sunColour, sunColour);
-            setColour(lit.ambientSky, RenderSettings::ambientSkyColor() * kAmbientShare);
-            setColour(lit.ambientEquator, RenderSettings::ambientEquatorColor() * kAmbientShare);
-            setColour(lit.ambientGround, RenderSettings::ambientGroundColor() * kAmbientShare);
-            setColour(lit.fogColour, RenderSettings::fogColor());
-            glUniform3f(lit.fog, fogStart, 1.0f / fogSpan, fogOn);
-            glUniform1f(lit.shadowStrength, m_shadowStrength);
-            glUniform1i(lit.texture, 0);
-            glUniform1i(lit.shadowMap, 1);
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, m_shadowMap);
-            glActiveTexture(GL_TEXTURE0);
-        }
-        glUniform4fv(lit.uvTransform, 1, glm::value_ptr(first.uvTransform));
-        glUniform1f(lit.unlit, first.unlit ? 1.0f : 0.0f);
-        if (fill) {
-            const Bounds& bounds = meshPtr->bounds();
-            const float height = std::max(bounds.max.y - bounds.min.y, 1e-4f);
-            glUniform2f(lit.heightRange, bounds.min.y, 1.0f / height);
-            glUniform1f(lit.fill, material.getFloat(Material::kFill));
-        }
-        glBindTexture(GL_TEXTURE_2D, m_resources.texture(material.mainTexture()));
-        ++stats.drawCalls;
-        const GpuMesh& mesh = *first.mesh;
-        glBindVertexArray(mesh.vertexArray);
-        bindInstances(i);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
-        handOver(static_cast<std::size_t>(mesh.indexCount / 3) * (end - i));
-        i = end;
-    }
-}
-
-void GlFrame::handOver(std::size_t triangles) {
-    m_unflushedTriangles += triangles;
-    if (m_unflushedTriangles < kFlushEveryTriangles) return;
-    m_unflushedTriangles = 0;
-    glFlush();
-}
-
-void GlFrame::drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition) {
-    const SkyGradient& sky = RenderSettings::sky();
-    const glm::mat4 inverse = glm::inverse(viewProjection);
-    std::array<SkyVertex, (kSkyColumns + 1) * (kSkyRows + 1)> vertices;
-    for (int row = 0; row <= kSkyRows; ++row)
-        for (int column = 0; column <= kSkyColumns; ++column) {
-            const glm::vec2 clip(static_cast<float>(column) / kSkyColumns * 2 - 1,
-                                 static_cast<float>(row) / kSkyRows * 2 - 1);
-            const glm::vec4 far = inverse * glm::vec4(clip, 1, 1);
-            const glm::vec3 direction = glm::normalize(glm::vec3(far) / far.w - cameraPosition);
-            const glm::u8vec4 colour(glm::round(glm::clamp(skyColour(sky, direction.y), 0.0f, 1.0f) * 255.0f));
-            vertices[static_cast<std::size_t>(row * (kSkyColumns + 1) + column)] = {clip, colour};
-        }
-    glUseProgram(m_skyProgram);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(m_skyArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_skyVertices);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, kSkyRows * kSkyColumns * 6, GL_UNSIGNED_SHORT, nullptr);
-    glDepthMask(GL_TRUE);
-}
-
-void GlFrame::drawParticles(const Camera& camera, const glm::mat4& viewProjection) {
-    const std::vector<Particles*>& effects = Registry<Particles>::all();
-    if (effects.empty()) return;
-    const Transform& pose = camera.transform();
-    const glm::vec3 eye = pose.position();
-    const float fogStart = RenderSettings::fogStartDistance();
-    const float fogSpan = std::max(RenderSettings::fogEndDistance() - fogStart, 1e-3f);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(m_particleArray);
-    std::vector<glm::vec4> data;
-    for (Particles* effect : effects) {
-        if (!effect->enabled() || effect->particles().empty() ||
-            !(camera.cullingMask() & (1u << effect->object().layer())))
-            continue;
-        data.clear();
-        for (const Particle& particle : effect->particles()) {
-            data.emplace_back(particle.position, effect->sizeAt(particle));
-            data.push_back(effect->colorAt(particle));
-        }
-        const TexturePtr& texture = effect->settings().texture;
-        const GLuint program = m_particleProgram[texture ? 1 : 0];
-        glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "u_viewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(viewProjection));
-        glUniform3fv(glGetUniformLocation(program, "u_right"), 1, glm::value_ptr(pose.right()));
-        glUniform3fv(glGetUniformLocation(program, "u_up"), 1, glm::value_ptr(pose.up()));
-        glUniform3fv(glGetUniformLocation(program, "u_cameraPosition"), 1, glm::value_ptr(eye));
-        setColour(glGetUniformLocation(program, "u_fogColour"), RenderSettings::fogColor());
-        glUniform3f(glGetUniformLocation(program, "u_fog"), fogStart, 1.0f / fogSpan,
-                    RenderSettings::fog() ? 1.0f : 0.0f);
-        glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
-        glBindTexture(GL_TEXTURE_2D, m_resources.texture(texture));
-        glBindBuffer(GL_ARRAY_BUFFER, m_particleBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(glm::vec4)), data.data(),
-                     GL_STREAM_DRAW);
-        const auto stride = static_cast<GLsizei>(2 * sizeof(glm::vec4));
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::vec4)));
-        glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(effect->particles().size()));
-    }
-}
-
-void GlFrame::prepareOverlay(const OverlayList& overlay, const glm::mat4& transform) {
-    std::vector<OverlayVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    vertices.reserve(overlay.quads().size() * 4);
-    indices.reserve(overlay.quads().size() * 6);
-    for (const OverlayQuad& quad : overlay.quads()) {
-        const auto first = static_cast<std::uint32_t>(vertices.size());
-        const glm::u8vec4 colour(glm::round(glm::clamp(quad.tint, 0.0f, 1.0f) * 255.0f));
-        for (int k = 0; k < 4; ++k) vertices.push_back({quad.corners[k], quad.uvs[k], colour});
-        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    glUseProgram(m_overlayProgram);
-    glUniformMatrix4fv(glGetUniformLocation(m_overlayProgram, "u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
-    glUniform1i(glGetUniformLocation(m_overlayProgram, "u_texture"), 0);
-    glBindVertexArray(m_overlayArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_overlayVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(OverlayVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_overlayIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STREAM_DRAW);
-}
-
-void GlFrame::drawOverlay(const OverlayList& overlay, glm::ivec4 viewport) {
-    const auto& quads = overlay.quads();
-    if (quads.empty()) return;
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    const glm::mat4 canvasToClip = glm::translate(glm::mat4(1), glm::vec3(-1, -1, 0)) *
-                                   glm::scale(glm::mat4(1), glm::vec3(2.0f / OverlayList::kCanvasSize, 1));
-    prepareOverlay(overlay, canvasToClip);
-    // On the screen the scissor clips, which spares the pixels outside; the shader's test stays open.
-    glUniform4f(glGetUniformLocation(m_overlayProgram, "u_clip"), -1e9f, -1e9f, 1e9f, 1e9f);
-    const glm::vec2 pixelsPerUnit = glm::vec2(viewport.z, viewport.w) / OverlayList::kCanvasSize;
-    for (std::size_t i = 0; i < quads.size();) {
-        std::size_t end = i + 1;
-        while (end < quads.size() && quads[end].texture == quads[i].texture && quads[end].clip == quads[i].clip) ++end;
-        const glm::vec4 clip = quads[i].clip;
-        const glm::vec2 low = glm::max(glm::vec2(clip.x, clip.y) * pixelsPerUnit, glm::vec2(0));
-        const glm::vec2 high =
-            glm::min(glm::vec2(clip.x + clip.z, clip.y + clip.w) * pixelsPerUnit, glm::vec2(viewport.z, viewport.w));
-        if (high.x > low.x && high.y > low.y) {
-            glScissor(viewport.x + static_cast<int>(low.x), viewport.y + static_cast<int>(low.y),
-                      static_cast<int>(std::ceil(high.x - low.x)), static_cast<int>(std::ceil(high.y - low.y)));
-            glBindTexture(GL_TEXTURE_2D, m_resources.texture(quads[i].texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
-        }
-        i = end;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-}
-
-void GlFrame::drawWorldOverlays(const glm::mat4& viewProjection) {
-    if (!m_worldOverlays) return;
-    glDisable(GL_CULL_FACE);
-    for (const Renderer::WorldOverlay& layer : *m_worldOverlays) {
-        const auto& quads = layer.list.quads();
-        if (quads.empty()) continue;
-        prepareOverlay(layer.list, viewProjection * layer.canvasToWorld);
-        for (std::size_t i = 0; i < quads.size();) {
-            std::size_t end = i + 1;
-            while (end < quads.size() && quads[end].texture == quads[i].texture && quads[end].clip == quads[i].clip)
-                ++end;
-            const glm::vec4 clip = quads[i].clip;
-            glUniform4f(glGetUniformLocation(m_overlayProgram, "u_clip"), clip.x, clip.y, clip.x + clip.z,
-                        clip.y + clip.w);
-            glBindTexture(GL_TEXTURE_2D, m_resources.texture(quads[i].texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
-            i = end;
-        }
-    }
-    glEnable(GL_CULL_FACE);
-    glBindVertexArray(0);
 }
 
 } // namespace korvel::gl

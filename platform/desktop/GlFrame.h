@@ -1,31 +1,36 @@
 #pragma once
-// One frame of the desktop renderer: the sun's shadow map, then each camera's view (sky, solid batches, particles,
-// see-through surfaces), then the overlay. Owns the programs and buffers; needs a current GLES 3.0 context.
+// One frame of the desktop renderer, as a run of passes in order: the sun's shadow map; then, into the scene target,
+// for each camera by depth its view's opaque surfaces, the sky behind them, and the translucent pass (canvases in
+// the world, see-through surfaces far to near, particles); then the scene brought into the game's view; then the
+// screen's overlay. Each pass owns its programs and buffers; what they share (the uploads, the batcher of surfaces,
+// the sun's shadow) lives here once. Needs a current GLES 3.0 context.
 
+#include "platform/desktop/GlBatcher.h"
+#include "platform/desktop/GlOverlayPass.h"
+#include "platform/desktop/GlParticlePass.h"
 #include "platform/desktop/GlResources.h"
+#include "platform/desktop/GlSceneTarget.h"
+#include "platform/desktop/GlShadowPass.h"
+#include "platform/desktop/GlSkyPass.h"
+#include "platform/desktop/GlSurfaces.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Renderer.h"
 
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <deque>
-#include <tuple>
-#include <unordered_map>
-#include <vector>
 
 namespace korvel {
 class Camera;
-class MeshRenderer;
-class Material;
 } // namespace korvel
 
 namespace korvel::gl {
 
 class GlFrame {
 public:
-    GlFrame();
-    ~GlFrame();
+    GlFrame() = default;
     GlFrame(const GlFrame&) = delete;
     GlFrame& operator=(const GlFrame&) = delete;
 
@@ -35,116 +40,25 @@ public:
                            const std::deque<Renderer::WorldOverlay>& worldOverlays);
 
 private:
-    /// A surface to draw. Those with the same mesh, texture and shading go out in one instanced draw, whatever their
-    /// colours: the colour travels with each instance.
-    struct Item {
-        const MeshRenderer* renderer;
-        const Material* material;
-        const GpuMesh* mesh; // shared by look-alike meshes
-        float distance;
-        const Texture* texture;       // null: untextured
-        const Material* fillMaterial; // set when the material has a fill, which only batches with itself
-        glm::vec4 uvTransform;        // scale, offset
-        bool unlit;
-        bool shadowed; // takes the sun's shadow this frame
-    };
-    using BatchKey =
-        std::tuple<bool, const Texture*, const Material*, const GpuMesh*, bool, float, float, float, float>;
-    static bool sameBatch(const Item& a, const Item& b);
-    static BatchKey batchKey(const Item& item);
-    struct Instance {
-        glm::mat4 model;
-        glm::vec4 tint;
-    };
-    struct LitProgram {
-        GLuint program = 0;
-        GLint viewProjection, light, depthToDistance, uvTransform, heightRange, normalBias, sunDirection, sunColour,
-            ambientSky, ambientEquator, ambientGround, shadowStrength, shadowFade, fogColour, fog, unlit, fill, texture,
-            shadowMap;
-    };
-    struct Target {
-        GLuint framebuffer = 0, colour = 0, depth = 0;
-        glm::ivec2 size{0};
-        int samples = 0;
-        GLenum format = GL_RGBA8;
-    };
-
-    void prepareShadows(const Camera* camera, float aspect);
-    void drawCamera(const Camera& camera, glm::ivec4 viewport, Renderer::Stats& stats);
-    /// Puts whole batches (already nearest first within) in the order of their nearest item, so that what lies in
-    /// front spares the shading of what lies behind it across batches too.
-    void orderBatchesNearFirst(std::vector<Item>& items);
+    /// One camera's view, at `viewport` of the bound target: its clear, then the passes that draw the scene.
+    void drawCamera(const Camera& camera, glm::ivec4 viewport, const std::deque<Renderer::WorldOverlay>& worldOverlays,
+                    Renderer::Stats& stats);
+    /// The solid surfaces, depth-tested and writing depth, front faces only.
+    void drawOpaque(const SurfaceView& view, Renderer::Stats& stats);
+    /// What is blended over the scene, depth-tested but writing no depth.
+    void drawTranslucent(const Camera& camera, const SurfaceView& view,
+                         const std::deque<Renderer::WorldOverlay>& worldOverlays, Renderer::Stats& stats);
     /// What the lit shader needs to turn a window depth of `camera` into the distance along its view.
     static glm::vec4 depthToDistance(const Camera& camera);
-    /// Draws the items in their order, each run of neighbours that can share a draw as one.
-    void drawBatches(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec4 depthToDistance,
-                     Renderer::Stats& stats);
-    /// Counts triangles sent to be drawn, and flushes once enough have gathered.
-    void handOver(std::size_t triangles);
-    void drawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition);
-    void drawParticles(const Camera& camera, const glm::mat4& viewProjection);
-    void drawOverlay(const OverlayList& overlay, glm::ivec4 viewport);
-    void drawWorldOverlays(const glm::mat4& viewProjection);
-    /// Fills the overlay buffers and sets the overlay program up with the given canvas-to-clip matrix.
-    void prepareOverlay(const OverlayList& overlay, const glm::mat4& transform);
-    LitProgram& litProgram(bool textured, bool fill, bool shadowed);
-    void ensureTarget(Target& target, glm::ivec2 size, int samples, bool withDepth, GLenum colourFormat);
-    /// The colour format of a target that a multisampled scene can resolve into directly.
-    static GLenum colourFormatOf(GLuint framebuffer);
-    void uploadInstances(const std::vector<Instance>& instances);
-    void bindInstances(std::size_t first);
 
     GlResources m_resources;
-    LitProgram m_lit[8];
-    GLuint m_shadowProgram = 0;
-    GLuint m_skyProgram = 0;
-    GLuint m_skyArray = 0, m_skyVertices = 0, m_skyIndices = 0;
-    GLuint m_particleProgram[2] = {0, 0};
-    GLuint m_overlayProgram = 0;
-    GLuint m_instanceBuffer = 0;
-    GLuint m_particleBuffer = 0;
-    GLuint m_particleArray = 0;
-    GLuint m_overlayArray = 0, m_overlayVertices = 0, m_overlayIndices = 0;
-    /// Positions only, with the copies that flat shading needs welded together: what the shadow pass draws.
-    struct Welded {
-        std::weak_ptr<const Mesh> source;
-        std::vector<glm::vec3> positions;
-        std::vector<std::uint32_t> indices;
-    };
-    const Welded& welded(const MeshPtr& mesh);
-    std::unordered_map<std::uint64_t, Welded> m_welded;
-    GLuint m_casterArray = 0, m_casterVertices = 0, m_casterIndices = 0;
-    std::vector<glm::vec3> m_casterPositions;
-    std::vector<std::uint32_t> m_casterIndexData;
-    GLuint m_shadowMap = 0, m_shadowFramebuffer = 0;
-    bool m_shadowsOn = false;
-    std::size_t m_unflushedTriangles = 0; // sent since the renderer was last flushed
-    float m_shadowStrength = 0;           // of this frame's shadows, 0 when there are none
-    glm::mat4 m_light{1};
-    float m_normalBias = 0;
-    glm::vec2 m_shadowFade{0, 1}; // where, by distance from the camera, shadows start to fade; 1 / the fade's length
-    Target m_scene, m_resolved;
-    bool m_resolveInPlace = true; // until a target refuses it
-    const std::deque<Renderer::WorldOverlay>* m_worldOverlays = nullptr;
-    std::vector<Instance> m_instances;
-    std::vector<Item> m_items;
-    struct Run {
-        float nearest;
-        std::size_t begin, end;
-    };
-    std::vector<Run> m_runs;
-    std::vector<Item> m_ordered;
-    std::vector<const MeshRenderer*> m_casters;
-    /// What the shadow map holds: the sun's matrix and each caster's mesh and pose when it was drawn. While they stay
-    /// the same (a menu, a pause, a still scene), the map is kept instead of drawn again.
-    struct CasterPose {
-        std::uint64_t mesh;
-        glm::mat4 world;
-        bool operator==(const CasterPose&) const = default;
-    };
-    std::vector<CasterPose> m_drawnCasters, m_casterPoses;
-    glm::mat4 m_drawnLight{0};
-    bool m_shadowMapDrawn = false;
+    GlBatcher m_batcher{m_resources};
+    GlSurfaces m_surfaces{m_resources};
+    GlShadowPass m_shadows;
+    GlSceneTarget m_target;
+    GlSkyPass m_sky;
+    GlParticlePass m_particles{m_resources};
+    GlOverlayPass m_overlays{m_resources};
     std::uint64_t m_frames = 0;
 };
 

@@ -40,6 +40,21 @@ GlResources::~GlResources() {
     glDeleteTextures(1, &m_white);
 }
 
+PassGeometry::PassGeometry() {
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &vertices);
+    glGenBuffers(1, &indices);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
+PassGeometry::~PassGeometry() {
+    glDeleteVertexArrays(1, &array);
+    glDeleteBuffers(1, &vertices);
+    glDeleteBuffers(1, &indices);
+}
+
 GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &vertices);

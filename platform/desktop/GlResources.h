@@ -26,6 +26,18 @@ struct GpuMesh {
     ~GpuMesh();
 };
 
+/// A pass's own vertex array with a vertex and an index buffer, freed with it. Once made, the array is bound with the
+/// vertex buffer on GL_ARRAY_BUFFER and the index buffer in the array, for the pass to lay its attributes out.
+struct PassGeometry {
+    GLuint array = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    PassGeometry();
+    PassGeometry(const PassGeometry&) = delete;
+    PassGeometry& operator=(const PassGeometry&) = delete;
+    ~PassGeometry();
+};
+
 class GlResources {
 public:
     GlResources();

@@ -1,0 +1,210 @@
+#include "platform/desktop/GlShadowPass.h"
+
+#include "platform/desktop/GlShaders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/Registry.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace korvel::gl {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+/// How far from the camera the shadowed slice of the view reaches, as a share of the shadow distance: the sphere
+/// around it is what the shadow map covers.
+constexpr float kShadowCentre = 0.7f;
+/// Shadows fade out from this share of the shadow distance to the whole of it.
+constexpr float kShadowFadeFrom = 0.8f;
+
+} // namespace
+
+GlShadowPass::GlShadowPass() {
+    m_program = buildProgram(kShadowVertex, kShadowFragment);
+    glBindVertexArray(m_geometry.array);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    glBindVertexArray(0);
+
+    glGenTextures(1, &m_shadow.map);
+    glBindTexture(GL_TEXTURE_2D, m_shadow.map);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &m_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadow.map, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlShadowPass::~GlShadowPass() {
+    glDeleteProgram(m_program);
+    glDeleteTextures(1, &m_shadow.map);
+    glDeleteFramebuffers(1, &m_framebuffer);
+}
+
+void GlShadowPass::collect() {
+    std::erase_if(m_welded, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+const SunShadow& GlShadowPass::draw(const Camera* camera, float aspect) {
+    const Light* sun = Light::sun();
+    const float distance = QualitySettings::shadowDistance();
+    const bool on = camera && sun && sun->shadows() && QualitySettings::shadows() && distance > 0;
+    m_shadow.strength = on ? sun->shadowStrength() : 0.0f;
+    if (!on) return m_shadow;
+    const glm::vec3 towards = glm::normalize(sun->towardsLight());
+    const Fit view = fit(*camera, aspect, distance, towards);
+    const glm::vec3 c = view.centre;
+    const float radius = view.radius;
+    const float texel = 2 * radius / kShadowMapSize;
+    const float reach = radius * 3; // casters between the sun and the slice still throw their shadows into it
+    m_shadow.light =
+        glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius) * view.turn;
+    m_shadow.normalBias = texel * 1.5f;
+    m_shadow.fade = {distance * kShadowFadeFrom, 1.0f / (distance * (1 - kShadowFadeFrom))};
+
+    gatherCasters(*camera, aspect, distance, view, towards);
+    m_casterPoses.clear();
+    for (const MeshRenderer* caster : m_casters)
+        m_casterPoses.push_back({caster->shadowMesh()->id(), caster->worldMatrix()});
+    if (m_mapDrawn && m_shadow.light == m_drawnLight && m_casterPoses == m_drawnCasters) return m_shadow;
+    std::swap(m_casterPoses, m_drawnCasters);
+    m_drawnLight = m_shadow.light;
+    m_mapDrawn = true;
+    placeCasters();
+    drawMap();
+    return m_shadow;
+}
+
+auto GlShadowPass::fit(const Camera& camera, float aspect, float distance, glm::vec3 towards) -> Fit {
+    const Transform& pose = camera.transform();
+    float radius = distance * 0.5f;
+    glm::vec3 centre = pose.position() + pose.forward() * (distance * 0.5f);
+    if (!camera.orthographic()) {
+        // The sphere around the slice of the view out to the shadow distance.
+        const float halfHeight = std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
+        const float halfWidth = halfHeight * aspect;
+        const float along = distance * kShadowCentre;
+        const float farCorner = std::hypot(distance - along, distance * halfHeight, distance * halfWidth);
+        radius = std::max(farCorner, along);
+        centre = pose.position() + pose.forward() * along;
+    }
+    const glm::vec3 up = std::abs(towards.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 turn = glm::lookAtLH(glm::vec3(0), -towards, up);
+    glm::vec3 c = glm::vec3(turn * glm::vec4(centre, 1));
+    // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
+    const float texel = 2 * radius / kShadowMapSize;
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    return {turn, c, radius};
+}
+
+void GlShadowPass::gatherCasters(const Camera& camera, float aspect, float distance, const Fit& fit,
+                                 glm::vec3 towards) {
+    // Only casters whose shadow can fall on the view out to the shadow distance: the box, swept along the sunlight,
+    // must not lie wholly outside any plane that the sweep does not cross.
+    const Transform& pose = camera.transform();
+    Planes slice = frustumPlanes(camera.projectionMatrix(aspect) * camera.viewMatrix());
+    slice[5] = glm::vec4(-pose.forward(), distance + glm::dot(pose.forward(), pose.position()));
+    const glm::vec3 sunlight = -towards;
+    Planes blocking{};
+    std::size_t blockingCount = 0;
+    for (const glm::vec4& plane : slice)
+        if (glm::dot(glm::vec3(plane), sunlight) <= 0) blocking[blockingCount++] = plane;
+    const std::span<const glm::vec4> sweptPlanes(blocking.data(), blockingCount);
+
+    m_casters.clear();
+    for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
+        if (!renderer->enabled() || !renderer->castShadows() || !renderer->mesh() || !renderer->sharedMaterial() ||
+            renderer->sharedMaterial()->translucent())
+            continue;
+        const Bounds& box = renderer->worldBounds();
+        const glm::vec3 at = glm::vec3(fit.turn * glm::vec4(box.center(), 1));
+        const float size = glm::length(box.extents());
+        if (std::abs(at.x - fit.centre.x) > fit.radius + size || std::abs(at.y - fit.centre.y) > fit.radius + size)
+            continue;
+        if (!visible(sweptPlanes, box)) continue;
+        m_casters.push_back(renderer);
+    }
+}
+
+void GlShadowPass::placeCasters() {
+    // The caster geometry goes up already in the sun's clip space, with only the faces turned to the sun: the
+    // software renderer spends most of this pass setting up triangles, and half of them would be culled anyway.
+    m_casterPositions.clear();
+    m_casterIndexData.clear();
+    for (const MeshRenderer* caster : m_casters) {
+        const Welded& mesh = welded(caster->shadowMesh());
+        const glm::mat4 toLight = m_shadow.light * caster->worldMatrix();
+        const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
+        for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(toLight * glm::vec4(p, 1));
+        const glm::vec3* placed = m_casterPositions.data() + first;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], d = mesh.indices[i + 2];
+            const glm::vec2 ab(placed[b] - placed[a]), ad(placed[d] - placed[a]);
+            // Clockwise on the map is a front face, as the main pass takes them.
+            if (ab.x * ad.y - ab.y * ad.x >= 0) continue;
+            m_casterIndexData.insert(m_casterIndexData.end(), {first + a, first + b, first + d});
+        }
+    }
+}
+
+void GlShadowPass::drawMap() {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Only the faces turned to the sun: half the triangles, and the setup of each costs the software renderer most.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glUseProgram(m_program);
+    if (!m_casterIndexData.empty()) {
+        glBindVertexArray(m_geometry.array);
+        glBindBuffer(GL_ARRAY_BUFFER, m_geometry.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterPositions.size() * sizeof(glm::vec3)),
+                     m_casterPositions.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterIndexData.size() * sizeof(std::uint32_t)),
+                     m_casterIndexData.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_casterIndexData.size()), GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+auto GlShadowPass::welded(const MeshPtr& mesh) -> const Welded& {
+    auto found = m_welded.find(mesh->id());
+    if (found != m_welded.end()) return found->second;
+    Welded weld{mesh, {}, {}};
+    std::map<std::tuple<float, float, float>, std::uint32_t> seen;
+    for (std::uint32_t index : mesh->indices()) {
+        const glm::vec3 p = mesh->vertices()[index].position;
+        auto [at, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(weld.positions.size()));
+        if (added) weld.positions.push_back(p);
+        weld.indices.push_back(at->second);
+    }
+    return m_welded.emplace(mesh->id(), std::move(weld)).first->second;
+}
+
+} // namespace korvel::gl

@@ -1,0 +1,80 @@
+#pragma once
+// The shadow pass: the depth from the sun of every caster whose shadow can fall on the main camera's view out to the
+// shadow distance, into a map of its own. Owns its program, map and caster buffers; needs a current GLES 3.0 context.
+
+#include "platform/desktop/GlView.h"
+#include "platform/render/Mesh.h"
+
+#include "platform/desktop/GlResources.h"
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace korvel {
+class Camera;
+class MeshRenderer;
+} // namespace korvel
+
+namespace korvel::gl {
+
+class GlShadowPass {
+public:
+    GlShadowPass();
+    ~GlShadowPass();
+    GlShadowPass(const GlShadowPass&) = delete;
+    GlShadowPass& operator=(const GlShadowPass&) = delete;
+
+    /// Fits the sun's view around `camera`'s (none: no shadows) and draws the map when what it holds has changed.
+    /// Leaves its framebuffer bound.
+    const SunShadow& draw(const Camera* camera, float aspect);
+    /// What the last draw left.
+    [[nodiscard]] const SunShadow& shadow() const { return m_shadow; }
+    /// Forgets the welded copies of meshes that no longer exist.
+    void collect();
+
+private:
+    /// Positions only, with the copies that flat shading needs welded together: what the shadow pass draws.
+    struct Welded {
+        std::weak_ptr<const Mesh> source;
+        std::vector<glm::vec3> positions;
+        std::vector<std::uint32_t> indices;
+    };
+    /// The sun's view: its turn, and the sphere (centre in the turned space, radius) that the map covers.
+    struct Fit {
+        glm::mat4 turn;
+        glm::vec3 centre;
+        float radius;
+    };
+    Fit fit(const Camera& camera, float aspect, float distance, glm::vec3 towards);
+    void gatherCasters(const Camera& camera, float aspect, float distance, const Fit& fit, glm::vec3 towards);
+    /// Puts the casters' geometry, already in the sun's clip space, into the caster buffers' data.
+    void placeCasters();
+    void drawMap();
+    const Welded& welded(const MeshPtr& mesh);
+
+    SunShadow m_shadow;
+    GLuint m_program = 0;
+    GLuint m_framebuffer = 0;
+    PassGeometry m_geometry;
+    std::unordered_map<std::uint64_t, Welded> m_welded;
+    std::vector<glm::vec3> m_casterPositions;
+    std::vector<std::uint32_t> m_casterIndexData;
+    std::vector<const MeshRenderer*> m_casters;
+    /// What the shadow map holds: the sun's matrix and each caster's mesh and pose when it was drawn. While they stay
+    /// the same (a menu, a pause, a still scene), the map is kept instead of drawn again.
+    struct CasterPose {
+        std::uint64_t mesh;
+        glm::mat4 world;
+        bool operator==(const CasterPose&) const = default;
+    };
+    std::vector<CasterPose> m_drawnCasters, m_casterPoses;
+    glm::mat4 m_drawnLight{0};
+    bool m_mapDrawn = false;
+};
+
+} // namespace korvel::gl

@@ -1,0 +1,49 @@
+#pragma once
+// What one camera sees of the scene's mesh renderers, culled by its view and sorted for the two passes that draw
+// surfaces: the opaque pass's list in batches, nearest first, and the translucent pass's far to near.
+
+#include "platform/desktop/GlBatcher.h"
+#include "platform/desktop/GlResources.h"
+#include "platform/desktop/GlView.h"
+#include "platform/render/Renderer.h"
+
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <tuple>
+#include <vector>
+
+namespace korvel {
+class Camera;
+} // namespace korvel
+
+namespace korvel::gl {
+
+class GlSurfaces {
+public:
+    explicit GlSurfaces(GlResources& resources) : m_resources(resources) {}
+
+    /// Culls and sorts for `camera`, seen through `viewProjection`, counting what it culls and keeps into `stats`.
+    void gather(const Camera& camera, const glm::mat4& viewProjection, const SunShadow& shadow, Renderer::Stats& stats);
+    [[nodiscard]] const std::vector<Surface>& opaque() const { return m_opaque; }
+    [[nodiscard]] const std::vector<Surface>& translucent() const { return m_translucent; }
+
+private:
+    using BatchKey =
+        std::tuple<bool, const Texture*, const Material*, const GpuMesh*, bool, float, float, float, float>;
+    static BatchKey batchKey(const Surface& surface);
+    /// Puts whole batches (already nearest first within) in the order of their nearest surface, so that what lies in
+    /// front spares the shading of what lies behind it across batches too.
+    void orderBatchesNearFirst();
+
+    GlResources& m_resources;
+    std::vector<Surface> m_opaque, m_translucent;
+    struct Run {
+        float nearest;
+        std::size_t begin, end;
+    };
+    std::vector<Run> m_runs;
+    std::vector<Surface> m_ordered;
+};
+
+} // namespace korvel::gl

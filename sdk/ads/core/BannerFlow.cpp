@@ -281,13 +281,9 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     if (!refused && SdkUtil::CurrentTimeMilis() / 1000 - rule->timeShow < rule->delTime) refused = true;
     if (!refused && rule->apply_interval == 1) {
         ++deltaloverCountCl;
-        int n = 1;
-        for (const auto& range : m_ads.currConfig.clListIntervalShow)
-            if (range.startlevel <= level && level < range.endLevel) {
-                n = range.deltal4Show;
-                break;
-            }
-        refused = deltaloverCountCl < n;
+        // On purpose: a collapsible's range stops before its end level, where the interstitial's ranges include it.
+        const auto* range = firstRangeHolding(m_ads.currConfig.clListIntervalShow, level, RangeEnd::Exclusive);
+        refused = deltaloverCountCl < (range ? range->deltal4Show : 1);
     }
     if (refused) {
         plainFallback();

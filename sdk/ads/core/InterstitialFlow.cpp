@@ -37,9 +37,9 @@ bool loadedFor(AdsBase& adapter, int id, const std::string& placement, int fullN
 } // namespace
 
 int InterstitialFlow::intervalThreshold(int level) const {
-    for (const auto& entry : m_ads.currConfig.fullListIntervalShow)
-        if (entry.startlevel <= level && level <= entry.endLevel) return entry.deltal4Show;
-    return m_ads.currConfig.fullDefaultNumover;
+    // Inclusive on purpose: an interstitial range holds its end level, where a collapsible's range stops before it.
+    const auto* range = firstRangeHolding(m_ads.currConfig.fullListIntervalShow, level, RangeEnd::Inclusive);
+    return range ? range->deltal4Show : m_ads.currConfig.fullDefaultNumover;
 }
 
 bool InterstitialFlow::testAdVariant() const {
@@ -239,13 +239,10 @@ bool InterstitialFlow::checkFullWillShow(std::string placement, bool isSplash, i
     }
     if (ischecknumover && !isSplash) {
         const int threshold = intervalThreshold(level);
-        for (const auto& entry : m_ads.currConfig.fullListIntervalShow)
-            if (entry.startlevel <= level && level <= entry.endLevel) {
-                logd("ads full " + placement +
-                     " helper checkFullWillShow cf interval start= " + std::to_string(entry.startlevel) +
-                     "; end = " + std::to_string(entry.endLevel) + ", num=" + std::to_string(entry.deltal4Show));
-                break;
-            }
+        if (const auto* range = firstRangeHolding(m_ads.currConfig.fullListIntervalShow, level, RangeEnd::Inclusive))
+            logd("ads full " + placement +
+                 " helper checkFullWillShow cf interval start= " + std::to_string(range->startlevel) +
+                 "; end = " + std::to_string(range->endLevel) + ", num=" + std::to_string(range->deltal4Show));
         logd(fmt::format("ads full {} helper checkFullWillShow count4ShowFull={}; numOverShowFull={}", placement,
                          deltaloverCountFull + 1, threshold));
         if (deltaloverCountFull + 1 < threshold) return false;

@@ -187,34 +187,35 @@ bool InterstitialFlow::isFull4Show(std::string placement, bool isAll) {
     return scan(config.fullStepShowRe, false);
 }
 
-int InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime) {
+InterstitialFlow::FullCheck InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash, int level,
+                                                            bool isCheckDeltaTime) {
     const std::int64_t now = AdsHelper::nowReal();
     const auto& config = m_ads.currConfig;
-    if (isSplash) return now - tFullShow > kSplashGapMillis ? 1 : 0;
+    if (isSplash) return now - tFullShow > kSplashGapMillis ? FullCheck::Due : FullCheck::NotYet;
     const auto [sessions, played, session] = PlayTime::now();
     if (sessions < config.fullSessionStart || level < config.fullLevelStart ||
         played < static_cast<float>(config.fullTimeStart)) {
         logd(fmt::format("ads full {} helper checkShowFull lvstart: curr={} lvs={} dtstart={} dtcf={} ss={} cfss={}",
                          placement, level, config.fullLevelStart, played, config.fullTimeStart, sessions,
                          config.fullSessionStart));
-        return 0;
+        return FullCheck::NotYet;
     }
     if (m_ads.countFullShowOfDay <= 0) {
         logd("ads full " + placement +
              " helper checkShowFull over num show of day, to=" + std::to_string(config.fullTotalOfday));
-        return -1;
+        return FullCheck::CapReached;
     }
-    if (!isCheckDeltaTime) return 1;
+    if (!isCheckDeltaTime) return FullCheck::Due;
     std::int64_t interval = m_ads.fullDeltalTimeCurr;
     if (const auto* day = config.getDayImpact(); day && day->deltaTime > 1000) {
         logd(fmt::format("ads full {} helper checkShowFull apply day active cf dtshow={}", placement, day->deltaTime));
         interval = day->deltaTime;
-        if (interval > 99'999'999) return -1;
+        if (interval > 99'999'999) return FullCheck::CapReached;
     }
-    if (now - tFullShow >= interval) return 1;
+    if (now - tFullShow >= interval) return FullCheck::Due;
     logd("ads full " + placement + " helper checkShowFull + d:" + std::to_string(interval) +
          " dt:" + std::to_string(now - tFullShow));
-    return now - tFullImgShow >= config.fullImgDeltatime ? 3 : 2;
+    return now - tFullImgShow >= config.fullImgDeltatime ? FullCheck::ImageDue : FullCheck::TooSoon;
 }
 
 bool InterstitialFlow::checkFullWillShow(std::string placement, bool isSplash, int level, bool isShowOnPlaying,
@@ -247,9 +248,9 @@ bool InterstitialFlow::checkFullWillShow(std::string placement, bool isSplash, i
                          deltaloverCountFull + 1, threshold));
         if (deltaloverCountFull + 1 < threshold) return false;
     }
-    const int r = checkShowFull(placement, isSplash, level, true);
-    if (r == 1 || r == 3) return isFull4Show(placement, true);
-    logd(fmt::format("ads full {} helper checkFullWillShow checkShowFull={}", placement, r));
+    const FullCheck check = checkShowFull(placement, isSplash, level, true);
+    if (check == FullCheck::Due || check == FullCheck::ImageDue) return isFull4Show(placement, true);
+    logd(fmt::format("ads full {} helper checkFullWillShow checkShowFull={}", placement, static_cast<int>(check)));
     return false;
 }
 

@@ -31,20 +31,15 @@ void logd(const std::string& line) {
 
 } // namespace
 
-bool InterstitialFlow::showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
-                                bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
-                                bool isCheckDeltaTime, bool isAllowShow2) {
-    placement = withPrefix(placement, "full_");
-    auto& config = m_ads.currConfig;
+bool InterstitialFlow::passesShowGates(const std::string& placement, int typeShowOnPlaying, bool& releasedAtGate) {
     if (m_ads.isNoAdsTime() || m_ads.isRemoveAdsInterval() || m_ads.isDisableAds(1)) {
         logd("ads full " + placement + " helper showFull is removed ads");
         return false;
     }
-    if (typeShowOnPlaying >= 1 && config.fullShowPlaying != 1) {
+    if (typeShowOnPlaying >= 1 && m_ads.currConfig.fullShowPlaying != 1) {
         logd("ads full " + placement + " helper showFull return when not allow show on playing");
         return false;
     }
-    bool releasedAtGate = false;
     if (m_ads.count4AdShowing > 0) {
         if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
             logd("ads full " + placement + " helper showFull is ads showing");
@@ -54,41 +49,57 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         m_ads.setIsAdsShowing(false);
         releasedAtGate = true;
     }
-    const bool isSplash = placement == kSplashPlacement || placement == kResumePlacement;
-    if (!isSplash && ischecknumover) {
-        ++deltaloverCountFull;
-        int threshold = 0;
-        if (const auto* day = config.getDayImpact(); day && day->deltaCall >= 1) {
-            // A call interval of a million or more keeps interstitials off while the condition holds.
-            logd(fmt::format("ads full {} helper showfull apply day active cf dtcall={}", placement, day->deltaCall));
-            threshold = day->deltaCall;
-            if (threshold >= 1'000'000) return false;
-        } else {
-            threshold = intervalThreshold(level);
-        }
-        if (deltaloverCountFull < threshold) {
-            logd("ads full " + placement + " helper showfull count4ShowFull = " + std::to_string(deltaloverCountFull) +
-                 "; numOverShowFull = " + std::to_string(threshold));
-            return false;
-        }
-    }
-    if (countLose >= 1 && config.fullDeltaLose >= 2) {
-        if (level != fullMemLv4CountLose) {
-            fullMemLv4CountLose = level;
-            fullStoreCountLose = 0;
-        }
-        const int remainder = countLose % config.fullDeltaLose;
-        const int r = remainder == 0 ? config.fullDeltaLose : remainder;
-        if (fullStoreCountLose + r < config.fullDeltaLose) {
-            logd(fmt::format("ads full {} helper showfull don't match condition lose cf={} lose={}", placement,
-                             config.fullDeltaLose, countLose));
-            return false;
-        }
-        fullStoreCountLose = config.fullDeltaLose;
+    return true;
+}
+
+bool InterstitialFlow::passesInterval(const std::string& placement, int level) {
+    ++deltaloverCountFull;
+    int threshold = 0;
+    if (const auto* day = m_ads.currConfig.getDayImpact(); day && day->deltaCall >= 1) {
+        // A call interval of a million or more keeps interstitials off while the condition holds.
+        logd(fmt::format("ads full {} helper showfull apply day active cf dtcall={}", placement, day->deltaCall));
+        threshold = day->deltaCall;
+        if (threshold >= 1'000'000) return false;
     } else {
+        threshold = intervalThreshold(level);
+    }
+    if (deltaloverCountFull >= threshold) return true;
+    logd("ads full " + placement + " helper showfull count4ShowFull = " + std::to_string(deltaloverCountFull) +
+         "; numOverShowFull = " + std::to_string(threshold));
+    return false;
+}
+
+bool InterstitialFlow::passesLoseCount(const std::string& placement, int level, int countLose) {
+    const int every = m_ads.currConfig.fullDeltaLose;
+    if (countLose < 1 || every < 2) {
+        fullMemLv4CountLose = level;
+        fullStoreCountLose = 0;
+        return true;
+    }
+    if (level != fullMemLv4CountLose) {
         fullMemLv4CountLose = level;
         fullStoreCountLose = 0;
     }
+    const int remainder = countLose % every;
+    const int r = remainder == 0 ? every : remainder;
+    if (fullStoreCountLose + r < every) {
+        logd(fmt::format("ads full {} helper showfull don't match condition lose cf={} lose={}", placement, every,
+                         countLose));
+        return false;
+    }
+    fullStoreCountLose = every;
+    return true;
+}
+
+bool InterstitialFlow::showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                                bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
+                                bool isCheckDeltaTime, bool isAllowShow2) {
+    placement = withPrefix(placement, "full_");
+    bool releasedAtGate = false;
+    if (!passesShowGates(placement, typeShowOnPlaying, releasedAtGate)) return false;
+    const bool isSplash = placement == kSplashPlacement || placement == kResumePlacement;
+    if (!isSplash && ischecknumover && !passesInterval(placement, level)) return false;
+    if (!passesLoseCount(placement, level, countLose)) return false;
     if (const auto* rule = m_ads.rules.find(placement)) {
         if (rule->flagShow <= 0) {
             logd("ads full " + placement + " helper showFull is disable ads with placement");
@@ -96,14 +107,15 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         }
         typeShowImg = rule->flagShow - 1;
     }
+    const auto& config = m_ads.currConfig;
     if (idxFullShowCircle >= static_cast<int>(config.fullStepShowCircle.size())) idxFullShowCircle = 0;
-    const int r = checkShowFull(placement, isSplash, level, isCheckDeltaTime);
-    if (r != 1 && r != 3) {
-        logd(fmt::format("ads full {} helper showFull checkShowFull={}", placement, r));
-        if (r == 2) loadFull4ThisTurn(placement, isSplash, level, 0, ischecknumover, nullptr);
+    const FullCheck check = checkShowFull(placement, isSplash, level, isCheckDeltaTime);
+    if (check != FullCheck::Due && check != FullCheck::ImageDue) {
+        logd(fmt::format("ads full {} helper showFull checkShowFull={}", placement, static_cast<int>(check)));
+        if (check == FullCheck::TooSoon) loadFull4ThisTurn(placement, isSplash, level, 0, ischecknumover, nullptr);
         return false;
     }
-    if (r == 3) {
+    if (check == FullCheck::ImageDue) {
         logd("ads full " + placement + " helper showFull show img replace");
         isAllowShow2 = false;
         if (typeShowImg <= 0) typeShowImg = 4;
@@ -117,26 +129,31 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
 
     auto request = std::make_shared<ShowRequest>();
     request->placement = placement;
-    request->cb = cb;
+    request->cb = std::move(cb);
     request->typeShowOnPlaying = typeShowOnPlaying;
-    request->isReplaceimgtime = r == 3;
+    request->isReplaceimgtime = check == FullCheck::ImageDue;
     request->isAllowShow2 = isAllowShow2;
     request->isHideBtClose = isHideBtClose;
     request->isWaitAd = isWaitAd;
     request->ischecknumover = ischecknumover;
-    m_ads._cbFullShow = cb;
+    return startShow(request, level, typeShowImg, releasedAtGate);
+}
+
+bool InterstitialFlow::startShow(const ShowRequestPtr& request, int level, int typeShowImg, bool releasedAtGate) {
+    const std::string& placement = request->placement;
+    m_ads._cbFullShow = request->cb;
     levelCurr4Full = level;
-    const StepLevelShowfull* slvf = config.GetStepLevelShowfull(level);
+    const StepLevelShowfull* slvf = m_ads.currConfig.GetStepLevelShowfull(level);
     m_ads.nameShowFullGift = fullWillShow(placement, slvf);
     const std::string s2 = m_ads.full2.full2WillShow(placement, level);
     // The walk gives up the showing state before it starts an ad, unless the gate just did so.
     if (!releasedAtGate) m_ads.setIsAdsShowing(false);
-    const bool started = showFullCircle(request, typeShowImg, slvf, !s2.empty());
-    if (!started) {
+    if (!showFullCircle(request, typeShowImg, slvf, !s2.empty())) {
         if (!AdsHelper::hasNetwork()) FIRhelper::logEvent("show_ads_full_fail_not_con");
         m_ads._cbFullShow = nullptr;
+        const bool isSplash = placement == kSplashPlacement || placement == kResumePlacement;
         loadFull4ThisTurn(placement == kSplashPlacement ? "full_default" : placement, isSplash, level, 0,
-                          ischecknumover, nullptr);
+                          request->ischecknumover, nullptr);
         return false;
     }
     current = request;
@@ -148,13 +165,26 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
     LogEventApi::Instance().LogAds(AdsTypeLog::Interstitial, placement);
     m_ads.statuschekAdsFullOpenErr = 1;
     ++request->statusAds2;
+    startSecondUnitWith(request);
+    const int shown = Prefs::current().countUp("count_full_4_point");
+    AnalyticCommonParam::Instance().countShowAdsFull(shown);
+    m_ads.checkLogVipAds();
+    AdsHelper::CBShowFullGift().raise(1);
+    return true;
+}
+
+void InterstitialFlow::startSecondUnitWith(const ShowRequestPtr& request) {
+    const auto& config = m_ads.currConfig;
+    const std::string& placement = request->placement;
+    bool isAllowShow2 = request->isAllowShow2;
     if (testAdVariant()) {
         logd("ads full " + placement + " helper showFull2 chang ko sho do ad thu niem !!!!!!!!!!!!");
         isAllowShow2 = false;
     }
     if (isAllowShow2 && (config.full2TypeShow == 1 || config.full2TypeShow == 3) && (config.fullFlagFor2vscl & 1)) {
-        if (m_ads.full2.showFull2(placement, levelCurr4Full, isHideBtClose, true, typeShowOnPlaying, isWaitAd,
-                                  ischecknumover, 2.0f, m_ads.nameShowFullGift, -1, true, cb, request))
+        if (m_ads.full2.showFull2(placement, levelCurr4Full, request->isHideBtClose, true, request->typeShowOnPlaying,
+                                  request->isWaitAd, request->ischecknumover, 2.0f, m_ads.nameShowFullGift, -1, true,
+                                  request->cb, request))
             ++request->statusAds2;
     } else {
         FIRhelper::logEvent4CheckErr(fmt::format("check_full_2_f0{}{}_{}", boolText(isAllowShow2), config.full2TypeShow,
@@ -162,11 +192,6 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         logd(fmt::format("ads full {} helper showFull2 isAllowShow2={} type2={}", placement, boolText(isAllowShow2),
                          config.full2TypeShow));
     }
-    const int shown = Prefs::current().countUp("count_full_4_point");
-    AnalyticCommonParam::Instance().countShowAdsFull(shown);
-    m_ads.checkLogVipAds();
-    AdsHelper::CBShowFullGift().raise(1);
-    return true;
 }
 
 bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeShowImg, const StepLevelShowfull* slvf,
@@ -197,6 +222,7 @@ bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeSho
         const bool levelLists = slvf && !slvf->fullStepShowCircle.empty();
         const auto& rotation = levelLists ? slvf->fullStepShowCircle : config.fullStepShowCircle;
         const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
+        // Both ends must differ: a range that shares its start or its end with the last one keeps the rotation going.
         if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) {
             idxFullShowCircle = 0;
             lvFullStepStart = slvf->startlevel;

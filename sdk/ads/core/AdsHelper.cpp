@@ -443,28 +443,28 @@ void AdsHelper::hideBannerCollapse(bool isDestroy) {
     banner.hideBannerCollapse(isDestroy);
 }
 void AdsHelper::hideRectNt() {
-    banner.hideRectNt();
+    native.hideRectNt();
 }
 void AdsHelper::loadNative(std::string placement, bool) {
-    banner.loadNative(std::move(placement));
+    native.loadNative(std::move(placement));
 }
 void AdsHelper::loadNativeCl4NextShow(std::string placement) {
-    banner.loadNativeCl4NextShow(std::move(placement));
+    native.loadNativeCl4NextShow(std::move(placement));
 }
 void AdsHelper::loadNative4NextShow(std::string placement) {
-    banner.loadNative4NextShow(std::move(placement));
+    native.loadNative4NextShow(std::move(placement));
 }
 void AdsHelper::hideNtCl() {
-    banner.hideNtCl();
+    native.hideNtCl();
 }
 void AdsHelper::loadRectNt(std::string placement) {
-    banner.loadRectNt(std::move(placement));
+    native.loadRectNt(std::move(placement));
 }
 void AdsHelper::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy) {
-    banner.showRectNt(std::move(placement), pos, orien, width, height, dx, dy);
+    native.showRectNt(std::move(placement), pos, orien, width, height, dx, dy);
 }
 void AdsHelper::showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, AdCallBack cb, int dfShow) {
-    banner.showNative(std::move(placement), obAds, isRefresh, std::move(cb), dfShow);
+    native.showNative(std::move(placement), obAds, isRefresh, std::move(cb), dfShow);
 }
 void AdsHelper::onBannerLoadOk(int) {
     banner.onBannerLoadOk();

@@ -8,9 +8,11 @@
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
 #include "sdk/ads/core/AdsBase.h"
+#include "sdk/ads/core/AdsContext.h"
 #include "sdk/ads/core/AdsLists.h"
 #include "sdk/ads/core/BannerFlow.h"
 #include "sdk/ads/core/InterstitialFlow.h"
+#include "sdk/ads/core/NativeFlow.h"
 #include "sdk/ads/core/PlacementRules.h"
 #include "sdk/ads/core/RewardedFlow.h"
 #include "sdk/ads/core/SecondUnitFlow.h"
@@ -100,7 +102,6 @@ public:
     int countTryCheckRemoveInterval = 0;
     int level4ApplovinFull = 0, level4ApplovinGift = 0;
     int typeBn = -1, typeBnShowing = -1;
-    bool isShowBNAdsMob = false;
     int stateMybanner = 0;
     int typeNtFull2 = 0;
     bool giftIsloadWhenErr = false;
@@ -245,13 +246,19 @@ public:
     /// Runs `action` after a real-time delay, only while this controller lives.
     void later(float seconds, std::function<void(AdsHelper&)> action);
 
+private:
+    /// What the flows reach of the controller; declared before them, which hold it.
+    AdsContext m_context{*this};
+
+public:
     // The parts of the facade.
     PlacementRules rules;
     AdsLists lists{*this};
     InterstitialFlow full{*this};
     SecondUnitFlow full2{*this};
     RewardedFlow gift{*this};
-    BannerFlow banner{*this};
+    BannerFlow banner{m_context};
+    NativeFlow native{m_context};
     TrackingHub hub;
 
     void onPause(bool paused) override;

@@ -360,13 +360,13 @@ void AdsHelper::waitStatusAdsCloseErr() {
     if (statuschekAdsFullCloseErr == 2) {
         statuschekAdsFullCloseErr = 0;
         // The watchdog's close is the request's one closing state: the ad's own close, should it come, is dropped.
-        if (auto request = full.current) request->closeAll(*this, AD_State::AD_CLOSE);
+        if (auto request = full.current) request->closeAll(m_context, AD_State::AD_CLOSE);
     }
-    if (statuschekAdsGiftErr == 2) {
-        statuschekAdsGiftErr = 0;
-        if (!isGiftCallMissCB) {
-            isGiftCallMissCB = true;
-            callBack(_cbGiftShow, AD_State::AD_SHOW_MISS_CB);
+    if (m_context.fullScreen().statuschekAdsGiftErr == 2) {
+        m_context.fullScreen().statuschekAdsGiftErr = 0;
+        if (!m_context.fullScreen().isGiftCallMissCB) {
+            m_context.fullScreen().isGiftCallMissCB = true;
+            callBack(m_context.fullScreen()._cbGiftShow, AD_State::AD_SHOW_MISS_CB);
         }
     }
 }

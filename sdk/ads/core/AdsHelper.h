@@ -86,11 +86,7 @@ public:
     bool isQcThu = false;
     int useNativeCollapse = 1;
     int isNtclCloseWhenClick = 0;
-    int statuschekAdsFullCloseErr = 0, statuschekAdsFullOpenErr = 0, statuschekAdsGiftErr = 0;
-    int statuschekAdsFull2OpenErr = 0, statuschekAdsFull2CloseErr = 0;
-    bool isFullCallMissCB = true, isGiftCallMissCB = true;
-    int typeFullGift = 0;
-    std::string nameShowFullGift;
+    int statuschekAdsFullCloseErr = 0;
     float FbntFullECPMdefault = 0.8f;
     int FbntFullECPMCurr = 0;
     float FbntFullECPMAverage = 0;
@@ -115,12 +111,11 @@ public:
     bool isPauseAudio = false;
     int stepShowMyAdOpen = 10000;
 
-    /// The callbacks of the interstitial and rewarded request in progress.
-    AdCallBack _cbFullShow, _cbGiftShow;
-
     [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
     [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
     [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }
+    /// The rewarded watch mark of the show in progress.
+    [[nodiscard]] int statuschekAdsGiftErr() const { return m_context.fullScreen().statuschekAdsGiftErr; }
 
     // Interstitials.
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
@@ -254,9 +249,9 @@ public:
     // The parts of the facade.
     PlacementRules rules;
     AdsLists lists{*this};
-    InterstitialFlow full{*this};
-    SecondUnitFlow full2{*this};
-    RewardedFlow gift{*this};
+    InterstitialFlow full{m_context};
+    SecondUnitFlow full2{m_context};
+    RewardedFlow gift{m_context};
     BannerFlow banner{m_context};
     NativeFlow native{m_context};
     TrackingHub hub;

@@ -13,7 +13,7 @@
 namespace korvel {
 
 class AdsBase;
-class AdsHelper;
+class AdsContext;
 struct StepLevelShowfull;
 
 class InterstitialFlow {
@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view kSplashPlacement = "full_splash";
     static constexpr std::string_view kResumePlacement = "full_resume";
 
-    explicit InterstitialFlow(AdsHelper& ads) : m_ads(ads) {}
+    explicit InterstitialFlow(AdsContext& context) : m_ctx(context) {}
 
     int deltaloverCountFull = 100;
     int fullMemLv4CountLose = -1;
@@ -87,7 +87,7 @@ private:
     void countRewardedAsInterstitial();
     void preloadNative(const std::string& placement) const;
 
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
 };
 
 } // namespace korvel

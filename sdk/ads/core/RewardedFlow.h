@@ -11,13 +11,13 @@
 
 namespace korvel {
 
-class AdsHelper;
+class AdsContext;
 
 class RewardedFlow {
 public:
     static constexpr float kMissedCallbackSeconds = 3.0f;
 
-    explicit RewardedFlow(AdsHelper& ads) : m_ads(ads) {}
+    explicit RewardedFlow(AdsContext& context) : m_ctx(context) {}
 
     std::int64_t tGiftShow = 0;
     WalkCursor load; // idxGiftLoad, stepGiftLoad, countGiftLoad
@@ -44,7 +44,7 @@ private:
     AdCallBack attemptCallback(const ShowRequestPtr& request, int adsType, bool high);
     void onAttemptState(const ShowRequestPtr& request, int adsType, bool high, AD_State state);
 
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
 };
 
 } // namespace korvel

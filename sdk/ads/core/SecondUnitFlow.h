@@ -11,11 +11,11 @@
 
 namespace korvel {
 
-class AdsHelper;
+class AdsContext;
 
 class SecondUnitFlow {
 public:
-    explicit SecondUnitFlow(AdsHelper& ads) : m_ads(ads) {}
+    explicit SecondUnitFlow(AdsContext& context) : m_ctx(context) {}
 
     int deltaloverCountFull2 = 100;
     WalkCursor load; // idxFull2Load, stepFull2Load, countFull2Load
@@ -48,7 +48,7 @@ private:
     bool showOne(const ShowRequestPtr& request, int id, const std::string& placement, bool isFull, float delay,
                  int timeNtDl, const std::string& nameFullGift, bool isHideBtClose, bool isautoClose);
 
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
 };
 
 } // namespace korvel

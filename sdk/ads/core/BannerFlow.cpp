@@ -248,6 +248,22 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
     }
 }
 
+bool BannerFlow::collapsibleRefused(AdCfPlacement& rule, int level) {
+    if (level < rule.lvStart) return true;
+    if (level != rule.lv4countShow) {
+        rule.lv4countShow = level;
+        rule.countshow = 0;
+    } else if (rule.countshow > rule.maxShow) {
+        return true; // only past the count: a level gets maxShow + 1 collapsibles
+    }
+    if (SdkUtil::CurrentTimeMilis() / 1000 - rule.timeShow < rule.delTime) return true;
+    if (rule.apply_interval != 1) return false;
+    ++deltaloverCountCl;
+    // On purpose: a collapsible's range stops before its end level, where the interstitial's ranges include it.
+    const auto* range = firstRangeHolding(m_ctx.config().clListIntervalShow, level, RangeEnd::Exclusive);
+    return deltaloverCountCl < (range ? range->deltal4Show : 1);
+}
+
 bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
                                     int maxH, float dxCenter, int dfFlagShow, int lvShow) {
     const std::string name = collapseName(placement);
@@ -268,24 +284,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
         plainFallback();
         return false;
     }
-    const int level = lvShow == -1 ? normalLevel() : lvShow;
-    bool refused = level < rule->lvStart;
-    if (!refused) {
-        if (level != rule->lv4countShow) {
-            rule->lv4countShow = level;
-            rule->countshow = 0;
-        } else if (rule->countshow > rule->maxShow) {
-            refused = true;
-        }
-    }
-    if (!refused && SdkUtil::CurrentTimeMilis() / 1000 - rule->timeShow < rule->delTime) refused = true;
-    if (!refused && rule->apply_interval == 1) {
-        ++deltaloverCountCl;
-        // On purpose: a collapsible's range stops before its end level, where the interstitial's ranges include it.
-        const auto* range = firstRangeHolding(m_ctx.config().clListIntervalShow, level, RangeEnd::Exclusive);
-        refused = deltaloverCountCl < (range ? range->deltal4Show : 1);
-    }
-    if (refused) {
+    if (collapsibleRefused(*rule, lvShow == -1 ? normalLevel() : lvShow)) {
         plainFallback();
         return false;
     }

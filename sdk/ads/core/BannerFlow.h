@@ -82,6 +82,8 @@ private:
     void loadBnCircle(const std::string& placement);
     void beginWalk();
     [[nodiscard]] bool thresholdsMet() const;
+    /// The collapsible's pacing by the rule: its start level, its count on this level, its delay and the interval.
+    bool collapsibleRefused(AdCfPlacement& rule, int level);
     [[nodiscard]] bool gateClosed() const;
     void hidePanel() const;
     void fitPanel(int width) const;

@@ -96,14 +96,7 @@ public:
     std::optional<RegionWaitList> dicRegionWait4Campain;
     int cfStatusRemoveAdsInterval = 1;
     int countTryCheckRemoveInterval = 0;
-    int level4ApplovinFull = 0, level4ApplovinGift = 0;
-    int typeBn = -1, typeBnShowing = -1;
-    int stateMybanner = 0;
-    int typeNtFull2 = 0;
-    bool giftIsloadWhenErr = false;
-    int fullRwFlagCount = 0;
     int StatusShowiso = 0;
-    std::string imgBanner, actionBanner;
     // Declared and used by nothing.
     Handle<AdsBase> adsAdmobLower;
     AdCallBack _cbBNLoad, _cbBNShow;

@@ -108,8 +108,8 @@ void AdsHelper::initMyBanner() {
     if (charCount(stored) < 6) return;
     const auto parts = split(stored, ';');
     if (parts.size() != 2) return;
-    imgBanner = parts[0];
-    actionBanner = parts[1];
+    banner.imgBanner = parts[0];
+    banner.actionBanner = parts[1];
 }
 
 bool AdsHelper::isNoAdsTime() const {

@@ -46,6 +46,11 @@ public:
     bool isPreBannerWhenCloseNtCl = false;
     /// Banners of the other networks go through AdMob's own first; nothing in this system turns it on.
     bool isShowBNAdsMob = false;
+    /// The image and action of the house banner, from its stored setting.
+    std::string imgBanner, actionBanner;
+    // Kept with the banner's state; nothing reads or sets them.
+    int typeBn = -1, typeBnShowing = -1;
+    int stateMybanner = 0;
 
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse, int width,
                     int maxH, float _dxCenter, int dfFlagShow, int lvShow);

@@ -37,6 +37,9 @@ public:
     int fullRwNumTotal = 0, fullRwNumSession = 0;
     std::int64_t fullRwTimeShow = 0;
     ShowRequestPtr current;
+    // Kept with the interstitial's state; nothing sets them.
+    int level4ApplovinFull = 0;
+    int fullRwFlagCount = 0;
 
     void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                            AdCallBack cb);

@@ -26,6 +26,9 @@ public:
     int levelCurr4Gift = 0;
     bool isFirstShowGift = true;
     ShowRequestPtr current;
+    // Kept with the rewarded state; nothing sets them.
+    int level4ApplovinGift = 0;
+    bool giftIsloadWhenErr = false;
 
     void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
     int checkShowGift();

@@ -18,6 +18,8 @@ public:
     explicit SecondUnitFlow(AdsContext& context) : m_ctx(context) {}
 
     int deltaloverCountFull2 = 100;
+    /// Kept with the second unit's state; nothing reads or sets it.
+    int typeNtFull2 = 0;
     WalkCursor load; // idxFull2Load, stepFull2Load, countFull2Load
     int idxFull2ShowCircle = 0;
     std::int64_t tFull2Show = 0;

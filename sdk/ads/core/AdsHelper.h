@@ -1,6 +1,7 @@
 #pragma once
 // The ad mediation object: every ad request of the game goes through it, by placement name. It is a facade: the
-// registry and gates live here, the rules, lists and each kind's flow in the small classes it owns.
+// registry and gates live here, the rules, lists and each kind's flow in the small classes it owns, and the flows
+// reach the rest only through its context.
 
 #include "platform/clients/Reachability.h"
 #include "platform/core/Event.h"

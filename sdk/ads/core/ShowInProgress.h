@@ -19,7 +19,7 @@ struct ShowInProgress {
     bool isFullCallMissCB = true, isGiftCallMissCB = true;
     /// 1 after an interstitial show request; only the dormant show watchdog reads it.
     int statuschekAdsFullOpenErr = 0;
-    /// The rewarded watch mark: 2 when the app was left while one showed (nothing sets it so today).
+    /// The rewarded watch mark; nothing sets it above 0.
     int statuschekAdsGiftErr = 0;
     /// The same marks for the second unit; nothing sets them.
     int statuschekAdsFull2OpenErr = 0, statuschekAdsFull2CloseErr = 0;

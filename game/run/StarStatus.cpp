@@ -2,10 +2,10 @@
 
 #include "game/run/GameManager.h"
 #include "game/run/PlayerController.h"
+#include "game/screens/ScreenAds.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
-#include "sdk/ads/core/AdsHelper.h"
-#include "sdk/core/GameRes.h"
+#include "sdk/ads/core/AdTypes.h"
 #include "sdk/services/FIRhelper.h"
 
 namespace velmora {
@@ -36,19 +36,14 @@ void StarStatus::ChooseHobo() {
 }
 
 void StarStatus::ChooseDecent() {
-    auto* ads = AdsHelper::Instance.tryGet();
-    if (!ads) return;
     Handle<StarStatus> self = this;
-    ads->showGift(
-        "gift_default", GameRes::LevelCommon(), false,
-        [self](AD_State state) {
-            if (state != AD_State::AD_REWARD_OK || !self) return;
-            FIRhelper::logEvent("choose_startstatus_decent");
-            if (auto* r = runner()) r->AddMoneyBonus(kDecentBonus);
-            setAnimatorEnabled(self->m_Hobo, false);
-            setAnimatorEnabled(self->m_Decent, true);
-        },
-        false, true, true);
+    showRewardedAd([self](AD_State state) {
+        if (state != AD_State::AD_REWARD_OK || !self) return;
+        FIRhelper::logEvent("choose_startstatus_decent");
+        if (auto* r = runner()) r->AddMoneyBonus(kDecentBonus);
+        setAnimatorEnabled(self->m_Hobo, false);
+        setAnimatorEnabled(self->m_Decent, true);
+    });
 }
 
 } // namespace velmora

@@ -253,7 +253,7 @@ void GameAdsHelperBridge::gameIsBecomeActive(const std::string&) {
     Log::info(fmt::format("korvelsdk: ads GameAdsHelperBridge gameIsBecomeActive={}", ads->statuschekAdsFullCloseErr));
     if (ads->statuschekAdsFullCloseErr == 2)
         invoke("waitCheckAdsCloseErr", kCloseErrCheckDelay, [this] { waitCheckAdsCloseErr(); });
-    if (ads->statuschekAdsGiftErr == 2)
+    if (ads->statuschekAdsGiftErr() == 2)
         invoke("waitCheckAdsCloseErr", kCloseErrCheckDelay, [this] { waitCheckAdsCloseErr(); });
 }
 

@@ -464,22 +464,6 @@ void ObjectAdsCf::parSerSpecialStep(const Text& text) {
     listSpecialShow = std::move(parsed);
 }
 
-std::string ObjectAdsCf::listIntervaltoString(const std::vector<IntervalLevelShowfull>& list) {
-    std::vector<std::string> pieces;
-    for (const auto& interval : list)
-        pieces.push_back(fmt::format("{},{},{}", interval.startlevel, interval.endLevel, interval.deltal4Show));
-    return join(pieces, ";");
-}
-
-std::string ObjectAdsCf::dayActiveToString() {
-    std::string text;
-    for (std::size_t i = 0; i < fullDayActiveCon.size(); ++i) {
-        if (i > 0) text += ";";
-        text += fullDayActiveCon[i]->toString();
-    }
-    return text;
-}
-
 bool ObjectAdsCf::checkFlagVn() {
     const int flag = ServiceLinks::flagVn();
     if ((flag & full2Flag4VN) <= 0) return false;
@@ -487,29 +471,6 @@ bool ObjectAdsCf::checkFlagVn() {
     full2Sessiontime = 1800;
     Log::info(fmt::format("korvelsdk: ads full in nc ta={}, cf={}", flag, full2Flag4VN));
     return true;
-}
-
-const StepLevelShowfull* ObjectAdsCf::GetStepLevelShowfull(int lv) const {
-    for (const auto& step : fullListStepLevelShow)
-        if (step.startlevel <= lv && lv <= step.endLevel) return &step;
-    return nullptr;
-}
-
-const DayActiveCondition* ObjectAdsCf::getDayImpact() const {
-    if (fullDayActiveIdx < 0 || fullDayActiveIdx >= static_cast<int>(fullDayActiveCon.size())) return nullptr;
-    return fullDayActiveCon[static_cast<std::size_t>(fullDayActiveIdx)].get();
-}
-
-void ObjectAdsCf::checkDayActive() {
-    const auto activeDay = ServiceLinks::activeDay();
-    if (!activeDay) return;
-    for (std::size_t i = 0; i < fullDayActiveCon.size(); ++i) {
-        const auto& record = *fullDayActiveCon[i];
-        if (record.dayStart <= *activeDay && *activeDay <= record.dayEnd) {
-            fullDayActiveIdx = static_cast<int>(i);
-            return;
-        }
-    }
 }
 
 } // namespace korvel

@@ -41,6 +41,19 @@ struct IntervalLevelShowfull {
     explicit IntervalLevelShowfull(std::string_view text);
 };
 
+/// Whether a level range's end level still belongs to the range.
+enum class RangeEnd { Inclusive, Exclusive };
+
+/// The first of `ranges` (anything with `startlevel` and `endLevel`) that holds `level`, or null.
+template <class Range>
+[[nodiscard]] const Range* firstRangeHolding(const std::vector<Range>& ranges, int level, RangeEnd end) {
+    for (const auto& range : ranges) {
+        const bool beforeEnd = end == RangeEnd::Inclusive ? level <= range.endLevel : level < range.endLevel;
+        if (range.startlevel <= level && beforeEnd) return &range;
+    }
+    return nullptr;
+}
+
 /// Replacement step lists and spacing while the session count or play time lies in [startCon, endCon).
 struct SpecialConditionShow {
     int startCon = 0;

@@ -5,8 +5,9 @@
 #include "game/run/PlayerController.h"
 #include "game/run/finish/BillionaireEnding.h"
 #include "game/run/finish/FinishSequence.h"
+#include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
-#include "sdk/ads/core/AdsHelper.h"
+#include "sdk/ads/core/AdTypes.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
 #include "sdk/services/FIRhelper.h"
@@ -47,15 +48,10 @@ void BtnChooseOpt::ActionEnd() {
         choose();
         return;
     }
-    auto* ads = AdsHelper::Instance.tryGet();
-    if (!ads) return;
     Handle<BtnChooseOpt> self = this;
-    ads->showGift(
-        "gift_default", GameRes::LevelCommon(), false,
-        [self](AD_State state) {
-            if (auto* button = self.tryGet()) button->onAd(state);
-        },
-        false, true, true);
+    showRewardedAd([self](AD_State state) {
+        if (auto* button = self.tryGet()) button->onAd(state);
+    });
 }
 
 void BtnChooseOpt::onAd(AD_State state) {

@@ -11,6 +11,7 @@
 #include "game/run/RunnerLooks.h"
 #include "game/run/track/AdPause.h"
 #include "game/screens/MissionController.h"
+#include "game/screens/ScreenAds.h"
 #include "game/screens/UIController.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TransformTweens.h"
@@ -317,12 +318,10 @@ void FinishSequence::SetAdMixFinish(int id) {
 
 void FinishSequence::DelayShowAds() {
     auto* ads = AdsHelper::Instance.tryGet();
-    const bool shown = ads && showHoldingTheRun(
-                                  [&](AdCallBack cb) {
-                                      return ads->showFull("full_win", GameRes::LevelCommon(), 0, 0, 0, false, false,
-                                                           true, std::move(cb), true, true);
-                                  },
-                                  &FinishSequence::Setup);
+    const bool shown =
+        ads && showHoldingTheRun(
+                   [](AdCallBack cb) { return showInterstitial("full_win", GameRes::LevelCommon(), std::move(cb)); },
+                   &FinishSequence::Setup);
     if (!ads) Setup(false);
     if (shown) return;
     if (auto* sdk = SDKManager::Instance.tryGet())

@@ -5,12 +5,12 @@
 #include "game/run/finish/BillionaireEnding.h"
 #include "game/run/finish/FinishSequence.h"
 #include "game/screens/MissionController.h"
+#include "game/screens/ScreenAds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "sdk/ads/core/AdsHelper.h"
-#include "sdk/core/GameRes.h"
+#include "sdk/ads/core/AdTypes.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/core/PlayerPrefsUtil.h"
 #include "sdk/core/SdkUtil.h"
@@ -169,15 +169,10 @@ Routine PowerBar::DelayBiAction() {
 }
 
 void PowerBar::SubSpeed() {
-    auto* ads = AdsHelper::Instance.tryGet();
-    if (!ads) return;
     Handle<PowerBar> self = this;
-    ads->showGift(
-        "gift_default", GameRes::LevelCommon(), false,
-        [self](AD_State state) {
-            if (auto* bar = self.tryGet()) bar->onSlowDownAd(state);
-        },
-        false, true, true);
+    showRewardedAd([self](AD_State state) {
+        if (auto* bar = self.tryGet()) bar->onSlowDownAd(state);
+    });
 }
 
 void PowerBar::onSlowDownAd(AD_State state) {

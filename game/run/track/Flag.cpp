@@ -33,7 +33,11 @@ void Flag::ShowAds() {
     if (m_isShow) return;
     m_isShow = true;
     auto* ads = AdsHelper::Instance.tryGet();
-    if (ads && ads->checkFullWillShow("full_default", false, GameRes::LevelCommon(), true, true)) start(DelayShowAds());
+    constexpr bool kSplash = false;
+    constexpr bool kOnPlaying = true;
+    constexpr bool kCheckInterval = true;
+    if (ads && ads->checkFullWillShow("full_default", kSplash, GameRes::LevelCommon(), kOnPlaying, kCheckInterval))
+        start(DelayShowAds());
 }
 
 Routine Flag::DelayShowAds() {
@@ -42,10 +46,16 @@ Routine Flag::DelayShowAds() {
     if (!ads) co_return;
     const AdCfPlacement* rule = ads->getCfAdsPlacement("full_playing", kPlayingRuleDefault);
     const int typeShowImg = rule ? rule->flagShow - 1 : kNoRuleImage;
+    constexpr int kCountLose = 0;
+    constexpr bool kWaitAd = true;
+    constexpr bool kHideClose = false;
+    constexpr bool kCheckInterval = true;
+    constexpr bool kCheckDeltaTime = true;
+    constexpr bool kAllowSecond = true;
     showHoldingTheRun(
         [&](AdCallBack cb) {
-            return ads->showFull("full_playing", GameRes::LevelCommon(), 0, typeShowImg, kShowOnPlaying, true, false,
-                                 true, std::move(cb), true, true);
+            return ads->showFull("full_playing", GameRes::LevelCommon(), kCountLose, typeShowImg, kShowOnPlaying,
+                                 kWaitAd, kHideClose, kCheckInterval, std::move(cb), kCheckDeltaTime, kAllowSecond);
         },
         &Setup);
 }

@@ -194,4 +194,7 @@ void AdsAdmobMyBridge::clearCurrGift(const std::string& placement) {
     send([&](AdsAdmobMyIF& t) { t.clearCurrGift(placement); });
 }
 
+// Compiled whole here, though nothing calls them, so that a broken forward shows at build time.
+template struct AdmobNamedReports<AdsAdmobMyBridge>;
+
 } // namespace korvel

@@ -360,13 +360,13 @@ void AdsHelper::waitStatusAdsCloseErr() {
     if (statuschekAdsFullCloseErr == 2) {
         statuschekAdsFullCloseErr = 0;
         // The watchdog's close is the request's one closing state: the ad's own close, should it come, is dropped.
-        if (auto request = full.current) request->closeAll(*this, AD_State::AD_CLOSE);
+        if (auto request = full.current) request->closeAll(m_context, AD_State::AD_CLOSE);
     }
-    if (statuschekAdsGiftErr == 2) {
-        statuschekAdsGiftErr = 0;
-        if (!isGiftCallMissCB) {
-            isGiftCallMissCB = true;
-            callBack(_cbGiftShow, AD_State::AD_SHOW_MISS_CB);
+    if (m_context.fullScreen().statuschekAdsGiftErr == 2) {
+        m_context.fullScreen().statuschekAdsGiftErr = 0;
+        if (!m_context.fullScreen().isGiftCallMissCB) {
+            m_context.fullScreen().isGiftCallMissCB = true;
+            callBack(m_context.fullScreen()._cbGiftShow, AD_State::AD_SHOW_MISS_CB);
         }
     }
 }
@@ -397,112 +397,6 @@ void AdsHelper::setEcpmNtFull4Fb(std::int64_t microValue) {
     PlayerPrefsBase::Instance().setInt("fbntfull_ecpm_curr", FbntFullECPMCurr);
     FbntFullECPMAverage += static_cast<float>(static_cast<double>(microValue) / 1'000'000.0);
     ++FbntFullECPMCountAverage;
-}
-
-// The facade's forwarders.
-
-bool AdsHelper::showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
-                         bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime,
-                         bool isAllowShow2) {
-    return full.showFull(std::move(placement), level, countLose, typeShowImg, typeShowOnPlaying, isWaitAd,
-                         isHideBtClose, ischecknumover, std::move(cb), isCheckDeltaTime, isAllowShow2);
-}
-bool AdsHelper::isFull4Show(std::string placement, bool, bool isAll) {
-    return full.isFull4Show(std::move(placement), isAll);
-}
-bool AdsHelper::checkFullWillShow(std::string placement, bool isSplash, int level, bool isShowOnPlaying,
-                                  bool ischecknumover) {
-    return full.checkFullWillShow(std::move(placement), isSplash, level, isShowOnPlaying, ischecknumover);
-}
-void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
-                                  AdCallBack cb) {
-    full.loadFull4ThisTurn(std::move(placement), isSplash, level, typeImg, ischecknumover, std::move(cb));
-}
-AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& pl, int dfValue) {
-    return rules.getCfAdsPlacement(pl, dfValue);
-}
-int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose,
-                        bool isAllowShow2, bool isautoClosentfullwhenClick) {
-    return gift.showGift(std::move(placement), lv, isShowWait, std::move(cb), isHideBtClose, isAllowShow2,
-                         isautoClosentfullwhenClick);
-}
-void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) {
-    gift.loadGift4ThisTurn(std::move(placement), lv, std::move(cb));
-}
-void AdsHelper::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
-                           int width, int maxH, float _dxCenter, int dfFlagShow, int lvShow) {
-    banner.showBanner(std::move(placement), location, orien, flagCollapse, width, maxH, _dxCenter, dfFlagShow, lvShow);
-}
-void AdsHelper::hideBanner(int type, bool isOnlyBn) {
-    banner.hideBanner(type, isOnlyBn);
-}
-void AdsHelper::hideBannerRect() {
-    banner.hideBannerRect();
-}
-void AdsHelper::hideBannerCollapse(bool isDestroy) {
-    banner.hideBannerCollapse(isDestroy);
-}
-void AdsHelper::hideRectNt() {
-    banner.hideRectNt();
-}
-void AdsHelper::loadNative(std::string placement, bool) {
-    banner.loadNative(std::move(placement));
-}
-void AdsHelper::loadNativeCl4NextShow(std::string placement) {
-    banner.loadNativeCl4NextShow(std::move(placement));
-}
-void AdsHelper::loadNative4NextShow(std::string placement) {
-    banner.loadNative4NextShow(std::move(placement));
-}
-void AdsHelper::hideNtCl() {
-    banner.hideNtCl();
-}
-void AdsHelper::loadRectNt(std::string placement) {
-    banner.loadRectNt(std::move(placement));
-}
-void AdsHelper::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy) {
-    banner.showRectNt(std::move(placement), pos, orien, width, height, dx, dy);
-}
-void AdsHelper::showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, AdCallBack cb, int dfShow) {
-    banner.showNative(std::move(placement), obAds, isRefresh, std::move(cb), dfShow);
-}
-void AdsHelper::onBannerLoadOk(int) {
-    banner.onBannerLoadOk();
-}
-void AdsHelper::onBannerLoadFail(int) {
-    banner.onBannerLoadFail();
-}
-void AdsHelper::hideOtherBanner(int typeAdsShow) {
-    banner.hideOtherBanner(typeAdsShow);
-}
-
-void AdsHelper::onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
-                         const std::string& mediation) {
-    if (auto* ads = Instance.tryGet()) ads->hub.onAdLoad(placement, adFormat, adUnitId, mediation);
-}
-void AdsHelper::onAdLoadResult(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
-                               const std::string& mediation, const std::string& adNetwork, bool loadResult) {
-    if (auto* ads = Instance.tryGet())
-        ads->hub.onAdLoadResult(placement, adFormat, adUnitId, mediation, adNetwork, loadResult, ads->isNtfullNewId);
-}
-void AdsHelper::onAdShowStart(const std::string& placement, const std::string& adFormat, const std::string& mediation,
-                              const std::string& adUnitId) {
-    if (auto* ads = Instance.tryGet()) ads->hub.onAdShowStart(placement, adFormat, mediation, adUnitId);
-}
-void AdsHelper::onAdShowEnd(const std::string& placement, const std::string& adFormat, const std::string& mediation,
-                            const std::string& adNetwork, const std::string& adUnitId, bool isShow,
-                            const std::string& resion) {
-    if (auto* ads = Instance.tryGet())
-        ads->hub.onAdShowEnd(placement, adFormat, mediation, adNetwork, adUnitId, isShow, resion, ads->isNtfullNewId);
-}
-void AdsHelper::onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
-                          const std::string& adNetwork, const std::string& adUnitId) {
-    TrackingHub::onAdClick(placement, adFormat, mediation, adNetwork, adUnitId);
-}
-void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
-                                const std::string& mediation, const std::string& adNetwork, float revalue,
-                                std::int64_t originMicro) {
-    TrackingHub::onAdImpresstion(placement, adUnitId, adFormat, mediation, adNetwork, revalue, originMicro);
 }
 
 } // namespace korvel

@@ -1,6 +1,7 @@
 #pragma once
 // The ad mediation object: every ad request of the game goes through it, by placement name. It is a facade: the
-// registry and gates live here, the rules, lists and each kind's flow in the small classes it owns.
+// registry and gates live here, the rules, lists and each kind's flow in the small classes it owns, and the flows
+// reach the rest only through its context.
 
 #include "platform/clients/Reachability.h"
 #include "platform/core/Event.h"
@@ -8,9 +9,11 @@
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
 #include "sdk/ads/core/AdsBase.h"
+#include "sdk/ads/core/AdsContext.h"
 #include "sdk/ads/core/AdsLists.h"
 #include "sdk/ads/core/BannerFlow.h"
 #include "sdk/ads/core/InterstitialFlow.h"
+#include "sdk/ads/core/NativeFlow.h"
 #include "sdk/ads/core/PlacementRules.h"
 #include "sdk/ads/core/RewardedFlow.h"
 #include "sdk/ads/core/SecondUnitFlow.h"
@@ -84,11 +87,7 @@ public:
     bool isQcThu = false;
     int useNativeCollapse = 1;
     int isNtclCloseWhenClick = 0;
-    int statuschekAdsFullCloseErr = 0, statuschekAdsFullOpenErr = 0, statuschekAdsGiftErr = 0;
-    int statuschekAdsFull2OpenErr = 0, statuschekAdsFull2CloseErr = 0;
-    bool isFullCallMissCB = true, isGiftCallMissCB = true;
-    int typeFullGift = 0;
-    std::string nameShowFullGift;
+    int statuschekAdsFullCloseErr = 0;
     float FbntFullECPMdefault = 0.8f;
     int FbntFullECPMCurr = 0;
     float FbntFullECPMAverage = 0;
@@ -98,15 +97,7 @@ public:
     std::optional<RegionWaitList> dicRegionWait4Campain;
     int cfStatusRemoveAdsInterval = 1;
     int countTryCheckRemoveInterval = 0;
-    int level4ApplovinFull = 0, level4ApplovinGift = 0;
-    int typeBn = -1, typeBnShowing = -1;
-    bool isShowBNAdsMob = false;
-    int stateMybanner = 0;
-    int typeNtFull2 = 0;
-    bool giftIsloadWhenErr = false;
-    int fullRwFlagCount = 0;
     int StatusShowiso = 0;
-    std::string imgBanner, actionBanner;
     // Declared and used by nothing.
     Handle<AdsBase> adsAdmobLower;
     AdCallBack _cbBNLoad, _cbBNShow;
@@ -114,12 +105,11 @@ public:
     bool isPauseAudio = false;
     int stepShowMyAdOpen = 10000;
 
-    /// The callbacks of the interstitial and rewarded request in progress.
-    AdCallBack _cbFullShow, _cbGiftShow;
-
     [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
     [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
     [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }
+    /// The rewarded watch mark of the show in progress.
+    [[nodiscard]] int statuschekAdsGiftErr() const { return m_context.fullScreen().statuschekAdsGiftErr; }
 
     // Interstitials.
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
@@ -245,13 +235,19 @@ public:
     /// Runs `action` after a real-time delay, only while this controller lives.
     void later(float seconds, std::function<void(AdsHelper&)> action);
 
+private:
+    /// What the flows reach of the controller; declared before them, which hold it.
+    AdsContext m_context{*this};
+
+public:
     // The parts of the facade.
     PlacementRules rules;
     AdsLists lists{*this};
-    InterstitialFlow full{*this};
-    SecondUnitFlow full2{*this};
-    RewardedFlow gift{*this};
-    BannerFlow banner{*this};
+    InterstitialFlow full{m_context};
+    SecondUnitFlow full2{m_context};
+    RewardedFlow gift{m_context};
+    BannerFlow banner{m_context};
+    NativeFlow native{m_context};
     TrackingHub hub;
 
     void onPause(bool paused) override;

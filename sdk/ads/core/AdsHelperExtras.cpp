@@ -108,8 +108,8 @@ void AdsHelper::initMyBanner() {
     if (charCount(stored) < 6) return;
     const auto parts = split(stored, ';');
     if (parts.size() != 2) return;
-    imgBanner = parts[0];
-    actionBanner = parts[1];
+    banner.imgBanner = parts[0];
+    banner.actionBanner = parts[1];
 }
 
 bool AdsHelper::isNoAdsTime() const {
@@ -183,18 +183,18 @@ void AdsHelper::checkRemoveAdsInterval() {
 }
 
 void AdsHelper::waitStatusAdsShowErr() {
-    if (statuschekAdsFullOpenErr == 1) {
-        statuschekAdsFullOpenErr = 0;
-        if (!isFullCallMissCB) {
-            isFullCallMissCB = true;
-            callBack(_cbFullShow, AD_State::AD_SHOW_MISS_CB);
+    if (m_context.fullScreen().statuschekAdsFullOpenErr == 1) {
+        m_context.fullScreen().statuschekAdsFullOpenErr = 0;
+        if (!m_context.fullScreen().isFullCallMissCB) {
+            m_context.fullScreen().isFullCallMissCB = true;
+            callBack(m_context.fullScreen()._cbFullShow, AD_State::AD_SHOW_MISS_CB);
         }
     }
-    if (statuschekAdsGiftErr == 1) {
-        statuschekAdsGiftErr = 0;
-        if (!isGiftCallMissCB) {
-            isGiftCallMissCB = true;
-            callBack(_cbGiftShow, AD_State::AD_SHOW_MISS_CB);
+    if (m_context.fullScreen().statuschekAdsGiftErr == 1) {
+        m_context.fullScreen().statuschekAdsGiftErr = 0;
+        if (!m_context.fullScreen().isGiftCallMissCB) {
+            m_context.fullScreen().isGiftCallMissCB = true;
+            callBack(m_context.fullScreen()._cbGiftShow, AD_State::AD_SHOW_MISS_CB);
         }
     }
 }

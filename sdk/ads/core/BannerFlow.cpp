@@ -37,20 +37,20 @@ int normalLevel() {
 } // namespace
 
 bool BannerFlow::gateClosed() const {
-    return m_ads.isDisableAds(0) || m_ads.isNoAdsTime();
+    return m_ctx.isDisableAds(0) || m_ctx.isNoAdsTime();
 }
 
 bool BannerFlow::thresholdsMet() const {
     const auto [sessions, played, session] = PlayTime::now();
-    return sessions >= m_ads.currConfig.bnSessionShow && played >= static_cast<float>(m_ads.currConfig.bnTimeStartShow);
+    return sessions >= m_ctx.config().bnSessionShow && played >= static_cast<float>(m_ctx.config().bnTimeStartShow);
 }
 
 void BannerFlow::hidePanel() const {
-    if (auto* panel = m_ads.ImgBgBanner.tryGet()) panel->setActive(false);
+    if (auto* panel = m_ctx.bannerPanel()) panel->setActive(false);
 }
 
 void BannerFlow::fitPanel(int width) const {
-    auto* panel = m_ads.ImgBgBanner.tryGet();
+    auto* panel = m_ctx.bannerPanel();
     if (!panel) return;
     const auto [screenWidth, screenHeight] = SdkUtil::ScreenOriginSize();
     // A screen of no size gives no fractions to fit the panel to.
@@ -68,7 +68,7 @@ void BannerFlow::fitPanel(int width) const {
 }
 
 void BannerFlow::beginWalk() {
-    auto& lists = m_ads.lists;
+    auto& lists = m_ctx.lists();
     if (lists.listStepShowBNCircle.empty() && lists.listStepShowBNRe.empty()) lists.initListBN();
     if (idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) idxBNShowCircle = 0;
     walk.begin(lists.listStepShowBNCircle, lists.listStepShowBNRe, 0);
@@ -77,7 +77,7 @@ void BannerFlow::beginWalk() {
 
 void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
                             int width, int maxH, float _dxCenter, int dfFlagShow, int lvShow) {
-    if (flagCollapse > 0 && m_ads.useNativeCollapse == 0) {
+    if (flagCollapse > 0 && m_ctx.useNativeCollapse() == 0) {
         showBannerCollapse(placement, location, orien, width, maxH, _dxCenter, dfFlagShow, lvShow);
         return;
     }
@@ -97,17 +97,17 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
         return;
     }
     int level = lvShow;
-    if (const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow)) {
+    if (const auto* rule = m_ctx.rule(placement, dfFlagShow)) {
         if (rule->flagShow <= 0) return;
         if (level < 0) level = normalLevel();
         if (level < rule->lvStart) return;
     }
     if (flagCollapse >= 1) {
-        const auto* rule = m_ads.getCfAdsPlacement(collapseName(placement), dfFlagShow);
+        const auto* rule = m_ctx.rule(collapseName(placement), dfFlagShow);
         if (level < 0) level = normalLevel();
         if (rule && (rule->flagShow < 1 || level < rule->lvStart))
             flagCollapse = 0;
-        else if (!(m_ads.currConfig.fullFlagFor2vscl & kCollapseBit))
+        else if (!(m_ctx.config().fullFlagFor2vscl & kCollapseBit))
             flagCollapse = 0;
     }
     if (SdkUtil::getAndroidBuildVersion() < PlayerPrefsBase::Instance().getInt("android_build_ver_show_bn", 0))
@@ -116,7 +116,7 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
     hidePanel();
     bnIsCl = false;
     beginWalk();
-    if (!m_ads.isInitSuc) {
+    if (!m_ctx.networksReady()) {
         isWaitShowBanner = true;
         return;
     }
@@ -125,7 +125,7 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
     statusShowBannerAfterCloseNtCl = 0;
     bool nativeCollapsible = false;
     if (flagCollapse >= 1)
-        if (auto* admob = m_ads.adsAdmobMy.tryGet())
+        if (auto* admob = m_ctx.admob())
             nativeCollapsible = admob->showNtCl(collapseName(placement), static_cast<int>(bnPos), width, _dxCenter,
                                                 flagCollapse != 2, nullptr);
     if (const auto* optimizer = AutoPerformanceOptimizer::Instance.tryGet(); optimizer && optimizer->devicesIsLowEnd())
@@ -144,14 +144,14 @@ void BannerFlow::startWatchdog() {
     if (isCallReloadBanner) return;
     isCallReloadBanner = true;
     tbnLoadOk = tbnLoadFail = AdsHelper::nowReal();
-    Handle<AdsHelper> self(&m_ads);
-    m_ads.invokeRepeating("reloadBanner", kWatchdogSeconds, kWatchdogSeconds, [self] {
+    Handle<AdsHelper> self = m_ctx.owner();
+    m_ctx.invokeRepeating("reloadBanner", kWatchdogSeconds, kWatchdogSeconds, [self] {
         if (auto* ads = AdsHelper::stillCurrent(self)) ads->banner.reloadBanner();
     });
 }
 
 void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
-    auto& lists = m_ads.lists;
+    auto& lists = m_ctx.lists();
     while (true) {
         const auto entry = walk.nextBanner(lists.listStepShowBNCircle, lists.listStepShowBNRe, idxBNShowCircle);
         AdsBase* adapter = entry ? entry->tryGet() : nullptr;
@@ -162,15 +162,15 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
         }
         startWatchdog();
         if (!adapter) continue;
-        if (m_ads.isShowBNAdsMob && adapter->adsType != 0) {
+        if (isShowBNAdsMob && adapter->adsType != 0) {
             // The AdMob-only switch: other networks are hidden and the walk moves on a moment later.
             adapter->hideBanner();
-            m_ads.later(0.001f, [placement, maxH](AdsHelper& ads) {
+            m_ctx.later(0.001f, [placement, maxH](AdsHelper& ads) {
                 if (ads.banner.isShowBanner) ads.banner.showBNCircle(placement, maxH);
             });
             return;
         }
-        Handle<AdsHelper> self(&m_ads);
+        Handle<AdsHelper> self = m_ctx.owner();
         AdCallBack cb = [self, placement, maxH](AD_State state) {
             auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
@@ -186,7 +186,7 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
             }
         };
         if (adapter->adsType == kNativeBannerAdapter) {
-            auto* admob = m_ads.adsAdmobMy.tryGet();
+            auto* admob = m_ctx.admob();
             if (!admob) continue;
             bnCurrShow = kNativeBannerShown;
             admob->showBnNt(placement, static_cast<int>(bnPos), bnWidth, maxH, cb, bnDxCenter);
@@ -201,12 +201,12 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
 void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float _dxCenter,
                             int dfFlagShow, int lvShow) {
     if (!thresholdsMet()) return;
-    if (isCollapse && m_ads.useNativeCollapse == 0)
+    if (isCollapse && m_ctx.useNativeCollapse() == 0)
         return loadBannerCollapse(placement, orien, width, _dxCenter, dfFlagShow, lvShow);
     placement = bannerName(placement);
     if (gateClosed()) return hidePanel();
-    m_ads.getCfAdsPlacement(placement, dfFlagShow);
-    auto& lists = m_ads.lists;
+    m_ctx.rule(placement, dfFlagShow);
+    auto& lists = m_ctx.lists();
     if (lists.listStepShowBNCircle.empty() && lists.listStepShowBNRe.empty()) lists.initListBN();
     if (idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) idxBNShowCircle = 0;
     walk.begin(lists.listStepShowBNCircle, lists.listStepShowBNRe, idxBNShowCircle);
@@ -215,7 +215,7 @@ void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool
 }
 
 void BannerFlow::loadBnCircle(const std::string& placement) {
-    auto& lists = m_ads.lists;
+    auto& lists = m_ctx.lists();
     while (true) {
         int cursor = walk.idx;
         const auto entry = walk.nextBanner(lists.listStepShowBNCircle, lists.listStepShowBNRe, cursor);
@@ -227,18 +227,18 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
         }
         AdsBase* adapter = entry->tryGet();
         if (!adapter) continue;
-        if (m_ads.isShowBNAdsMob && adapter->adsType != 0) {
+        if (isShowBNAdsMob && adapter->adsType != 0) {
             adapter->hideBanner();
-            m_ads.later(0.001f, [placement](AdsHelper& ads) { ads.banner.loadBnCircle(placement); });
+            m_ctx.later(0.001f, [placement](AdsHelper& ads) { ads.banner.loadBnCircle(placement); });
             return;
         }
-        Handle<AdsHelper> self(&m_ads);
+        Handle<AdsHelper> self = m_ctx.owner();
         AdCallBack cb = [self, placement](AD_State state) {
             if (auto* ads = AdsHelper::stillCurrent(self); ads && state == AD_State::AD_LOAD_FAIL)
                 ads->banner.loadBnCircle(placement);
         };
         if (adapter->adsType == kNativeBannerAdapter) {
-            auto* admob = m_ads.adsAdmobMy.tryGet();
+            auto* admob = m_ctx.admob();
             if (!admob) continue;
             admob->loadBnNt(placement, cb);
             return;
@@ -246,6 +246,22 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
         adapter->loadBanner(placement, cb);
         return;
     }
+}
+
+bool BannerFlow::collapsibleRefused(AdCfPlacement& rule, int level) {
+    if (level < rule.lvStart) return true;
+    if (level != rule.lv4countShow) {
+        rule.lv4countShow = level;
+        rule.countshow = 0;
+    } else if (rule.countshow > rule.maxShow) {
+        return true; // only past the count: a level gets maxShow + 1 collapsibles
+    }
+    if (SdkUtil::CurrentTimeMilis() / 1000 - rule.timeShow < rule.delTime) return true;
+    if (rule.apply_interval != 1) return false;
+    ++deltaloverCountCl;
+    // On purpose: a collapsible's range stops before its end level, where the interstitial's ranges include it.
+    const auto* range = firstRangeHolding(m_ctx.config().clListIntervalShow, level, RangeEnd::Exclusive);
+    return deltaloverCountCl < (range ? range->deltal4Show : 1);
 }
 
 bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
@@ -262,50 +278,29 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
     bnClDxCenter = dxCenter;
     bnMaxH = maxH;
     const auto plainFallback = [&] { showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1); };
-    auto* rule = m_ads.getCfAdsPlacement(name, dfFlagShow);
-    if (!rule || rule->flagShow == 0 || !(m_ads.currConfig.fullFlagFor2vscl & kCollapseBit)) {
+    auto* rule = m_ctx.rule(name, dfFlagShow);
+    if (!rule || rule->flagShow == 0 || !(m_ctx.config().fullFlagFor2vscl & kCollapseBit)) {
         hideBannerCollapse(false);
         plainFallback();
         return false;
     }
-    const int level = lvShow == -1 ? normalLevel() : lvShow;
-    bool refused = level < rule->lvStart;
-    if (!refused) {
-        if (level != rule->lv4countShow) {
-            rule->lv4countShow = level;
-            rule->countshow = 0;
-        } else if (rule->countshow > rule->maxShow) {
-            refused = true;
-        }
-    }
-    if (!refused && SdkUtil::CurrentTimeMilis() / 1000 - rule->timeShow < rule->delTime) refused = true;
-    if (!refused && rule->apply_interval == 1) {
-        ++deltaloverCountCl;
-        int n = 1;
-        for (const auto& range : m_ads.currConfig.clListIntervalShow)
-            if (range.startlevel <= level && level < range.endLevel) {
-                n = range.deltal4Show;
-                break;
-            }
-        refused = deltaloverCountCl < n;
-    }
-    if (refused) {
+    if (collapsibleRefused(*rule, lvShow == -1 ? normalLevel() : lvShow)) {
         plainFallback();
         return false;
     }
-    if (!m_ads.isInitSuc) {
+    if (!m_ctx.networksReady()) {
         isWaitShowCollapseBanner = true;
         return true;
     }
     isWaitShowCollapseBanner = false;
     bnIsCl = true;
-    auto* admob = m_ads.adsAdmobMy.tryGet();
+    auto* admob = m_ctx.admob();
     if (!admob) {
         plainFallback();
         return false;
     }
     auto failed = std::make_shared<bool>(false);
-    Handle<AdsHelper> self(&m_ads);
+    Handle<AdsHelper> self = m_ctx.owner();
     const bool shown =
         admob->showCollapseBanner(name, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
                                   [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
@@ -341,13 +336,13 @@ void BannerFlow::loadBannerCollapse(std::string placement, App_Open_ad_Orien /*o
                                     float /*dxCenter*/, int dfFlagShow, int lvShow) {
     placement = withPrefix(placement, "cl_");
     if (gateClosed()) return;
-    const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow);
-    if (!rule || !m_ads.isInitSuc || rule->flagShow < 1) return;
+    const auto* rule = m_ctx.rule(placement, dfFlagShow);
+    if (!rule || !m_ctx.networksReady() || rule->flagShow < 1) return;
     const int level = normalLevel();
     if (level < rule->lvStart) return;
     const int counted = lvShow == -1 ? level : lvShow;
     if (counted == rule->lv4countShow && rule->countshow > rule->maxShow) return;
-    auto* admob = m_ads.adsAdmobMy.tryGet();
+    auto* admob = m_ctx.admob();
     if (rule->typeAd != 0 || !admob) return;
     admob->loadCollapseBanner(placement, nullptr);
 }
@@ -356,7 +351,7 @@ void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, f
                                 float dyVertical, int dfFlagShow) {
     placement = withPrefix(placement, "rect_");
     if (gateClosed()) return;
-    const auto* rule = m_ads.getCfAdsPlacement(placement, dfFlagShow);
+    const auto* rule = m_ctx.rule(placement, dfFlagShow);
     if (!rule || rule->flagShow == 0) return;
     memPlacementRect = placement;
     bnRectPos = location;
@@ -365,7 +360,7 @@ void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, f
     bnRectDyVertical = dyVertical;
     rectMaxH = maxH;
     isWaitShowRectBanner = false;
-    if (auto* admob = m_ads.adsAdmobMy.tryGet())
+    if (auto* admob = m_ctx.admob())
         admob->showRectBanner(placement, static_cast<int>(bnRectPos), width, maxH, dxCenter, dyVertical, nullptr);
 }
 
@@ -373,9 +368,9 @@ void BannerFlow::hideBanner(int /*type*/, bool isOnlyBn) {
     hidePanel();
     isShowBanner = false;
     isWaitShowBanner = false;
-    for (const auto& [key, adapter] : m_ads.listAds)
+    for (const auto& [key, adapter] : m_ctx.registry())
         if (auto* live = adapter.tryGet()) live->hideBanner();
-    if (auto* admob = m_ads.adsAdmobMy.tryGet()) {
+    if (auto* admob = m_ctx.admob()) {
         admob->hideBnNt();
         if (!isOnlyBn) admob->hideNtCl();
     }
@@ -385,23 +380,23 @@ void BannerFlow::destroyBanner() {
     hidePanel();
     isShowBanner = false;
     isWaitShowBanner = false;
-    for (const auto& [key, adapter] : m_ads.listAds)
+    for (const auto& [key, adapter] : m_ctx.registry())
         if (auto* live = adapter.tryGet()) {
             live->hideBanner();
             live->destroyBanner();
         }
-    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->destroyBnNt();
+    if (auto* admob = m_ctx.admob()) admob->destroyBnNt();
 }
 
 void BannerFlow::hideOtherBanner(int typeAdsShow) {
-    for (const auto& [key, adapter] : m_ads.listAds)
+    for (const auto& [key, adapter] : m_ctx.registry())
         if (auto* live = adapter.tryGet(); live && live->adsType != typeAdsShow) live->hideBanner();
     if (typeAdsShow != kNativeBannerShown)
-        if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->hideBnNt();
+        if (auto* admob = m_ctx.admob()) admob->hideBnNt();
 }
 
 void BannerFlow::hideBannerCollapse(bool isDestroy) {
-    auto* admob = m_ads.adsAdmobMy.tryGet();
+    auto* admob = m_ctx.admob();
     if (!admob) return;
     if (isDestroy)
         admob->destroyCollapseBanner();
@@ -410,7 +405,7 @@ void BannerFlow::hideBannerCollapse(bool isDestroy) {
 }
 
 void BannerFlow::hideBannerRect() {
-    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->hideRectBanner();
+    if (auto* admob = m_ctx.admob()) admob->hideRectBanner();
 }
 
 void BannerFlow::onBannerLoadOk() {
@@ -466,94 +461,6 @@ void BannerFlow::replayAfterInit() {
         isWaitShowRectBanner = false;
         showBannerRect(memPlacementRect, bnRectPos, bnRectWidth, rectMaxH, bnRectDxCenter, bnRectDyVertical, 1);
     }
-}
-
-void BannerFlow::onNtClShown(const std::string& placement, bool firstCount) {
-    if (firstCount) ++ntclCountShowing;
-    if (isShowBanner) {
-        statusShowBannerAfterCloseNtCl = 1;
-        hideBanner(0, true);
-    }
-    onBnClCb(placement, AD_State::AD_SHOW);
-}
-
-void BannerFlow::onNtClShowFailed(const std::string& placement) {
-    onBnClCb(placement, AD_State::AD_SHOW_FAIL);
-}
-
-void BannerFlow::onBnClCb(const std::string& placement, AD_State sate) {
-    AdsHelper::CB4BnCl().raise(placement, sate);
-}
-
-void BannerFlow::onNtClClosed(const std::string& placement, int width, float dxCenter) {
-    --ntclCountShowing;
-    if (ntclCountShowing <= 0 && statusShowBannerAfterCloseNtCl == 1) {
-        ntclCountShowing = 0;
-        statusShowBannerAfterCloseNtCl = 0;
-        prebannerwhenCloseNtCl();
-        showBanner(memPlacementBn, bnPos, bnOrien, 0, width, bnMaxH, dxCenter, 1, -1);
-    }
-    onBnClCb(placement, AD_State::AD_CLOSE);
-}
-
-void BannerFlow::prebannerwhenCloseNtCl() {
-    if (!isPreBannerWhenCloseNtCl) return;
-    isPreBannerWhenCloseNtCl = false;
-    const int size = static_cast<int>(m_ads.lists.listStepShowBNCircle.size());
-    if (size == 0)
-        idxBNShowCircle = 0;
-    else
-        idxBNShowCircle = idxBNShowCircle == 0 ? size - 1 : idxBNShowCircle - 1;
-}
-
-void BannerFlow::loadNativeCl4NextShow(std::string placement) {
-    placement = withPrefix(replaceAll(placement, "bn_", "cl_"), "cl_");
-    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->loadNtCl(placement, nullptr);
-}
-
-void BannerFlow::hideNtCl() {
-    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->hideNtCl();
-}
-
-void BannerFlow::loadRectNt(std::string placement) {
-    placement = withPrefix(placement, "rectnt_");
-    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(3)) return;
-    if (m_ads.getCfAdsPlacement(placement, 1)->flagShow == 0) return;
-    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->loadRectNt(placement, nullptr);
-}
-
-void BannerFlow::showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy) {
-    placement = withPrefix(placement, "rectnt_");
-    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(3)) return;
-    if (m_ads.getCfAdsPlacement(placement, 1)->flagShow == 0) return;
-    if (auto* admob = m_ads.adsAdmobMy.tryGet())
-        admob->showRectNt(placement, pos, orien, width, height, dx, dy, nullptr);
-}
-
-void BannerFlow::hideRectNt() {
-    if (auto* admob = m_ads.adsAdmobMy.tryGet()) admob->hideRectNt();
-}
-
-void BannerFlow::showNative(std::string placement, AdsNativeObject* obAds, bool /*isRefresh*/, AdCallBack /*cb*/,
-                            int dfShow) {
-    placement = withPrefix(placement, "nt_");
-    const auto* rule = m_ads.getCfAdsPlacement(placement, dfShow);
-    if (!rule || rule->flagShow != 0) {
-        if (m_ads.lists.listStepShowNative.empty()) m_ads.lists.initListNative();
-        isShowNatie = true;
-        return;
-    }
-    if (obAds) obAds->object().setActive(false);
-}
-
-void BannerFlow::loadNative4NextShow(std::string placement) {
-    loadNative(placement + "_more");
-}
-
-void BannerFlow::loadNative(std::string placement) {
-    placement = withPrefix(placement, "nt_");
-    if (m_ads.lists.listStepShowNative.empty()) m_ads.lists.initListNative();
-    isShowNatie = true;
 }
 
 } // namespace korvel

@@ -1,7 +1,7 @@
 #pragma once
 // The banner side of the mediation: plain banners over the banner rotation and fallback lists, AdMob's collapsible,
-// rectangle and native banners, the native collapsible and its hand-over back to the plain banner, and the watchdog
-// that re-requests a first banner that keeps failing.
+// rectangle and native banners, the native collapsible's hand-over back to the plain banner, and the watchdog that
+// re-requests a first banner that keeps failing.
 
 #include "sdk/ads/core/AdTypes.h"
 #include "sdk/ads/core/Waterfall.h"
@@ -11,15 +11,14 @@
 
 namespace korvel {
 
-class AdsHelper;
-class AdsNativeObject;
+class AdsContext;
 
 class BannerFlow {
 public:
     static constexpr float kThresholdRetrySeconds = 5.0f;
     static constexpr float kWatchdogSeconds = 20.0f;
 
-    explicit BannerFlow(AdsHelper& ads) : m_ads(ads) {}
+    explicit BannerFlow(AdsContext& context) : m_ctx(context) {}
 
     bool isShowBanner = false;
     std::string memPlacementBn, memPlacementCl, memPlacementRect;
@@ -45,7 +44,13 @@ public:
     int ntclCountShowing = 0;
     int statusShowBannerAfterCloseNtCl = 0;
     bool isPreBannerWhenCloseNtCl = false;
-    bool isShowNatie = false;
+    /// Banners of the other networks go through AdMob's own first; nothing in this system turns it on.
+    bool isShowBNAdsMob = false;
+    /// The image and action of the house banner, from its stored setting.
+    std::string imgBanner, actionBanner;
+    // Kept with the banner's state; nothing reads or sets them.
+    int typeBn = -1, typeBnShowing = -1;
+    int stateMybanner = 0;
 
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse, int width,
                     int maxH, float _dxCenter, int dfFlagShow, int lvShow);
@@ -70,33 +75,26 @@ public:
     void stepThreshold(float scaledDelta);
     void replayAfterInit();
 
-    // Native collapsible, rectangle native and layout natives.
     /// The AdMob adapter's reports of the native collapsible.
     void onNtClShown(const std::string& placement, bool firstCount);
     void onNtClShowFailed(const std::string& placement);
     void onBnClCb(const std::string& placement, AD_State sate);
     void onNtClClosed(const std::string& placement, int width, float dxCenter);
     void prebannerwhenCloseNtCl();
-    void loadNativeCl4NextShow(std::string placement);
-    void hideNtCl();
-    void loadRectNt(std::string placement);
-    void showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy);
-    void hideRectNt();
-    void showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, AdCallBack cb, int dfShow);
-    void loadNative(std::string placement);
-    void loadNative4NextShow(std::string placement);
 
 private:
     void showBNCircle(const std::string& placement, int maxH);
     void loadBnCircle(const std::string& placement);
     void beginWalk();
     [[nodiscard]] bool thresholdsMet() const;
+    /// The collapsible's pacing by the rule: its start level, its count on this level, its delay and the interval.
+    bool collapsibleRefused(AdCfPlacement& rule, int level);
     [[nodiscard]] bool gateClosed() const;
     void hidePanel() const;
     void fitPanel(int width) const;
     void startWatchdog();
 
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
 };
 
 } // namespace korvel

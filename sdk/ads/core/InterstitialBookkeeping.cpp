@@ -47,21 +47,21 @@ void logd(const std::string& line) {
 
 void InterstitialFlow::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull,
                                       bool isFullImgReTime) {
-    m_ads.isShowFulled = true;
-    m_ads.setIsAdsShowing(true);
-    m_ads.typeFullGift = 0;
-    m_ads.showTransFullGift();
+    m_ctx.markInterstitialShown();
+    m_ctx.setAdsShowing(true);
+    m_ctx.fullScreen().typeFullGift = 0;
+    m_ctx.showTransFullGift();
     const std::int64_t now = AdsHelper::nowReal();
     if (isSetTimeFull) {
         tFullImgShow = now;
         if (!isFullImgReTime) tFullShow = now;
-        m_ads.tShowAdsCheckContinue = now;
+        m_ctx.setLastShowStart(now);
     }
     if (isWaitAd)
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->showWait4ShowFull();
     if (isShoww2) {
         tFullImgShow = now;
-        m_ads.full2.tFull2Show = now;
+        m_ctx.secondUnit().tFull2Show = now;
         FIRhelper::logEvent("show_ads_full2");
         if (const auto name = secondShowEvent(typeShow); !name.empty()) FIRhelper::logEvent(name);
         return;
@@ -74,7 +74,7 @@ void InterstitialFlow::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow
 
 void InterstitialFlow::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
                                             bool isfullImgrebytime) {
-    if (auto* backdrop = m_ads.bgFullGift.tryGet()) backdrop->setActive(false);
+    if (auto* backdrop = m_ctx.backdrop()) backdrop->setActive(false);
     const std::int64_t now = AdsHelper::nowReal();
     if (isFull) {
         if (isSetTimeFull) {
@@ -82,24 +82,24 @@ void InterstitialFlow::onclickCloseFullGift(bool isCallCb, bool isFull, bool isF
             if (!isfullImgrebytime) tFullShow = now;
             if (isFull2) {
                 tFullShow = now;
-                m_ads.full2.tFull2Show = now;
+                m_ctx.secondUnit().tFull2Show = now;
             }
         }
     } else {
-        m_ads.gift.tGiftShow = now;
-        if (isFull2) m_ads.full2.tFull2Show = now;
+        m_ctx.rewarded().tGiftShow = now;
+        if (isFull2) m_ctx.secondUnit().tFull2Show = now;
     }
     if (!isCallCb) return;
-    logd(fmt::format("ads full helper onclickCloseFullGift typeFullGift={}", m_ads.typeFullGift));
-    m_ads.setIsAdsShowing(false);
-    if (m_ads.typeFullGift != 0) {
-        m_ads.isGiftCallMissCB = true;
-        m_ads.statuschekAdsGiftErr = 0;
-        callBack(m_ads._cbGiftShow, AD_State::AD_SHOW_FAIL);
+    logd(fmt::format("ads full helper onclickCloseFullGift typeFullGift={}", m_ctx.fullScreen().typeFullGift));
+    m_ctx.setAdsShowing(false);
+    if (m_ctx.fullScreen().typeFullGift != 0) {
+        m_ctx.fullScreen().isGiftCallMissCB = true;
+        m_ctx.fullScreen().statuschekAdsGiftErr = 0;
+        callBack(m_ctx.fullScreen()._cbGiftShow, AD_State::AD_SHOW_FAIL);
     } else {
-        m_ads.isFullCallMissCB = true;
+        m_ctx.fullScreen().isFullCallMissCB = true;
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
-        callBack(m_ads._cbFullShow, AD_State::AD_SHOW_FAIL);
+        callBack(m_ctx.fullScreen()._cbFullShow, AD_State::AD_SHOW_FAIL);
     }
 }
 
@@ -109,10 +109,10 @@ void InterstitialFlow::setTimeShowFull() {
 
 void InterstitialFlow::waitCheckCbFullErr() {
     logd("ads full helper waitCheckCbFullErr 0");
-    if (m_ads.isFullCallMissCB) return;
+    if (m_ctx.fullScreen().isFullCallMissCB) return;
     logd("ads full helper waitCheckCbFullErr: AD_SHOW_MISS_CB");
-    m_ads.isFullCallMissCB = true;
-    callBack(m_ads._cbFullShow, AD_State::AD_SHOW_MISS_CB);
+    m_ctx.fullScreen().isFullCallMissCB = true;
+    callBack(m_ctx.fullScreen()._cbFullShow, AD_State::AD_SHOW_MISS_CB);
 }
 
 void InterstitialFlow::logCountTotal() {

@@ -37,20 +37,20 @@ bool loadedFor(AdsBase& adapter, int id, const std::string& placement, int fullN
 } // namespace
 
 int InterstitialFlow::intervalThreshold(int level) const {
-    for (const auto& entry : m_ads.currConfig.fullListIntervalShow)
-        if (entry.startlevel <= level && level <= entry.endLevel) return entry.deltal4Show;
-    return m_ads.currConfig.fullDefaultNumover;
+    // Inclusive on purpose: an interstitial range holds its end level, where a collapsible's range stops before it.
+    const auto* range = firstRangeHolding(m_ctx.config().fullListIntervalShow, level, RangeEnd::Inclusive);
+    return range ? range->deltal4Show : m_ctx.config().fullDefaultNumover;
 }
 
 bool InterstitialFlow::testAdVariant() const {
     const auto* analytics = FIRhelper::Instance.tryGet();
     const int skip = analytics ? analytics->isAdSkip : 0;
-    return m_ads.isQcThu && skip != kSkipCode && (m_ads.isApplyLogicSkip == 1 || m_ads.isApplyLogicSkip == 3);
+    return m_ctx.testAdServed() && skip != kSkipCode && (m_ctx.logicSkip() == 1 || m_ctx.logicSkip() == 3);
 }
 
 void InterstitialFlow::preloadNative(const std::string& placement) const {
-    if (auto* admob = m_ads.adsAdmobMy.tryGet()) {
-        if (m_ads.currConfig.fullNtIsIc == 1)
+    if (auto* admob = m_ctx.admob()) {
+        if (m_ctx.config().fullNtIsIc == 1)
             admob->loadNativeIcFull(placement, nullptr);
         else
             admob->loadNativeFull(placement, nullptr);
@@ -60,10 +60,10 @@ void InterstitialFlow::preloadNative(const std::string& placement) const {
 void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg,
                                          bool ischecknumover, AdCallBack cb) {
     placement = withPrefix(placement, "full_");
-    auto& config = m_ads.currConfig;
-    if (!m_ads.isinitCall) return logd("ads full " + placement + " helper loadFull4ThisTurn ad not init");
+    auto& config = m_ctx.config();
+    if (!m_ctx.initCalled()) return logd("ads full " + placement + " helper loadFull4ThisTurn ad not init");
     _cbFullLoad = nullptr;
-    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(1)) {
+    if (m_ctx.isNoAdsTime() || m_ctx.isDisableAds(1)) {
         logd("ads full " + placement + " helper loadFull4ThisTurn is removee ads");
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
@@ -79,39 +79,39 @@ void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, i
             level, config.fullLevelStart, played + 30, config.fullTimeStart, sessions, config.fullSessionStart));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
-    if (m_ads.countFullShowOfDay <= 0) {
+    if (m_ctx.fullShowsLeft() <= 0) {
         logd("ads full " + placement +
              " helper loadFull4ThisTurn over num show of day, to=" + std::to_string(config.fullTotalOfday));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
     logd("ads full " + placement + " helper loadFull4ThisTurn load");
     _cbFullLoad = cb;
-    if (config.fullStepShowCircle.empty() && config.fullStepShowRe.empty()) m_ads.lists.initListFull();
+    if (config.fullStepShowCircle.empty() && config.fullStepShowRe.empty()) m_ctx.lists().initListFull();
     if (idxFullShowCircle >= static_cast<int>(config.fullStepShowCircle.size())) idxFullShowCircle = 0;
     load.begin(config.fullStepShowCircle, config.fullStepShowRe, idxFullShowCircle);
 
     bool imagePreload = false;
-    if ((typeImg & 1) && m_ads.adsAdmobMy) {
+    if ((typeImg & 1) && m_ctx.admob()) {
         preloadNative(placement);
         imagePreload = true;
     }
-    if (((typeImg & 2) || isSplash) && m_ads.adsAdmobMyLower) {
-        m_ads.adsAdmobMyLower->loadFull(placement, nullptr);
+    if (((typeImg & 2) || isSplash) && m_ctx.admobLower()) {
+        m_ctx.admobLower()->loadFull(placement, nullptr);
         imagePreload = true;
     }
     if (typeImg > 0) return;
-    const int v = m_ads.isNewlogFirtOpen;
+    const int v = m_ctx.firstOpenLogic();
     const int m = v % 20;
     const bool splashMode = m == 1 || m == 2 || (m >= 8 && m <= 19);
     if (placement != kSplashPlacement || splashMode) {
         loadFullCircle(placement, isSplash, level);
-        m_ads.full2.checkLoadLogicFullRw(placement);
+        m_ctx.secondUnit().checkLoadLogicFullRw(placement);
     }
     bool secondPreload = false;
     const bool vWalks = v == 1 || v == 2 || (v >= 8 && v <= 19);
     if (level >= config.full2LevelStart && (config.full2TypeShow == 1 || config.full2TypeShow == 3) &&
         (placement != kSplashPlacement || vWalks)) {
-        m_ads.full2.loadFull2(placement, level, nullptr);
+        m_ctx.secondUnit().loadFull2(placement, level, nullptr);
         secondPreload = true;
     }
     if ((!imagePreload && !secondPreload) || (placement == kSplashPlacement && (v == 4 || v == 24)))
@@ -119,10 +119,10 @@ void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, i
 }
 
 void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplash, int lv) {
-    Handle<AdsHelper> self(&m_ads);
+    Handle<AdsHelper> self = m_ctx.owner();
     while (true) {
         logd("ads full " + placement + " helper loadFullCircle idx=" + std::to_string(load.idx));
-        const auto& config = m_ads.currConfig;
+        const auto& config = m_ctx.config();
         const StepLevelShowfull* slvf = config.GetStepLevelShowfull(lv);
         const bool levelLists = slvf && !slvf->fullStepShowCircle.empty();
         const auto& rotation = levelLists ? slvf->fullStepShowCircle : config.fullStepShowCircle;
@@ -138,7 +138,7 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
         if (!id) {
             return callOnce(_cbFullLoad, AD_State::AD_LOAD_FAIL);
         }
-        AdsBase* adapter = m_ads.getAdsFromId(*id);
+        AdsBase* adapter = m_ctx.adapter(*id);
         if (!adapter) continue;
         AdCallBack next = [self, placement, isSplash, lv](AD_State state) {
             auto* ads = AdsHelper::stillCurrent(self);
@@ -168,10 +168,10 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
 
 bool InterstitialFlow::isFull4Show(std::string placement, bool isAll) {
     placement = withPrefix(placement, "full_");
-    const auto& config = m_ads.currConfig;
+    const auto& config = m_ctx.config();
     const auto scan = [&](const std::vector<int>& list, bool main) {
         for (const int id : list) {
-            AdsBase* adapter = m_ads.getAdsFromId(id);
+            AdsBase* adapter = m_ctx.adapter(id);
             if (!adapter || !loadedFor(*adapter, id, placement, config.fullNtIsIc)) continue;
             const bool icon = id == 20 && config.fullNtIsIc == 1;
             const char* where = !isNativeReadyId(id) ? (main ? "main" : "re")
@@ -187,77 +187,75 @@ bool InterstitialFlow::isFull4Show(std::string placement, bool isAll) {
     return scan(config.fullStepShowRe, false);
 }
 
-int InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime) {
+InterstitialFlow::FullCheck InterstitialFlow::checkShowFull(const std::string& placement, bool isSplash, int level,
+                                                            bool isCheckDeltaTime) {
     const std::int64_t now = AdsHelper::nowReal();
-    const auto& config = m_ads.currConfig;
-    if (isSplash) return now - tFullShow > kSplashGapMillis ? 1 : 0;
+    const auto& config = m_ctx.config();
+    if (isSplash) return now - tFullShow > kSplashGapMillis ? FullCheck::Due : FullCheck::NotYet;
     const auto [sessions, played, session] = PlayTime::now();
     if (sessions < config.fullSessionStart || level < config.fullLevelStart ||
         played < static_cast<float>(config.fullTimeStart)) {
         logd(fmt::format("ads full {} helper checkShowFull lvstart: curr={} lvs={} dtstart={} dtcf={} ss={} cfss={}",
                          placement, level, config.fullLevelStart, played, config.fullTimeStart, sessions,
                          config.fullSessionStart));
-        return 0;
+        return FullCheck::NotYet;
     }
-    if (m_ads.countFullShowOfDay <= 0) {
+    if (m_ctx.fullShowsLeft() <= 0) {
         logd("ads full " + placement +
              " helper checkShowFull over num show of day, to=" + std::to_string(config.fullTotalOfday));
-        return -1;
+        return FullCheck::CapReached;
     }
-    if (!isCheckDeltaTime) return 1;
-    std::int64_t interval = m_ads.fullDeltalTimeCurr;
+    if (!isCheckDeltaTime) return FullCheck::Due;
+    std::int64_t interval = m_ctx.fullSpacing();
     if (const auto* day = config.getDayImpact(); day && day->deltaTime > 1000) {
         logd(fmt::format("ads full {} helper checkShowFull apply day active cf dtshow={}", placement, day->deltaTime));
         interval = day->deltaTime;
-        if (interval > 99'999'999) return -1;
+        if (interval > 99'999'999) return FullCheck::CapReached;
     }
-    if (now - tFullShow >= interval) return 1;
+    if (now - tFullShow >= interval) return FullCheck::Due;
     logd("ads full " + placement + " helper checkShowFull + d:" + std::to_string(interval) +
          " dt:" + std::to_string(now - tFullShow));
-    return now - tFullImgShow >= config.fullImgDeltatime ? 3 : 2;
+    return now - tFullImgShow >= config.fullImgDeltatime ? FullCheck::ImageDue : FullCheck::TooSoon;
 }
 
 bool InterstitialFlow::checkFullWillShow(std::string placement, bool isSplash, int level, bool isShowOnPlaying,
                                          bool ischecknumover) {
     placement = withPrefix(placement, "full_");
-    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(1)) {
+    if (m_ctx.isNoAdsTime() || m_ctx.isDisableAds(1)) {
         logd("ads full " + placement + " helper checkFullWillShow is removed ads");
         return false;
     }
-    if (isShowOnPlaying && m_ads.currConfig.fullShowPlaying != 1) {
+    if (isShowOnPlaying && m_ctx.config().fullShowPlaying != 1) {
         logd("ads full " + placement + " helper checkFullWillShow return when not allow show on playing");
         return false;
     }
-    if (m_ads.count4AdShowing > 0) {
-        if (AdsHelper::nowReal() - m_ads.tShowAdsCheckContinue < ShowingGate::kBusyMillis) {
+    if (m_ctx.adsShowing() > 0) {
+        if (AdsHelper::nowReal() - m_ctx.lastShowStart() < ShowingGate::kBusyMillis) {
             logd("ads full " + placement + " helper checkFullWillShow is ads showing");
             return false;
         }
         logd("ads full " + placement +
              " helper checkFullWillShow isAdsShowing and overtime -> reset isAdsShowing=false");
-        m_ads.setIsAdsShowing(false);
+        m_ctx.setAdsShowing(false);
     }
     if (ischecknumover && !isSplash) {
         const int threshold = intervalThreshold(level);
-        for (const auto& entry : m_ads.currConfig.fullListIntervalShow)
-            if (entry.startlevel <= level && level <= entry.endLevel) {
-                logd("ads full " + placement +
-                     " helper checkFullWillShow cf interval start= " + std::to_string(entry.startlevel) +
-                     "; end = " + std::to_string(entry.endLevel) + ", num=" + std::to_string(entry.deltal4Show));
-                break;
-            }
+        if (const auto* range = firstRangeHolding(m_ctx.config().fullListIntervalShow, level, RangeEnd::Inclusive))
+            logd("ads full " + placement +
+                 " helper checkFullWillShow cf interval start= " + std::to_string(range->startlevel) +
+                 "; end = " + std::to_string(range->endLevel) + ", num=" + std::to_string(range->deltal4Show));
         logd(fmt::format("ads full {} helper checkFullWillShow count4ShowFull={}; numOverShowFull={}", placement,
                          deltaloverCountFull + 1, threshold));
         if (deltaloverCountFull + 1 < threshold) return false;
     }
-    const int r = checkShowFull(placement, isSplash, level, true);
-    if (r == 1 || r == 3) return isFull4Show(placement, true);
-    logd(fmt::format("ads full {} helper checkFullWillShow checkShowFull={}", placement, r));
+    const FullCheck check = checkShowFull(placement, isSplash, level, true);
+    if (check == FullCheck::Due || check == FullCheck::ImageDue) return isFull4Show(placement, true);
+    logd(fmt::format("ads full {} helper checkFullWillShow checkShowFull={}", placement, static_cast<int>(check)));
     return false;
 }
 
 std::string InterstitialFlow::fullWillShow(const std::string& placement, const StepLevelShowfull* slvf) {
-    const auto& config = m_ads.currConfig;
+    const auto& config = m_ctx.config();
     const bool levelLists = slvf && !slvf->fullStepShowCircle.empty();
     const auto& rotation = levelLists ? slvf->fullStepShowCircle : config.fullStepShowCircle;
     const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
@@ -265,7 +263,7 @@ std::string InterstitialFlow::fullWillShow(const std::string& placement, const S
     // remembers the range, so an image-list show that skips that walk still leaves the index at the head.
     if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) idxFullShowCircle = 0;
     for (const int id : showOrder(rotation, idxFullShowCircle, fallback)) {
-        AdsBase* adapter = m_ads.getAdsFromId(id);
+        AdsBase* adapter = m_ctx.adapter(id);
         if (!adapter || !loadedFor(*adapter, id, placement, config.fullNtIsIc)) continue;
         if (id == 20) return "";
         if (id == 60) return "max";
@@ -276,11 +274,11 @@ std::string InterstitialFlow::fullWillShow(const std::string& placement, const S
 }
 
 bool InterstitialFlow::hasFullLoaded(const std::string& placement, bool incluseImg) {
-    const auto& config = m_ads.currConfig;
+    const auto& config = m_ctx.config();
     for (const auto* list : {&config.fullStepShowCircle, &config.fullStepShowRe}) {
         for (const int id : *list) {
             if (id == 10 && !incluseImg) continue;
-            AdsBase* adapter = m_ads.getAdsFromId(id);
+            AdsBase* adapter = m_ctx.adapter(id);
             if (adapter && loadedFor(*adapter, id, placement, config.fullNtIsIc)) return true;
         }
     }

@@ -13,7 +13,7 @@
 namespace korvel {
 
 class AdsBase;
-class AdsHelper;
+class AdsContext;
 struct StepLevelShowfull;
 
 class InterstitialFlow {
@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view kSplashPlacement = "full_splash";
     static constexpr std::string_view kResumePlacement = "full_resume";
 
-    explicit InterstitialFlow(AdsHelper& ads) : m_ads(ads) {}
+    explicit InterstitialFlow(AdsContext& context) : m_ctx(context) {}
 
     int deltaloverCountFull = 100;
     int fullMemLv4CountLose = -1;
@@ -37,11 +37,22 @@ public:
     int fullRwNumTotal = 0, fullRwNumSession = 0;
     std::int64_t fullRwTimeShow = 0;
     ShowRequestPtr current;
+    // Kept with the interstitial's state; nothing sets them.
+    int level4ApplovinFull = 0;
+    int fullRwFlagCount = 0;
 
     void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                            AdCallBack cb);
     bool isFull4Show(std::string placement, bool isAll);
-    int checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime);
+    /// What the level, session, daily cap and spacing rules allow for an interstitial now; logs show the number.
+    enum class FullCheck : int {
+        CapReached = -1, ///< today's shows are used up, or an active-day spacing keeps them off
+        NotYet = 0,      ///< the level, session or play time has not reached the start
+        Due = 1,         ///< may show
+        TooSoon = 2,     ///< the spacing since the last show has not passed, nor that of the image ads
+        ImageDue = 3,    ///< too soon for an interstitial, but an image ad may stand in
+    };
+    FullCheck checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime);
     bool checkFullWillShow(std::string placement, bool isSplash, int level, bool isShowOnPlaying, bool ischecknumover);
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
                   bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime,
@@ -63,6 +74,12 @@ public:
 
 private:
     void loadFullCircle(const std::string& placement, bool isSplash, int lv);
+    // The steps of showFull: the gates, the request counter, the lose counter, the start and its second unit.
+    bool passesShowGates(const std::string& placement, int typeShowOnPlaying, bool& releasedAtGate);
+    bool passesInterval(const std::string& placement, int level);
+    bool passesLoseCount(const std::string& placement, int level, int countLose);
+    bool startShow(const ShowRequestPtr& request, int level, int typeShowImg, bool releasedAtGate);
+    void startSecondUnitWith(const ShowRequestPtr& request);
     int intervalThreshold(int level) const;
     bool showFullCircle(const ShowRequestPtr& request, int typeShowImg, const StepLevelShowfull* slvf,
                         bool isDelayShow);
@@ -73,7 +90,7 @@ private:
     void countRewardedAsInterstitial();
     void preloadNative(const std::string& placement) const;
 
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
 };
 
 } // namespace korvel

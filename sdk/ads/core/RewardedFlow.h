@@ -11,13 +11,13 @@
 
 namespace korvel {
 
-class AdsHelper;
+class AdsContext;
 
 class RewardedFlow {
 public:
     static constexpr float kMissedCallbackSeconds = 3.0f;
 
-    explicit RewardedFlow(AdsHelper& ads) : m_ads(ads) {}
+    explicit RewardedFlow(AdsContext& context) : m_ctx(context) {}
 
     std::int64_t tGiftShow = 0;
     WalkCursor load; // idxGiftLoad, stepGiftLoad, countGiftLoad
@@ -26,6 +26,9 @@ public:
     int levelCurr4Gift = 0;
     bool isFirstShowGift = true;
     ShowRequestPtr current;
+    // Kept with the rewarded state; nothing sets them.
+    int level4ApplovinGift = 0;
+    bool giftIsloadWhenErr = false;
 
     void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
     int checkShowGift();
@@ -44,7 +47,7 @@ private:
     AdCallBack attemptCallback(const ShowRequestPtr& request, int adsType, bool high);
     void onAttemptState(const ShowRequestPtr& request, int adsType, bool high, AD_State state);
 
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
 };
 
 } // namespace korvel

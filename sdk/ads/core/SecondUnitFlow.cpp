@@ -38,7 +38,7 @@ std::string SecondUnitFlow::secondName(const std::string& placement) {
 }
 
 int SecondUnitFlow::checkShowFull2(const std::string& placement, int level, bool is4Load) {
-    const auto& config = m_ads.currConfig;
+    const auto& config = m_ctx.config();
     if (is4Load) level = saturatingAdd(level, 1);
     if ((config.fullFlagFor2vscl & 3) == 0) {
         logd(fmt::format("ads full {} helper checkShowFull2 not meet fullFlagFor2vscl={}", placement,
@@ -52,10 +52,10 @@ int SecondUnitFlow::checkShowFull2(const std::string& placement, int level, bool
         diagnostic(fmt::format("check_full_2_f32_{}_{}", config.full2LevelStart, level));
         return 0;
     }
-    if (m_ads.countFullShowOfDay <= 0) {
+    if (m_ctx.fullShowsLeft() <= 0) {
         logd("ads full " + placement +
              " helper checkShowFull2 over num show of day, to=" + std::to_string(config.fullTotalOfday));
-        diagnostic(fmt::format("check_full_2_f33_{}_{}", m_ads.countFullShowOfDay, config.fullTotalOfday));
+        diagnostic(fmt::format("check_full_2_f33_{}_{}", m_ctx.fullShowsLeft(), config.fullTotalOfday));
         return -1;
     }
     const int count = PlayerPrefsBase::Instance().getInt("count_full_4_point", 0);
@@ -86,8 +86,8 @@ int SecondUnitFlow::checkShowFull2(const std::string& placement, int level, bool
 
 void SecondUnitFlow::loadFull2(std::string placement, int level, AdCallBack cb) {
     placement = secondName(placement);
-    auto& config = m_ads.currConfig;
-    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(1)) {
+    auto& config = m_ctx.config();
+    if (m_ctx.isNoAdsTime() || m_ctx.isDisableAds(1)) {
         logd("ads full " + placement + " helper loadFull2 is removee ads");
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
@@ -95,7 +95,7 @@ void SecondUnitFlow::loadFull2(std::string placement, int level, AdCallBack cb) 
         logd(fmt::format("ads full {} helper loadFull2 is not pass level lvcf={}", placement, config.full2LevelStart));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
-    if (m_ads.countFullShowOfDay <= 0) {
+    if (m_ctx.fullShowsLeft() <= 0) {
         logd("ads full " + placement +
              " helper loadFull2 over num show of day, to=" + std::to_string(config.fullTotalOfday));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
@@ -105,7 +105,7 @@ void SecondUnitFlow::loadFull2(std::string placement, int level, AdCallBack cb) 
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
     logd("ads full " + placement + " helper loadFull2 load");
-    if (config.full2StepShowCircle.empty()) m_ads.lists.initListFull2();
+    if (config.full2StepShowCircle.empty()) m_ctx.lists().initListFull2();
     if (idxFull2ShowCircle >= static_cast<int>(config.full2StepShowCircle.size())) idxFull2ShowCircle = 0;
     if (config.full2StepShowCircle.empty()) return callBack(cb, AD_State::AD_LOAD_FAIL);
     load = {idxFull2ShowCircle, 0, static_cast<int>(config.full2StepShowCircle.size())};
@@ -113,14 +113,14 @@ void SecondUnitFlow::loadFull2(std::string placement, int level, AdCallBack cb) 
 }
 
 void SecondUnitFlow::loadFull2Circle(const std::string& placement, AdCallBack cb) {
-    Handle<AdsHelper> self(&m_ads);
-    const auto& config = m_ads.currConfig;
+    Handle<AdsHelper> self = m_ctx.owner();
+    const auto& config = m_ctx.config();
     while (true) {
         logd(fmt::format("ads full {} helper loadFull2Circle step2load={} idx={}, countLoad={}", placement, load.step,
                          load.idx, load.count));
         const auto id = load.next(config.full2StepShowCircle, config.full2StepShowRe);
         if (!id) return callBack(cb, AD_State::AD_LOAD_FAIL);
-        AdsBase* adapter = m_ads.getAdsFromId(*id);
+        AdsBase* adapter = m_ctx.adapter(*id);
         const bool admobOnly = *id == 20 || *id == 21;
         const bool known = *id == 10 || *id == 20 || *id == 21 || *id == 60 || *id == 61 || *id == 70 || *id == 71;
         if (!adapter || !known || (admobOnly && adapter->adsType != AdsHelper::kAdmobMy)) continue;
@@ -143,20 +143,20 @@ void SecondUnitFlow::loadFull2Circle(const std::string& placement, AdCallBack cb
 }
 
 std::string SecondUnitFlow::full2WillShow(const std::string& placement, int lv) {
-    if (checkShowFull2(placement, lv, false) != 1 || !m_ads.adsAdmobMy) return "";
-    const auto& config = m_ads.currConfig;
+    if (checkShowFull2(placement, lv, false) != 1 || !m_ctx.admob()) return "";
+    const auto& config = m_ctx.config();
     if (config.full2TypeShow <= 0) return "";
     // A campaign match re-parses the lists without filtering them, so the index may lie outside: it counts as 0.
     for (const int id : showOrder(config.full2StepShowCircle, idxFull2ShowCircle, config.full2StepShowRe)) {
         AdsBase* adapter = nullptr;
         switch (id) {
-        case 10: adapter = m_ads.adsAdmobMyLower.tryGet(); break;
+        case 10: adapter = m_ctx.admobLower(); break;
         case 20:
-        case 21: adapter = m_ads.adsAdmobMy.tryGet(); break;
+        case 21: adapter = m_ctx.admob(); break;
         case 60:
-        case 61: adapter = m_ads.adsApplovinMaxMy.tryGet(); break;
+        case 61: adapter = m_ctx.maxMy(); break;
         case 70:
-        case 71: adapter = m_ads.adsFb.tryGet(); break;
+        case 71: adapter = m_ctx.fb(); break;
         default: break;
         }
         if (!adapter) continue;
@@ -177,8 +177,8 @@ bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtCl
                                int /*stateShowAfter*/, bool isautoClosentfullwhenClick, AdCallBack cb,
                                const ShowRequestPtr& request) {
     placement = secondName(placement);
-    const auto& config = m_ads.currConfig;
-    if (m_ads.isNoAdsTime() || m_ads.isRemoveAdsInterval() || m_ads.isDisableAds(1)) {
+    const auto& config = m_ctx.config();
+    if (m_ctx.isNoAdsTime() || m_ctx.isRemoveAdsInterval() || m_ctx.isDisableAds(1)) {
         logd("ads full " + placement + " helper showFull2 is removed ads");
         diagnostic("check_full_2_f1");
         return false;
@@ -188,7 +188,7 @@ bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtCl
         diagnostic("check_full_2_f2");
         return false;
     }
-    m_ads.full.levelCurr4Full = level;
+    m_ctx.interstitial().levelCurr4Full = level;
     if (const int r = checkShowFull2(placement, level, false); r != 1) {
         logd(fmt::format("ads full {} helper showFull2 checkShowFull2={}", placement, r));
         if (r == 2) loadFull2(placement, level, nullptr);
@@ -213,11 +213,11 @@ bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtCl
                                          isautoClosentfullwhenClick);
     if (!started) {
         if (!AdsHelper::hasNetwork()) FIRhelper::logEvent("show_ads_full2_fail_not_con");
-        loadFull2(placement, m_ads.full.levelCurr4Full, nullptr);
+        loadFull2(placement, m_ctx.interstitial().levelCurr4Full, nullptr);
         return false;
     }
-    m_ads.isFullCallMissCB = false;
-    m_ads.full.deltaloverCountFull = 0;
+    m_ctx.fullScreen().isFullCallMissCB = false;
+    m_ctx.interstitial().deltaloverCountFull = 0;
     deltaloverCountFull2 = 0;
     AdsHelper::CBShowFullGift().raise(1);
     return true;
@@ -226,12 +226,12 @@ bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtCl
 bool SecondUnitFlow::showFull2Circle(const ShowRequestPtr& request, const std::string& placement, bool isFull,
                                      bool isShowWait, float timeNtdl, const std::string& nameFullGift,
                                      bool isHideBtClose, bool isautoClosentfullwhenClick) {
-    const auto& config = m_ads.currConfig;
+    const auto& config = m_ctx.config();
     logd(fmt::format("ads full {} helper showFull2Circle idxFull2ShowCircle={}-type={} isadmob={}-autoclose={} "
                      "isShowWait={} timeNtdl={} isHideBtClose={}",
                      placement, idxFull2ShowCircle, config.full2TypeShow, nameFullGift,
                      boolText(isautoClosentfullwhenClick), boolText(isShowWait), timeNtdl, boolText(isHideBtClose)));
-    if (!m_ads.adsAdmobMy) return false;
+    if (!m_ctx.admob()) return false;
     auto list = showOrder(config.full2StepShowCircle, idxFull2ShowCircle, config.full2StepShowRe);
     const bool has20 = contains(config.full2StepShowCircle, 20) || contains(config.full2StepShowRe, 20);
     const bool has60 = contains(config.full2StepShowCircle, 60) || contains(config.full2StepShowRe, 60);
@@ -252,8 +252,8 @@ bool SecondUnitFlow::showFull2Circle(const ShowRequestPtr& request, const std::s
 bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::string& placement, bool isFull,
                              float delay, int timeNtDl, const std::string& nameFullGift, bool isHideBtClose,
                              bool isautoClose) {
-    const auto& config = m_ads.currConfig;
-    Handle<AdsHelper> self(&m_ads);
+    const auto& config = m_ctx.config();
+    Handle<AdsHelper> self = m_ctx.owner();
     AdCallBack cb = [self, request, placement, isFull](AD_State state) {
         auto* ads = AdsHelper::stillCurrent(self);
         if (!ads) return;
@@ -261,11 +261,12 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
                       " helper showFull2Circle ads=openad state=" + std::string(stateName(state)));
         if (state == AD_State::AD_SHOW) return callBack(ads->full2._cbFull2Show, AD_State::AD_SHOW2);
         if (state != AD_State::AD_SHOW_FAIL && state != AD_State::AD_CLOSE) return;
-        ads->isFullCallMissCB = true;
+        ads->full2.m_ctx.fullScreen().isFullCallMissCB = true;
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
         ads->full.onclickCloseFullGift(false, isFull, true, true, false);
         if (!request) return;
-        if (request->closeOne(*ads, state == AD_State::AD_SHOW_FAIL ? AD_State::AD_SHOW_FAIL2 : AD_State::AD_CLOSE2,
+        if (request->closeOne(ads->full2.m_ctx,
+                              state == AD_State::AD_SHOW_FAIL ? AD_State::AD_SHOW_FAIL2 : AD_State::AD_CLOSE2,
                               request->cb))
             SdkUtil::logd("ads full " + placement +
                           " helper showFull2Circle callback call close = " + std::string(stateName(state)));
@@ -275,13 +276,13 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
     bool started = false;
     switch (id) {
     case 10:
-        adapter = m_ads.adsAdmobMyLower.tryGet();
+        adapter = m_ctx.admobLower();
         if (!adapter || adapter->getFullLoaded(placement) <= 0) return false;
         if (InterstitialFlow::checkAdShowIsSame("admob", nameFullGift) && config.full2TypeShow < 4) return false;
         started = adapter->showFull(placement, delay, true, cb);
         break;
     case 20:
-        adapter = m_ads.adsAdmobMy.tryGet();
+        adapter = m_ctx.admob();
         if (!adapter) return false;
         if (config.fullNtIsIc == 1)
             started =
@@ -294,14 +295,14 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
         break;
     case 21:
     case 61:
-        adapter = id == 21 ? m_ads.adsAdmobMy.tryGet() : m_ads.adsApplovinMaxMy.tryGet();
+        adapter = id == 21 ? m_ctx.admob() : m_ctx.maxMy();
         started =
             adapter && adapter->getOpenAdLoaded(placement) > 0 && adapter->showOpenAd(placement, delay, true, true, cb);
         break;
     case 60:
     case 70:
     case 71:
-        adapter = id == 60 ? m_ads.adsApplovinMaxMy.tryGet() : m_ads.adsFb.tryGet();
+        adapter = id == 60 ? m_ctx.maxMy() : m_ctx.fb();
         started = adapter && adapter->getNativeFullLoaded(placement) > 0 &&
                   adapter->showNativeFull(placement, delay, timeNtDl, isHideBtClose, true, timeClose, isautoClose, cb);
         break;
@@ -309,28 +310,28 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
     }
     if (!started) return false;
     // The walk gives up the showing state only for the ad it starts, which takes it again at once.
-    m_ads.setIsAdsShowing(false);
-    m_ads.full.whenShowFullOk(delay > 0, true, id, true, false);
+    m_ctx.setAdsShowing(false);
+    m_ctx.interstitial().whenShowFullOk(delay > 0, true, id, true, false);
     return true;
 }
 
 void SecondUnitFlow::checkLoadLogicFullRw(const std::string& placement) {
-    const auto& config = m_ads.currConfig;
-    const auto& full = m_ads.full;
+    const auto& config = m_ctx.config();
+    const auto& full = m_ctx.interstitial();
     const auto [sessions, played, session] = PlayTime::now();
     if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
         full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart - 30) ||
         session < static_cast<float>(config.fullRwTimeSession - 30) ||
-        (SdkUtil::CurrentTimeMilis() - full.fullRwTimeShow) / 1000 < config.fullRwDeltatime - 30 || !m_ads.adsAdmobMy)
+        (SdkUtil::CurrentTimeMilis() - full.fullRwTimeShow) / 1000 < config.fullRwDeltatime - 30 || !m_ctx.admob())
         return;
     loadFullRwCircle(placement, config.fullRwType);
 }
 
 void SecondUnitFlow::loadFullRwCircle(const std::string& placement, int typeAds) {
     logd(fmt::format("ads full {} helper loadFullRwCircle typeAds={}", placement, typeAds));
-    auto* admob = m_ads.adsAdmobMy.tryGet();
+    auto* admob = m_ctx.admob();
     if (!admob) return;
-    Handle<AdsHelper> self(&m_ads);
+    Handle<AdsHelper> self = m_ctx.owner();
     AdCallBack cb = [self, placement, typeAds](AD_State state) {
         auto* ads = AdsHelper::stillCurrent(self);
         if (!ads || state != AD_State::AD_LOAD_FAIL) return;
@@ -347,19 +348,19 @@ void SecondUnitFlow::loadFullRwCircle(const std::string& placement, int typeAds)
 
 bool SecondUnitFlow::isFull24Show(std::string placement) {
     placement = withPrefix(placement, "full_");
-    const auto& config = m_ads.currConfig;
+    const auto& config = m_ctx.config();
     const auto loaded = [&](AdsBase& adapter, int id) {
         if (id == 21 || id == 61) return adapter.getOpenAdLoaded(placement) > 0;
         if (id == 20 || id == 60 || id == 70 || id == 71) return adapter.getNativeFullLoaded(placement) > 0;
         return adapter.getFullLoaded(placement) > 0;
     };
     for (const int id : config.full2StepShowCircle)
-        if (auto* adapter = m_ads.getAdsFromId(id); adapter && loaded(*adapter, id)) {
+        if (auto* adapter = m_ctx.adapter(id); adapter && loaded(*adapter, id)) {
             logd("ads full " + placement + " helper isFull24Show m true = " + std::to_string(id));
             return true;
         }
     for (const int id : config.full2StepShowRe)
-        if (auto* adapter = m_ads.getAdsFromId(id); adapter && loaded(*adapter, id)) {
+        if (auto* adapter = m_ctx.adapter(id); adapter && loaded(*adapter, id)) {
             const bool native = id == 20 || id == 60 || id == 70 || id == 71;
             logd("ads full " + placement +
                  (native ? " helper isFull24Show r true = " : " helper isFull24Show f true = ") + std::to_string(id));
@@ -370,9 +371,9 @@ bool SecondUnitFlow::isFull24Show(std::string placement) {
 
 void SecondUnitFlow::loadFullRw4ThisTurn(std::string placement, int level, AdCallBack cb) {
     placement = withPrefix(placement, "full_");
-    const auto& config = m_ads.currConfig;
-    if (!m_ads.isinitCall) return logd("ads full " + placement + " helper loadFullRw4ThisTurn ad not init");
-    if (m_ads.isNoAdsTime() || m_ads.isDisableAds(1)) {
+    const auto& config = m_ctx.config();
+    if (!m_ctx.initCalled()) return logd("ads full " + placement + " helper loadFullRw4ThisTurn ad not init");
+    if (m_ctx.isNoAdsTime() || m_ctx.isDisableAds(1)) {
         logd("ads full " + placement + " helper loadFullRw4ThisTurn is removee ads");
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
@@ -383,17 +384,17 @@ void SecondUnitFlow::loadFullRw4ThisTurn(std::string placement, int level, AdCal
              "cfss=" + std::to_string(config.fullSessionStart));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
-    if (m_ads.countFullShowOfDay <= 0) {
+    if (m_ctx.fullShowsLeft() <= 0) {
         logd("ads full " + placement +
              " helper loadFullRw4ThisTurn over num show of day, to=" + std::to_string(config.fullTotalOfday));
         return callBack(cb, AD_State::AD_LOAD_FAIL);
     }
-    if (m_ads.adsAdmobMy) loadFullRwCircle(placement, config.fullRwType);
+    if (m_ctx.admob()) loadFullRwCircle(placement, config.fullRwType);
 }
 
 bool SecondUnitFlow::checkShowLogicFullRw(const std::string& /*placement*/) const {
-    const auto& config = m_ads.currConfig;
-    const auto& full = m_ads.full;
+    const auto& config = m_ctx.config();
+    const auto& full = m_ctx.interstitial();
     const auto [sessions, played, session] = PlayTime::now();
     if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
         full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart) ||

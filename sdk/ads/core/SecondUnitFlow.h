@@ -11,13 +11,15 @@
 
 namespace korvel {
 
-class AdsHelper;
+class AdsContext;
 
 class SecondUnitFlow {
 public:
-    explicit SecondUnitFlow(AdsHelper& ads) : m_ads(ads) {}
+    explicit SecondUnitFlow(AdsContext& context) : m_ctx(context) {}
 
     int deltaloverCountFull2 = 100;
+    /// Kept with the second unit's state; nothing reads or sets it.
+    int typeNtFull2 = 0;
     WalkCursor load; // idxFull2Load, stepFull2Load, countFull2Load
     int idxFull2ShowCircle = 0;
     std::int64_t tFull2Show = 0;
@@ -48,7 +50,7 @@ private:
     bool showOne(const ShowRequestPtr& request, int id, const std::string& placement, bool isFull, float delay,
                  int timeNtDl, const std::string& nameFullGift, bool isHideBtClose, bool isautoClose);
 
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
 };
 
 } // namespace korvel

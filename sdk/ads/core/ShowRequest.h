@@ -9,7 +9,7 @@
 
 namespace korvel {
 
-class AdsHelper;
+class AdsContext;
 
 struct ShowRequest {
     enum class Kind { Interstitial, Rewarded };
@@ -31,9 +31,9 @@ struct ShowRequest {
 
     /// One of the request's ads closed or failed. When it was the last open one and the request has not closed yet,
     /// releases the showing state and delivers `state` to `to`; true when it did.
-    bool closeOne(AdsHelper& ads, AD_State state, const AdCallBack& to);
+    bool closeOne(AdsContext& ads, AD_State state, const AdCallBack& to);
     /// Closes the request for a watchdog: delivers `state` once and releases the showing state.
-    bool closeAll(AdsHelper& ads, AD_State state);
+    bool closeAll(AdsContext& ads, AD_State state);
 };
 
 using ShowRequestPtr = std::shared_ptr<ShowRequest>;

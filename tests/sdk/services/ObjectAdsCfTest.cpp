@@ -181,6 +181,8 @@ TEST_F(ObjectAdsCfTest, LookUpsFindTheirRanges) {
     config.parserFullStepLevelShow(std::string("1;10;cir:3#re:0&5;20;cir:8#re:1&"));
     ASSERT_EQ(config.fullListStepLevelShow.size(), 2u);
     EXPECT_EQ(config.GetStepLevelShowfull(7)->endLevel, 10);
+    EXPECT_EQ(config.GetStepLevelShowfull(1)->endLevel, 10) << "both ends belong to a step range";
+    EXPECT_EQ(config.GetStepLevelShowfull(10)->endLevel, 10);
     EXPECT_EQ(config.GetStepLevelShowfull(15)->endLevel, 20);
     EXPECT_EQ(config.GetStepLevelShowfull(25), nullptr);
     config.fullDayActiveIdx = 2;

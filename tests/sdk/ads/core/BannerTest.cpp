@@ -79,6 +79,21 @@ TEST_F(AdsBanner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
     EXPECT_EQ(admob->count("showCollapseBanner cl_win"), 2);
 }
 
+TEST_F(AdsBanner, TheCollapsibleIntervalRangeStopsBeforeItsEndLevel) {
+    runFor(8.0);
+    ads().useNativeCollapse = 0;
+    ads().rules.parserConfigAdsPlacement(R"({"cl_win":{"apply_interval":1}})");
+    ads().currConfig.clListIntervalShow = {IntervalLevelShowfull("3,7,200")};
+    const auto collapsible = [&](int level) {
+        return ads().banner.showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2, -2,
+                                               0, 1, level);
+    };
+    EXPECT_FALSE(collapsible(3)) << "the start level is in the range: 200 requests apart";
+    EXPECT_FALSE(collapsible(6));
+    EXPECT_TRUE(collapsible(7)) << "the end level is not: one request apart";
+    EXPECT_EQ(admob->count("showCollapseBanner cl_win"), 1);
+}
+
 TEST_F(AdsBanner, AFailedCollapsibleLeavesThePlainBannerUp) {
     runFor(8.0);
     ads().useNativeCollapse = 0;

@@ -92,6 +92,18 @@ TEST_F(AdsInterstitial, TheIntervalCounterCountsRefusedRequests) {
     EXPECT_TRUE(showFull("win", nullptr));
 }
 
+TEST_F(AdsInterstitial, TheIntervalRangeHoldsItsEndLevel) {
+    startWith();
+    ads().currConfig.fullDefaultNumover = 1;
+    ads().currConfig.fullListIntervalShow = {IntervalLevelShowfull("3,5,200")};
+    iron->load(Slot::Full);
+    for (const int level : {3, 5}) {
+        EXPECT_FALSE(ads().checkFullWillShow("win", false, level, false, true)) << level;
+        EXPECT_FALSE(showFull("win", nullptr, level)) << "200 requests apart on level " << level;
+    }
+    EXPECT_TRUE(showFull("win", nullptr, 6)) << "past the end, the default spacing";
+}
+
 TEST_F(AdsInterstitial, RotationAdvancesAndFallbackFollows) {
     startWith();
     auto& config = ads().currConfig;

@@ -81,9 +81,10 @@ TEST_F(AdsRewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterst
     EXPECT_EQ(events("show_ads_reward_0_high"), 1);
     admob->finish({AD_SHOW, AD_REWARD_OK, AD_CLOSE});
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_REWARD_OK, AD_CLOSE}));
-    EXPECT_NE(ads().full.checkShowFull("full_win", false, 5, true), 1) << "the next interstitial waits 60 s";
+    EXPECT_NE(ads().full.checkShowFull("full_win", false, 5, true), InterstitialFlow::FullCheck::Due)
+        << "the next interstitial waits 60 s";
     runFor(61.0);
-    EXPECT_EQ(ads().full.checkShowFull("full_win", false, 5, true), 1);
+    EXPECT_EQ(ads().full.checkShowFull("full_win", false, 5, true), InterstitialFlow::FullCheck::Due);
 }
 
 TEST_F(AdsRewarded, TheRotationIndexMovesOncePerRotationAttempt) {

@@ -1,0 +1,47 @@
+// The native collapsible over the plain banner: the banner steps aside while one shows and comes back, one
+// rotation step back, when the last closes.
+#include "sdk/ads/core/BannerFlow.h"
+
+#include "sdk/ads/core/AdsHelper.h"
+
+namespace korvel {
+
+void BannerFlow::onNtClShown(const std::string& placement, bool firstCount) {
+    if (firstCount) ++ntclCountShowing;
+    if (isShowBanner) {
+        statusShowBannerAfterCloseNtCl = 1;
+        hideBanner(0, true);
+    }
+    onBnClCb(placement, AD_State::AD_SHOW);
+}
+
+void BannerFlow::onNtClShowFailed(const std::string& placement) {
+    onBnClCb(placement, AD_State::AD_SHOW_FAIL);
+}
+
+void BannerFlow::onBnClCb(const std::string& placement, AD_State sate) {
+    AdsHelper::CB4BnCl().raise(placement, sate);
+}
+
+void BannerFlow::onNtClClosed(const std::string& placement, int width, float dxCenter) {
+    --ntclCountShowing;
+    if (ntclCountShowing <= 0 && statusShowBannerAfterCloseNtCl == 1) {
+        ntclCountShowing = 0;
+        statusShowBannerAfterCloseNtCl = 0;
+        prebannerwhenCloseNtCl();
+        showBanner(memPlacementBn, bnPos, bnOrien, 0, width, bnMaxH, dxCenter, 1, -1);
+    }
+    onBnClCb(placement, AD_State::AD_CLOSE);
+}
+
+void BannerFlow::prebannerwhenCloseNtCl() {
+    if (!isPreBannerWhenCloseNtCl) return;
+    isPreBannerWhenCloseNtCl = false;
+    const int size = static_cast<int>(m_ctx.lists().listStepShowBNCircle.size());
+    if (size == 0)
+        idxBNShowCircle = 0;
+    else
+        idxBNShowCircle = idxBNShowCircle == 0 ? size - 1 : idxBNShowCircle - 1;
+}
+
+} // namespace korvel

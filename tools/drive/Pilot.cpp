@@ -64,7 +64,7 @@ constexpr float kSlideThrow = 8 * 9.81f * 0.5f; // times the points of the slide
 constexpr float kHorizon = 17;
 constexpr float kClearance = 0.3f;
 constexpr float kMargin = 0.12f;
-constexpr float kTrapBerth = 0.8f;
+constexpr float kTrapBerth = 0.5f;
 constexpr int kFallSteps = 90;
 // What things are worth to it, in money. A note is worth its 10 on the ramp and more as the means to climb.
 constexpr float kNoteWorth = 6;
@@ -138,15 +138,11 @@ std::optional<Thing> classify(const BoxCollider& collider) {
     const std::string& tag = object.tag();
     if (tag == "Dead" || tag == "Trap") return Thing{Kind::Deadly, box};
     if (tag == "Box") {
-        // A crate that belongs to an armed troll trap (its warning sign shows) kills, and the charmer runs 2 at the
-        // runner first.
+        // A crate that belongs to an armed troll trap (its warning sign shows) kills. It only moves once its
+        // trigger is touched, which kills already.
         const Object* holder = object.parent().tryGet();
         const auto* trap = holder ? holder->getInParent<TrollItem>() : nullptr;
-        if (!trap || !trap->isTroll) return Thing{Kind::Crate, box};
-        Box wide = box;
-        wide.min -= glm::vec3(TrollItem::kHugRun, 0, TrollItem::kHugRun);
-        wide.max += glm::vec3(TrollItem::kHugRun, kTrapBerth, TrollItem::kHugRun);
-        return Thing{Kind::Deadly, wide};
+        return Thing{trap && trap->isTroll ? Kind::Deadly : Kind::Crate, box};
     }
     if (tag == "ATM") return Thing{Kind::CashMachine, box};
     if (tag == "HotBG") return Thing{Kind::Partner, box};

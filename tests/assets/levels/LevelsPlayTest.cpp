@@ -1,13 +1,15 @@
 // Every map of the game played through the real app and physics by pointer input alone: each fixed level and its
 // troll variant is won by a player who reads the road, and from level 4 on a player who never holds loses or reaches
-// the finish poorer; every chunk of the random levels, in both modes, in chains with repeats; and chains the game
-// draws itself. No continue is taken, and every run ends in a win or a loss.
+// the finish poorer; every chunk of the random levels, in both modes, in chains with repeats and put first in a chain
+// the game drew, where the runner meets it with no notes; and chains the game draws itself. No continue is taken, and
+// every run ends in a win or a loss. scripts/level-table plays the same runs for levels 1 to 100.
 
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "sdk/core/GameRes.h"
 #include "tests/support/TestApp.h"
 #include "tools/drive/Pilot.h"
+#include "tools/levels/LevelRun.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -29,20 +31,25 @@ constexpr bool kPlaysFew = true;
 constexpr bool kPlaysFew = false;
 #endif
 
-constexpr int kFirstRandomLevel = 21;
+constexpr int kFirstRandomLevel = LevelRun::kFirstChainedLevel;
 constexpr int kIdleMustLoseFrom = 4;
-constexpr int kChunks = 48;
+constexpr int kChunks = LevelRun::kChunks;
+constexpr double kShortestRamp = 25;
+constexpr double kLongestRamp = 60;
 
-/// Builds the level the test asks for in place of the first one, then plays it.
-Pilot::Outcome play(korvel::testing::TestApp& app, int level, bool troll, bool holds,
-                    const std::vector<int>& chunks = {}) {
+/// Builds the chain of chunks the test asks for in place of the first level, then plays it.
+Pilot::Outcome playChain(korvel::testing::TestApp& app, bool troll, const std::vector<int>& chunks) {
     app.driver().until("m_TapToPlay");
-    korvel::GameRes::SetLevel(troll ? korvel::Level_type::Troll : korvel::Level_type::Normal, level);
+    korvel::GameRes::SetLevel(troll ? korvel::Level_type::Troll : korvel::Level_type::Normal, kFirstRandomLevel);
     auto& game = *GameManager::Instance;
     game.isTrollMode = troll;
-    if (!chunks.empty()) LoadMap::Instance->ListModuleMapRandom = chunks;
+    LoadMap::Instance->ListModuleMapRandom = chunks;
     game.Restart();
-    return Pilot(app.driver(), holds).play();
+    return Pilot(app.driver(), true).play();
+}
+
+Pilot::Outcome play(korvel::testing::TestApp& app, int level, bool troll, bool holds) {
+    return playLevel(app.driver(), {.level = level, .troll = troll, .holds = holds}).outcome;
 }
 
 std::string where(const Pilot::Outcome& o) {
@@ -67,8 +74,8 @@ TEST_P(FixedMap, IsWonByReadingTheRoadAndLostByNeverHolding) {
         good = play(app, level, troll, true);
         EXPECT_TRUE(good.won) << where(good);
         std::printf("level %d%s: %s\n", level, troll ? " troll" : "", where(good).c_str());
-        EXPECT_GE(good.rampSeconds, 25) << "the road of a level lasts 25 to 60 s";
-        EXPECT_LE(good.rampSeconds, 60);
+        EXPECT_GE(good.rampSeconds, kShortestRamp) << "the road of a level lasts 25 to 60 s";
+        EXPECT_LE(good.rampSeconds, kLongestRamp);
     }
     if (level < kIdleMustLoseFrom) return;
     korvel::testing::TestApp app;
@@ -100,7 +107,7 @@ TEST_P(RandomChain, IsWonWithoutAContinue) {
     const auto& [chunks, troll] = GetParam();
     if (kPlaysFew && chunks.front() != 1) GTEST_SKIP() << "a sanitizer build plays the first chains";
     korvel::testing::TestApp app;
-    const Pilot::Outcome outcome = play(app, kFirstRandomLevel, troll, true, chunks);
+    const Pilot::Outcome outcome = playChain(app, troll, chunks);
     EXPECT_TRUE(outcome.won) << where(outcome);
 }
 
@@ -121,6 +128,58 @@ INSTANTIATE_TEST_SUITE_P(Chunks, RandomChain, ::testing::ValuesIn(chains()), [](
         if (chunk) name += fmt::format("_{}", chunk);
     return name;
 });
+
+struct First {
+    int chunk;
+    bool troll;
+};
+
+// Slow: a run for every chunk in each form. The sanitizer builds play the chunks that were once lost there.
+class SlowChunkFirst : public ::testing::TestWithParam<First> {};
+
+TEST_P(SlowChunkFirst, IsWonWithNoNotesAtTheStartAndTheChainReachesTheRampInAMinute) {
+    const auto [chunk, troll] = GetParam();
+    if (kPlaysFew && chunk != 35 && chunk != 40) GTEST_SKIP() << "a sanitizer build plays chunks 35 and 40 first";
+    const LevelRun run{.level = kFirstRandomLevel, .troll = troll, .firstChunk = chunk};
+    korvel::testing::TestApp app({}, levelSeed(chunk, 7));
+    const LevelResult result = playLevel(app.driver(), run);
+    ASSERT_FALSE(result.chain.empty());
+    EXPECT_EQ(result.chain.front(), chunk);
+    EXPECT_TRUE(result.outcome.won) << describe(run) << ": " << where(result.outcome);
+    EXPECT_GE(result.outcome.rampSeconds, kShortestRamp) << where(result.outcome);
+    EXPECT_LE(result.outcome.rampSeconds, kLongestRamp) << where(result.outcome);
+}
+
+std::vector<First> firsts() {
+    std::vector<First> list;
+    for (int chunk = 1; chunk <= kChunks; ++chunk)
+        for (bool troll : {false, true}) list.push_back({chunk, troll});
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, SlowChunkFirst, ::testing::ValuesIn(firsts()), [](const auto& info) {
+    return fmt::format("{}{}", info.param.troll ? "Troll" : "Normal", info.param.chunk);
+});
+
+// A sample of the chained levels up to 100, with the seeds that scripts/level-table plays for them.
+class ChainedLevel : public ::testing::TestWithParam<Fixed> {};
+
+TEST_P(ChainedLevel, IsWonOnTheChainItsSeedDraws) {
+    const auto [level, troll] = GetParam();
+    if (kPlaysFew && level != kFirstRandomLevel) GTEST_SKIP() << "a sanitizer build plays the first chained level";
+    const LevelRun run{.level = level, .troll = troll};
+    korvel::testing::TestApp app({}, levelSeed(level, 1));
+    const LevelResult result = playLevel(app.driver(), run);
+    EXPECT_TRUE(result.outcome.won) << describe(run) << ": " << where(result.outcome);
+    EXPECT_LE(result.outcome.rampSeconds, kLongestRamp) << where(result.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, ChainedLevel,
+                         ::testing::Values(Fixed{21, false}, Fixed{38, true}, Fixed{54, false}, Fixed{67, true},
+                                           Fixed{83, false}, Fixed{100, true}),
+                         [](const auto& info) {
+                             return fmt::format("Level{}{}", info.param.level, info.param.troll ? "Troll" : "");
+                         });
 
 TEST(RandomLevel, ChainsTheGameDrawsAreWon) {
     if (kPlaysFew) GTEST_SKIP() << "a sanitizer build plays the chains it is given";

@@ -199,7 +199,7 @@ void PlayerController::BtnJumpDown() {
     if (m_IsWin || m_IsSlide) return;
     m_IsRun = true;
     if (auto* game = GameManager::Instance.tryGet()) game->IsFirstGame();
-    if (!m_ListMoney.empty()) {
+    if (!m_notes.empty()) {
         m_IsJump = true;
         m_IsBox = false;
     }
@@ -236,7 +236,7 @@ void PlayerController::onPhysicsStep() {
             HandleJump();
             return;
         }
-        if (m_ListMoney.empty()) {
+        if (m_notes.empty()) {
             m_IsJump = false;
         } else {
             if (std::fmod(m_CountSpawnMoneyJump, m_CountDisableMoney) == 0) DisableMoney();

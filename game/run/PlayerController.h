@@ -199,6 +199,9 @@ private:
     void hitCashMachine(korvel::Collider& other);
     void hitPartnerTrap(korvel::Collider& other);
     void pickSpeedBoost(korvel::Collider& other);
+    /// A trap kills, unless the boost makes the runner blow up what holds it.
+    void hitTrap(korvel::Object& trap);
+    void jumpOnPad();
     /// The boost: invulnerable and three times as fast for `seconds`.
     korvel::Routine PickXnSpeed(float seconds);
     void turnAt(korvel::Object& corner, float degrees);

@@ -6,10 +6,6 @@
 #include "game/run/LoadMap.h"
 #include "game/run/RunnerLooks.h"
 #include "game/run/finish/FinishSequence.h"
-#include "game/run/track/Flag.h"
-#include "game/run/track/Slide.h"
-#include "game/run/track/SwitchRoad.h"
-#include "game/run/track/TrollItem.h"
 #include "game/screens/UIController.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TransformTweens.h"
@@ -22,6 +18,7 @@
 #include "sdk/core/GameHelper.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace velmora {
 
@@ -36,13 +33,6 @@ constexpr float kGravityScale = 1.25f;
 constexpr float kGroundRadius = 0.5f;
 constexpr float kJumpRise = 0.8f;
 constexpr float kFinishWalkShare = 0.4f;
-constexpr float kTurnSeconds = 1;
-constexpr float kBoostSeconds = 2.5f;
-constexpr float kBoostSpeed = 15;
-constexpr float kSpeedAfterBoost = 5;
-constexpr float kPadJumpFactor = 5;
-constexpr float kSlideSeconds = 0.6f;
-constexpr float kSlideCrossFade = 0.4f;
 constexpr float kRigFollowSeconds = 1;
 constexpr glm::vec3 kRigOnRunner{-1.1f, 0, 0};
 /// The share of a box bounce's rise that the camera does not follow.
@@ -199,7 +189,7 @@ void PlayerController::BtnJumpDown() {
     if (m_IsWin || m_IsSlide) return;
     m_IsRun = true;
     if (auto* game = GameManager::Instance.tryGet()) game->IsFirstGame();
-    if (!m_ListMoney.empty()) {
+    if (!m_notes.empty()) {
         m_IsJump = true;
         m_IsBox = false;
     }
@@ -236,7 +226,7 @@ void PlayerController::onPhysicsStep() {
             HandleJump();
             return;
         }
-        if (m_ListMoney.empty()) {
+        if (m_notes.empty()) {
             m_IsJump = false;
         } else {
             if (std::fmod(m_CountSpawnMoneyJump, m_CountDisableMoney) == 0) DisableMoney();
@@ -327,130 +317,6 @@ void PlayerController::GenMoneyJump() {
 float PlayerController::heading() const {
     const float zWhole = std::trunc(m_Forward.z);
     return 90 * m_Forward.x + (zWhole != 0 ? (m_Forward.z - 1) * 90 : 0);
-}
-
-void PlayerController::onTriggerEnter(Collider& other) {
-    Object& hit = other.object();
-    const std::string& tag = hit.tag();
-    if (tag == "Item")
-        pickItem(other);
-    else if (tag == "ATM")
-        hitCashMachine(other);
-    else if (tag == "HotBG")
-        hitPartnerTrap(other);
-    else if (tag == "XnSpeed")
-        pickSpeedBoost(other);
-    else if (tag == "Dead")
-        dieIn(hit);
-    else if (tag == "Trap") {
-        Object* grand = hit.parent() ? hit.parent()->parent().tryGet() : nullptr;
-        if (m_IsNotDead) {
-            if (grand) explode(*grand);
-        } else {
-            dieIn(hit);
-        }
-    } else if (tag == "TurnLeft")
-        turnAt(hit, -90);
-    else if (tag == "TurnRight")
-        turnAt(hit, 90);
-    else if (tag == "IsWin")
-        OnFinishRoad(hit);
-    else if (tag == "OtherCharactor") {
-        if (m_PlayerStatus <= PlayerStatus::RICH) m_finish->MeetPartner(hit);
-    } else if (tag == "Jump") {
-        AudioManager::playOneShot(isMan ? "MaleJump" : "FemaleJump", 1);
-        m_Velocity.y = std::sqrt(m_SpeedJump * kPadJumpFactor * m_Gravity);
-    } else if (tag == "SwitchRoad") {
-        if (auto* sw = hit.get<SwitchRoad>()) sw->TurnOfWall();
-    } else if (tag == "Flag") {
-        if (auto* flag = hit.get<Flag>()) flag->ShowAds();
-    } else if (tag == "TutStart") {
-        if (!m_IsJump)
-            if (auto* ui = UIController::Instance.tryGet()) ui->ShowHoldToMoveUp();
-    } else if (tag == "TrollItem") {
-        if (auto* troll = hit.get<TrollItem>()) troll->ActionTroll();
-    }
-    if (tag == "IsPropose" && m_PlayerStatus <= PlayerStatus::RICH) m_finish->Propose(hit);
-}
-
-void PlayerController::turnAt(Object& corner, float degrees) {
-    const glm::vec3 at = corner.transform().position();
-    // The runner leaves a corner's trigger along its face, so the trigger may tell of it entering again: one corner
-    // turns it once.
-    if (glm::vec2(at.x, at.z) == m_PosFlag) return;
-    SetRotate(m_Rotate + degrees, kTurnSeconds);
-    m_Distanced += std::abs((at.x - m_PosFlag.x) + (at.z - m_PosFlag.y));
-    m_PosFlag = {at.x, at.z};
-}
-
-void PlayerController::pickSpeedBoost(Collider& other) {
-    LoadMap::despawn(other.object());
-    start(PickXnSpeed(kBoostSeconds));
-}
-
-Routine PlayerController::PickXnSpeed(float seconds) {
-    AudioManager::playOneShot("StrongWind", 1);
-    AudioManager::playOneShot("item_get", 1);
-    m_IsNotDead = true;
-    m_SpeedMovement = kBoostSpeed;
-    if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(true);
-    co_await korvel::seconds(seconds);
-    // A fixed speed, whatever the scene's: a second boost is ended by the first one's timer.
-    m_IsNotDead = false;
-    m_SpeedMovement = kSpeedAfterBoost;
-    if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
-}
-
-void PlayerController::onControllerHit(const ControllerHit& hit) {
-    if (!hit.collider || !m_IsRun) return;
-    Collider& other = *hit.collider;
-    const std::string& tag = other.object().tag();
-    if (tag == "Box" && !m_IsBox)
-        hitBox(other);
-    else if (tag == "Slide")
-        hitSlide(other);
-}
-
-void PlayerController::hitBox(Collider& box) {
-    Object& hit = box.object();
-    Object* holder = hit.parent().tryGet();
-    if (m_IsNotDead) {
-        if (holder) explode(*holder);
-        return;
-    }
-    if (auto* troll = holder ? holder->get<TrollItem>() : nullptr; troll && troll->isTroll) {
-        DeadTroll();
-        return;
-    }
-    ImpactBox(hit.name());
-}
-
-void PlayerController::hitSlide(Collider& slideCollider) {
-    AudioManager::playOneShot("SlideSound", 1);
-    auto* slide = slideCollider.object().getInParent<Slide>();
-    if (!slide) return;
-    std::vector<glm::vec3> path = slide->getpath(transform().position(), m_Forward);
-    if (path.empty()) return;
-    animatorCrossFade("Sit", kSlideCrossFade);
-    m_IsRun = false;
-    m_IsJump = true;
-    m_IsSlide = true;
-    const float points = static_cast<float>(path.size());
-    m_slideTween =
-        tweenPath(object(), std::move(path), kSlideSeconds).setEase(Ease::Linear).onComplete(*this, [this, points] {
-            animatorBool("IsRun", false);
-            m_IsJump = false;
-            if (m_dead) return;
-            m_IsRun = true;
-            m_Velocity.y = std::sqrt(m_Gravity * m_SpeedJump * points * 0.5f);
-            m_IsSlide = false;
-        });
-}
-
-void PlayerController::explode(Object& target) {
-    AudioManager::playOneShot("Explosion", 1);
-    LoadMap::spawnEffect("Expolsion_Fx", target.transform().position());
-    LoadMap::despawn(target);
 }
 
 void PlayerController::OnFinishRoad(Object& other) {

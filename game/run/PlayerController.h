@@ -7,6 +7,7 @@
 // While dead, nothing that was pending (reactions, slides, note streams, troll traps) sets it running again or kills
 // it a second time.
 
+#include "game/run/NoteStack.h"
 #include "game/run/RunLayers.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Routine.h"
@@ -98,7 +99,8 @@ public:
     korvel::Handle<korvel::Particles> m_CurrEmoji;
     korvel::Handle<korvel::Particles> m_FxGrowLevel;
     korvel::Handle<korvel::Object> m_BoxMoney;
-    std::vector<korvel::Handle<korvel::Object>> m_ListMoney;
+    /// The carried notes, read-only outside the runner: they change only through the runner's own operations.
+    const NoteStack& m_ListMoney = m_notes;
     korvel::Handle<korvel::Particles> m_FxStars;
     int m_MoneyEarn = 0;
     PlayerStatus m_PlayerStatus = PlayerStatus::HOBO;
@@ -147,6 +149,8 @@ public:
     void addNote();
     /// Removes up to `count` notes from the top.
     void removeTopNotes(int count);
+    /// Puts a note made outside the level pool on top of the stack.
+    void carryNote(korvel::Handle<korvel::Object> note) { m_notes.adopt(note); }
 
     // Skins and the shop preview.
     void LoadSkinStart();
@@ -195,6 +199,9 @@ private:
     void hitCashMachine(korvel::Collider& other);
     void hitPartnerTrap(korvel::Collider& other);
     void pickSpeedBoost(korvel::Collider& other);
+    /// A trap kills, unless the boost makes the runner blow up what holds it.
+    void hitTrap(korvel::Object& trap);
+    void jumpOnPad();
     /// The boost: invulnerable and three times as fast for `seconds`.
     korvel::Routine PickXnSpeed(float seconds);
     void turnAt(korvel::Object& corner, float degrees);
@@ -234,6 +241,7 @@ private:
     float m_baseSpeed = 5;
     std::vector<korvel::RoutineHandle> m_noteStreams;
     korvel::Tween m_slideTween;
+    NoteStack m_notes;
 };
 
 } // namespace velmora

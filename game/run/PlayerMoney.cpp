@@ -27,7 +27,6 @@ using namespace korvel;
 namespace {
 
 constexpr int kMoneyPerNote = 10;
-constexpr int kNotesPerRow = 5;
 constexpr int kOutfits = 5;
 constexpr int kMaxNotesTaken = 19;
 constexpr int kBigLoss = 200;
@@ -128,29 +127,15 @@ void PlayerController::PlayEmoji(int _index) {
 }
 
 void PlayerController::addNote() {
-    const int n = static_cast<int>(m_ListMoney.size());
-    const glm::quat turn =
-        euler(0, m_Rotate + static_cast<float>(randomInclusive(80, 99)), static_cast<float>(randomInclusive(-5, 4)));
-    Handle<Object> note = LoadMap::spawnEffect("MoneyOnHand", glm::vec3(0), turn);
-    if (!note) return;
-    if (auto* box = m_BoxMoney.tryGet()) note->setParent(*box, true);
-    const float r1 = randomRange(-0.03f, 0.03f);
-    const float r2 = randomRange(-0.03f, 0.03f);
-    const float r3 = randomRange(-1.01f, -0.95f);
-    note->transform().setLocalPosition({-0.19f - 0.06f * static_cast<float>(n / kNotesPerRow) + r1, r2,
-                                        r3 + 0.2f * static_cast<float>(n % kNotesPerRow)});
-    m_ListMoney.push_back(note);
+    m_notes.add(m_BoxMoney.tryGet(), m_Rotate);
 }
 
 void PlayerController::removeTopNotes(int count) {
-    for (int i = 0; i < count && !m_ListMoney.empty(); ++i) {
-        LoadMap::despawn(m_ListMoney.back());
-        m_ListMoney.pop_back();
-    }
+    m_notes.removeTop(count);
 }
 
 void PlayerController::removeTopNotesWithMoney(int count, int moneyEach) {
-    for (int i = 0; i < count && !m_ListMoney.empty(); ++i) {
+    for (int i = 0; i < count && !m_notes.empty(); ++i) {
         removeTopNotes(1);
         UpdateMoney(-moneyEach);
         if (auto* label = m_SubMoney.tryGet()) label->AddMoneyEarn(-moneyEach);
@@ -188,9 +173,9 @@ void PlayerController::AddMoneyBonus(int _money) {
 }
 
 void PlayerController::ChooseHobo() {
-    if (m_ListMoney.empty()) return;
+    if (m_notes.empty()) return;
     UpdateMoney(-1000);
-    removeTopNotes(static_cast<int>(m_ListMoney.size()));
+    removeTopNotes(static_cast<int>(m_notes.size()));
 }
 
 void PlayerController::pickItem(Collider& other) {
@@ -216,7 +201,7 @@ void PlayerController::pickItem(Collider& other) {
         }
         UpdateMoney(amount);
         if (auto* label = m_SubMoney.tryGet()) label->AddMoneyEarn(amount);
-        if (m_ListMoney.empty()) {
+        if (m_notes.empty()) {
             IsDead(transform().position(), item.name());
             return;
         }
@@ -242,7 +227,7 @@ void PlayerController::hitCashMachine(Collider& other) {
         AudioManager::playOneShot("RemoveMoney", 1);
         UpdateMoney(-kBigLoss);
         if (auto* label = m_SubMoney.tryGet()) label->AddMoneyEarn(-kBigLoss);
-        if (m_ListMoney.empty()) {
+        if (m_notes.empty()) {
             IsDead(transform().position(), machine.name());
             return;
         }
@@ -271,7 +256,7 @@ void PlayerController::hitPartnerTrap(Collider& other) {
     UpdateMoney(-kBigLoss);
     if (auto* label = m_SubMoney.tryGet()) label->AddMoneyEarn(-kBigLoss);
     start(DelayHappy(false, trap, 0.3f));
-    if (m_ListMoney.empty()) {
+    if (m_notes.empty()) {
         IsDead(transform().position(), trap.name());
         return;
     }
@@ -307,7 +292,7 @@ Routine PlayerController::DelayHappy(bool _isHappy, Handle<Object> otherTf, floa
 
 void PlayerController::ImpactBox(std::string_view _nameObj) {
     vibrate(Type_vibreate::Vib_Max);
-    if (m_ListMoney.empty()) {
+    if (m_notes.empty()) {
         IsDead(transform().position(), _nameObj);
         return;
     }
@@ -318,10 +303,10 @@ void PlayerController::ImpactBox(std::string_view _nameObj) {
     m_Velocity.y = std::sqrt(m_SpeedJump * 2 * m_Gravity);
     m_bounceFrom = transform().position().y;
     animatorBool("IsFalling", true);
-    const int n = static_cast<int>(m_ListMoney.size());
+    const int n = static_cast<int>(m_notes.size());
     glm::vec3 at = m_BoxMoney ? m_BoxMoney->transform().position() : transform().position();
     if (n >= kBoxNotes)
-        if (auto* note = m_ListMoney[static_cast<std::size_t>(kBoxNotes * (n / kBoxNotes) - 2)].tryGet())
+        if (auto* note = m_notes[static_cast<std::size_t>(kBoxNotes * (n / kBoxNotes) - 2)].tryGet())
             at = note->transform().position();
     LoadMap::spawnEffect("MoneyFalling", at, euler(0, m_Rotate, 0));
     removeTopNotesWithMoney(kBoxNotes, kMoneyPerNote);

@@ -64,12 +64,11 @@ void PlayerController::Move(glm::vec3 stick) {
 }
 
 int PlayerController::GenMoneyOnBuilding(Object& tf) {
-    const int count = std::min(static_cast<int>(m_ListMoney.size()), 5);
+    const int count = std::min(static_cast<int>(m_notes.size()), 5);
     const glm::vec3 to = tf.transform().position();
     Handle<PlayerController> self = this;
     for (int i = 0; i < count; ++i) {
-        Handle<Object> note = m_ListMoney.back();
-        m_ListMoney.pop_back();
+        Handle<Object> note = m_notes.takeTop();
         if (!note) continue;
         note->setParent(object().parent(), true);
         tweenJump(*note, to, kJumpPower, 1, kJumpSeconds).onComplete(*this, [self, note] {

@@ -343,7 +343,7 @@ void FinishSequence::CamRunWin(bool doneRun) {
 }
 
 void FinishSequence::MoneyFallingWin() {
-    auto& notes = m_runner.m_ListMoney;
+    const NoteStack& notes = m_runner.m_ListMoney;
     const int count = static_cast<int>(notes.size());
     if (count > 0 && m_runner.m_BoxMoney) {
         const glm::vec3 base = m_runner.m_BoxMoney->transform().position();

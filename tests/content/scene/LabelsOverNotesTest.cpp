@@ -23,13 +23,13 @@ TEST_F(LabelsOverNotesTest, LabelsRiseOverATallStackOrStepAsideAndComeBackWhenIt
 
     auto low = Object::create("Note", runner);
     low->transform().setLocalPosition({0, 1.2f, -0.3f});
-    player.m_ListMoney.push_back(low);
+    player.carryNote(low);
     frame();
     EXPECT_EQ(heights(), std::pair(2.3f, 2.9f)) << "a short stack leaves them where they are";
 
     auto high = Object::create("Note", runner);
     high->transform().setLocalPosition({0, 2.8f, -0.3f});
-    player.m_ListMoney.push_back(high);
+    player.carryNote(high);
     frame();
     const auto [statusY, moneyY] = heights();
     EXPECT_GT(statusY, 2.8f) << "the lowest label clears the top note";
@@ -40,7 +40,7 @@ TEST_F(LabelsOverNotesTest, LabelsRiseOverATallStackOrStepAsideAndComeBackWhenIt
     EXPECT_EQ(heights(), std::pair(3.3f, 3.9f)) << "over a tower they stop below the counters at the top";
     EXPECT_GT(status->transform().localPosition().x, 0.5f) << "and step aside from it, to the runner's right";
 
-    player.m_ListMoney.clear();
+    player.removeTopNotes(2);
     frame();
     EXPECT_EQ(heights(), std::pair(2.3f, 2.9f));
     EXPECT_EQ(status->transform().localPosition().x, 0);

@@ -21,11 +21,6 @@ constexpr glm::vec2 kTop{0.5f, 1};
 constexpr float kControlBackAt = 1.1f;
 constexpr float kCountInSeconds = 1.2f;
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
 /// The whole screen is the hold control of the run: pressing starts a money jump, letting go ends it.
 void holdArea(Handle<Object> panel) {
     RectTransform& area = stretched("BtnJumpDown", panel);

@@ -193,4 +193,9 @@ std::shared_ptr<const Sprite> GameManager::GetFlag(std::string_view key) const {
     return nullptr;
 }
 
+PlayerController* runner() {
+    auto* game = GameManager::Instance.tryGet();
+    return game ? game->player.tryGet() : nullptr;
+}
+
 } // namespace velmora

@@ -76,4 +76,7 @@ private:
     void fetchWorldRanking();
 };
 
+/// The game's runner, or null while there is no game manager or it has no runner yet.
+[[nodiscard]] PlayerController* runner();
+
 } // namespace velmora

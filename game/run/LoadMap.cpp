@@ -60,11 +60,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
 bool isCorner(const std::string& name) {
     return startsWith(name, "TurnLeft") || startsWith(name, "TurnRight") || startsWith(name, "IsWin");
 }

@@ -15,11 +15,6 @@ using namespace korvel;
 namespace {
 constexpr int kDecentBonus = 1000;
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
 void setAnimatorEnabled(Handle<Button> button, bool enabled) {
     if (auto* found = button.tryGet())
         if (auto* animator = found->object().get<Animator>()) animator->setEnabled(enabled);

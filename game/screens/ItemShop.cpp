@@ -23,10 +23,6 @@ std::string femaleKey(int id) {
     return fmt::format("check_unlocked_Female{}", id);
 }
 
-void show(const Handle<Object>& object, bool shown) {
-    if (auto* target = object.tryGet()) target->setActive(shown);
-}
-
 ShopCtr* shop() {
     return ShopCtr::Instance.tryGet();
 }

@@ -32,18 +32,9 @@ constexpr std::string_view kMinigameTemplate = "MiniGame";
 constexpr int kBuildingReturnMusicLimit = 9999;
 constexpr std::size_t kDecentFreeBadge = 3;
 
-void show(const Handle<Object>& object, bool shown) {
-    if (auto* target = object.tryGet()) target->setActive(shown);
-}
-
 void showMenuGroup(const Handle<Object>& menu, std::size_t index, bool shown) {
     auto* panel = menu.tryGet();
     if (panel && index < panel->childCount()) panel->child(index).setActive(shown);
-}
-
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
 }
 
 /// The menu's runner runs at its normal pace again once its object is back.

@@ -33,10 +33,6 @@ constexpr float kLoadingLeastSeconds = 0.5f;
 constexpr float kWarningSeconds = 2;
 constexpr std::size_t kPlainBackground = 3;
 
-void show(const Handle<Object>& object, bool shown) {
-    if (auto* target = object.tryGet()) target->setActive(shown);
-}
-
 void showMarker(const Handle<Button>& tab, bool shown) {
     auto* button = tab.tryGet();
     if (button && button->object().childCount() > 0) button->object().child(0).setActive(shown);

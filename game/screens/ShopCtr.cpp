@@ -38,11 +38,6 @@ bool isMan() {
     return PlayerPrefsUtil::IsMan == 1;
 }
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
 void showChild(const Handle<Button>& button, std::size_t index, bool shown) {
     auto* target = button.tryGet();
     if (target && index < target->object().childCount()) target->object().child(index).setActive(shown);

@@ -64,15 +64,6 @@ PlayerPrefsBase& prefs() {
     return PlayerPrefsBase::Instance();
 }
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
-void show(const Handle<Object>& object, bool shown) {
-    if (auto* target = object.tryGet()) target->setActive(shown);
-}
-
 template <class T>
 void showObjectOf(const Handle<T>& component, bool shown) {
     if (auto* target = component.tryGet()) target->object().setActive(shown);

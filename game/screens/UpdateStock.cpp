@@ -50,10 +50,6 @@ int saturatedGain(std::int64_t amount) {
     return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::max<std::int64_t>(room, 0)));
 }
 
-void show(const Handle<Object>& object, bool shown) {
-    if (auto* target = object.tryGet()) target->setActive(shown);
-}
-
 template <class T>
 void showObjectOf(const Handle<T>& component, bool shown) {
     if (auto* target = component.tryGet()) target->object().setActive(shown);

@@ -308,4 +308,8 @@ bool Object::sendMessage(std::string_view method, const std::string& argument) {
     return handled;
 }
 
+void show(const Handle<Object>& object, bool shown) {
+    if (auto* target = object.tryGet()) target->setActive(shown);
+}
+
 } // namespace korvel

@@ -152,4 +152,7 @@ private:
     int m_scene = 0; // the index of the scene it belongs to; kept objects have World::kKeptScene
 };
 
+/// Shows or hides the object behind the handle; an empty handle is left alone.
+void show(const Handle<Object>& object, bool shown);
+
 } // namespace korvel

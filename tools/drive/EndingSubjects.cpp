@@ -19,11 +19,6 @@ namespace {
 
 using Status = PlayerController::PlayerStatus;
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
 template <class T>
 T* shownIn(const char* name) {
     const auto root = korvel::Object::find(name);

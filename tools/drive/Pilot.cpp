@@ -485,11 +485,6 @@ bool among(const std::vector<std::string>& shown, std::string_view name) {
     return anyOf(shown, {&name, 1});
 }
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
 /// The best worth of a walk that lets go where `pressed` stands and presses once more later.
 float bestSecondPress(const Walk& pressed) {
     float best = Walk(pressed).release();

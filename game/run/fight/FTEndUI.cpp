@@ -16,10 +16,6 @@ namespace {
 constexpr Color kLoseFrom{0, 0, 0, 0.5f};
 constexpr Color kLoseTo{0.4433962f, 0.0983001f, 0.0983001f, 0.5f};
 
-void show(Handle<Object> panel, bool shown) {
-    if (auto* each = panel.tryGet()) each->setActive(shown);
-}
-
 } // namespace
 
 void FTEndUI::Initialize() {

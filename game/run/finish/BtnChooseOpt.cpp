@@ -18,11 +18,6 @@ using namespace korvel;
 
 namespace {
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
 /// Child 0 of `pair` is the man picture, child 1 the woman's.
 void showPicture(Object& pair, bool man) {
     if (pair.childCount() > 0) pair.child(0).setActive(man);

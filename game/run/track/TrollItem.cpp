@@ -20,11 +20,6 @@ void enable(const Handle<Collider>& collider, bool on) {
     if (auto* c = collider.tryGet()) c->setEnabled(on);
 }
 
-PlayerController* runner() {
-    auto* game = GameManager::Instance.tryGet();
-    return game ? game->player.tryGet() : nullptr;
-}
-
 } // namespace
 
 void TrollItem::StartStatus() {

@@ -51,10 +51,6 @@ std::string priceKey(int id) {
     return "price" + std::to_string(id);
 }
 
-void show(const Handle<Object>& object, bool shown) {
-    if (auto* target = object.tryGet()) target->setActive(shown);
-}
-
 void playSound(std::string_view name) {
     if (auto* audio = AudioManager::Instance.tryGet()) audio->PlayOneShot(name, 1);
 }

@@ -1,6 +1,4 @@
 #include "app/App.h"
-#include "sdk/ads/admob/AdmobSceneObjects.h"
-#include "sdk/ads/networks/NetworkSceneObjects.h"
 
 #include "platform/clients/Reachability.h"
 
@@ -14,6 +12,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Text.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopLinks.h"
@@ -282,12 +281,10 @@ App::App(const Options& options, korvel::Clock& clock, Display display)
 }
 
 App::~App() {
-    // Static registries live as long as the app, so a test can start it again on the same data folder.
-    korvel::resetAdmobNetwork();
-    korvel::resetNetworks();
     m_parts.reset();
-    korvel::Scenes::clear();
-    korvel::Templates::clear();
+    // What lives as long as the process goes back as a fresh process holds it, so a test can start the app again on
+    // the same data folder.
+    korvel::ProcessState::teardown();
 }
 
 void App::frame() {

@@ -10,7 +10,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/standins/HousePromotion.h"
 #include "sdk/services/ServerAddresses.h"
-#include "sdk/services/ServicesState.h"
 
 namespace velmora {
 namespace {
@@ -68,7 +67,6 @@ ServicesStandins::ServicesStandins(korvel::Engine& engine, const korvel::Setting
 }
 
 ServicesStandins::~ServicesStandins() {
-    korvel::resetServicesState();
     korvel::RemoteConfigClient::install(nullptr);
     korvel::AnalyticsClient::install(nullptr);
     korvel::EngineAnalytics::install(nullptr);

@@ -3,10 +3,10 @@
 
 #include "content/Content.h"
 #include "content/world/Environments.h"
-#include "platform/animation/AnimatorControllers.h"
 #include "platform/animation/Animators.h"
 #include "platform/animation/Tweens.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProcessState.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
@@ -42,8 +42,7 @@ void buildTemplate(benchmark::State& state, const std::string& name) {
         state.ResumeTiming();
     }
     engine.removeSystem(physics);
-    Templates::clear();
-    AnimatorControllers::clear();
+    ProcessState::teardown();
 }
 
 void BM_BuildSkin(benchmark::State& state) {

@@ -6,13 +6,13 @@
 #include "game/run/MoneyJump.h"
 #include "game/run/PlayerController.h"
 #include "game/run/RunLayers.h"
-#include "game/run/Singleton.h"
 #include "game/run/track/ObjectItem.h"
 #include "platform/animation/Animators.h"
 #include "platform/animation/Tweens.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/io/MemoryPrefsBackend.h"
 #include "platform/io/Prefs.h"
 #include "platform/physics/BoxCollider.h"
@@ -118,12 +118,11 @@ struct RunWorld {
         LoadMap::setMapSource(nullptr);
         for (const auto& root : engine.world().roots()) Object::destroy(root);
         engine.world().freeDestroyed();
-        Singletons::resetAll();
-        Templates::clear();
         SdkPlatform::install(nullptr);
         engine.removeSystem(physics);
         engine.removeSystem(prefs);
         Log::setSink({});
+        ProcessState::teardown();
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) {

@@ -1,4 +1,5 @@
 #include "platform/core/Clock.h"
+#include "platform/core/ProcessState.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/MemoryPrefsBackend.h"
 #include "platform/io/Prefs.h"
@@ -10,7 +11,6 @@
 #include "sdk/core/SdkPlatform.h"
 #include "sdk/services/FIRhelper.h"
 #include "sdk/services/LogEventApi.h"
-#include "sdk/services/ServicesState.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -99,9 +99,9 @@ void RemoteConfigParseFull(benchmark::State& state) {
     }
     Object::destroy(root);
     engine.frame();
-    resetServicesState();
     RemoteConfigClient::install(nullptr);
     SdkPlatform::install(nullptr);
+    ProcessState::teardown();
 }
 BENCHMARK(RemoteConfigParseFull)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Registers every template, animator controller and clip of the game. The app calls it once at start-up, after
-// Templates::clear() and AnimatorControllers::clear() of a previous app.
+// Registers every template, animator controller and clip of the game. The app calls it once at start-up; the process
+// teardown of a previous app has emptied both registries.
 
 namespace velmora {
 

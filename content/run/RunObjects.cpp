@@ -129,7 +129,7 @@ PlayerController& buildRunner(Object& character) {
 RunObjects buildRunObjects() {
     // A singleton destroyed with an earlier game scene (or an earlier app in this process) must not keep this one's
     // from being found.
-    Singletons::resetAll();
+    Singletons::forgetForNextScene();
     Handle<Object> game = Object::create("GameMng");
     Handle<Object> sound = Object::create("AudioManager");
     auto& audio = sound->add<AudioManager>();

@@ -1,5 +1,7 @@
 #include "game/run/Singleton.h"
 
+#include "platform/core/ProcessState.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -14,12 +16,16 @@ std::vector<void (*)()>& resets() {
 }
 } // namespace
 
-void Singletons::resetAll() {
+void Singletons::forgetForNextScene() {
     for (auto* reset : resets()) reset();
 }
 
 void Singletons::enlist(void (*reset)()) {
     resets().push_back(reset);
+}
+
+void Singletons::enlistWithProcess() {
+    korvel::ProcessState::atTeardown(&Singletons::forgetForNextScene);
 }
 
 std::string singletonTypeName(const std::type_info& type) {

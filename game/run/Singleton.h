@@ -15,12 +15,16 @@
 
 namespace velmora {
 
-/// Forgets every singleton type's instance and quitting flag; the app calls it when it is torn down.
+/// Every singleton type's instance and quitting flag. They live as long as a game scene: the level builder forgets
+/// them before it builds the next one, and the process teardown forgets them too.
 class Singletons {
 public:
-    static void resetAll();
+    /// Forgets every singleton type's instance and quitting flag, so the next scene's are found or made afresh.
+    static void forgetForNextScene();
     /// Each Singleton<T> adds its reset the first time it is used.
     static void enlist(void (*reset)());
+    /// Registers forgetForNextScene with the process teardown; every Instance() calls it.
+    static void enlistWithProcess();
 };
 
 /// The type's name as the log lines show it: the class name without its namespace.
@@ -37,6 +41,7 @@ protected:
 
 private:
     static void enlist() {
+        Singletons::enlistWithProcess();
         if (enlisted) return;
         enlisted = true;
         Singletons::enlist(&Singleton<T>::reset);

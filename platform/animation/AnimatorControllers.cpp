@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorControllers.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 
 #include <map>
 
@@ -20,6 +21,7 @@ std::map<std::string, Entry, std::less<>>& registry() {
 } // namespace
 
 void AnimatorControllers::add(std::string path, Builder builder) {
+    ProcessState::atTeardown(&AnimatorControllers::clear);
     registry()[std::move(path)] = {std::move(builder), nullptr};
 }
 

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] static bool has(std::string_view path);
     /// The controller of that path; none (with a logged line) when it is unknown.
     static std::shared_ptr<const AnimatorController> load(std::string_view path);
-    /// Forgets every controller; the app does this when it is torn down.
+    /// Forgets every controller; the first add registers it with the process teardown.
     static void clear();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Scenes.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/scene/World.h"
 
 #include <map>
@@ -35,6 +36,7 @@ const Entry& entry(int index) {
 } // namespace
 
 void Scenes::add(int index, std::string name, Builder builder) {
+    ProcessState::atTeardown(&Scenes::clear);
     registry().scenes[index] = {std::move(name), std::move(builder)};
 }
 

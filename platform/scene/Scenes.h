@@ -47,7 +47,7 @@ public:
 
     /// Called by the engine once a frame: moves the pending loads on.
     static void advance();
-    /// Forgets the scenes and pending loads; the app does this when it is torn down.
+    /// Forgets the scenes and pending loads; the first add registers it with the process teardown.
     static void clear();
 };
 

@@ -1,5 +1,6 @@
 #include "platform/scene/Templates.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 
@@ -17,6 +18,7 @@ std::map<std::string, Templates::Builder, std::less<>>& registry() {
 } // namespace
 
 void Templates::add(std::string path, Builder builder) {
+    ProcessState::atTeardown(&Templates::clear);
     registry()[std::move(path)] = std::move(builder);
 }
 

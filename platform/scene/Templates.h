@@ -21,7 +21,7 @@ public:
     [[nodiscard]] static bool has(std::string_view path);
     /// Builds a fresh copy under parent. Throws std::out_of_range naming the path when it is unknown.
     static Handle<Object> instantiate(std::string_view path, Handle<Object> parent = {});
-    /// Forgets every template; the app does this when it is torn down.
+    /// Forgets every template; the first add registers it with the process teardown.
     static void clear();
 };
 

@@ -1,5 +1,6 @@
 #include "sdk/core/SdkPlatform.h"
 
+#include "platform/core/ProcessState.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/GameAdsHelperBridge.h"
 #include "sdk/core/GameHelper.h"
@@ -30,7 +31,7 @@ void resetProcessState() {
 } // namespace
 
 void SdkPlatform::install(SdkPlatform* platform) {
-    if (!platform) resetProcessState();
+    if (platform) ProcessState::atTeardown(&resetProcessState);
     g_platform = platform;
     g_mainThread = std::this_thread::get_id();
     // Other threads read the clock as the main thread last saw it, so it is seen once at once.

@@ -10,6 +10,7 @@
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/services/ServerAddresses.h"
 #include "sdk/services/ServiceLinks.h"
+#include "sdk/services/ServicesState.h"
 
 #include <fstream>
 
@@ -39,6 +40,7 @@ HttpRequest withTimeout(HttpRequest request, int timeout) {
 } // namespace
 
 void ApiManager::onCreate() {
+    enlistServicesState();
     if (Instance) return;
     Instance = this;
     isLoading = false;

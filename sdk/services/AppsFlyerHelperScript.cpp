@@ -7,6 +7,7 @@
 #include "sdk/services/FIRhelper.h"
 #include "sdk/services/LogEventApi.h"
 #include "sdk/services/ServiceLinks.h"
+#include "sdk/services/ServicesState.h"
 
 #include <fmt/core.h>
 
@@ -82,6 +83,7 @@ void AppsFlyerHelperScript::resetStatics() {
 }
 
 void AppsFlyerHelperScript::onCreate() {
+    enlistServicesState();
     if (Instance) return;
     Instance = this;
     dicMediaSource = kShortCodes;

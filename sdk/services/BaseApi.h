@@ -4,6 +4,7 @@
 // decoding of the reply.
 
 #include "sdk/services/ApiManager.h"
+#include "sdk/services/ServicesState.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,7 +44,10 @@ public:
 
     static T& Instance() {
         auto& slot = instanceSlot();
-        if (!slot) slot = std::make_unique<T>();
+        if (!slot) {
+            enlistServicesState();
+            slot = std::make_unique<T>();
+        }
         return *slot;
     }
     /// Forgets the shared instance, as a new process would.

@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/io/Prefs.h"
 #include "sdk/services/ServiceLinks.h"
+#include "sdk/services/ServicesState.h"
 
 namespace korvel {
 
@@ -66,6 +67,7 @@ void FIRhelper::resetStatics() {
 }
 
 void FIRhelper::onCreate() {
+    enlistServicesState();
     if (Instance) return;
     Instance = this;
     auto& prefs = Prefs::current();

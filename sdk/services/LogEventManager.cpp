@@ -11,6 +11,7 @@
 #include "sdk/core/SdkPlatform.h"
 #include "sdk/services/ServerAddresses.h"
 #include "sdk/services/ServiceLinks.h"
+#include "sdk/services/ServicesState.h"
 
 #include <fmt/core.h>
 
@@ -156,6 +157,7 @@ void LogEventManager::CF_LogABTestKey(const std::string& value) {
 }
 
 void LogEventManager::onCreate() {
+    enlistServicesState();
     if (!g_instance) g_instance = this;
     SetABTestKey(CF_LogABTestKey());
     if (storedMillis("log_first_time_join_game") == 0)

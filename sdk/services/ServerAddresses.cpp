@@ -1,4 +1,5 @@
 #include "sdk/services/ServerAddresses.h"
+#include "sdk/services/ServicesState.h"
 
 namespace korvel {
 namespace {
@@ -23,6 +24,7 @@ std::string orBuiltIn(const std::string& value, std::string_view builtIn) {
 
 void ServerAddresses::configure(std::string gameServer, std::string eventLog, std::string time,
                                 std::string reachability) {
+    enlistServicesState();
     configured() = {std::move(gameServer), std::move(eventLog), std::move(time), std::move(reachability)};
 }
 

@@ -8,6 +8,8 @@
 #include "sdk/services/LogEventManager.h"
 #include "sdk/services/ServerAddresses.h"
 
+#include "platform/core/ProcessState.h"
+
 namespace korvel {
 
 void resetServicesState() {
@@ -19,6 +21,10 @@ void resetServicesState() {
     PushPlayerInfo::resetInstance();
     ApiManager::Instance.reset();
     ServerAddresses::reset();
+}
+
+void enlistServicesState() {
+    ProcessState::atTeardown(&resetServicesState);
 }
 
 } // namespace korvel

@@ -1,5 +1,6 @@
 #include "sdk/ads/admob/AdmobSceneObjects.h"
 
+#include "platform/core/ProcessState.h"
 #include "sdk/ads/admob/AdsAdmob.h"
 #include "sdk/ads/admob/AdsAdmobMy.h"
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
@@ -11,6 +12,7 @@
 namespace korvel {
 
 void addAdmobAdapters(Handle<Object> parent, AdsHelper& helper) {
+    ProcessState::atTeardown(&resetAdmobNetwork);
     Object::create("AdsAdmobMyBridge", parent)->add<AdsAdmobMyBridge>();
     Object::create("AdsAdmobMyLowBridge", parent)->add<AdsAdmobMyLowBridge>();
     // The main adapter builds its tables only as type 0.

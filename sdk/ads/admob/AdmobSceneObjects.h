@@ -13,7 +13,7 @@ class AdsHelper;
 void addAdmobAdapters(Handle<Object> parent, AdsHelper& helper);
 
 /// Forgets the registered bridges, their plugin objects and subscribers, and the built tables' flags, so that an
-/// app started again in the same process begins afresh. Main thread, when the app is torn down.
+/// app started again in the same process begins afresh. Registered with the process teardown by addAdmobAdapters.
 void resetAdmobNetwork();
 
 } // namespace korvel

@@ -1,5 +1,6 @@
 #include "sdk/ads/networks/NetworkSceneObjects.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/core/Text.h"
 #include "platform/io/Settings.h"
 #include "sdk/ads/core/AdsHelper.h"
@@ -44,6 +45,7 @@ NetworkSettings NetworkSettings::from(const Settings& settings) {
 }
 
 void addNetworkAdapters(Handle<Object> parent, AdsHelper& helper, const NetworkSettings& settings) {
+    ProcessState::atTeardown(&resetNetworks);
     const auto adapter = [&]<class T>(const char* name, int adsType) -> T& {
         return addAdapter<T>(parent, helper, name, adsType);
     };

@@ -30,7 +30,8 @@ struct NetworkSettings {
 void addNetworkAdapters(Handle<Object> parent, AdsHelper& helper, const NetworkSettings& settings);
 
 /// Forgets the registered bridges, their plugin objects and subscribers, and the process-wide start flags, so that
-/// an app started again in the same process begins afresh. Main thread, when the app is torn down.
+/// an app started again in the same process begins afresh. Registered with the process teardown by
+/// addNetworkAdapters.
 void resetNetworks();
 
 } // namespace korvel

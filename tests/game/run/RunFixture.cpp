@@ -3,7 +3,6 @@
 #include "game/run/DestroyMoney.h"
 #include "game/run/MoneyJump.h"
 #include "game/run/RunLayers.h"
-#include "game/run/Singleton.h"
 #include "game/run/finish/SuperFinish.h"
 #include "game/run/track/ClothesObj.h"
 #include "game/run/track/HotBG.h"
@@ -196,8 +195,6 @@ RunFixture::~RunFixture() {
     LoadMap::setMapSource(nullptr);
     for (const auto& root : engine.world().roots()) Object::destroy(root);
     engine.world().freeDestroyed();
-    Singletons::resetAll();
-    Templates::clear();
     SdkPlatform::install(nullptr);
     Audio::uninstall();
     engine.removeSystem(m_physics);

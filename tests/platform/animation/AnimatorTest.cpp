@@ -84,10 +84,7 @@ protected:
             arm->transform().setLocalPosition({0, 1, 0});
         }
     }
-    void TearDown() override {
-        AnimatorControllers::clear();
-        Log::setSink({});
-    }
+    void TearDown() override { Log::setSink({}); }
 
     float armX() const { return arm->transform().localPosition().x; }
 

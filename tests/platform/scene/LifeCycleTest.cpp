@@ -140,7 +140,6 @@ TEST_F(LifeCycle, TemplatesBuildAFreshCopyEachTime) {
     EXPECT_NE(first, second);
     EXPECT_TRUE(second->findChild("part"));
     EXPECT_THROW(Object::instantiate("Test/Missing"), std::out_of_range);
-    Templates::clear();
 }
 
 } // namespace

@@ -207,7 +207,6 @@ TEST_F(Routines, SceneLoadIsDoneAfterActivationAndTheNewSceneStartsBeforeAShortW
     EXPECT_TRUE(Object::find("menu"));
     EXPECT_TRUE(Object::find("host")); // kept
     EXPECT_TRUE(startedAtWaitEnd);
-    Scenes::clear();
 }
 
 } // namespace

@@ -24,7 +24,6 @@ protected:
         group = Object::create("BoardNodePool");
         pool = &group->add<SpawnPool>();
     }
-    void TearDown() override { Templates::clear(); }
 
     Handle<Object> spawn(glm::vec3 at = {}) { return pool->spawn("Fx/Note", at, glm::quat(1, 0, 0, 0)); }
 

@@ -4,6 +4,7 @@
 // TestApp.
 
 #include "platform/core/Clock.h"
+#include "platform/core/ProcessState.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/MemoryPrefsBackend.h"
 #include "platform/io/Prefs.h"
@@ -43,7 +44,7 @@ protected:
 
     ServicesFixture() {
         // A test of another fixture may have left a shared instance behind, such as the event log's queue.
-        resetServicesState();
+        ProcessState::teardown();
         m_platform.clock = &clock;
         SdkPlatform::install(&m_platform);
         Services::install({.dataFolder = data.get(), .http = &http});
@@ -61,7 +62,6 @@ protected:
     ~ServicesFixture() override {
         Object::destroy(root);
         frame();
-        resetServicesState();
         RemoteConfigClient::install(nullptr);
         AnalyticsClient::install(nullptr);
         EngineAnalytics::install(nullptr);
@@ -69,6 +69,7 @@ protected:
         AttributionClient::install(nullptr);
         SdkPlatform::install(nullptr);
         Services::uninstall();
+        ProcessState::teardown();
     }
 
     /// Makes the services' objects; remote values must be set before, as the fetch runs in the first frames.

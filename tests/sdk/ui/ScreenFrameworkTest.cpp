@@ -52,10 +52,7 @@ protected:
             screen.hideAnimationClip = UiClip{"Out", 0.4f, UiClip::Kind::PopOut};
         });
     }
-    ~ScreenFramework() override {
-        Time::setTimeScale(1);
-        Templates::clear();
-    }
+    ~ScreenFramework() override { Time::setTimeScale(1); }
 
     /// A popup under the manager's parent, with hide and show clips of these lengths (0: none).
     PlainPopup& popup(const char* name, float hideSeconds, bool cache = false) {

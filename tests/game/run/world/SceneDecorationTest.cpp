@@ -29,7 +29,6 @@ protected:
     ~SceneDecoration() override {
         for (const auto& root : engine.world().roots()) Object::destroy(root);
         engine.world().freeDestroyed();
-        korvel::Templates::clear();
     }
 
     static Handle<Object> point(glm::vec3 at) {

@@ -25,13 +25,8 @@ protected:
         engine.addSystem(prefs);
         platform.clock = &clock;
         SdkPlatform::install(&platform);
-        resetAdmobNetwork();
     }
-    ~AdapterFixture() override {
-        resetAdmobNetwork();
-        SdkPlatform::install(nullptr);
-        AdsProcessCB::reset();
-    }
+    ~AdapterFixture() override { SdkPlatform::install(nullptr); }
 
     /// Makes the ad root that `ads()` and `analytics` then speak of; call inside a build scope.
     Handle<Object> createRoot() {

@@ -41,7 +41,6 @@ protected:
         AdvertyClient::install(nullptr);
         OdeeoClient::install(nullptr);
         AudiomobClient::install(nullptr);
-        Templates::clear();
     }
 
     template <class T>

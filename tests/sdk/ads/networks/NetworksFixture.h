@@ -27,12 +27,10 @@ protected:
     explicit NetworksFixture(AnswerQueue::Where where = AnswerQueue::Where::MainThread) : AdapterFixture(where) {
         LevelPlayClient::install(&levelPlay);
         EngineAnalytics::install(&sent);
-        resetNetworks();
     }
     ~NetworksFixture() override {
         if (root()) Object::destroy(root());
         frame();
-        resetNetworks();
         LevelPlayClient::install(nullptr);
         EngineAnalytics::install(nullptr);
     }

@@ -76,7 +76,7 @@ Handle<Button> tapToPlay(Handle<Object> group) {
     RectTransform& area = place("m_TapToPlay", group, {440, 900}, {0.5f, 0.5f}, {0, -60});
     area.object().add<Image>().setAlpha(0);
     auto& button = area.object().add<Button>();
-    RectTransform& lip = place("Hint", area.object(), {440, 104}, {0.5f, 0.5f}, {0, -422});
+    RectTransform& lip = place("Hint", area.object(), {440, 104}, {0.5f, 0.5f}, {0, -410});
     shape(lip, {0.2f, 0.55f, 0.27f, 1}, 44).setRaycastTarget(false);
     RectTransform& face = place("Face", lip.object(), {440, 96}, {0.5f, 0.5f}, {0, kButtonLip / 2 + 2});
     shape(face, color::kGo, 44).setRaycastTarget(false);

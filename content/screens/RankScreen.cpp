@@ -108,7 +108,7 @@ void buildRanking(UIController& ui, Handle<Object> canvas) {
     RectTransform& screen = stretched("rankingPanel", canvas);
     dim(screen.object());
     auto& panel = screen.object().add<RankPanel>();
-    RectTransform& board = card("Board", screen.object(), {680, 990}, {0, -35});
+    RectTransform& board = card("Board", screen.object(), {680, 990}, {0, -22});
     label("Title", board.object(), "LEADERBOARD", 54, {440, 76}, {0, 425}, Ink::OnCard);
     panel.worldBtn = tab(board.object(), "worldBtn", "globe", "WORLD", -150);
     panel.countryBtn = tab(board.object(), "countryBtn", "pin", "COUNTRY", 150);

@@ -109,7 +109,7 @@ Handle<ItemShop> itemButton(Handle<Object> grid, int id, int count) {
 }
 
 void unlockButton(ShopCtr& shop, Handle<Object> board) {
-    Button& unlock = fatButton("m_UnlockBtn", board, {360, 110}, {0.5f, 0}, {60, 90}, color::kGo, "", "");
+    Button& unlock = fatButton("m_UnlockBtn", board, {360, 110}, {0.5f, 0}, {120, 90}, color::kGo, "", "");
     if (auto* face = unlock.object().get<Image>()) face->setColor({1, 1, 1, 1});
     RectTransform& worn = place("Worn", unlock.object(), {360, 110});
     iconImage("Tick", worn.object(), "tick", 60, {-110, 0});
@@ -135,7 +135,7 @@ void buildShop(UIController& ui, Handle<Object> canvas, PlayerController& runner
     for (int id = 0; id < count; ++id) shop.m_ListItem.push_back(itemButton(grid.object(), id, count));
     unlockButton(shop, board.object());
     Button& ad =
-        fatButton("m_WatchAdsBtn", board.object(), {220, 110}, {0.5f, 0}, {-230, 90}, color::kOffer, "coin", "+1000");
+        fatButton("m_WatchAdsBtn", board.object(), {220, 110}, {0.5f, 0}, {-190, 90}, color::kOffer, "coin", "+1000");
     videoBadge(ad.object());
     shop.m_WatchAdsBtn = ad;
     shop.m_CloseBtn =

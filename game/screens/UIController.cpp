@@ -49,7 +49,7 @@ constexpr int kBuildingFromLevel = 5;
 /// From this normal level the menu points at the stock chart once; the first opening after that plays the rising
 /// tutorial chart.
 constexpr int kStockHintFromLevel = 3;
-constexpr glm::vec2 kTapHintPlace{0, -422};
+constexpr glm::vec2 kTapHintPlace{0, -410};
 constexpr int kDecentBonus = 1000;
 constexpr float kAudioAdAtProgress = 0.5f;
 

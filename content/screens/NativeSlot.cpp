@@ -70,7 +70,7 @@ AdsNativeWrapper& nativeSlot(Handle<Object> parent, E_PlacementNative placement,
     headline.setShrinkToFit(true);
     ad.headlineTxt = &headline;
 
-    const float buttonHeight = 64;
+    const float buttonHeight = 88;
     const float bodyTop = size.y / 2 - kPad - iconSize - 6;
     const float bodyBottom = -size.y / 2 + kPad + buttonHeight + 6;
     Text& body = label("bodyTxt", view, "", 22, {columnWidth, bodyTop - bodyBottom},

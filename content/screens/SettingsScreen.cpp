@@ -12,7 +12,7 @@ using namespace korvel;
 
 namespace {
 
-constexpr glm::vec2 kSwitchSize{180, 84};
+constexpr glm::vec2 kSwitchSize{180, 96};
 constexpr Color kRowColor{0xF5 / 255.0f, 0xE9 / 255.0f, 0xD3 / 255.0f, 1};
 
 /// A setting's row: its icon and name, and a switch that reads OFF on red until its "on" face (child 0) covers it.
@@ -26,7 +26,7 @@ Handle<Button> toggleRow(Handle<Object> board, const char* name, const char* ico
     RectTransform& off = place("Off", row.object(), kSwitchSize, {0.5f, 0.5f}, {170, 0});
     shape(off, color::kDanger, kSwitchSize.y / 2).setRaycastTarget(false);
     label("Text", off.object(), "OFF", 34, {100, 60}, {30, 0});
-    shape(place("Knob", off.object(), {68, 68}, {0, 0.5f}, {42, 0}), color::kCard, 34).setRaycastTarget(false);
+    shape(place("Knob", off.object(), {76, 76}, {0, 0.5f}, {46, 0}), color::kCard, 38).setRaycastTarget(false);
 
     RectTransform& rect = place(name, row.object(), kSwitchSize, {0.5f, 0.5f}, {170, 0});
     rect.object().add<Image>().setAlpha(0);
@@ -34,7 +34,7 @@ Handle<Button> toggleRow(Handle<Object> board, const char* name, const char* ico
     RectTransform& on = place("On", rect.object(), kSwitchSize);
     shape(on, color::kGo, kSwitchSize.y / 2).setRaycastTarget(false);
     label("Text", on.object(), "ON", 34, {100, 60}, {-30, 0});
-    shape(place("Knob", on.object(), {68, 68}, {1, 0.5f}, {-42, 0}), color::kCard, 34).setRaycastTarget(false);
+    shape(place("Knob", on.object(), {76, 76}, {1, 0.5f}, {-46, 0}), color::kCard, 38).setRaycastTarget(false);
     return &button;
 }
 

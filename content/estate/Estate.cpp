@@ -48,7 +48,7 @@ constexpr glm::vec2 kStarPill{236, 84};
 /// those of the items nearest the view's edges stay whole on the screen.
 constexpr float kGardenMiddleX = 45;
 constexpr float kStarsLean = 0.1f;
-constexpr float kStarsMostLean = 8;
+constexpr float kStarsMostLean = 13;
 constexpr float kWorldCanvasScale = 0.1f;
 
 std::string lookTemplate(std::size_t index, int level) {

@@ -1,9 +1,12 @@
 // The camera check on the game's first level as autoplay plays it: it names the ending, and a wall kept in front of
-// the camera through the ending is listed as hiding the subjects, as one run of frames.
+// the camera through the ending is listed as hiding the subjects, as one run of frames. A block kept between the camera
+// and the runner hides it, unless the runner carries it: what hangs under the subject is the subject.
 
 #include "tools/drive/CameraCheck.h"
 #include "tools/drive/EndingSubjects.h"
 
+#include "game/run/GameManager.h"
+#include "game/run/PlayerController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -48,6 +52,40 @@ TEST(CameraCheck, NamesTheEndingAndListsWhatHidesItsSubjects) {
         return line.starts_with("frames ") && line.ends_with(", proposal: Wall hides the runner");
     });
     EXPECT_EQ(hidden, 1) << (findings.empty() ? "" : findings.front());
+}
+
+TEST(CameraCheck, ListsABlockInFrontOfTheRunnerOnlyWhenTheRunnerDoesNotCarryIt) {
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "carried" : "loose");
+        korvel::testing::TestApp app;
+        CameraWatch watch;
+        long frame = 0;
+        Handle<Object> block;
+        app.driver().setAfterFrame([&] {
+            const Camera* camera = Camera::main();
+            auto* game = GameManager::Instance.tryGet();
+            auto* runner = game ? game->player.tryGet() : nullptr;
+            if (endingNow() && camera && runner) {
+                if (!block) {
+                    block = carried ? Object::create("Block", runner->object()) : Object::create("Block");
+                    block->add<MeshRenderer>(MeshBuilder().box({0.6f, 0.6f, 0.6f}).build(), Material::make("Block"));
+                }
+                // On the line from the runner's middle to the camera, a little way out from the runner.
+                const glm::vec3 middle = runner->transform().position() + glm::vec3(0, 1, 0);
+                const glm::vec3 eye = camera->object().transform().position();
+                block->transform().setPosition(middle + glm::normalize(eye - middle) * 0.8f);
+            }
+            watch.look(frame++);
+        });
+        app.run("autoplay\n");
+        app.driver().setAfterFrame({});
+        ASSERT_TRUE(block);
+        const auto findings = watch.findings();
+        const bool listed = std::any_of(findings.begin(), findings.end(), [](const std::string& line) {
+            return line.ends_with("Block hides the runner");
+        });
+        EXPECT_EQ(listed, !carried) << (findings.empty() ? "nothing listed" : findings.front());
+    }
 }
 
 } // namespace

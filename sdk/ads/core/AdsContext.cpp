@@ -110,7 +110,7 @@ bool AdsContext::initCalled() const {
 }
 
 int AdsContext::adsShowing() const {
-    return m_ads.count4AdShowing;
+    return m_ads.showing.count();
 }
 
 void AdsContext::setAdsShowing(bool showing) {
@@ -118,11 +118,11 @@ void AdsContext::setAdsShowing(bool showing) {
 }
 
 std::int64_t AdsContext::lastShowStart() const {
-    return m_ads.tShowAdsCheckContinue;
+    return m_ads.showing.lastStart();
 }
 
 void AdsContext::setLastShowStart(std::int64_t millis) {
-    m_ads.tShowAdsCheckContinue = millis;
+    m_ads.showing.markStart(millis);
 }
 
 int AdsContext::fullShowsLeft() const {

@@ -103,7 +103,7 @@ void AdsHelper::onCreate() {
     readStoredSettings();
     currConfig = ObjectAdsCf("default", "default");
     currConfig.loadFromPlayerPrefs();
-    count4AdShowing = 0;
+    showing.clearCount();
     setIsAdsShowing(false);
     isShowFulled = false;
     isInitSuc = false;

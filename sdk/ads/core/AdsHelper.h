@@ -71,10 +71,7 @@ public:
     bool isinitCall = false;
     bool isInitSuc = false;
     bool isCheckLoadFullStart = false;
-    int count4AdShowing = 0;
-    bool isWaitSetAdShowing = false;
     ShowingGate showing{*this};
-    std::int64_t tShowAdsCheckContinue = 0;
     bool isShowFulled = false;
     int countFullShowOfDay = 0, countGiftShowOfDay = 0;
     int isNewlogFirtOpen = 24;
@@ -108,6 +105,10 @@ public:
     [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
     [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
     [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }
+    /// The showing gate's count of ads on screen, its queued lowering and the start of the last full-screen show.
+    [[nodiscard]] int count4AdShowing() const { return showing.count(); }
+    [[nodiscard]] bool isWaitSetAdShowing() const { return showing.waitingRelease(); }
+    [[nodiscard]] std::int64_t tShowAdsCheckContinue() const { return showing.lastStart(); }
     /// The rewarded watch mark of the show in progress.
     [[nodiscard]] int statuschekAdsGiftErr() const { return m_context.fullScreen().statuschekAdsGiftErr; }
 

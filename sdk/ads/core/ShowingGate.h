@@ -1,7 +1,7 @@
 #pragma once
-// Counts the full-screen ads on screen (the controller's count4AdShowing). Taking it forbids the platform app-open
-// ad; releasing it allows that ad again and lowers the count 0.2 s later through the action queue (at once without
-// one).
+// Counts the full-screen ads on screen (the controller's count4AdShowing) and keeps the real-clock start of the last
+// full-screen show. Taking it forbids the platform app-open ad; releasing it allows that ad again and lowers the count
+// 0.2 s later through the action queue (at once without one).
 
 #include <cstdint>
 
@@ -19,8 +19,21 @@ public:
     void take();
     void release();
 
+    /// Ads counted on screen.
+    [[nodiscard]] int count() const { return m_count; }
+    /// A delayed lowering of the count is queued.
+    [[nodiscard]] bool waitingRelease() const { return m_waitRelease; }
+    /// The real-clock time in ms of the last full-screen show start.
+    [[nodiscard]] std::int64_t lastStart() const { return m_lastStart; }
+    void markStart(std::int64_t millis) { m_lastStart = millis; }
+    /// No ad counts on screen, as at wake-up.
+    void clearCount() { m_count = 0; }
+
 private:
     AdsHelper& m_ads;
+    int m_count = 0;
+    bool m_waitRelease = false;
+    std::int64_t m_lastStart = 0;
 };
 
 } // namespace korvel

@@ -170,7 +170,7 @@ TEST_P(AdsMediationFuzz, EveryRequestEndsAtMostOnceAndAdsShowAgain) {
     }
     runFor(35.0);
     check();
-    EXPECT_EQ(ads().count4AdShowing, 0);
+    EXPECT_EQ(ads().count4AdShowing(), 0);
     ads().countFullShowOfDay = ads().countGiftShowOfDay = 100;
     iron->load(Slot::Gift);
     iron->load(Slot::Full);

@@ -12,6 +12,22 @@ AdCfPlacement* AdsContext::rule(const std::string& placement, int dfValue) {
     return m_ads.getCfAdsPlacement(placement, dfValue);
 }
 
+ObjectAdsCf& AdsContext::editConfig() const {
+    return m_ads.currConfig;
+}
+
+void AdsContext::reloadRules() const {
+    m_ads.rules.loadFromStoreOrAsset();
+}
+
+const Handle<AdsBase>& AdsContext::bannerFallback() const {
+    return m_ads.adsAdmob;
+}
+
+BannerFlow& AdsContext::banner() const {
+    return m_ads.banner;
+}
+
 int AdsContext::useNativeCollapse() const {
     return m_ads.useNativeCollapse;
 }

@@ -71,7 +71,6 @@ public:
     bool isinitCall = false;
     bool isInitSuc = false;
     bool isCheckLoadFullStart = false;
-    ShowingGate showing{*this};
     bool isShowFulled = false;
     int countFullShowOfDay = 0, countGiftShowOfDay = 0;
     int isNewlogFirtOpen = 24;
@@ -243,7 +242,8 @@ private:
 public:
     // The parts of the facade.
     PlacementRules rules;
-    AdsLists lists{*this};
+    AdsLists lists{m_context};
+    ShowingGate showing{m_context};
     InterstitialFlow full{m_context};
     SecondUnitFlow full2{m_context};
     RewardedFlow gift{m_context};

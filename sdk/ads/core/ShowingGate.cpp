@@ -1,5 +1,6 @@
 #include "sdk/ads/core/ShowingGate.h"
 
+#include "sdk/ads/core/AdsContext.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/GameHelper.h"
@@ -29,7 +30,7 @@ void ShowingGate::release() {
     allowAppOpen(true);
     if (m_count >= 1 && AdsProcessCB::Exists()) {
         m_waitRelease = true;
-        m_ads.later(kReleaseDelaySeconds, [](AdsHelper& ads) {
+        m_ctx.later(kReleaseDelaySeconds, [](AdsHelper& ads) {
             auto& gate = ads.showing;
             gate.m_waitRelease = false;
             lower(gate.m_count);

@@ -7,7 +7,7 @@
 
 namespace korvel {
 
-class AdsHelper;
+class AdsContext;
 
 class ShowingGate {
 public:
@@ -15,7 +15,7 @@ public:
     /// Another full-screen ad is refused this long after the last one started, while one counts as on screen.
     static constexpr std::int64_t kBusyMillis = 30'000;
 
-    explicit ShowingGate(AdsHelper& ads) : m_ads(ads) {}
+    explicit ShowingGate(AdsContext& ctx) : m_ctx(ctx) {}
     void take();
     void release();
 
@@ -30,7 +30,7 @@ public:
     void clearCount() { m_count = 0; }
 
 private:
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
     int m_count = 0;
     bool m_waitRelease = false;
     std::int64_t m_lastStart = 0;

@@ -29,7 +29,7 @@ BannerFlow& AdsContext::banner() const {
 }
 
 int AdsContext::useNativeCollapse() const {
-    return m_ads.useNativeCollapse;
+    return m_ads.useNativeCollapse();
 }
 
 AdsBase* AdsContext::adapter(int id) const {
@@ -82,19 +82,19 @@ const AdCfPlacement* AdsContext::findRule(const std::string& placement) const {
 }
 
 int AdsContext::logicSkip() const {
-    return m_ads.isApplyLogicSkip;
+    return m_ads.isApplyLogicSkip();
 }
 
 bool AdsContext::testAdServed() const {
-    return m_ads.isQcThu;
+    return m_ads.isQcThu();
 }
 
 int AdsContext::firstOpenLogic() const {
-    return m_ads.isNewlogFirtOpen;
+    return m_ads.isNewlogFirtOpen();
 }
 
 int AdsContext::ironLogic() const {
-    return m_ads.statusLogicIron;
+    return m_ads.statusLogicIron();
 }
 
 AdsBase* AdsContext::admobLower() const {

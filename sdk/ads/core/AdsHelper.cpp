@@ -83,14 +83,14 @@ void AdsHelper::registerAdapters() {
 void AdsHelper::readStoredSettings() {
     auto& prefs = PlayerPrefsBase::Instance();
     countTotalShowAds = prefs.getInt("mem_count_to_show", 0);
-    useNativeCollapse = prefs.getInt("cf_use_native_cl", 1);
-    isNtclCloseWhenClick = prefs.getInt("cf_ntcl_clos_w_click", 0);
+    m_useNativeCollapse = prefs.getInt("cf_use_native_cl", 1);
+    m_isNtclCloseWhenClick = prefs.getInt("cf_ntcl_clos_w_click", 0);
     full.fullRwNumTotal = prefs.getInt("mem_num_fullrw", 0);
     full.fullRwTimeShow = static_cast<std::int64_t>(prefs.getInt("mem_fullrw_tshow", 0)) * 1000;
     FbntFullECPMCurr = prefs.getInt("fbntfull_ecpm_curr", 0);
     FbntFullECPMAverage = static_cast<float>(prefs.getInt("fbntfull_ecpm_average", 0));
     FbntFullECPMCountAverage = prefs.getInt("fbntfull_ecpm_countaverage", 0);
-    isApplyLogicSkip = prefs.getInt("cf_logic_skip", 3);
+    m_isApplyLogicSkip = prefs.getInt("cf_logic_skip", 3);
     islogttttttt = prefs.getInt("mem_is_log_ttt", 0);
 }
 
@@ -135,7 +135,7 @@ void AdsHelper::onStart() {
     lists.initAll();
     // Only users whom ironSource brought keep the stored logic.
     const bool fromIron = AppsFlyerHelperScript::sourceMatches("ir");
-    statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
+    m_statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
     wrapperInitAds();
     Handle<AdsHelper> self(this);
     invoke("onAdsInitSuc", kReadySeconds, [self] {
@@ -267,7 +267,7 @@ void AdsHelper::checkTotalShowGiftFull() {
     auto& prefs = PlayerPrefsBase::Instance();
     countFullShowOfDay = prefs.getInt("mem_ads_count_showFull", currConfig.fullTotalOfday);
     countGiftShowOfDay = prefs.getInt("mem_ads_count_showGift", currConfig.giftTotalOfday);
-    isNewlogFirtOpen = prefs.getInt("cf_open_newlogicn", 24);
+    m_isNewlogFirtOpen = prefs.getInt("cf_open_newlogicn", 24);
     const auto* sdk = SDKManager::Instance.tryGet();
     if (!sdk || !sdk->flagNewDay()) return;
     countFullShowOfDay = currConfig.fullTotalOfday;

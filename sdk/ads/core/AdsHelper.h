@@ -73,16 +73,10 @@ public:
     bool isCheckLoadFullStart = false;
     bool isShowFulled = false;
     int countFullShowOfDay = 0, countGiftShowOfDay = 0;
-    int isNewlogFirtOpen = 24;
     int specialTypeCurr = 0, specialStartCurr = 0, specialEndCurr = 0;
     int fullDeltalTimeCurr = 30000;
     bool isApplySpec = false;
-    int statusLogicIron = 0;
-    int isApplyLogicSkip = 3;
     int islogttttttt = 0;
-    bool isQcThu = false;
-    int useNativeCollapse = 1;
-    int isNtclCloseWhenClick = 0;
     int statuschekAdsFullCloseErr = 0;
     float FbntFullECPMdefault = 0.8f;
     int FbntFullECPMCurr = 0;
@@ -100,6 +94,23 @@ public:
     int ad2MemStatusShow = 0;
     bool isPauseAudio = false;
     int stepShowMyAdOpen = 10000;
+
+    /// The stored switches of the remote configuration: the first-open logic, the ironSource logic, the test-ad skip
+    /// logic, the native collapsible (1 on) and whether a click closes the native collapsible. Each is read from the
+    /// store at set-up and set again by the remote configuration.
+    [[nodiscard]] int isNewlogFirtOpen() const { return m_isNewlogFirtOpen; }
+    [[nodiscard]] int statusLogicIron() const { return m_statusLogicIron; }
+    [[nodiscard]] int isApplyLogicSkip() const { return m_isApplyLogicSkip; }
+    [[nodiscard]] int useNativeCollapse() const { return m_useNativeCollapse; }
+    [[nodiscard]] int isNtclCloseWhenClick() const { return m_isNtclCloseWhenClick; }
+    void setIsNewlogFirtOpen(int value) { m_isNewlogFirtOpen = value; }
+    void setStatusLogicIron(int value) { m_statusLogicIron = value; }
+    void setIsApplyLogicSkip(int value) { m_isApplyLogicSkip = value; }
+    void setUseNativeCollapse(int value) { m_useNativeCollapse = value; }
+    void setIsNtclCloseWhenClick(int value) { m_isNtclCloseWhenClick = value; }
+    /// A test ad was served in this run; only a new run clears it.
+    [[nodiscard]] bool isQcThu() const { return m_isQcThu; }
+    void markTestAdServed() { m_isQcThu = true; }
 
     [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
     [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
@@ -267,6 +278,12 @@ private:
     void fetchOnlineTime(std::function<void(bool)> done);
 
     bool m_isPrimary = false;
+    int m_isNewlogFirtOpen = 24;
+    int m_statusLogicIron = 0;
+    int m_isApplyLogicSkip = 3;
+    bool m_isQcThu = false;
+    int m_useNativeCollapse = 1;
+    int m_isNtclCloseWhenClick = 0;
 };
 
 } // namespace korvel

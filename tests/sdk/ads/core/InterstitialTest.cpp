@@ -223,7 +223,7 @@ TEST_F(AdsInterstitial, TheAttributionServiceHearsOnlyTheTotalsMilestones) {
 
 TEST_F(AdsInterstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
     startWith();
-    ads().isQcThu = true;
+    ads().markTestAdServed();
     admob->load(Slot::NativeIcFull);
     iron->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr));

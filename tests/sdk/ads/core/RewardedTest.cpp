@@ -71,7 +71,7 @@ TEST_F(AdsRewarded, NoRewardWithoutTheNetworksAndNoneAfterTheClose) {
 }
 
 TEST_F(AdsRewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterstitial) {
-    ads().statusLogicIron = 1;
+    ads().setStatusLogicIron(1);
     ads().currConfig.fullDeltaTime4Gift = 60'000;
     iron->load(Slot::Gift);
     admob->load(Slot::Gift, 2);

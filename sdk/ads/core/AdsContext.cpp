@@ -142,11 +142,11 @@ void AdsContext::setLastShowStart(std::int64_t millis) {
 }
 
 int AdsContext::fullShowsLeft() const {
-    return m_ads.countFullShowOfDay;
+    return m_ads.countFullShowOfDay();
 }
 
 int AdsContext::giftShowsLeft() const {
-    return m_ads.countGiftShowOfDay;
+    return m_ads.countGiftShowOfDay();
 }
 
 void AdsContext::subCountShowFull() {

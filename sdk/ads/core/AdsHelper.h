@@ -72,16 +72,11 @@ public:
     bool isInitSuc = false;
     bool isCheckLoadFullStart = false;
     bool isShowFulled = false;
-    int countFullShowOfDay = 0, countGiftShowOfDay = 0;
     int specialTypeCurr = 0, specialStartCurr = 0, specialEndCurr = 0;
     int fullDeltalTimeCurr = 30000;
     bool isApplySpec = false;
     int islogttttttt = 0;
     int statuschekAdsFullCloseErr = 0;
-    float FbntFullECPMdefault = 0.8f;
-    int FbntFullECPMCurr = 0;
-    float FbntFullECPMAverage = 0;
-    int FbntFullECPMCountAverage = 0;
     int isNtfullNewId = 0;
     /// Campaign configurations waiting for attribution data, in the order the region parser filed them.
     std::optional<RegionWaitList> dicRegionWait4Campain;
@@ -111,6 +106,20 @@ public:
     /// A test ad was served in this run; only a new run clears it.
     [[nodiscard]] bool isQcThu() const { return m_isQcThu; }
     void markTestAdServed() { m_isQcThu = true; }
+
+    /// Interstitials and rewarded ads left for today; the day's roll-over and each show keep them in the store.
+    [[nodiscard]] int countFullShowOfDay() const { return m_countFullShowOfDay; }
+    [[nodiscard]] int countGiftShowOfDay() const { return m_countGiftShowOfDay; }
+    /// Sets what is left for today for this run only; the store keeps its count until the next show or roll-over.
+    void setCountFullShowOfDay(int left) { m_countFullShowOfDay = left; }
+    void setCountGiftShowOfDay(int left) { m_countGiftShowOfDay = left; }
+    /// The eCPM of the last native full-screen impression (micros) and the country's default eCPM, which the
+    /// impression's estimated revenue falls back on.
+    [[nodiscard]] int FbntFullECPMCurr() const { return m_FbntFullECPMCurr; }
+    [[nodiscard]] float FbntFullECPMdefault() const { return m_FbntFullECPMdefault; }
+    void setFbntFullECPMCurr(int micros) { m_FbntFullECPMCurr = micros; }
+    /// Set when the country is known or changes.
+    void setFbntFullECPMdefault(float ecpm) { m_FbntFullECPMdefault = ecpm; }
 
     [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
     [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
@@ -278,6 +287,11 @@ private:
     void fetchOnlineTime(std::function<void(bool)> done);
 
     bool m_isPrimary = false;
+    int m_countFullShowOfDay = 0, m_countGiftShowOfDay = 0;
+    float m_FbntFullECPMdefault = 0.8f;
+    int m_FbntFullECPMCurr = 0;
+    float m_FbntFullECPMAverage = 0;
+    int m_FbntFullECPMCountAverage = 0;
     int m_isNewlogFirtOpen = 24;
     int m_statusLogicIron = 0;
     int m_isApplyLogicSkip = 3;

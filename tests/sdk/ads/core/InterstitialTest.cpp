@@ -36,7 +36,7 @@ const Gate kGates[] = {
     {"IntervalCounter", [](AdsHelper& a) { a.currConfig.fullDefaultNumover = 200; }, false},
     {"PlacementRule", [](AdsHelper& a) { a.getCfAdsPlacement("full_win", 0); }, false},
     {"TooEarly", [](AdsHelper& a) { a.full.tFullShow = a.full.tFullImgShow = AdsHelper::nowReal(); }, true},
-    {"DailyCap", [](AdsHelper& a) { a.countFullShowOfDay = 0; }, false},
+    {"DailyCap", [](AdsHelper& a) { a.setCountFullShowOfDay(0); }, false},
     {"LevelStart", [](AdsHelper& a) { a.currConfig.fullLevelStart = 9; }, false},
     {"DuringPlay", [](AdsHelper& a) { a.full.levelCurr4Full = -7; }, false},
 };
@@ -71,7 +71,7 @@ TEST_F(AdsInterstitial, ShowsThenClosesOnceAndFreesTheScreen) {
     runFor(0.5);
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_CLOSE})) << "a doubled close is not passed on";
     EXPECT_EQ(ads().count4AdShowing(), 0);
-    EXPECT_EQ(ads().countFullShowOfDay, 199);
+    EXPECT_EQ(ads().countFullShowOfDay(), 199);
     EXPECT_EQ(events("show_ads_full_3"), 1);
     EXPECT_EQ(events("show_ads_total_001"), 1);
     iron->load(Slot::Full);

@@ -41,7 +41,7 @@ TEST_F(AdsRewarded, RefusalsAnswerNegativeAndNeverCallBack) {
     ads().setIsAdsShowing(true);
     ads().showing.markStart(AdsHelper::nowReal());
     EXPECT_EQ(showGift(recorder.cb()), -3);
-    ads().countGiftShowOfDay = 0;
+    ads().setCountGiftShowOfDay(0);
     ads().showing.markStart(0);
     EXPECT_EQ(showGift(recorder.cb()), -1);
     runFor(4.0);

@@ -38,7 +38,7 @@ bool showInterstitial(std::string_view placement, int level, AdCallBack callback
 
 void showEndBanner(bool interstitialShown) {
     auto* ads = AdsHelper::Instance.tryGet();
-    if (ads && ads->isQcThu && interstitialShown && ads->isApplyLogicSkip != 0) return;
+    if (ads && ads->isQcThu() && interstitialShown && ads->isApplyLogicSkip() != 0) return;
     if (auto* game = GameManager::Instance.tryGet()) game->ShowBanner("win_lose1", 1, 1);
 }
 

@@ -106,7 +106,7 @@ void GameAdsHelperBridge::resumeDecision() {
     bool allowed = false;
     auto* ads = AdsHelper::Instance.tryGet();
     if (ads) {
-        adShowing = ads->count4AdShowing > 0;
+        adShowing = ads->count4AdShowing() > 0;
         allowed = ads->isShowOpenAds(false) > 0;
     }
     if (allowed)

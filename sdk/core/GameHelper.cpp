@@ -89,7 +89,7 @@ void GameHelper::onStart() {
     if (Instance.tryGet() != this) return;
     if (auto* ads = AdsHelper::Instance.tryGet()) ads->configWithRegion(false);
     if (isRealCountry(countryCode)) {
-        if (auto* ads = AdsHelper::Instance.tryGet()) ads->FbntFullECPMdefault = AdsFbEcpmDF::getDefault(countryCode);
+        if (auto* ads = AdsHelper::Instance.tryGet()) ads->setFbntFullECPMdefault(AdsFbEcpmDF::getDefault(countryCode));
         FIRhelper::checkGroupTier(countryCode);
         Log::info("korvelsdk: GameHelper Start countryCode=" + countryCode);
     } else {
@@ -124,7 +124,7 @@ void GameHelper::HandleGetCountryCode(const std::string& description) {
     if (auto* analytics = FIRhelper::Instance.tryGet()) analytics->checkcounty();
     auto* ads = AdsHelper::Instance.tryGet();
     if (ads && old != countryCode) ads->configWithRegion(false);
-    if (ads) ads->FbntFullECPMdefault = AdsFbEcpmDF::getDefault(countryCode);
+    if (ads) ads->setFbntFullECPMdefault(AdsFbEcpmDF::getDefault(countryCode));
     FIRhelper::checkGroupTier(countryCode);
 }
 

@@ -77,7 +77,7 @@ int GameHelperAndroid::appOpenSkipCode() {
     const auto* analytics = FIRhelper::Instance.tryGet();
     int code = analytics ? analytics->isAdSkip : 0;
     if (code != kSkipAlways)
-        if (const auto* ads = AdsHelper::Instance.tryGet(); ads && static_cast<unsigned>(ads->isApplyLogicSkip) <= 1)
+        if (const auto* ads = AdsHelper::Instance.tryGet(); ads && static_cast<unsigned>(ads->isApplyLogicSkip()) <= 1)
             code = kSkipAlways;
     return code;
 }

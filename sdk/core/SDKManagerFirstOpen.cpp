@@ -115,7 +115,7 @@ bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     }
     if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
     const int sessionsForSecond = PlayerPrefsBase::Instance().getInt("cf_ss_show2_first", 1000);
-    const int mode = ads->isNewlogFirtOpen;
+    const int mode = ads->isNewlogFirtOpen();
     if (mode >= 0) {
         const int flag = mode < 20 ? mode : mode - 20;
         const bool allow2 = mode < 20 && m_counSessionGame >= sessionsForSecond;

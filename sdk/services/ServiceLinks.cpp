@@ -189,32 +189,32 @@ std::vector<RegionWaitEntry>* ServiceLinks::regionWait(bool create) {
 
 std::optional<int> ServiceLinks::statusLogicIron() {
     auto* ads = AdsHelper::Instance.tryGet();
-    return ads ? std::optional<int>(ads->statusLogicIron) : std::nullopt;
+    return ads ? std::optional<int>(ads->statusLogicIron()) : std::nullopt;
 }
 
 void ServiceLinks::setStatusLogicIron(int value) {
-    if (auto* ads = AdsHelper::Instance.tryGet()) ads->statusLogicIron = value;
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->setStatusLogicIron(value);
 }
 
 void ServiceLinks::setIsNewlogFirtOpen(int value) {
-    if (auto* ads = AdsHelper::Instance.tryGet()) ads->isNewlogFirtOpen = value;
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->setIsNewlogFirtOpen(value);
 }
 
 void ServiceLinks::setUseNativeCollapse(int value) {
-    if (auto* ads = AdsHelper::Instance.tryGet()) ads->useNativeCollapse = value;
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->setUseNativeCollapse(value);
 }
 
 void ServiceLinks::setIsNtclCloseWhenClick(int value) {
-    if (auto* ads = AdsHelper::Instance.tryGet()) ads->isNtclCloseWhenClick = value;
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->setIsNtclCloseWhenClick(value);
 }
 
 void ServiceLinks::setIsApplyLogicSkip(int value) {
-    if (auto* ads = AdsHelper::Instance.tryGet()) ads->isApplyLogicSkip = value;
+    if (auto* ads = AdsHelper::Instance.tryGet()) ads->setIsApplyLogicSkip(value);
 }
 
 int ServiceLinks::isApplyLogicSkip() {
     auto* ads = AdsHelper::Instance.tryGet();
-    return ads ? ads->isApplyLogicSkip : 3;
+    return ads ? ads->isApplyLogicSkip() : 3;
 }
 
 void ServiceLinks::configWithRegion(bool isRemote) {

@@ -169,7 +169,7 @@ void AdsAdmobMy::markTestAd(AdmobReport& report) {
     report.adnet = replaceAll(report.adnet, "@@@", "");
     auto* helper = advhelper.tryGet();
     if (!helper) return;
-    helper->isQcThu = true;
+    helper->markTestAdServed();
     if (helper->islogttttttt != 0) return;
     helper->islogttttttt = 1;
     PlayerPrefsBase::Instance().setInt("mem_is_log_ttt", 1);

@@ -196,7 +196,7 @@ bool AdsAdmobMy::showNtCl(const std::string& placement, int pos, int width, floa
         adpl->isloaded = false;
     else if (!adpl->hasLoaded)
         return false;
-    const bool closeOnClick = advhelper && advhelper->isNtclCloseWhenClick > 0;
+    const bool closeOnClick = advhelper && advhelper->isNtclCloseWhenClick() > 0;
     return AdsAdmobMyBridge::showNativeCl(adpl->placement, pos, width, dxCenter, isHideBtClose, closeOnClick);
 }
 

@@ -12,8 +12,24 @@ AdCfPlacement* AdsContext::rule(const std::string& placement, int dfValue) {
     return m_ads.getCfAdsPlacement(placement, dfValue);
 }
 
+ObjectAdsCf& AdsContext::editConfig() const {
+    return m_ads.currConfig;
+}
+
+void AdsContext::reloadRules() const {
+    m_ads.rules.loadFromStoreOrAsset();
+}
+
+const Handle<AdsBase>& AdsContext::bannerFallback() const {
+    return m_ads.adsAdmob;
+}
+
+BannerFlow& AdsContext::banner() const {
+    return m_ads.banner;
+}
+
 int AdsContext::useNativeCollapse() const {
-    return m_ads.useNativeCollapse;
+    return m_ads.useNativeCollapse();
 }
 
 AdsBase* AdsContext::adapter(int id) const {
@@ -66,19 +82,19 @@ const AdCfPlacement* AdsContext::findRule(const std::string& placement) const {
 }
 
 int AdsContext::logicSkip() const {
-    return m_ads.isApplyLogicSkip;
+    return m_ads.isApplyLogicSkip();
 }
 
 bool AdsContext::testAdServed() const {
-    return m_ads.isQcThu;
+    return m_ads.isQcThu();
 }
 
 int AdsContext::firstOpenLogic() const {
-    return m_ads.isNewlogFirtOpen;
+    return m_ads.isNewlogFirtOpen();
 }
 
 int AdsContext::ironLogic() const {
-    return m_ads.statusLogicIron;
+    return m_ads.statusLogicIron();
 }
 
 AdsBase* AdsContext::admobLower() const {
@@ -110,7 +126,7 @@ bool AdsContext::initCalled() const {
 }
 
 int AdsContext::adsShowing() const {
-    return m_ads.count4AdShowing;
+    return m_ads.showing.count();
 }
 
 void AdsContext::setAdsShowing(bool showing) {
@@ -118,19 +134,19 @@ void AdsContext::setAdsShowing(bool showing) {
 }
 
 std::int64_t AdsContext::lastShowStart() const {
-    return m_ads.tShowAdsCheckContinue;
+    return m_ads.showing.lastStart();
 }
 
 void AdsContext::setLastShowStart(std::int64_t millis) {
-    m_ads.tShowAdsCheckContinue = millis;
+    m_ads.showing.markStart(millis);
 }
 
 int AdsContext::fullShowsLeft() const {
-    return m_ads.countFullShowOfDay;
+    return m_ads.countFullShowOfDay();
 }
 
 int AdsContext::giftShowsLeft() const {
-    return m_ads.countGiftShowOfDay;
+    return m_ads.countGiftShowOfDay();
 }
 
 void AdsContext::subCountShowFull() {

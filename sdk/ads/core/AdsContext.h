@@ -19,6 +19,7 @@ namespace korvel {
 class AdsBase;
 class AdsHelper;
 class AdsLists;
+class BannerFlow;
 class InterstitialFlow;
 class Object;
 class ObjectAdsCf;
@@ -31,6 +32,10 @@ public:
 
     // Configuration.
     [[nodiscard]] const ObjectAdsCf& config() const;
+    /// The configuration whose step lists the walk lists filter in place.
+    [[nodiscard]] ObjectAdsCf& editConfig() const;
+    /// Reads the placement rules again, from the store or else the asset.
+    void reloadRules() const;
     /// The placement's rule; with dfValue >= 0 one is made when missing, else null.
     AdCfPlacement* rule(const std::string& placement, int dfValue);
     [[nodiscard]] const AdCfPlacement* findRule(const std::string& placement) const;
@@ -54,6 +59,8 @@ public:
     [[nodiscard]] AdsBase* max() const;
     [[nodiscard]] AdsBase* maxMy() const;
     [[nodiscard]] AdsBase* fb() const;
+    /// The plain AdMob adapter, the banner walk's last resort, or null.
+    [[nodiscard]] const Handle<AdsBase>& bannerFallback() const;
     /// Every registered adapter by id.
     [[nodiscard]] const std::map<int, Handle<AdsBase>>& registry() const;
     [[nodiscard]] AdsLists& lists() const;
@@ -95,6 +102,7 @@ public:
     [[nodiscard]] InterstitialFlow& interstitial() const;
     [[nodiscard]] SecondUnitFlow& secondUnit() const;
     [[nodiscard]] RewardedFlow& rewarded() const;
+    [[nodiscard]] BannerFlow& banner() const;
 
     // Scene objects.
     /// The panel behind the banner, when the scene has one.

@@ -83,14 +83,14 @@ void AdsHelper::registerAdapters() {
 void AdsHelper::readStoredSettings() {
     auto& prefs = PlayerPrefsBase::Instance();
     countTotalShowAds = prefs.getInt("mem_count_to_show", 0);
-    useNativeCollapse = prefs.getInt("cf_use_native_cl", 1);
-    isNtclCloseWhenClick = prefs.getInt("cf_ntcl_clos_w_click", 0);
+    m_useNativeCollapse = prefs.getInt("cf_use_native_cl", 1);
+    m_isNtclCloseWhenClick = prefs.getInt("cf_ntcl_clos_w_click", 0);
     full.fullRwNumTotal = prefs.getInt("mem_num_fullrw", 0);
     full.fullRwTimeShow = static_cast<std::int64_t>(prefs.getInt("mem_fullrw_tshow", 0)) * 1000;
-    FbntFullECPMCurr = prefs.getInt("fbntfull_ecpm_curr", 0);
-    FbntFullECPMAverage = static_cast<float>(prefs.getInt("fbntfull_ecpm_average", 0));
-    FbntFullECPMCountAverage = prefs.getInt("fbntfull_ecpm_countaverage", 0);
-    isApplyLogicSkip = prefs.getInt("cf_logic_skip", 3);
+    m_FbntFullECPMCurr = prefs.getInt("fbntfull_ecpm_curr", 0);
+    m_FbntFullECPMAverage = static_cast<float>(prefs.getInt("fbntfull_ecpm_average", 0));
+    m_FbntFullECPMCountAverage = prefs.getInt("fbntfull_ecpm_countaverage", 0);
+    m_isApplyLogicSkip = prefs.getInt("cf_logic_skip", 3);
     islogttttttt = prefs.getInt("mem_is_log_ttt", 0);
 }
 
@@ -103,15 +103,15 @@ void AdsHelper::onCreate() {
     readStoredSettings();
     currConfig = ObjectAdsCf("default", "default");
     currConfig.loadFromPlayerPrefs();
-    count4AdShowing = 0;
+    showing.clearCount();
     setIsAdsShowing(false);
     isShowFulled = false;
     isInitSuc = false;
     banner.isWaitShowBanner = false;
     banner.ntclCountShowing = 0;
     gift.isFirstShowGift = true;
-    countFullShowOfDay = currConfig.fullTotalOfday;
-    countGiftShowOfDay = currConfig.giftTotalOfday;
+    m_countFullShowOfDay = currConfig.fullTotalOfday;
+    m_countGiftShowOfDay = currConfig.giftTotalOfday;
 }
 
 void AdsHelper::onDestroy() {
@@ -135,7 +135,7 @@ void AdsHelper::onStart() {
     lists.initAll();
     // Only users whom ironSource brought keep the stored logic.
     const bool fromIron = AppsFlyerHelperScript::sourceMatches("ir");
-    statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
+    m_statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
     wrapperInitAds();
     Handle<AdsHelper> self(this);
     invoke("onAdsInitSuc", kReadySeconds, [self] {
@@ -265,27 +265,27 @@ bool AdsHelper::isDisableAds(int flag) const {
 
 void AdsHelper::checkTotalShowGiftFull() {
     auto& prefs = PlayerPrefsBase::Instance();
-    countFullShowOfDay = prefs.getInt("mem_ads_count_showFull", currConfig.fullTotalOfday);
-    countGiftShowOfDay = prefs.getInt("mem_ads_count_showGift", currConfig.giftTotalOfday);
-    isNewlogFirtOpen = prefs.getInt("cf_open_newlogicn", 24);
+    m_countFullShowOfDay = prefs.getInt("mem_ads_count_showFull", currConfig.fullTotalOfday);
+    m_countGiftShowOfDay = prefs.getInt("mem_ads_count_showGift", currConfig.giftTotalOfday);
+    m_isNewlogFirtOpen = prefs.getInt("cf_open_newlogicn", 24);
     const auto* sdk = SDKManager::Instance.tryGet();
     if (!sdk || !sdk->flagNewDay()) return;
-    countFullShowOfDay = currConfig.fullTotalOfday;
-    countGiftShowOfDay = currConfig.giftTotalOfday;
-    prefs.setInt("mem_ads_count_showFull", countFullShowOfDay);
-    prefs.setInt("mem_ads_count_showGift", countGiftShowOfDay);
+    m_countFullShowOfDay = currConfig.fullTotalOfday;
+    m_countGiftShowOfDay = currConfig.giftTotalOfday;
+    prefs.setInt("mem_ads_count_showFull", m_countFullShowOfDay);
+    prefs.setInt("mem_ads_count_showGift", m_countGiftShowOfDay);
 }
 
 void AdsHelper::subCountShowFull() {
-    if (countFullShowOfDay <= 0) return;
-    --countFullShowOfDay;
-    PlayerPrefsBase::Instance().setInt("mem_ads_count_showFull", countFullShowOfDay);
+    if (m_countFullShowOfDay <= 0) return;
+    --m_countFullShowOfDay;
+    PlayerPrefsBase::Instance().setInt("mem_ads_count_showFull", m_countFullShowOfDay);
 }
 
 void AdsHelper::subCountShowGift() {
-    if (countGiftShowOfDay <= 0) return;
-    --countGiftShowOfDay;
-    PlayerPrefsBase::Instance().setInt("mem_ads_count_showGift", countGiftShowOfDay);
+    if (m_countGiftShowOfDay <= 0) return;
+    --m_countGiftShowOfDay;
+    PlayerPrefsBase::Instance().setInt("mem_ads_count_showGift", m_countGiftShowOfDay);
 }
 
 bool AdsHelper::checkSpecialCon(bool isForceNew) {
@@ -393,10 +393,10 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
 }
 
 void AdsHelper::setEcpmNtFull4Fb(std::int64_t microValue) {
-    FbntFullECPMCurr = static_cast<int>(microValue);
-    PlayerPrefsBase::Instance().setInt("fbntfull_ecpm_curr", FbntFullECPMCurr);
-    FbntFullECPMAverage += static_cast<float>(static_cast<double>(microValue) / 1'000'000.0);
-    ++FbntFullECPMCountAverage;
+    m_FbntFullECPMCurr = static_cast<int>(microValue);
+    PlayerPrefsBase::Instance().setInt("fbntfull_ecpm_curr", m_FbntFullECPMCurr);
+    m_FbntFullECPMAverage += static_cast<float>(static_cast<double>(microValue) / 1'000'000.0);
+    ++m_FbntFullECPMCountAverage;
 }
 
 } // namespace korvel

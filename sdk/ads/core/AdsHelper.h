@@ -71,27 +71,12 @@ public:
     bool isinitCall = false;
     bool isInitSuc = false;
     bool isCheckLoadFullStart = false;
-    int count4AdShowing = 0;
-    bool isWaitSetAdShowing = false;
-    ShowingGate showing{*this};
-    std::int64_t tShowAdsCheckContinue = 0;
     bool isShowFulled = false;
-    int countFullShowOfDay = 0, countGiftShowOfDay = 0;
-    int isNewlogFirtOpen = 24;
     int specialTypeCurr = 0, specialStartCurr = 0, specialEndCurr = 0;
     int fullDeltalTimeCurr = 30000;
     bool isApplySpec = false;
-    int statusLogicIron = 0;
-    int isApplyLogicSkip = 3;
     int islogttttttt = 0;
-    bool isQcThu = false;
-    int useNativeCollapse = 1;
-    int isNtclCloseWhenClick = 0;
     int statuschekAdsFullCloseErr = 0;
-    float FbntFullECPMdefault = 0.8f;
-    int FbntFullECPMCurr = 0;
-    float FbntFullECPMAverage = 0;
-    int FbntFullECPMCountAverage = 0;
     int isNtfullNewId = 0;
     /// Campaign configurations waiting for attribution data, in the order the region parser filed them.
     std::optional<RegionWaitList> dicRegionWait4Campain;
@@ -105,9 +90,44 @@ public:
     bool isPauseAudio = false;
     int stepShowMyAdOpen = 10000;
 
+    /// The stored switches of the remote configuration: the first-open logic, the ironSource logic, the test-ad skip
+    /// logic, the native collapsible (1 on) and whether a click closes the native collapsible. Each is read from the
+    /// store at set-up and set again by the remote configuration.
+    [[nodiscard]] int isNewlogFirtOpen() const { return m_isNewlogFirtOpen; }
+    [[nodiscard]] int statusLogicIron() const { return m_statusLogicIron; }
+    [[nodiscard]] int isApplyLogicSkip() const { return m_isApplyLogicSkip; }
+    [[nodiscard]] int useNativeCollapse() const { return m_useNativeCollapse; }
+    [[nodiscard]] int isNtclCloseWhenClick() const { return m_isNtclCloseWhenClick; }
+    void setIsNewlogFirtOpen(int value) { m_isNewlogFirtOpen = value; }
+    void setStatusLogicIron(int value) { m_statusLogicIron = value; }
+    void setIsApplyLogicSkip(int value) { m_isApplyLogicSkip = value; }
+    void setUseNativeCollapse(int value) { m_useNativeCollapse = value; }
+    void setIsNtclCloseWhenClick(int value) { m_isNtclCloseWhenClick = value; }
+    /// A test ad was served in this run; only a new run clears it.
+    [[nodiscard]] bool isQcThu() const { return m_isQcThu; }
+    void markTestAdServed() { m_isQcThu = true; }
+
+    /// Interstitials and rewarded ads left for today; the day's roll-over and each show keep them in the store.
+    [[nodiscard]] int countFullShowOfDay() const { return m_countFullShowOfDay; }
+    [[nodiscard]] int countGiftShowOfDay() const { return m_countGiftShowOfDay; }
+    /// Sets what is left for today for this run only; the store keeps its count until the next show or roll-over.
+    void setCountFullShowOfDay(int left) { m_countFullShowOfDay = left; }
+    void setCountGiftShowOfDay(int left) { m_countGiftShowOfDay = left; }
+    /// The eCPM of the last native full-screen impression (micros) and the country's default eCPM, which the
+    /// impression's estimated revenue falls back on.
+    [[nodiscard]] int FbntFullECPMCurr() const { return m_FbntFullECPMCurr; }
+    [[nodiscard]] float FbntFullECPMdefault() const { return m_FbntFullECPMdefault; }
+    void setFbntFullECPMCurr(int micros) { m_FbntFullECPMCurr = micros; }
+    /// Set when the country is known or changes.
+    void setFbntFullECPMdefault(float ecpm) { m_FbntFullECPMdefault = ecpm; }
+
     [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
     [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
     [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }
+    /// The showing gate's count of ads on screen, its queued lowering and the start of the last full-screen show.
+    [[nodiscard]] int count4AdShowing() const { return showing.count(); }
+    [[nodiscard]] bool isWaitSetAdShowing() const { return showing.waitingRelease(); }
+    [[nodiscard]] std::int64_t tShowAdsCheckContinue() const { return showing.lastStart(); }
     /// The rewarded watch mark of the show in progress.
     [[nodiscard]] int statuschekAdsGiftErr() const { return m_context.fullScreen().statuschekAdsGiftErr; }
 
@@ -242,7 +262,8 @@ private:
 public:
     // The parts of the facade.
     PlacementRules rules;
-    AdsLists lists{*this};
+    AdsLists lists{m_context};
+    ShowingGate showing{m_context};
     InterstitialFlow full{m_context};
     SecondUnitFlow full2{m_context};
     RewardedFlow gift{m_context};
@@ -266,6 +287,17 @@ private:
     void fetchOnlineTime(std::function<void(bool)> done);
 
     bool m_isPrimary = false;
+    int m_countFullShowOfDay = 0, m_countGiftShowOfDay = 0;
+    float m_FbntFullECPMdefault = 0.8f;
+    int m_FbntFullECPMCurr = 0;
+    float m_FbntFullECPMAverage = 0;
+    int m_FbntFullECPMCountAverage = 0;
+    int m_isNewlogFirtOpen = 24;
+    int m_statusLogicIron = 0;
+    int m_isApplyLogicSkip = 3;
+    bool m_isQcThu = false;
+    int m_useNativeCollapse = 1;
+    int m_isNtclCloseWhenClick = 0;
 };
 
 } // namespace korvel

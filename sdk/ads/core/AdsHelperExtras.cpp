@@ -98,9 +98,9 @@ void AdsHelper::initECPMFloorMytarget() {
 }
 
 float AdsHelper::getFbNtFullEcpmAverage() const {
-    if (FbntFullECPMAverage > 0 && FbntFullECPMCountAverage >= 1)
-        return FbntFullECPMAverage / static_cast<float>(FbntFullECPMCountAverage);
-    return FbntFullECPMdefault / 1000;
+    if (m_FbntFullECPMAverage > 0 && m_FbntFullECPMCountAverage >= 1)
+        return m_FbntFullECPMAverage / static_cast<float>(m_FbntFullECPMCountAverage);
+    return m_FbntFullECPMdefault / 1000;
 }
 
 void AdsHelper::initMyBanner() {

@@ -1,6 +1,7 @@
 #include "sdk/ads/core/AdsLists.h"
 
 #include "platform/core/Log.h"
+#include "sdk/ads/core/AdsContext.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/ads/core/Waterfall.h"
 
@@ -31,12 +32,12 @@ void resetIfOut(int& index, std::size_t size) {
 } // namespace
 
 bool AdsLists::enabled(int key) const {
-    const auto it = m_ads.listAds.find(key);
-    return it != m_ads.listAds.end() && it->second && it->second->isEnable();
+    const auto it = m_ctx.registry().find(key);
+    return it != m_ctx.registry().end() && it->second && it->second->isEnable();
 }
 
 bool AdsLists::keeps(Kind kind, int id) const {
-    if (m_ads.listAds.contains(id)) return enabled(id);
+    if (m_ctx.registry().contains(id)) return enabled(id);
     for (const auto& variant : kVariants)
         if (variant.kind == kind && variant.id == id) return enabled(variant.adapter);
     return false;
@@ -50,7 +51,7 @@ std::string AdsLists::idsText(const std::vector<int>& ids) {
 
 void AdsLists::refillEmpty(std::vector<int>& rotation) const {
     if (!rotation.empty()) return;
-    for (const auto& [key, adapter] : m_ads.listAds)
+    for (const auto& [key, adapter] : m_ctx.registry())
         if (adapter && adapter->isEnable() && (adapter->adsType == 6 || adapter->adsType == 3))
             rotation.push_back(adapter->adsType);
     if (rotation.empty()) rotation.push_back(0);
@@ -58,64 +59,64 @@ void AdsLists::refillEmpty(std::vector<int>& rotation) const {
 
 void AdsLists::initListBN() {
     bool anyEnabled = false;
-    for (const auto& entry : m_ads.listAds) anyEnabled = anyEnabled || (entry.second && entry.second->isEnable());
+    for (const auto& entry : m_ctx.registry()) anyEnabled = anyEnabled || (entry.second && entry.second->isEnable());
     const auto fill = [&](const std::vector<int>& ids, std::vector<Handle<AdsBase>>& list) {
         list.clear();
         for (const int id : ids) {
-            const auto it = m_ads.listAds.find(id);
-            if (it != m_ads.listAds.end() && it->second) {
+            const auto it = m_ctx.registry().find(id);
+            if (it != m_ctx.registry().end() && it->second) {
                 if (!it->second->isEnable() && anyEnabled) continue;
                 list.push_back(it->second);
             } else if (id == kBannerNativeStep) {
-                const auto lower = m_ads.listAds.find(AdsHelper::kAdmobMyLower);
-                if (lower != m_ads.listAds.end() && lower->second) list.push_back(lower->second);
+                const auto lower = m_ctx.registry().find(AdsHelper::kAdmobMyLower);
+                if (lower != m_ctx.registry().end() && lower->second) list.push_back(lower->second);
             }
         }
     };
-    fill(m_ads.currConfig.bnStepShowCircle, listStepShowBNCircle);
+    fill(m_ctx.editConfig().bnStepShowCircle, listStepShowBNCircle);
     if (listStepShowBNCircle.empty())
-        for (const auto& [key, adapter] : m_ads.listAds)
+        for (const auto& [key, adapter] : m_ctx.registry())
             if (adapter && adapter->isEnable() && (adapter->adsType == 6 || adapter->adsType == 3))
                 listStepShowBNCircle.push_back(adapter);
-    if (listStepShowBNCircle.empty() && m_ads.adsAdmob) listStepShowBNCircle.push_back(m_ads.adsAdmob);
-    fill(m_ads.currConfig.bnStepShowRe, listStepShowBNRe);
-    resetIfOut(m_ads.banner.idxBNShowCircle, listStepShowBNCircle.size());
+    if (listStepShowBNCircle.empty() && m_ctx.bannerFallback()) listStepShowBNCircle.push_back(m_ctx.bannerFallback());
+    fill(m_ctx.editConfig().bnStepShowRe, listStepShowBNRe);
+    resetIfOut(m_ctx.banner().idxBNShowCircle, listStepShowBNCircle.size());
     std::string taken;
     for (const auto& adapter : listStepShowBNCircle) taken += std::to_string(adapter->adsType) + ",";
     Log::info("korvelsdk: ads bn listbn=" + taken);
-    m_ads.rules.loadFromStoreOrAsset();
+    m_ctx.reloadRules();
 }
 
 void AdsLists::initListNative() {
     listStepShowNative.clear();
-    const auto it = m_ads.listAds.find(AdsHelper::kAdmobMy);
-    if (it != m_ads.listAds.end() && it->second) listStepShowNative.push_back(it->second);
+    const auto it = m_ctx.registry().find(AdsHelper::kAdmobMy);
+    if (it != m_ctx.registry().end() && it->second) listStepShowNative.push_back(it->second);
 }
 
 void AdsLists::initListFull() {
-    auto& config = m_ads.currConfig;
+    auto& config = m_ctx.editConfig();
     filterSteps(config.fullStepShowCircle, [&](int id) { return keeps(Kind::Interstitial, id); });
     refillEmpty(config.fullStepShowCircle);
     filterSteps(config.fullStepShowRe, [&](int id) { return keeps(Kind::Interstitial, id); });
     Log::info("korvelsdk: ads full helper listfull=" + idsText(config.fullStepShowCircle));
-    resetIfOut(m_ads.full.idxFullShowCircle, config.fullStepShowCircle.size());
+    resetIfOut(m_ctx.interstitial().idxFullShowCircle, config.fullStepShowCircle.size());
 }
 
 void AdsLists::initListFull2() {
-    auto& config = m_ads.currConfig;
+    auto& config = m_ctx.editConfig();
     filterSteps(config.full2StepShowCircle, [&](int id) { return keeps(Kind::SecondUnit, id); });
     filterSteps(config.full2StepShowRe, [&](int id) { return keeps(Kind::SecondUnit, id); });
     Log::info("korvelsdk: ads full helper init ListFull323=" + idsText(config.full2StepShowCircle));
-    resetIfOut(m_ads.full2.idxFull2ShowCircle, config.full2StepShowCircle.size());
+    resetIfOut(m_ctx.secondUnit().idxFull2ShowCircle, config.full2StepShowCircle.size());
 }
 
 void AdsLists::initListGift() {
-    auto& config = m_ads.currConfig;
+    auto& config = m_ctx.editConfig();
     filterSteps(config.giftStepShowCircle, [&](int id) { return keeps(Kind::Rewarded, id); });
     refillEmpty(config.giftStepShowCircle);
     filterSteps(config.giftStepShowRe, [&](int id) { return keeps(Kind::Rewarded, id); });
     Log::info("korvelsdk: ads gift helper listgift=" + idsText(config.giftStepShowCircle));
-    resetIfOut(m_ads.gift.idxGiftShowCircle, config.giftStepShowCircle.size());
+    resetIfOut(m_ctx.rewarded().idxGiftShowCircle, config.giftStepShowCircle.size());
 }
 
 void AdsLists::initAll() {

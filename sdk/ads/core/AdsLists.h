@@ -11,11 +11,11 @@
 namespace korvel {
 
 class AdsBase;
-class AdsHelper;
+class AdsContext;
 
 class AdsLists {
 public:
-    explicit AdsLists(AdsHelper& ads) : m_ads(ads) {}
+    explicit AdsLists(AdsContext& ctx) : m_ctx(ctx) {}
 
     std::vector<Handle<AdsBase>> listStepShowBNCircle, listStepShowBNRe;
     std::vector<Handle<AdsBase>> listStepShowNative;
@@ -36,7 +36,7 @@ private:
     void refillEmpty(std::vector<int>& rotation) const;
     [[nodiscard]] static std::string idsText(const std::vector<int>& ids);
 
-    AdsHelper& m_ads;
+    AdsContext& m_ctx;
 };
 
 } // namespace korvel

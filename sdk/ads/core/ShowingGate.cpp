@@ -1,5 +1,6 @@
 #include "sdk/ads/core/ShowingGate.h"
 
+#include "sdk/ads/core/AdsContext.h"
 #include "sdk/ads/core/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/GameHelper.h"
@@ -19,25 +20,26 @@ void lower(int& count) {
 } // namespace
 
 void ShowingGate::take() {
-    ++m_ads.count4AdShowing;
-    m_ads.isWaitSetAdShowing = false;
+    ++m_count;
+    m_waitRelease = false;
     allowAppOpen(false);
 }
 
 void ShowingGate::release() {
     // Every release allows the app-open ad again, even while the count stays above 0.
     allowAppOpen(true);
-    if (m_ads.count4AdShowing >= 1 && AdsProcessCB::Exists()) {
-        m_ads.isWaitSetAdShowing = true;
-        m_ads.later(kReleaseDelaySeconds, [](AdsHelper& ads) {
-            ads.isWaitSetAdShowing = false;
-            lower(ads.count4AdShowing);
+    if (m_count >= 1 && AdsProcessCB::Exists()) {
+        m_waitRelease = true;
+        m_ctx.later(kReleaseDelaySeconds, [](AdsHelper& ads) {
+            auto& gate = ads.showing;
+            gate.m_waitRelease = false;
+            lower(gate.m_count);
             allowAppOpen(true);
         });
         return;
     }
-    m_ads.isWaitSetAdShowing = false;
-    lower(m_ads.count4AdShowing);
+    m_waitRelease = false;
+    lower(m_count);
 }
 
 } // namespace korvel

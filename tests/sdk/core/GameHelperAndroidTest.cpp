@@ -28,7 +28,7 @@ TEST_F(JavaFacade, TheAppOpenSkipCodeFollowsAnalyticsAndTheMediation) {
     } cases[] = {{0, 3, "0"}, {0, 1, "97"}, {0, 0, "97"}, {0, -1, "0"}, {97, 3, "97"}, {5, 3, "5"}};
     for (const auto& [analytics, logicSkip, sent] : cases) {
         FIRhelper::Instance->isAdSkip = static_cast<std::uint8_t>(analytics);
-        AdsHelper::Instance->isApplyLogicSkip = logicSkip;
+        AdsHelper::Instance->setIsApplyLogicSkip(logicSkip);
         GameHelperAndroid::configAppOpenAd(5, 1);
         EXPECT_EQ(plugin.calls().last("configAppOpenAd")->arguments, (std::vector<std::string>{"5", sent}))
             << analytics << " " << logicSkip;

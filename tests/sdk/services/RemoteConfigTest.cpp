@@ -147,7 +147,7 @@ TEST_F(RemoteConfigTest, EveryRemoteKeyReachesItsStoredKeyWithItsType) {
     }
     EXPECT_FLOAT_EQ(FIRhelper::ValueDailyAdRevenew, 0.0035f);
     EXPECT_EQ(FIRhelper::perPostAdVa, 80);
-    EXPECT_EQ(AdsHelper::Instance->isApplyLogicSkip, 2);
+    EXPECT_EQ(AdsHelper::Instance->isApplyLogicSkip(), 2);
 }
 
 TEST_F(RemoteConfigTest, RegionSettingsReachTheLiveConfigurationInOrder) {
@@ -188,7 +188,7 @@ TEST_F(RemoteConfigTest, AppSettingsComeFromMatchingEntriesAndTheRevenueOnesFrom
     startServices();
     runFor(1);
     EXPECT_EQ(prefs().getInt("cf_open_newlogicn", -1), 4);
-    EXPECT_EQ(AdsHelper::Instance->isNewlogFirtOpen, 4);
+    EXPECT_EQ(AdsHelper::Instance->isNewlogFirtOpen(), 4);
     EXPECT_EQ(prefs().getInt("is_log_admob_va2af", -1), 0);
     EXPECT_EQ(FIRhelper::isLogAdmobRevenueAppsFlyer, 0);
     EXPECT_EQ(prefs().getInt("ad_va_divide", -1), 1000);

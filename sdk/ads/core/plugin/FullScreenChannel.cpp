@@ -303,9 +303,9 @@ void FullScreenChannel::revenue(const PluginReport& report) {
         return;
     }
     const auto* ads = AdsHelper::Instance.tryGet();
-    const int current = ads ? ads->FbntFullECPMCurr : 0;
+    const int current = ads ? ads->FbntFullECPMCurr() : 0;
     double perImpression = current / 1'000'000.0;
-    if (perImpression <= 0) perImpression = (ads ? ads->FbntFullECPMdefault : 0.8f) / 1000.0;
+    if (perImpression <= 0) perImpression = (ads ? ads->FbntFullECPMdefault() : 0.8f) / 1000.0;
     const int percentage = std::clamp(PlayerPrefsBase::Instance().getInt(kFbPerPostKey, kFbPerPostDefault), 0, 200);
     const auto value = static_cast<float>(perImpression * percentage / 100.0);
     if (value <= 0) return;

@@ -64,7 +64,7 @@ TEST_F(AdsBanner, ARuleOfFlagZeroStopsOnlyItsPlacement) {
 
 TEST_F(AdsBanner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
     runFor(8.0);
-    ads().useNativeCollapse = 0;
+    ads().setUseNativeCollapse(0);
     ads().rules.parserConfigAdsPlacement(R"({"cl_win":{"num":1,"del_time":5}})");
     const auto collapsible = [&] {
         return ads().banner.showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2, -2,
@@ -81,7 +81,7 @@ TEST_F(AdsBanner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
 
 TEST_F(AdsBanner, TheCollapsibleIntervalRangeStopsBeforeItsEndLevel) {
     runFor(8.0);
-    ads().useNativeCollapse = 0;
+    ads().setUseNativeCollapse(0);
     ads().rules.parserConfigAdsPlacement(R"({"cl_win":{"apply_interval":1}})");
     ads().currConfig.clListIntervalShow = {IntervalLevelShowfull("3,7,200")};
     const auto collapsible = [&](int level) {
@@ -96,7 +96,7 @@ TEST_F(AdsBanner, TheCollapsibleIntervalRangeStopsBeforeItsEndLevel) {
 
 TEST_F(AdsBanner, AFailedCollapsibleLeavesThePlainBannerUp) {
     runFor(8.0);
-    ads().useNativeCollapse = 0;
+    ads().setUseNativeCollapse(0);
     admob->script(Slot::Collapse).fill = false;
     request("win", 1);
     EXPECT_TRUE(ads().banner.bnIsCl);

@@ -45,14 +45,14 @@ TEST_F(AdsController, TheShowingCountFallsAfterTheDeferredRelease) {
     ads().setIsAdsShowing(true);
     ads().setIsAdsShowing(true);
     ads().setIsAdsShowing(false);
-    EXPECT_EQ(ads().count4AdShowing, 2);
-    EXPECT_TRUE(ads().isWaitSetAdShowing);
+    EXPECT_EQ(ads().count4AdShowing(), 2);
+    EXPECT_TRUE(ads().isWaitSetAdShowing());
     runFor(0.25);
-    EXPECT_EQ(ads().count4AdShowing, 1);
+    EXPECT_EQ(ads().count4AdShowing(), 1);
     ads().setIsAdsShowing(false);
     ads().setIsAdsShowing(false);
     runFor(0.25);
-    EXPECT_EQ(ads().count4AdShowing, 0) << "never below 0";
+    EXPECT_EQ(ads().count4AdShowing(), 0) << "never below 0";
 }
 
 TEST_F(AdsController, ValuablePlayerEventsByLevelOfPoints) {
@@ -125,7 +125,7 @@ TEST_F(AdsController, WithoutAdaptersEveryRequestFailsAndCallsNothingBack) {
     EXPECT_TRUE(gift.states.empty());
     EXPECT_EQ(load.states, std::vector{AD_State::AD_LOAD_FAIL});
     EXPECT_EQ(events("ErrShowBanner"), 1);
-    EXPECT_EQ(ads().count4AdShowing, 0);
+    EXPECT_EQ(ads().count4AdShowing(), 0);
 }
 
 TEST_F(AdsController, StagedPreloadsFollowTheSettings) {
@@ -168,7 +168,7 @@ TEST_F(AdsController, TheSceneObjectPlaysOnWithoutNetworks) {
     helper.showBanner("menu", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 1, -2, -2, 0, 1, -1);
     runFor(1.0);
     EXPECT_FALSE(helper.bgFullGift->activeSelf());
-    EXPECT_EQ(helper.count4AdShowing, 0);
+    EXPECT_EQ(helper.count4AdShowing(), 0);
 }
 
 } // namespace

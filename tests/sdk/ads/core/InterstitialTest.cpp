@@ -30,13 +30,13 @@ const Gate kGates[] = {
     {"AnotherAdOnScreen",
      [](AdsHelper& a) {
          a.setIsAdsShowing(true);
-         a.tShowAdsCheckContinue = AdsHelper::nowReal() - 29'000;
+         a.showing.markStart(AdsHelper::nowReal() - 29'000);
      },
      false},
     {"IntervalCounter", [](AdsHelper& a) { a.currConfig.fullDefaultNumover = 200; }, false},
     {"PlacementRule", [](AdsHelper& a) { a.getCfAdsPlacement("full_win", 0); }, false},
     {"TooEarly", [](AdsHelper& a) { a.full.tFullShow = a.full.tFullImgShow = AdsHelper::nowReal(); }, true},
-    {"DailyCap", [](AdsHelper& a) { a.countFullShowOfDay = 0; }, false},
+    {"DailyCap", [](AdsHelper& a) { a.setCountFullShowOfDay(0); }, false},
     {"LevelStart", [](AdsHelper& a) { a.currConfig.fullLevelStart = 9; }, false},
     {"DuringPlay", [](AdsHelper& a) { a.full.levelCurr4Full = -7; }, false},
 };
@@ -65,13 +65,13 @@ TEST_F(AdsInterstitial, ShowsThenClosesOnceAndFreesTheScreen) {
     iron->load(Slot::Full);
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
-    EXPECT_EQ(ads().count4AdShowing, 1);
+    EXPECT_EQ(ads().count4AdShowing(), 1);
     EXPECT_TRUE(ads().isShowFulled);
     iron->finish({AD_SHOW, AD_CLOSE, AD_CLOSE});
     runFor(0.5);
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_CLOSE})) << "a doubled close is not passed on";
-    EXPECT_EQ(ads().count4AdShowing, 0);
-    EXPECT_EQ(ads().countFullShowOfDay, 199);
+    EXPECT_EQ(ads().count4AdShowing(), 0);
+    EXPECT_EQ(ads().countFullShowOfDay(), 199);
     EXPECT_EQ(events("show_ads_full_3"), 1);
     EXPECT_EQ(events("show_ads_total_001"), 1);
     iron->load(Slot::Full);
@@ -223,7 +223,7 @@ TEST_F(AdsInterstitial, TheAttributionServiceHearsOnlyTheTotalsMilestones) {
 
 TEST_F(AdsInterstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
     startWith();
-    ads().isQcThu = true;
+    ads().markTestAdServed();
     admob->load(Slot::NativeIcFull);
     iron->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr));
@@ -247,7 +247,7 @@ TEST_F(AdsInterstitial, TheReturnWatchdogClosesOnceAndFreesTheScreen) {
     iron->finish({AD_CLOSE});
     runFor(0.5);
     EXPECT_EQ(recorder.states, std::vector{AD_CLOSE});
-    EXPECT_EQ(ads().count4AdShowing, 0);
+    EXPECT_EQ(ads().count4AdShowing(), 0);
     ads().onPause(true);
     ads().onPause(false);
     EXPECT_EQ(ads().statuschekAdsFullCloseErr, 0);
@@ -287,7 +287,7 @@ TEST_F(AdsSecondUnit, StackedDeliversOnlyTheLaterClose) {
     iron->finish({AD_CLOSE});
     runFor(0.5);
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_SHOW2, AD_CLOSE}));
-    EXPECT_EQ(ads().count4AdShowing, 0) << "one request, one count";
+    EXPECT_EQ(ads().count4AdShowing(), 0) << "one request, one count";
     EXPECT_EQ(events("show_ads_full2_10"), 1);
 }
 
@@ -299,11 +299,11 @@ TEST_F(AdsSecondUnit, AfterCloseReplacesThePrimaryClose) {
     iron->finish({AD_SHOW, AD_CLOSE});
     ASSERT_EQ(lower->count("showFull2 full_2_win"), 1);
     runFor(0.3);
-    EXPECT_EQ(ads().count4AdShowing, 1);
+    EXPECT_EQ(ads().count4AdShowing(), 1);
     lower->finish({AD_SHOW, AD_SHOW_FAIL});
     runFor(0.5);
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_SHOW2, AD_SHOW_FAIL2}));
-    EXPECT_EQ(ads().count4AdShowing, 0);
+    EXPECT_EQ(ads().count4AdShowing(), 0);
 }
 
 TEST_F(AdsSecondUnit, ASecondUnitThatDoesNotStartLeavesThePrimaryAlone) {
@@ -312,7 +312,7 @@ TEST_F(AdsSecondUnit, ASecondUnitThatDoesNotStartLeavesThePrimaryAlone) {
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
     runFor(0.5);
-    EXPECT_EQ(ads().count4AdShowing, 1) << "a walk that starts nothing releases nothing";
+    EXPECT_EQ(ads().count4AdShowing(), 1) << "a walk that starts nothing releases nothing";
     iron->finish({AD_SHOW, AD_CLOSE});
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_CLOSE}));
 }

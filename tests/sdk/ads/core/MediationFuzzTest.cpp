@@ -170,8 +170,9 @@ TEST_P(AdsMediationFuzz, EveryRequestEndsAtMostOnceAndAdsShowAgain) {
     }
     runFor(35.0);
     check();
-    EXPECT_EQ(ads().count4AdShowing, 0);
-    ads().countFullShowOfDay = ads().countGiftShowOfDay = 100;
+    EXPECT_EQ(ads().count4AdShowing(), 0);
+    ads().setCountFullShowOfDay(100);
+    ads().setCountGiftShowOfDay(100);
     iron->load(Slot::Gift);
     iron->load(Slot::Full);
     EXPECT_EQ(showGift(nullptr), 0);

@@ -20,7 +20,7 @@ TEST_F(AdsRewarded, ShowsRewardsClosesAndKeepsItsInterval) {
     iron->finish({AD_SHOW, AD_REWARD_OK, AD_CLOSE});
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_REWARD_OK, AD_CLOSE}));
     runFor(0.3);
-    EXPECT_EQ(ads().count4AdShowing, 0);
+    EXPECT_EQ(ads().count4AdShowing(), 0);
     EXPECT_EQ(events("show_ads_reward_3"), 1);
     iron->load(Slot::Gift);
     iron->calls.clear();
@@ -39,10 +39,10 @@ TEST_F(AdsRewarded, RefusalsAnswerNegativeAndNeverCallBack) {
     EXPECT_EQ(showGift(recorder.cb()), -2) << "nothing loaded";
     iron->load(Slot::Gift);
     ads().setIsAdsShowing(true);
-    ads().tShowAdsCheckContinue = AdsHelper::nowReal();
+    ads().showing.markStart(AdsHelper::nowReal());
     EXPECT_EQ(showGift(recorder.cb()), -3);
-    ads().countGiftShowOfDay = 0;
-    ads().tShowAdsCheckContinue = 0;
+    ads().setCountGiftShowOfDay(0);
+    ads().showing.markStart(0);
     EXPECT_EQ(showGift(recorder.cb()), -1);
     runFor(4.0);
     EXPECT_TRUE(recorder.states.empty());
@@ -55,7 +55,7 @@ TEST_F(AdsRewarded, AMissingEndIsReportedOnceAfterThreeSecondsWithoutClosing) {
     iron->finish({AD_SHOW});
     runFor(3.1);
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_SHOW_MISS_CB}));
-    EXPECT_EQ(ads().count4AdShowing, 1) << "a missing end is no close";
+    EXPECT_EQ(ads().count4AdShowing(), 1) << "a missing end is no close";
     iron->finish({AD_REWARD_FAIL, AD_CLOSE});
     runFor(3.1);
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_SHOW_MISS_CB, AD_REWARD_FAIL, AD_CLOSE}));
@@ -71,7 +71,7 @@ TEST_F(AdsRewarded, NoRewardWithoutTheNetworksAndNoneAfterTheClose) {
 }
 
 TEST_F(AdsRewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterstitial) {
-    ads().statusLogicIron = 1;
+    ads().setStatusLogicIron(1);
     ads().currConfig.fullDeltaTime4Gift = 60'000;
     iron->load(Slot::Gift);
     admob->load(Slot::Gift, 2);

@@ -163,8 +163,8 @@ TEST_F(PluginNetworks, FacebookEstimatesEachImpressionFromTheCurrentOrTheCountry
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
         paid.clear();
-        ads().FbntFullECPMCurr = c.current;
-        ads().FbntFullECPMdefault = c.countryDefault;
+        ads().setFbntFullECPMCurr(c.current);
+        ads().setFbntFullECPMdefault(c.countryDefault);
         PlayerPrefsBase::Instance().setInt("fb_mem_per_post", c.percentage);
         const int before = events("show_ads_full_imp_1_nt");
         Recorder load, show;

@@ -11,6 +11,7 @@
 #include "platform/animation/Tweens.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Text.h"
@@ -104,15 +105,21 @@ std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
     return window;
 }
 
+using Device = korvel::DeviceFacts;
+const korvel::KeyField<Device, std::string> kDeviceTexts[] = {
+    {"deviceModel", &Device::model},
+    {"deviceGraphics", &Device::graphicsDevice},
+};
+const korvel::KeyField<Device, int> kDeviceInts[] = {
+    {"deviceMemoryMB", &Device::memoryMB},         {"deviceProcessorCount", &Device::processorCount},
+    {"deviceProcessorMHz", &Device::processorMHz}, {"deviceScreenWidth", &Device::screenWidth},
+    {"deviceScreenHeight", &Device::screenHeight},
+};
+
 korvel::DeviceFacts deviceFacts(const korvel::Settings& settings) {
     korvel::DeviceFacts facts;
-    facts.model = settings.getString("deviceModel");
-    facts.memoryMB = settings.getInt("deviceMemoryMB");
-    facts.processorCount = settings.getInt("deviceProcessorCount");
-    facts.processorMHz = settings.getInt("deviceProcessorMHz");
-    facts.graphicsDevice = settings.getString("deviceGraphics");
-    facts.screenWidth = settings.getInt("deviceScreenWidth");
-    facts.screenHeight = settings.getInt("deviceScreenHeight");
+    korvel::readFields(facts, kDeviceTexts, [&](const auto& field) { return settings.getString(field.key); });
+    korvel::readFields(facts, kDeviceInts, [&](const auto& field) { return settings.getInt(field.key); });
     facts.dpi = static_cast<float>(settings.getDouble("deviceDpi"));
     return facts;
 }
@@ -124,10 +131,15 @@ korvel::NetworkReachability reachability(const std::string& network) {
     return korvel::NetworkReachability::ViaLocalAreaNetwork;
 }
 
+using Plugin = korvel::UtilPluginFacts;
+const korvel::KeyField<Plugin, std::string> kPluginTexts[] = {
+    {"deviceCountry", &Plugin::country},
+    {"deviceLanguage", &Plugin::language},
+};
+
 korvel::UtilPluginFacts pluginFacts(const korvel::Settings& settings) {
     korvel::UtilPluginFacts facts;
-    facts.country = settings.getString("deviceCountry");
-    facts.language = settings.getString("deviceLanguage");
+    korvel::readFields(facts, kPluginTexts, [&](const auto& field) { return settings.getString(field.key); });
     facts.inVietnam = settings.getInt("deviceInVietnam");
     facts.appOpenAdFill = settings.getBool("adFill");
     return facts;

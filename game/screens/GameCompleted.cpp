@@ -118,20 +118,14 @@ void GameCompleted::onBonusAd() {
     if (auto* button = btnBonusMoney.tryGet())
         if (auto* fx = MoneyFx::Instance().tryGet()) fx->PlayFx3(button->transform().position());
     getIt();
-    const int before = gold();
-    if (object().activeInHierarchy()) {
-        start(MoneyPlusText(kRollUpSeconds, before, saturatingAdd(before, saturatingMultiply(2, m_MoneyEarn))));
-    } else {
-        m_pendingBonus = saturatingMultiply(2, m_MoneyEarn);
-        payPendingBonus();
-    }
+    payBonus(*this, m_MoneyEarn, m_pendingBonus,
+             [this](int startMoney, int money) { return MoneyPlusText(kRollUpSeconds, startMoney, money); });
     setContinueFace(btnContinue, 1);
 }
 
 Routine GameCompleted::MoneyPlusText(float s, int startMoney, int money) {
-    m_pendingBonus = saturatingMultiply(2, m_MoneyEarn);
-    if (auto* earning = m_TextMoneyEarn.tryGet())
-        earning->setText(fmt::format("+{}", saturatingMultiply(3, m_MoneyEarn)));
+    m_pendingBonus = bonusPayout(m_MoneyEarn);
+    if (auto* earning = m_TextMoneyEarn.tryGet()) earning->setText(fmt::format("+{}", earnedWithBonus(m_MoneyEarn)));
     auto rollUp = rollUpGoldText(s, startMoney, money);
     co_await rollUp;
     payPendingBonus();

@@ -1,7 +1,10 @@
 #include "game/screens/GoldRollUp.h"
 
+#include "game/run/PlayerFacts.h"
 #include "game/screens/UIController.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -34,6 +37,24 @@ void payOwedGold(int& owed) {
     const int paying = std::exchange(owed, 0);
     if (paying == 0) return;
     if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(paying, true);
+}
+
+int bonusPayout(int earned) {
+    return saturatingMultiply(2, earned);
+}
+
+int earnedWithBonus(int earned) {
+    return saturatingMultiply(3, earned);
+}
+
+void payBonus(Component& screen, int earned, int& owed, const std::function<Routine(int, int)>& rollUp) {
+    const int before = gold();
+    if (screen.object().activeInHierarchy()) {
+        screen.start(rollUp(before, saturatingAdd(before, bonusPayout(earned))));
+    } else {
+        owed = bonusPayout(earned);
+        payOwedGold(owed);
+    }
 }
 
 } // namespace velmora

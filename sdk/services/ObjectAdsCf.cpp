@@ -1,5 +1,6 @@
 #include "sdk/services/ObjectAdsCf.h"
 
+#include "platform/core/FieldTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/io/Prefs.h"
@@ -180,8 +181,9 @@ ObjectAdsCf::ObjectAdsCf(std::string_view code, std::string_view media)
 
 void ObjectAdsCf::loadFromPlayerPrefs() {
     auto& prefs = Prefs::current();
-    for (const auto& field : kIntFields) this->*field.member = prefs.getInt(field.key, field.defaultValue);
-    for (const auto& field : kTextFields) this->*field.member = prefs.getString(field.key, field.defaultValue);
+    readFields(*this, kIntFields, [&](const IntField& field) { return prefs.getInt(field.key, field.defaultValue); });
+    readFields(*this, kTextFields,
+               [&](const TextField& field) { return Text(prefs.getString(field.key, field.defaultValue)); });
     parserIntervalnumoverShow(clIntervalnumover, false);
     parSerStepBN(stepShowBanner);
     parSerStepNative(nativeStepStored());

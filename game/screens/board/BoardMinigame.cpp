@@ -153,21 +153,16 @@ void BoardMinigame::onBonusAd() {
         if (auto* fx = MoneyFx::Instance().tryGet()) fx->PlayFx3(bonus->transform().position());
         bonus->object().setActive(false);
     }
-    const int before = gold();
-    if (object().activeInHierarchy()) {
-        start(MoneyPlusText(kRollUpSeconds, before, before + 2 * m_MoneyEarn));
-    } else {
-        m_pendingBonus = 2 * m_MoneyEarn;
-        payPendingBonus();
-    }
+    payBonus(*this, m_MoneyEarn, m_pendingBonus,
+             [this](int startMoney, int money) { return MoneyPlusText(kRollUpSeconds, startMoney, money); });
     m_CheckReward = true;
     m_bonusThisPopup = true;
     setNextButtonAlpha(m_NextBtn, 1);
 }
 
 Routine BoardMinigame::MoneyPlusText(float s, int startMoney, int money) {
-    m_pendingBonus = 2 * m_MoneyEarn;
-    if (auto* text = m_MoneyEarnTxt.tryGet()) text->setText(fmt::format("+{}", 3 * m_MoneyEarn));
+    m_pendingBonus = bonusPayout(m_MoneyEarn);
+    if (auto* text = m_MoneyEarnTxt.tryGet()) text->setText(fmt::format("+{}", earnedWithBonus(m_MoneyEarn)));
     auto rollUp = rollUpGoldText(s, startMoney, money);
     co_await rollUp;
     payPendingBonus();

@@ -1,5 +1,6 @@
 #include "sdk/ads/networks/NetworkSceneObjects.h"
 
+#include "platform/core/FieldTable.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Text.h"
 #include "platform/io/Settings.h"
@@ -18,29 +19,34 @@
 
 namespace korvel {
 
+namespace {
+using N = NetworkSettings;
+// The word in "adNetworks" that turns each network on.
+const KeyField<N, bool> kNetworkWords[] = {
+    {"levelplay", &N::levelPlay}, {"facebook", &N::facebook},       {"max", &N::max},     {"mytarget", &N::myTarget},
+    {"yandex", &N::yandex},       {"maxdisabled", &N::maxDisabled}, {"topon", &N::topon},
+};
+const KeyField<N, std::string> kNetworkTexts[] = {
+    {"levelPlayAppKey", &N::levelPlayAppKey},
+    {"levelPlayBannerIds", &N::levelPlayBannerIds},
+    {"levelPlayFullIds", &N::levelPlayFullIds},
+    {"levelPlayGiftIds", &N::levelPlayGiftIds},
+    {"facebookNativeFullIds", &N::facebookNativeFullIds},
+    {"maxOpenAdIds", &N::maxOpenAdIds},
+    {"maxNativeFullIds", &N::maxNativeFullIds},
+    {"maxTestDevice", &N::maxTestDevice},
+    {"toponAppKey", &N::toponAppKey},
+    {"toponSplashId", &N::toponSplashId},
+};
+} // namespace
+
 NetworkSettings NetworkSettings::from(const Settings& settings) {
     NetworkSettings out;
     const auto names = split(settings.getString("adNetworks"), ',', SplitMode::DropEmpty);
-    const auto has = [&](std::string_view name) {
-        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return trim(n) == name; });
-    };
-    out.levelPlay = has("levelplay");
-    out.facebook = has("facebook");
-    out.max = has("max");
-    out.myTarget = has("mytarget");
-    out.yandex = has("yandex");
-    out.maxDisabled = has("maxdisabled");
-    out.topon = has("topon");
-    out.levelPlayAppKey = settings.getString("levelPlayAppKey");
-    out.levelPlayBannerIds = settings.getString("levelPlayBannerIds");
-    out.levelPlayFullIds = settings.getString("levelPlayFullIds");
-    out.levelPlayGiftIds = settings.getString("levelPlayGiftIds");
-    out.facebookNativeFullIds = settings.getString("facebookNativeFullIds");
-    out.maxOpenAdIds = settings.getString("maxOpenAdIds");
-    out.maxNativeFullIds = settings.getString("maxNativeFullIds");
-    out.maxTestDevice = settings.getString("maxTestDevice");
-    out.toponAppKey = settings.getString("toponAppKey");
-    out.toponSplashId = settings.getString("toponSplashId");
+    readFields(out, kNetworkWords, [&](const auto& field) {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return trim(n) == field.key; });
+    });
+    readFields(out, kNetworkTexts, [&](const auto& field) { return settings.getString(field.key); });
     return out;
 }
 

@@ -160,7 +160,9 @@ TEST_P(FinishAutoplay, GetsThroughAndReportsOnce) {
     app.wait(1);
     EXPECT_EQ(reports("win") + reports("lose") - before, 1);
     // Only the fight's outcome depends on the player's answers, and autoplay punches: it wins every fight.
-    EXPECT_EQ(won, row.map == kFightArenaTemplate || row.won);
+    // By text: two copies of one literal need not share an address (a sanitised build keeps them apart).
+    const bool fight = row.map != nullptr && std::string_view(row.map) == kFightArenaTemplate;
+    EXPECT_EQ(won, fight || row.won);
 }
 
 TEST(FinishScene, PartnerAndRunnerStandOnTheSameFloor) {

@@ -79,7 +79,7 @@ const JavaValue& JavaArgs::at(std::size_t index) const {
     return m_values[index];
 }
 
-bool JavaArgs::fits(std::initializer_list<JavaType> signature) const {
+bool JavaArgs::fits(std::span<const JavaType> signature) const {
     if (signature.size() != m_values.size()) return false;
     auto wanted = signature.begin();
     for (const auto& value : m_values) {
@@ -90,7 +90,7 @@ bool JavaArgs::fits(std::initializer_list<JavaType> signature) const {
     return true;
 }
 
-void JavaArgs::require(std::string_view method, std::initializer_list<JavaType> signature) const {
+void JavaArgs::require(std::string_view method, std::span<const JavaType> signature) const {
     if (fits(signature)) return;
     std::string wanted = "(";
     for (auto type : signature) wanted += fmt::format("{}{}", wanted.size() > 1 ? ", " : "", javaTypeName(type));

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -145,9 +146,15 @@ public:
     }
 
     /// Whether the arguments fit a Java signature: as many, each of its type, a null standing for any reference.
-    [[nodiscard]] bool fits(std::initializer_list<JavaType> signature) const;
+    [[nodiscard]] bool fits(std::span<const JavaType> signature) const;
+    [[nodiscard]] bool fits(std::initializer_list<JavaType> signature) const {
+        return fits(std::span(signature.begin(), signature.size()));
+    }
     /// Throws JavaException (NoSuchMethodError) naming `method` when the arguments do not fit the signature.
-    void require(std::string_view method, std::initializer_list<JavaType> signature) const;
+    void require(std::string_view method, std::span<const JavaType> signature) const;
+    void require(std::string_view method, std::initializer_list<JavaType> signature) const {
+        require(method, std::span(signature.begin(), signature.size()));
+    }
     /// "(String, int, boolean)": the types of the arguments as given.
     [[nodiscard]] std::string signature() const;
     /// Each argument's text, as JavaValue::text gives it.

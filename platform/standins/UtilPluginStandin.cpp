@@ -6,45 +6,16 @@
 #include "platform/standins/StandinClass.h"
 
 #include <algorithm>
-#include <array>
 
 namespace korvel {
-namespace {
-
-constexpr std::array kGameUtilMethods = {
-    "isVn",
-    "getDetectedCountryCode",
-    "getCountryCode",
-    "getLanguageCode",
-    "getAdsIdentify",
-    "isContainDeviceId",
-    "vibrate",
-    "configAppOpenAd",
-    "loadAppOpenAd",
-    "isAppOpenAdLoaded",
-    "showAppOpenAd",
-    "appReview",
-    "ShowconsentCMP",
-    "fixBannerBug",
-    "getFreeMem",
-    "setupEnviromentNotify",
-    "setupPushNotify",
-    "pushNoti",
-    "cancelNoti",
-    "switchFlash",
-    "ScreenInfo",
-    "cbCheckAdErr",
-    "cfCheckAdErr",
-};
-
-} // namespace
 
 UtilPluginStandin::UtilPluginStandin(Engine& engine, JavaRuntime& runtime, AnswerQueue& answers, UtilPluginFacts facts)
     : m_engine(engine), m_runtime(runtime), m_answers(answers), m_facts(std::move(facts)) {
     StandinClass util(kGameUtil, m_log);
-    for (const char* method : kGameUtilMethods)
-        util.staticMethod(method,
-                          [this, name = std::string(method)](const JavaArgs& args) { return dispatch(name, args); });
+    addDeviceMethods(util);
+    addAppOpenMethods(util);
+    addNotificationMethods(util);
+    addSilentMethods(util);
     m_runtime.registerClass(util.definition());
     StandinClass time(kTimeUtil, m_log);
     time.staticMethod("getTimeLocal", [this](const JavaArgs& args) {
@@ -75,137 +46,124 @@ void UtilPluginStandin::failMethod(std::string method) {
     m_failing.push_back(std::move(method));
 }
 
-JavaValue UtilPluginStandin::dispatch(const std::string& method, const JavaArgs& args) {
-    {
-        const std::lock_guard lock(m_mutex);
-        if (std::find(m_failing.begin(), m_failing.end(), method) != m_failing.end())
-            throw JavaException(JavaException::kRuntime, "the plugin failed in " + method);
-    }
+void UtilPluginStandin::method(StandinClass& util, const char* name, std::vector<JavaType> signature,
+                               std::function<JavaValue(const JavaArgs&)> body) {
+    util.staticMethod(name, [this, name = std::string(name), signature = std::move(signature),
+                             body = std::move(body)](const JavaArgs& args) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (std::find(m_failing.begin(), m_failing.end(), name) != m_failing.end())
+                throw JavaException(JavaException::kRuntime, "the plugin failed in " + name);
+        }
+        args.require(name, signature);
+        return body(args);
+    });
+}
+
+void UtilPluginStandin::addDeviceMethods(StandinClass& util) {
     using T = JavaType;
-    if (method == "isVn") {
-        args.require(method, {T::Object});
-        return m_facts.inVietnam;
-    }
-    if (method == "getDetectedCountryCode") {
-        args.require(method, {T::Object});
-        return m_facts.country;
-    }
-    if (method == "getCountryCode") {
-        args.require(method, {T::Object, T::Boolean});
-        return m_facts.country;
-    }
-    if (method == "getLanguageCode") {
-        args.require(method, {T::Object});
-        return m_facts.language;
-    }
-    if (method == "getAdsIdentify") {
-        args.require(method, {T::Object});
+    method(util, "isVn", {T::Object}, [this](const JavaArgs&) { return JavaValue(m_facts.inVietnam); });
+    method(util, "getDetectedCountryCode", {T::Object}, [this](const JavaArgs&) { return JavaValue(m_facts.country); });
+    method(util, "getCountryCode", {T::Object, T::Boolean},
+           [this](const JavaArgs&) { return JavaValue(m_facts.country); });
+    method(util, "getLanguageCode", {T::Object}, [this](const JavaArgs&) { return JavaValue(m_facts.language); });
+    method(util, "getAdsIdentify", {T::Object}, [this](const JavaArgs&) {
         send(kHelperObject, "HandleGetAdsIdentify", m_facts.advertisingId);
-        return {};
-    }
-    if (method == "isContainDeviceId") {
-        args.require(method, {T::String});
-        return false;
-    }
-    if (method == "vibrate") {
-        args.require(method, {T::Object, T::Int, T::Int});
+        return JavaValue();
+    });
+    method(util, "isContainDeviceId", {T::String}, [](const JavaArgs&) { return JavaValue(false); });
+    method(util, "getFreeMem", {T::Object}, [this](const JavaArgs&) { return JavaValue(m_facts.freeMemoryMB); });
+    method(util, "vibrate", {T::Object, T::Int, T::Int}, [this](const JavaArgs& args) {
         const std::lock_guard lock(m_mutex);
         m_vibrations.emplace_back(args.get<int>(1), args.get<int>(2));
-        return {};
-    }
-    if (method == "configAppOpenAd") {
-        args.require(method, {T::Int, T::Int});
-        const std::lock_guard lock(m_mutex);
-        m_backgroundSeconds = args.get<int>(0);
-        return {};
-    }
-    if (method == "loadAppOpenAd") {
-        args.require(method, {T::String});
-        const std::string unit = args.get<std::string>(0);
-        const bool fill = m_facts.appOpenAdFill;
-        {
-            const std::lock_guard lock(m_mutex);
-            m_appOpenUnit = unit;
-        }
-        send(kBridgeObject, "onAppOpenAdLoad", unit);
-        m_answers.post(
-            [this, unit, fill] {
-                {
-                    const std::lock_guard lock(m_mutex);
-                    m_appOpenLoaded = fill;
-                }
-                JavaRuntime::sendMessageToObject(kBridgeObject, "onAppOpenAdLoadResult",
-                                                 std::string(fill ? "1" : "0") + ";" + unit + ";Google AdMob");
-            },
-            0.5);
-        return {};
-    }
-    if (method == "isAppOpenAdLoaded") {
-        args.require(method, {});
-        const std::lock_guard lock(m_mutex);
-        return m_appOpenLoaded;
-    }
-    if (method == "showAppOpenAd") {
-        args.require(method, {});
-        StandinOutcome outcome{};
-        {
-            const std::lock_guard lock(m_mutex);
-            if (!m_appOpenLoaded || m_overlay == UtilOverlay::AppOpenAd) return false;
-            outcome = m_appOpen.next();
-            if (outcome == StandinOutcome::Failure) return false;
-            m_appOpenLoaded = false;
-        }
-        ConsentHold::showWhenClear(m_lifetime, [this, outcome] { showAppOpen(outcome); });
-        return true;
-    }
-    if (method == "appReview") {
-        args.require(method, {T::Object});
+        return JavaValue();
+    });
+    method(util, "appReview", {T::Object}, [this](const JavaArgs&) {
         const std::lock_guard lock(m_mutex);
         ++m_reviews;
-        return {};
-    }
-    if (method == "ShowconsentCMP") {
-        args.require(method, {T::Object, T::Boolean});
+        return JavaValue();
+    });
+    method(util, "ShowconsentCMP", {T::Object, T::Boolean}, [this](const JavaArgs&) {
         m_answers.post([this] { onMain([this] { showConsent(); }); });
-        return {};
-    }
-    if (method == "getFreeMem") {
-        args.require(method, {T::Object});
-        return m_facts.freeMemoryMB;
-    }
-    if (method == "setupEnviromentNotify") {
-        args.require(method, {T::Object, T::String, T::String});
-        return {};
-    }
-    if (method == "setupPushNotify") {
-        args.require(method, {T::Object, T::String});
+        return JavaValue();
+    });
+}
+
+void UtilPluginStandin::addAppOpenMethods(StandinClass& util) {
+    using T = JavaType;
+    method(util, "configAppOpenAd", {T::Int, T::Int}, [this](const JavaArgs& args) {
+        const std::lock_guard lock(m_mutex);
+        m_backgroundSeconds = args.get<int>(0);
+        return JavaValue();
+    });
+    method(util, "loadAppOpenAd", {T::String}, [this](const JavaArgs& args) {
+        loadAppOpen(args.get<std::string>(0));
+        return JavaValue();
+    });
+    method(util, "isAppOpenAdLoaded", {}, [this](const JavaArgs&) {
+        const std::lock_guard lock(m_mutex);
+        return JavaValue(m_appOpenLoaded);
+    });
+    method(util, "showAppOpenAd", {}, [this](const JavaArgs&) { return JavaValue(takeAppOpen()); });
+}
+
+void UtilPluginStandin::addNotificationMethods(StandinClass& util) {
+    using T = JavaType;
+    method(util, "setupPushNotify", {T::Object, T::String}, [this](const JavaArgs& args) {
         const std::lock_guard lock(m_mutex);
         m_schedules.push_back(args.get<std::string>(1));
-        return {};
-    }
-    if (method == "pushNoti") {
-        args.require(method, {T::Object, T::String, T::String, T::Int});
+        return JavaValue();
+    });
+    method(util, "pushNoti", {T::Object, T::String, T::String, T::Int}, [this](const JavaArgs&) {
         const std::lock_guard lock(m_mutex);
-        return static_cast<int>(m_schedules.size());
+        return JavaValue(static_cast<int>(m_schedules.size()));
+    });
+}
+
+// What a phone's plugin does with these (the environment, flash, screen facts, banner and error checks) has no
+// effect that a desktop shows: the calls are checked and logged, and answer nothing.
+void UtilPluginStandin::addSilentMethods(StandinClass& util) {
+    using T = JavaType;
+    const auto nothing = [](const JavaArgs&) { return JavaValue(); };
+    method(util, "setupEnviromentNotify", {T::Object, T::String, T::String}, nothing);
+    method(util, "cancelNoti", {T::Object, T::String}, nothing);
+    method(util, "switchFlash", {T::Object, T::Boolean}, nothing);
+    method(util, "ScreenInfo", {T::Object}, nothing);
+    method(util, "cfCheckAdErr", {T::Boolean}, nothing);
+    method(util, "fixBannerBug", {}, nothing);
+    method(util, "cbCheckAdErr", {}, nothing);
+}
+
+void UtilPluginStandin::loadAppOpen(const std::string& unit) {
+    const bool fill = m_facts.appOpenAdFill;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_appOpenUnit = unit;
     }
-    if (method == "cancelNoti") {
-        args.require(method, {T::Object, T::String});
-        return {};
+    send(kBridgeObject, "onAppOpenAdLoad", unit);
+    m_answers.post(
+        [this, unit, fill] {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_appOpenLoaded = fill;
+            }
+            JavaRuntime::sendMessageToObject(kBridgeObject, "onAppOpenAdLoadResult",
+                                             std::string(fill ? "1" : "0") + ";" + unit + ";Google AdMob");
+        },
+        0.5);
+}
+
+bool UtilPluginStandin::takeAppOpen() {
+    StandinOutcome outcome{};
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_appOpenLoaded || m_overlay == UtilOverlay::AppOpenAd) return false;
+        outcome = m_appOpen.next();
+        if (outcome == StandinOutcome::Failure) return false;
+        m_appOpenLoaded = false;
     }
-    if (method == "switchFlash") {
-        args.require(method, {T::Object, T::Boolean});
-        return {};
-    }
-    if (method == "ScreenInfo") {
-        args.require(method, {T::Object});
-        return {};
-    }
-    if (method == "cfCheckAdErr") {
-        args.require(method, {T::Boolean});
-        return {};
-    }
-    args.require(method, {}); // fixBannerBug, cbCheckAdErr
-    return {};
+    ConsentHold::showWhenClear(m_lifetime, [this, outcome] { showAppOpen(outcome); });
+    return true;
 }
 
 void UtilPluginStandin::onMain(std::function<void()> work) {

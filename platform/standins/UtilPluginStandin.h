@@ -10,10 +10,12 @@
 #include "platform/scene/Engine.h"
 #include "platform/standins/AnswerQueue.h"
 #include "platform/standins/CallLog.h"
+#include "platform/standins/StandinClass.h"
 #include "platform/standins/StandinScript.h"
 #include "platform/standins/UtilPluginOverlays.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -83,7 +85,19 @@ public:
     void input() override;
 
 private:
-    JavaValue dispatch(const std::string& method, const JavaArgs& args);
+    /// Adds a method to the class: it throws as a broken plugin would once failMethod named it, checks its arguments
+    /// against the signature, and then runs its body.
+    void method(StandinClass& util, const char* name, std::vector<JavaType> signature,
+                std::function<JavaValue(const JavaArgs&)> body);
+    void addDeviceMethods(StandinClass& util);
+    void addAppOpenMethods(StandinClass& util);
+    void addNotificationMethods(StandinClass& util);
+    void addSilentMethods(StandinClass& util);
+    /// Keeps the unit and answers its load after a moment, filled or not as the facts say.
+    void loadAppOpen(const std::string& unit);
+    /// Takes the loaded app-open ad for showing once the consent form is out of the way; false when none is loaded,
+    /// one shows already, or the script says this show fails.
+    bool takeAppOpen();
     void send(const char* object, const char* method, std::string text);
     /// Draws the app-open ad that was taken, and reports its impression.
     void showAppOpen(StandinOutcome outcome);

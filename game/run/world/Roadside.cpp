@@ -60,6 +60,109 @@ float top(const Roadside::Kind& kind) {
     return high;
 }
 
+/// A flat box around what must stay clear, empty until something is taken in.
+struct Area {
+    glm::vec2 low{1}, high{-1};
+
+    void take(glm::vec2 min, glm::vec2 max) {
+        const bool empty = low.x > high.x;
+        low = empty ? min : glm::min(low, min);
+        high = empty ? max : glm::max(high, max);
+    }
+    [[nodiscard]] bool near(glm::vec2 at, float reach) const {
+        return low.x <= high.x && at.x > low.x - reach && at.x < high.x + reach && at.y > low.y - reach &&
+               at.y < high.y + reach;
+    }
+};
+
+bool nearAny(glm::vec2 at, float reach, std::span<const glm::vec2> spots) {
+    return std::any_of(spots.begin(), spots.end(), [&](glm::vec2 spot) { return glm::distance(at, spot) < reach; });
+}
+
+/// Draws each of a prop's shapes, casting no shadow.
+void dressProp(const Handle<Object>& prop, const Roadside::Kind& kind) {
+    for (std::size_t s = 0; s < kind.shapes.size(); ++s) {
+        const RoadDressing::Look& shape = kind.shapes[s];
+        if (!shape.mesh) continue;
+        Object& holder = s == 0 ? *prop : *Object::create("Shape", prop);
+        holder.add<MeshRenderer>(shape.mesh, shape.material).setCastShadows(false);
+    }
+}
+
+/// The road pieces of a level as seen from above, the straight ones among them, and the band right of each straight
+/// that the camera rides through.
+struct Plan {
+    struct Piece {
+        const Object* object;
+        Footprint footprint;
+    };
+    std::vector<Piece> straights;
+    std::vector<Footprint> roads, cameraSides;
+    std::span<const glm::vec2> corners, billboards;
+    Area finish;
+};
+
+Plan planFor(const Roadside& side, std::span<const Handle<Object>> level, const Object* finish) {
+    Plan plan;
+    for (const auto& handle : level) {
+        const Object* piece = handle.tryGet();
+        const RoadDressing* road = piece ? piece->get<RoadDressing>() : nullptr;
+        if (!road || !piece->activeInHierarchy()) continue;
+        const Transform& at = piece->transform();
+        const glm::vec3 scale = at.lossyScale();
+        const glm::vec2 forward = flat(at.forward());
+        if (glm::length(forward) < 1e-3f) continue;
+        const Footprint footprint{flat(at.position()), glm::normalize(forward), road->length * scale.z / 2,
+                                  side.roadHalfWidth * scale.x};
+        plan.roads.push_back(footprint);
+        if (!road->straight) continue;
+        plan.straights.push_back({piece, footprint});
+        const glm::vec2 right{footprint.forward.y, -footprint.forward.x};
+        const float band = (side.cameraReach - footprint.halfWidth) / 2;
+        plan.cameraSides.push_back(
+            {footprint.centre + right * (footprint.halfWidth + band), footprint.forward, footprint.halfLength, band});
+    }
+    if (finish)
+        for (const MeshRenderer* renderer : finish->getAllInChildren<MeshRenderer>(true))
+            plan.finish.take(flat(renderer->worldBounds().min), flat(renderer->worldBounds().max));
+    return plan;
+}
+
+/// Lays one row of props along one straight, each where nothing must stay clear.
+void layRow(const Roadside& side, const Handle<Object>& parent, const Plan& plan, const Plan::Piece& piece,
+            const Roadside::Row& row, std::size_t index) {
+    const Footprint& road = piece.footprint;
+    if (row.kinds.empty() || row.every <= 0) return;
+    const glm::vec3 origin = piece.object->transform().position();
+    const float yaw = glm::degrees(std::atan2(road.forward.x, road.forward.y));
+    const glm::vec2 right{road.forward.y, -road.forward.x};
+    // On average one every `every` units: the whole count, and one more with the chance of the rest.
+    const float expected = road.halfLength * 2 / row.every;
+    const auto salt = static_cast<std::uint32_t>(index * 7919 + 17);
+    int count = static_cast<int>(expected);
+    if (unit(hash(origin, salt)) < expected - static_cast<float>(count)) ++count;
+    for (int k = 0; k < count; ++k) {
+        const std::uint32_t h = hash(origin, salt + static_cast<std::uint32_t>(k + 1) * 104729u);
+        const float along = (unit(h) * 2 - 1) * std::max(road.halfLength - 1, 0.0f);
+        const Roadside::Kind& kind = row.kinds[(h >> 4) % row.kinds.size()];
+        const glm::vec2 at = road.centre + road.forward * along + right * row.side;
+        const float radius = kind.radius * row.scale;
+        const bool rises = origin.y + (kind.base + top(kind)) * row.scale > origin.y + side.underDeck;
+        if (onAnyRoad(at, radius, side.roadMargin, plan.roads) ||
+            (rises && onAnyRoad(at, radius, 0, plan.cameraSides)) ||
+            nearAny(at, side.cornerClear + radius, plan.corners) ||
+            nearAny(at, side.billboardClear + radius, plan.billboards) ||
+            plan.finish.near(at, side.finishClear + radius))
+            continue;
+        auto prop = Object::create("Prop", parent);
+        prop->transform().setPosition({at.x, origin.y + kind.base * row.scale, at.y});
+        prop->transform().setLocalScale(glm::vec3(row.scale));
+        // Built with the road on its +X side: one on the left faces right, one on the right is turned round.
+        prop->transform().setEulerAngles({0, yaw + (row.side > 0 ? 180.0f : 0.0f), 0});
+        dressProp(prop, kind);
+    }
+}
+
 } // namespace
 
 void Roadside::clear() {
@@ -71,91 +174,13 @@ void Roadside::lay(int surroundings, std::span<const Handle<Object>> level, std:
                    std::span<const glm::vec2> billboards, const Object* finish) {
     clear();
     if (surroundings < 0 || static_cast<std::size_t>(surroundings) >= rows.size()) return;
-    struct Piece {
-        const Object* object;
-        Footprint footprint;
-    };
-    std::vector<Piece> straights;
-    std::vector<Footprint> roads, cameraSides;
-    for (const auto& handle : level) {
-        const Object* piece = handle.tryGet();
-        const RoadDressing* road = piece ? piece->get<RoadDressing>() : nullptr;
-        if (!road || !piece->activeInHierarchy()) continue;
-        const Transform& at = piece->transform();
-        const glm::vec3 scale = at.lossyScale();
-        const glm::vec2 forward = flat(at.forward());
-        if (glm::length(forward) < 1e-3f) continue;
-        const Footprint footprint{flat(at.position()), glm::normalize(forward), road->length * scale.z / 2,
-                                  roadHalfWidth * scale.x};
-        roads.push_back(footprint);
-        if (!road->straight) continue;
-        straights.push_back({piece, footprint});
-        const glm::vec2 right{footprint.forward.y, -footprint.forward.x};
-        const float band = (cameraReach - footprint.halfWidth) / 2;
-        cameraSides.push_back(
-            {footprint.centre + right * (footprint.halfWidth + band), footprint.forward, footprint.halfLength, band});
-    }
-    glm::vec2 finishLow{1}, finishHigh{-1};
-    if (finish)
-        for (const MeshRenderer* renderer : finish->getAllInChildren<MeshRenderer>(true)) {
-            const Bounds& box = renderer->worldBounds();
-            if (finishLow.x > finishHigh.x) {
-                finishLow = flat(box.min), finishHigh = flat(box.max);
-                continue;
-            }
-            finishLow = glm::min(finishLow, flat(box.min));
-            finishHigh = glm::max(finishHigh, flat(box.max));
-        }
-    const auto nearFinish = [&](glm::vec2 at, float radius) {
-        const float reach = finishClear + radius;
-        return finishLow.x <= finishHigh.x && at.x > finishLow.x - reach && at.x < finishHigh.x + reach &&
-               at.y > finishLow.y - reach && at.y < finishHigh.y + reach;
-    };
-    const auto near = [](glm::vec2 at, float reach, std::span<const glm::vec2> spots) {
-        return std::any_of(spots.begin(), spots.end(), [&](glm::vec2 spot) { return glm::distance(at, spot) < reach; });
-    };
-
+    Plan plan = planFor(*this, level, finish);
+    plan.corners = corners;
+    plan.billboards = billboards;
     m_laid = Object::create("Roadside", Handle<Object>(object()));
     const auto& wanted = rows[static_cast<std::size_t>(surroundings)];
-    for (const Piece& piece : straights) {
-        const Footprint& road = piece.footprint;
-        const glm::vec3 origin = piece.object->transform().position();
-        const float yaw = glm::degrees(std::atan2(road.forward.x, road.forward.y));
-        const glm::vec2 right{road.forward.y, -road.forward.x};
-        for (std::size_t r = 0; r < wanted.size(); ++r) {
-            const Row& row = wanted[r];
-            if (row.kinds.empty() || row.every <= 0) continue;
-            // On average one every `every` units: the whole count, and one more with the chance of the rest.
-            const float expected = road.halfLength * 2 / row.every;
-            const auto salt = static_cast<std::uint32_t>(r * 7919 + 17);
-            int count = static_cast<int>(expected);
-            if (unit(hash(origin, salt)) < expected - static_cast<float>(count)) ++count;
-            for (int k = 0; k < count; ++k) {
-                const std::uint32_t h = hash(origin, salt + static_cast<std::uint32_t>(k + 1) * 104729u);
-                const float along = (unit(h) * 2 - 1) * std::max(road.halfLength - 1, 0.0f);
-                const Kind& kind = row.kinds[(h >> 4) % row.kinds.size()];
-                const glm::vec2 at = road.centre + road.forward * along + right * row.side;
-                const float radius = kind.radius * row.scale;
-                const bool rises = origin.y + (kind.base + top(kind)) * row.scale > origin.y + underDeck;
-                if (onAnyRoad(at, radius, roadMargin, roads) || (rises && onAnyRoad(at, radius, 0, cameraSides)) ||
-                    near(at, cornerClear + radius, corners) || near(at, billboardClear + radius, billboards) ||
-                    nearFinish(at, radius))
-                    continue;
-                auto prop = Object::create("Prop", m_laid);
-                prop->transform().setPosition({at.x, origin.y + kind.base * row.scale, at.y});
-                prop->transform().setLocalScale(glm::vec3(row.scale));
-                // Built with the road on its +X side: one on the left faces right, one on the right is turned round.
-                prop->transform().setEulerAngles({0, yaw + (row.side > 0 ? 180.0f : 0.0f), 0});
-                for (std::size_t s = 0; s < kind.shapes.size(); ++s) {
-                    const RoadDressing::Look& shape = kind.shapes[s];
-                    if (!shape.mesh) continue;
-                    Object& holder = s == 0 ? *prop : *Object::create("Shape", prop);
-                    auto& renderer = holder.add<MeshRenderer>(shape.mesh, shape.material);
-                    renderer.setCastShadows(false);
-                }
-            }
-        }
-    }
+    for (const auto& piece : plan.straights)
+        for (std::size_t r = 0; r < wanted.size(); ++r) layRow(*this, m_laid, plan, piece, wanted[r], r);
 }
 
 } // namespace velmora

@@ -94,7 +94,7 @@ void RemoteConfigParseFull(benchmark::State& state) {
     remote.activate(fir, [](bool) {});
     engine.frame();
     for (auto _ : state) {
-        AdsHelper::Instance->dicRegionWait4Campain.reset();
+        AdsHelper::Instance->dropParkedRegions();
         fir.parserConfig();
     }
     Object::destroy(root);

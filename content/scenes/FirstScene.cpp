@@ -125,7 +125,7 @@ void buildFirstScene() {
     const Handle<Object> canvas = Object::create("CanvasSDK", sdk);
     canvas->add<korvel::Canvas>().setSortingOrder(kSdkCanvasOrder);
     const Handle<Object> waitAd = blockingPanel("WaitAd", canvas);
-    ads.obWaitAd = waitAd;
+    ads.setObWaitAd(waitAd);
     single<korvel::FIRhelper>("FIRhelper", sdk);
     single<korvel::AppsFlyerHelperScript>("AppsFlyerHelperScript", sdk);
     addServicesObjects(sdk);

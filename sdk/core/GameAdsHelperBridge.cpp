@@ -118,8 +118,8 @@ void GameAdsHelperBridge::resumeDecision() {
     SdkUtil::logd(
         fmt::format("ads open _showOpenAds isAdsShowing={} isAllowShow={}", boolText(adShowing), boolText(allowed)));
     if (!allowed || adShowing || !ads) return;
-    const std::string id = ads->OpenAdIdAndroid;
-    const int kind = ads->currConfig.OpenAdShowtype;
+    const std::string id = ads->OpenAdIdAndroid();
+    const int kind = ads->currConfig().OpenAdShowtype;
     const int level = GameRes::LevelCommon();
     auto* helper = GameHelper::Instance.tryGet();
     auto tryAppOpen = [&] {
@@ -250,8 +250,9 @@ void GameAdsHelperBridge::gameIsBecomeActive(const std::string&) {
         Log::info("korvelsdk: ads GameAdsHelperBridge gameIsBecomeActive AdsHelper null");
         return;
     }
-    Log::info(fmt::format("korvelsdk: ads GameAdsHelperBridge gameIsBecomeActive={}", ads->statuschekAdsFullCloseErr));
-    if (ads->statuschekAdsFullCloseErr == 2)
+    Log::info(
+        fmt::format("korvelsdk: ads GameAdsHelperBridge gameIsBecomeActive={}", ads->statuschekAdsFullCloseErr()));
+    if (ads->statuschekAdsFullCloseErr() == 2)
         invoke("waitCheckAdsCloseErr", kCloseErrCheckDelay, [this] { waitCheckAdsCloseErr(); });
     if (ads->statuschekAdsGiftErr() == 2)
         invoke("waitCheckAdsCloseErr", kCloseErrCheckDelay, [this] { waitCheckAdsCloseErr(); });

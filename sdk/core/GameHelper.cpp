@@ -240,7 +240,7 @@ bool GameHelper::showAppOpenAdFirst(int flagShow, bool allow2) {
     }
     bool shown = false;
     if (flagShow == 1 || flagShow == 2)
-        if (auto* lower = ads->adsAdmobMyLower.tryGet())
+        if (auto* lower = ads->adsAdmobMyLower().tryGet())
             shown = lower->showFull(kSplashPlacement, 0, false, firstOpenCallback(false));
     // Whatever showed in the step above is the first-open ad; nothing goes on top of it.
     if (shown) return true;
@@ -261,7 +261,7 @@ void GameHelper::configAppOpenAd(int timegb) {
 
 void GameHelper::loadAppOpenAd() {
     const auto* ads = AdsHelper::Instance.tryGet();
-    GameHelperAndroid::loadAppOpenAd(ads ? ads->OpenAdIdAndroid : std::string());
+    GameHelperAndroid::loadAppOpenAd(ads ? ads->OpenAdIdAndroid() : std::string());
 }
 
 bool GameHelper::isAppOpenAdLoaded() {

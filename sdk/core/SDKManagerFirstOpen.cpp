@@ -40,24 +40,24 @@ void SDKManager::hideFirstAdsOverlay() {
 
 void SDKManager::updateFirstOpenWatcher() {
     auto* ads = AdsHelper::Instance.tryGet();
-    if (ads && tcheckFirstShow < static_cast<float>(ads->currConfig.OpenAdTimeWaitShowFirst)) {
-        const float wait = static_cast<float>(ads->currConfig.OpenAdTimeWaitShowFirst);
+    if (ads && tcheckFirstShow < static_cast<float>(ads->currConfig().OpenAdTimeWaitShowFirst)) {
+        const float wait = static_cast<float>(ads->currConfig().OpenAdTimeWaitShowFirst);
         tcheckFirstShow += Time::timeScale() <= 0.00001f ? Time::unscaledDeltaTime() : Time::deltaTime();
-        if (ads->isShowFulled) {
+        if (ads->isShowFulled()) {
             tcheckFirstShow = kWatcherOff;
         } else {
             const bool reached = tcheckFirstShow >= wait;
             if (tcheckFirstShow - tpreCheck >= kCheckInterval || reached) {
                 tpreCheck = tcheckFirstShow;
                 if (isAllowShowFirstOpen) {
-                    const int kind = ads->currConfig.OpenAdShowtype;
+                    const int kind = ads->currConfig().OpenAdShowtype;
                     if (kind == 0 || kind == 2 || kind == 4) {
                         if (GameHelperAndroid::isAppOpenAdLoaded()) {
                             tcheckFirstShow = kWatcherOff;
                             Log::info("korvelsdk: sdkmanager doShowFirst Update1");
                             doShowFirst(false, false);
                         } else if (reached) {
-                            if (kind == 2 && !ads->isShowFulled) {
+                            if (kind == 2 && !ads->isShowFulled()) {
                                 stateShowFirstAds = 0;
                                 Log::info("korvelsdk: sdkmanager doShowFirst Update2");
                                 doShowFirst(false, false);
@@ -99,7 +99,7 @@ void SDKManager::checShowFirst() {
     Log::info(fmt::format("korvelsdk: sdkmanager checShowFirst onfn loading isfirst={}, counSessionGame={}",
                           sessionsNeeded, m_counSessionGame));
     if (m_counSessionGame >= sessionsNeeded) doShowFirst(false, false);
-    if (const auto* ads = AdsHelper::Instance.tryGet(); ads && ads->currConfig.OpenAdIsShowFirstOpen != 2)
+    if (const auto* ads = AdsHelper::Instance.tryGet(); ads && ads->currConfig().OpenAdIsShowFirstOpen != 2)
         isAllowShowFirstOpen = false;
 }
 
@@ -108,7 +108,7 @@ bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
                           boolText(isSetAllowShowFirst), boolText(isAllow), boolText(isAdsShowFirsted)));
     if (!isAdsShowFirsted) return false;
     auto* ads = AdsHelper::Instance.tryGet();
-    if (!ads || ads->isShowFulled) {
+    if (!ads || ads->isShowFulled()) {
         hideFirstAdsOverlay();
         setTimeScale(1);
         return false;
@@ -183,7 +183,7 @@ Routine SDKManager::allowAfterLinkRoutine() {
 
 void SDKManager::showWait4ShowFull() {
     tShowWaitShowfull = kWaitOverlaySeconds;
-    if (auto* ads = AdsHelper::Instance.tryGet()) setOverlay(ads->obWaitAd, true);
+    if (auto* ads = AdsHelper::Instance.tryGet()) setOverlay(ads->obWaitAd(), true);
 }
 
 void SDKManager::updateWaitOverlay() {
@@ -192,14 +192,14 @@ void SDKManager::updateWaitOverlay() {
     tShowWaitShowfull -= Time::deltaTime() * Time::timeScale();
     if (tShowWaitShowfull <= 0) {
         tShowWaitShowfull = 0;
-        if (auto* ads = AdsHelper::Instance.tryGet()) setOverlay(ads->obWaitAd, false);
+        if (auto* ads = AdsHelper::Instance.tryGet()) setOverlay(ads->obWaitAd(), false);
     }
 }
 
 void SDKManager::closeWaitShowFull() {
     if (tShowWaitShowfull <= 0) return;
     tShowWaitShowfull = 0;
-    if (auto* ads = AdsHelper::Instance.tryGet()) setOverlay(ads->obWaitAd, false);
+    if (auto* ads = AdsHelper::Instance.tryGet()) setOverlay(ads->obWaitAd(), false);
 }
 
 void SDKManager::showWaitCommon() {

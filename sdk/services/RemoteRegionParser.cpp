@@ -196,7 +196,7 @@ std::string campaignSpec(const std::string& key, const std::string& campaign) {
 } // namespace
 
 ObjectAdsCf& RemoteConfigParser::live() {
-    if (auto* config = ServiceLinks::currConfig()) return *config;
+    if (auto* config = ServiceLinks::editConfig()) return *config;
     if (!m_scratch) m_scratch = std::make_unique<ObjectAdsCf>("default", "default");
     return *m_scratch;
 }

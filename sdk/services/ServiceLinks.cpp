@@ -175,16 +175,14 @@ void ServiceLinks::dropAds() {
     AdsHelper::Instance.reset();
 }
 
-ObjectAdsCf* ServiceLinks::currConfig() {
+ObjectAdsCf* ServiceLinks::editConfig() {
     auto* ads = AdsHelper::Instance.tryGet();
-    return ads ? &ads->currConfig : nullptr;
+    return ads ? &ads->editConfig() : nullptr;
 }
 
 std::vector<RegionWaitEntry>* ServiceLinks::regionWait(bool create) {
     auto* ads = AdsHelper::Instance.tryGet();
-    if (!ads) return nullptr;
-    if (!ads->dicRegionWait4Campain && create) ads->dicRegionWait4Campain.emplace();
-    return ads->dicRegionWait4Campain ? &*ads->dicRegionWait4Campain : nullptr;
+    return ads ? ads->parkedRegions(create) : nullptr;
 }
 
 std::optional<int> ServiceLinks::statusLogicIron() {
@@ -252,7 +250,7 @@ void ServiceLinks::admobSetCfNtFull(const std::string&) {}
 void ServiceLinks::admobSetCfNtdayClick(const std::string&) {}
 void ServiceLinks::admobSetCfNtFullFbExcluse(const std::string& text) {
     auto* ads = AdsHelper::Instance.tryGet();
-    if (ads && ads->adsAdmobMy) AdsAdmobMy::setCfNtFullFbExcluse(text);
+    if (ads && ads->adsAdmobMy()) AdsAdmobMy::setCfNtFullFbExcluse(text);
 }
 void ServiceLinks::admobSetCfNtClFbExcluse(const std::string&) {}
 void ServiceLinks::admobSetTypeBnnt(int) {}
@@ -261,9 +259,9 @@ void ServiceLinks::admobTargetTing(const std::string&) {}
 
 namespace {
 template <class T>
-T* adapterOf(Handle<AdsBase> AdsHelper::*slot) {
+T* adapterOf(const Handle<AdsBase>& (AdsHelper::*slot)() const) {
     auto* ads = AdsHelper::Instance.tryGet();
-    return ads ? dynamic_cast<T*>((ads->*slot).tryGet()) : nullptr;
+    return ads ? dynamic_cast<T*>((ads->*slot)().tryGet()) : nullptr;
 }
 } // namespace
 

@@ -68,8 +68,8 @@ public:
     [[nodiscard]] static bool adsExists();
     /// Clears the controller's instance for the rest of the run.
     static void dropAds();
-    /// The live configuration; null without the controller.
-    [[nodiscard]] static ObjectAdsCf* currConfig();
+    /// The live configuration, for the remote configuration to write into; null without the controller.
+    [[nodiscard]] static ObjectAdsCf* editConfig();
     /// The parked region entries; null without the controller. create makes the list when it is missing.
     [[nodiscard]] static std::vector<RegionWaitEntry>* regionWait(bool create);
     [[nodiscard]] static std::optional<int> statusLogicIron();

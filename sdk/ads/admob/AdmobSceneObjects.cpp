@@ -16,9 +16,11 @@ void addAdmobAdapters(Handle<Object> parent, AdsHelper& helper) {
     Object::create("AdsAdmobMyBridge", parent)->add<AdsAdmobMyBridge>();
     Object::create("AdsAdmobMyLowBridge", parent)->add<AdsAdmobMyLowBridge>();
     // The main adapter builds its tables only as type 0.
-    helper.adsAdmobMy = &addAdapter<AdsAdmobMy>(parent, helper, "adsAdmobMy", AdsHelper::kAdmobMy);
-    helper.adsAdmobMyLower = &addAdapter<AdsAdmobMyLow>(parent, helper, "adsAdmobMyLower", AdsHelper::kAdmobMyLower);
-    helper.adsAdmob = &addAdapter<AdsAdmob>(parent, helper, "adsAdmob", 0);
+    using Slot = AdsHelper::AdapterSlot;
+    helper.setAdapter(Slot::AdmobMy, &addAdapter<AdsAdmobMy>(parent, helper, "adsAdmobMy", AdsHelper::kAdmobMy));
+    helper.setAdapter(Slot::AdmobMyLower,
+                      &addAdapter<AdsAdmobMyLow>(parent, helper, "adsAdmobMyLower", AdsHelper::kAdmobMyLower));
+    helper.setAdapter(Slot::Admob, &addAdapter<AdsAdmob>(parent, helper, "adsAdmob", 0));
 }
 
 void resetAdmobNetwork() {

@@ -31,13 +31,13 @@ void AdsAdmob::fillTable(std::string_view what, const std::optional<std::string>
 
 void AdsAdmob::InitAds() {
     const auto* helper = advhelper.tryGet();
-    const ObjectAdsCf config = helper ? helper->currConfig : ObjectAdsCf();
+    const ObjectAdsCf config = helper ? helper->currConfig() : ObjectAdsCf();
     if (adsType != 0) {
         dicPLBanner.clear(), dicPLCl.clear(), dicPLRect.clear();
         addAdPlacement(dicPLBanner, "full_default,-1," + bannerId, false);
         addAdPlacement(dicPLCl, "full_default,-1," + bannerCollapseId, false);
     } else {
-        const auto* loading = helper ? getPlBanner(helper->banner.memPlacementBn, 0) : nullptr;
+        const auto* loading = helper ? getPlBanner(helper->banner.memPlacementBn(), 0) : nullptr;
         if (loading && loading->isLoading) {
             waitReinitBanner = true;
             Log::info("korvelsdk: ads admob{} bn initBanner waitReinitBanner isprocessing", adsType);

@@ -130,7 +130,7 @@ AdPlacementBase* AdsAdmobMy::filed(AdKind kind, std::string_view name) const {
 std::string AdsAdmobMy::remoteList(const AdmobKindRow& row) const {
     const auto* helper = advhelper.tryGet();
     if (!helper) return {};
-    return (helper->currConfig.*row.remoteList).value_or("");
+    return (helper->currConfig().*row.remoteList).value_or("");
 }
 
 void AdsAdmobMy::onStart() {
@@ -232,7 +232,7 @@ void AdsAdmobMy::addMoreCopies() {
 
 void AdsAdmobMy::checkFloorInitRemote() {
     for (const auto& row : kAdmobKindRows) newIds(row.kind) = false;
-    if (auto* helper = advhelper.tryGet()) helper->isNtfullNewId = 0;
+    if (auto* helper = advhelper.tryGet()) helper->setIsNtfullNewId(0);
     for (const auto& row : kAdmobKindRows) {
         if (row.kind == AdKind::Native) continue;
         const std::string remote = remoteList(row);
@@ -253,7 +253,7 @@ void AdsAdmobMy::checkFloorInitRemote() {
         }
         newIds(row.kind) = isNew;
         if (isNew && row.kind == AdKind::NtFull)
-            if (auto* helper = advhelper.tryGet()) helper->isNtfullNewId = 1;
+            if (auto* helper = advhelper.tryGet()) helper->setIsNtfullNewId(1);
     }
     for (const auto& row : kAdmobKindRows) {
         if (row.kind != AdKind::Native && !isNewIds(row.kind)) continue;

@@ -34,25 +34,25 @@ void AdsAdmobMy::switchCollapseToBanner(const std::string& placement, const AdPl
     tShowBannerCl = -1;
     helper->hideBannerCollapse(false);
     const auto position = adpl.posBanner != 0 ? AD_BANNER_POS::BOTTOM : AD_BANNER_POS::TOP;
-    helper->showBanner(placement, position, helper->banner.bnOrien, 0, bnClWidth, helper->banner.bnMaxH, bnClDxCenter,
-                       1, -1);
+    helper->showBanner(placement, position, helper->banner.bnOrien(), 0, bnClWidth, helper->banner.bnMaxH(),
+                       bnClDxCenter, 1, -1);
 }
 
 void AdsAdmobMy::onUpdate() {
     auto* helper = advhelper.tryGet();
     if (!helper) return;
-    const auto& config = helper->currConfig;
+    const auto& config = helper->currConfig();
     const auto& flow = helper->banner;
-    if (auto* banner = getPlBanner(flow.memPlacementBn, 0);
+    if (auto* banner = getPlBanner(flow.memPlacementBn(), 0);
         advanceTimer(tShowBannerNm, config.timeAutoReloadBanner, banner, true))
         start(waitLoadNextBanner(*banner));
-    if (auto* collapse = getPlBanner(flow.memPlacementBn, 1);
+    if (auto* collapse = getPlBanner(flow.memPlacementBn(), 1);
         flagChangecl2Nm == 2 && advanceTimer(tChangeCl2Nm, config.timeChangeCl2Banner, collapse, true))
-        switchCollapseToBanner(flow.memPlacementBn, *collapse);
-    if (auto* collapse = getPlBanner(flow.memPlacementCl, 1);
+        switchCollapseToBanner(flow.memPlacementBn(), *collapse);
+    if (auto* collapse = getPlBanner(flow.memPlacementCl(), 1);
         advanceTimer(tShowBannerCl, config.timeAutoReloadBannerCl, collapse, false))
         start(waitLoadNextBannerCl(*collapse));
-    if (auto* rect = getPlBanner(flow.memPlacementRect, 2);
+    if (auto* rect = getPlBanner(flow.memPlacementRect(), 2);
         advanceTimer(tShowBannerRect, config.timeAutoReloadBanner, rect, true))
         start(waitLoadNextBannerRect(*rect));
 }

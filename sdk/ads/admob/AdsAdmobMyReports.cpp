@@ -57,10 +57,10 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
     case AdmobOutcome::LoadFail: onLoadFail(row, report); return;
     case AdmobOutcome::Showed: {
         if (kind == AdKind::Collapse) {
-            if (auto* helper = advhelper.tryGet()) helper->banner.isBannerClExpand = true;
+            if (auto* helper = advhelper.tryGet()) helper->banner.setCollapseExpanded(true);
             if (statusShowCl == 1) {
                 ++StatusClViewShow;
-                if (advhelper && advhelper->currConfig.typeAutoReloadBannerCl == 0) tShowBannerCl = -1;
+                if (advhelper && advhelper->currConfig().typeAutoReloadBannerCl == 0) tShowBannerCl = -1;
                 FIRhelper::logEvent("show_ads_banner_cletr");
             }
             return;
@@ -68,15 +68,11 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
         if (kind == AdKind::NativeCl) {
             auto* adpl = static_cast<AdPlacementNative*>(filed(kind, report.placement));
             auto* helper = advhelper.tryGet();
-            if (adpl && adpl->flagCountShow && helper) {
-                adpl->flagCountShow = false;
-                ++helper->banner.ntclCountShowing;
-            }
-            if (helper && helper->isShowBanner()) {
-                helper->banner.statusShowBannerAfterCloseNtCl = 1;
-                helper->hideBanner(0, true);
-            }
-            AdsHelper::CB4BnCl().raise(report.placement, AD_State::AD_SHOW);
+            if (!helper) return AdsHelper::CB4BnCl().raise(report.placement, AD_State::AD_SHOW);
+            // A placement counts once until it closes, however often the plugin reports it shown.
+            const bool firstCount = adpl && adpl->flagCountShow;
+            if (firstCount) adpl->flagCountShow = false;
+            helper->banner.onNtClShown(report.placement, firstCount);
         }
         return;
     }
@@ -85,10 +81,10 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
             auto* adpl = static_cast<AdPlacementBanner*>(filed(kind, report.placement));
             auto* helper = advhelper.tryGet();
             if (!adpl || !helper) return;
-            helper->banner.isBannerClExpand = false;
+            helper->banner.setCollapseExpanded(false);
             StatusClViewShow = std::max(0, StatusClViewShow - 1);
             // The placement's rule says what a collapse does: restart the reload timer, or give way to a banner.
-            if (flagChangecl2Nm == 1 && helper->currConfig.typeAutoReloadBannerCl == 0 && StatusClViewShow <= 0)
+            if (flagChangecl2Nm == 1 && helper->currConfig().typeAutoReloadBannerCl == 0 && StatusClViewShow <= 0)
                 tShowBannerCl = 0;
             if (flagChangecl2Nm == 2) switchCollapseToBanner(adpl->showPl, *adpl);
             return;
@@ -96,18 +92,9 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
         if (kind == AdKind::NativeCl) {
             auto* adpl = static_cast<AdPlacementNative*>(filed(kind, report.placement));
             auto* helper = advhelper.tryGet();
-            if (adpl && helper) {
-                --helper->banner.ntclCountShowing;
-                adpl->flagCountShow = true;
-                if (helper->banner.ntclCountShowing <= 0 && helper->banner.statusShowBannerAfterCloseNtCl == 1) {
-                    helper->banner.ntclCountShowing = 0;
-                    helper->banner.statusShowBannerAfterCloseNtCl = 0;
-                    helper->banner.prebannerwhenCloseNtCl();
-                    helper->showBanner(helper->banner.memPlacementBn, helper->banner.bnPos, helper->banner.bnOrien, 0,
-                                       bnClWidth, helper->banner.bnMaxH, bnClDxCenter, 1, -1);
-                }
-            }
-            AdsHelper::CB4BnCl().raise(report.placement, AD_State::AD_CLOSE);
+            if (!adpl || !helper) return AdsHelper::CB4BnCl().raise(report.placement, AD_State::AD_CLOSE);
+            adpl->flagCountShow = true;
+            helper->banner.onNtClClosed(report.placement, bnClWidth, bnClDxCenter);
         }
         return;
     case AdmobOutcome::Impression: onImpression(row, report); return;
@@ -170,8 +157,7 @@ void AdsAdmobMy::markTestAd(AdmobReport& report) {
     auto* helper = advhelper.tryGet();
     if (!helper) return;
     helper->markTestAdServed();
-    if (helper->islogttttttt != 0) return;
-    helper->islogttttttt = 1;
+    if (!helper->markTestAdLogged()) return;
     PlayerPrefsBase::Instance().setInt("mem_is_log_ttt", 1);
     FIRhelper::logEvent("ads_test");
     const auto* device = GameHelper::Instance.tryGet();

@@ -122,7 +122,7 @@ bool AdsAdmobMy::showRectNt(const std::string& placement, int pos, int orien, fl
 }
 
 bool AdsAdmobMy::sendBannerShow(AdKind kind, const std::string& name, const BannerShow& a) {
-    const int orien = advhelper ? static_cast<int>(advhelper->banner.bnOrien) : 0;
+    const int orien = advhelper ? static_cast<int>(advhelper->banner.bnOrien()) : 0;
     const int width = static_cast<int>(a.width);
     switch (kind) {
     case AdKind::Banner: return AdsAdmobMyBridge::showBanner(name, a.pos, width, a.maxH, orien, a.dxCenter);
@@ -172,7 +172,7 @@ bool AdsAdmobMy::showBannerKind(AdKind kind, const std::string& placement, const
             banner->isRealShow = true;
             // A banner that has been on screen too long is loaded afresh behind the one shown.
             const std::int64_t age = SdkUtil::CurrentTimeMilis() / 1000 - item.timeShow;
-            if (helper && age >= helper->currConfig.timeReloadBanner) start(waitLoadNext(kind, *banner));
+            if (helper && age >= helper->currConfig().timeReloadBanner) start(waitLoadNext(kind, *banner));
         }
         callBack(cb, AD_State::AD_SHOW);
         if (kind == AdKind::Collapse && tChangeCl2Nm > 0) tChangeCl2Nm = 0;

@@ -117,7 +117,7 @@ void AdsBase::onFullClose(const std::string& placement) {
     if (!helper || !AdsProcessCB::Exists()) return;
     // The placement is chosen now; the level is read when the preload runs.
     const std::string target =
-        helper->isFullLoadWhenClose && placement != PLFullSplash ? placement : std::string(PLFullDefault);
+        helper->isFullLoadWhenClose() && placement != PLFullSplash ? placement : std::string(PLFullDefault);
     Handle<AdsHelper> weak(helper);
     AdsProcessCB::Enqueue(
         [weak, target] {
@@ -130,7 +130,7 @@ void AdsBase::onFullClose(const std::string& placement) {
 void AdsBase::onGiftClose(const std::string& placement) {
     auto* helper = advhelper.tryGet();
     if (!helper) helper = AdsHelper::Instance.tryGet();
-    if (!helper || !helper->isGiftLoadWhenClose || !AdsProcessCB::Exists()) return;
+    if (!helper || !helper->isGiftLoadWhenClose() || !AdsProcessCB::Exists()) return;
     Handle<AdsHelper> weak(helper);
     AdsProcessCB::Enqueue(
         [weak, placement] {

@@ -5,7 +5,7 @@
 namespace korvel {
 
 const ObjectAdsCf& AdsContext::config() const {
-    return m_ads.currConfig;
+    return m_ads.m_currConfig;
 }
 
 AdCfPlacement* AdsContext::rule(const std::string& placement, int dfValue) {
@@ -13,7 +13,7 @@ AdCfPlacement* AdsContext::rule(const std::string& placement, int dfValue) {
 }
 
 ObjectAdsCf& AdsContext::editConfig() const {
-    return m_ads.currConfig;
+    return m_ads.m_currConfig;
 }
 
 void AdsContext::reloadRules() const {
@@ -21,7 +21,7 @@ void AdsContext::reloadRules() const {
 }
 
 const Handle<AdsBase>& AdsContext::bannerFallback() const {
-    return m_ads.adsAdmob;
+    return m_ads.m_adsAdmob;
 }
 
 BannerFlow& AdsContext::banner() const {
@@ -37,7 +37,7 @@ AdsBase* AdsContext::adapter(int id) const {
 }
 
 AdsBase* AdsContext::admob() const {
-    return m_ads.adsAdmobMy.tryGet();
+    return m_ads.m_adsAdmobMy.tryGet();
 }
 
 const std::map<int, Handle<AdsBase>>& AdsContext::registry() const {
@@ -57,7 +57,7 @@ bool AdsContext::isNoAdsTime() const {
 }
 
 bool AdsContext::networksReady() const {
-    return m_ads.isInitSuc;
+    return m_ads.m_isInitSuc;
 }
 
 Object* AdsContext::bannerPanel() const {
@@ -98,23 +98,23 @@ int AdsContext::ironLogic() const {
 }
 
 AdsBase* AdsContext::admobLower() const {
-    return m_ads.adsAdmobMyLower.tryGet();
+    return m_ads.m_adsAdmobMyLower.tryGet();
 }
 
 AdsBase* AdsContext::iron() const {
-    return m_ads.adsIron.tryGet();
+    return m_ads.m_adsIron.tryGet();
 }
 
 AdsBase* AdsContext::max() const {
-    return m_ads.adsApplovinMax.tryGet();
+    return m_ads.m_adsApplovinMax.tryGet();
 }
 
 AdsBase* AdsContext::maxMy() const {
-    return m_ads.adsApplovinMaxMy.tryGet();
+    return m_ads.m_adsApplovinMaxMy.tryGet();
 }
 
 AdsBase* AdsContext::fb() const {
-    return m_ads.adsFb.tryGet();
+    return m_ads.m_adsFb.tryGet();
 }
 
 bool AdsContext::isRemoveAdsInterval() const {
@@ -122,7 +122,7 @@ bool AdsContext::isRemoveAdsInterval() const {
 }
 
 bool AdsContext::initCalled() const {
-    return m_ads.isinitCall;
+    return m_ads.m_isinitCall;
 }
 
 int AdsContext::adsShowing() const {
@@ -158,15 +158,15 @@ void AdsContext::subCountShowGift() {
 }
 
 int AdsContext::fullSpacing() const {
-    return m_ads.fullDeltalTimeCurr;
+    return m_ads.m_fullDeltalTimeCurr;
 }
 
 void AdsContext::markInterstitialShown() {
-    m_ads.isShowFulled = true;
+    m_ads.m_isShowFulled = true;
 }
 
 void AdsContext::setFullCloseWatch(int mark) {
-    m_ads.statuschekAdsFullCloseErr = mark;
+    m_ads.m_statuschekAdsFullCloseErr = mark;
 }
 
 void AdsContext::checkLogVipAds() {
@@ -190,7 +190,7 @@ RewardedFlow& AdsContext::rewarded() const {
 }
 
 Object* AdsContext::backdrop() const {
-    return m_ads.bgFullGift.tryGet();
+    return m_ads.m_bgFullGift.tryGet();
 }
 
 void AdsContext::invoke(std::string name, float delaySeconds, std::function<void()> call) const {

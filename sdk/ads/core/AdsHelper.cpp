@@ -62,17 +62,29 @@ void AdsHelper::later(float seconds, std::function<void(AdsHelper&)> action) {
         seconds);
 }
 
+Handle<AdsBase> AdsHelper::*AdsHelper::slotField(AdapterSlot slot) {
+    static constexpr Handle<AdsBase> AdsHelper::*kFields[] = {
+        &AdsHelper::m_adsAdmob,         &AdsHelper::m_adsAdmobMy,
+        &AdsHelper::m_adsAdmobMyLower,  &AdsHelper::m_adsFb,
+        &AdsHelper::m_adsIron,          &AdsHelper::m_adsApplovinMax,
+        &AdsHelper::m_adsApplovinMaxMy, &AdsHelper::m_adsApplovinMaxLow,
+        &AdsHelper::m_adsMyTarget,      &AdsHelper::m_adsMyYandex,
+        &AdsHelper::m_adsToponMe};
+    static_assert(std::size(kFields) == static_cast<std::size_t>(AdapterSlot::ToponMe) + 1);
+    return kFields[static_cast<std::size_t>(slot)];
+}
+
 void AdsHelper::registerAdapters() {
-    const std::pair<int, Handle<AdsBase>*> slots[] = {{kAdmobMy, &adsAdmobMy},
-                                                      {kFb, &adsFb},
-                                                      {kAdmobMyLower, &adsAdmobMyLower},
-                                                      {kIron, &adsIron},
-                                                      {kApplovinMax, &adsApplovinMax},
-                                                      {kApplovinMaxMy, &adsApplovinMaxMy},
-                                                      {kApplovinMaxLow, &adsApplovinMaxLow},
-                                                      {kMyTarget, &adsMyTarget},
-                                                      {kMyYandex, &adsMyYandex},
-                                                      {kToponMe, &adsToponMe}};
+    const std::pair<int, Handle<AdsBase>*> slots[] = {{kAdmobMy, &m_adsAdmobMy},
+                                                      {kFb, &m_adsFb},
+                                                      {kAdmobMyLower, &m_adsAdmobMyLower},
+                                                      {kIron, &m_adsIron},
+                                                      {kApplovinMax, &m_adsApplovinMax},
+                                                      {kApplovinMaxMy, &m_adsApplovinMaxMy},
+                                                      {kApplovinMaxLow, &m_adsApplovinMaxLow},
+                                                      {kMyTarget, &m_adsMyTarget},
+                                                      {kMyYandex, &m_adsMyYandex},
+                                                      {kToponMe, &m_adsToponMe}};
     for (const auto& [key, slot] : slots) {
         if (!slot->valid()) continue;
         listAds[key] = *slot;
@@ -82,11 +94,11 @@ void AdsHelper::registerAdapters() {
 
 void AdsHelper::readStoredSettings() {
     auto& prefs = PlayerPrefsBase::Instance();
-    countTotalShowAds = prefs.getInt("mem_count_to_show", 0);
+    m_countTotalShowAds = prefs.getInt("mem_count_to_show", 0);
     m_useNativeCollapse = prefs.getInt("cf_use_native_cl", 1);
     m_isNtclCloseWhenClick = prefs.getInt("cf_ntcl_clos_w_click", 0);
-    full.fullRwNumTotal = prefs.getInt("mem_num_fullrw", 0);
-    full.fullRwTimeShow = static_cast<std::int64_t>(prefs.getInt("mem_fullrw_tshow", 0)) * 1000;
+    full.restoreRewardedAsInterstitial(prefs.getInt("mem_num_fullrw", 0),
+                                       static_cast<std::int64_t>(prefs.getInt("mem_fullrw_tshow", 0)) * 1000);
     m_FbntFullECPMCurr = prefs.getInt("fbntfull_ecpm_curr", 0);
     m_FbntFullECPMAverage = static_cast<float>(prefs.getInt("fbntfull_ecpm_average", 0));
     m_FbntFullECPMCountAverage = prefs.getInt("fbntfull_ecpm_countaverage", 0);
@@ -101,17 +113,16 @@ void AdsHelper::onCreate() {
     m_isPrimary = true;
     registerAdapters();
     readStoredSettings();
-    currConfig = ObjectAdsCf("default", "default");
-    currConfig.loadFromPlayerPrefs();
+    m_currConfig = ObjectAdsCf("default", "default");
+    m_currConfig.loadFromPlayerPrefs();
     showing.clearCount();
     setIsAdsShowing(false);
-    isShowFulled = false;
-    isInitSuc = false;
-    banner.isWaitShowBanner = false;
-    banner.ntclCountShowing = 0;
-    gift.isFirstShowGift = true;
-    m_countFullShowOfDay = currConfig.fullTotalOfday;
-    m_countGiftShowOfDay = currConfig.giftTotalOfday;
+    m_isShowFulled = false;
+    m_isInitSuc = false;
+    banner.wake();
+    gift.wake();
+    m_countFullShowOfDay = m_currConfig.fullTotalOfday;
+    m_countGiftShowOfDay = m_currConfig.giftTotalOfday;
 }
 
 void AdsHelper::onDestroy() {
@@ -121,15 +132,11 @@ void AdsHelper::onDestroy() {
 void AdsHelper::onStart() {
     // A second controller has no configuration of its own to act on.
     if (!m_isPrimary) return;
-    banner.walk = {};
-    banner.idxBNShowCircle = 0;
-    full.load = {};
-    full.idxFullShowCircle = 0;
-    full2.load = {};
-    full2.idxFull2ShowCircle = 0;
-    gift.load = {};
-    gift.idxGiftShowCircle = 0;
-    currConfig.checkDayActive();
+    banner.restartWalks();
+    full.restartWalks();
+    full2.restartWalks();
+    gift.restartWalks();
+    m_currConfig.checkDayActive();
     checkTotalShowGiftFull();
     checkSpecialCon(true);
     lists.initAll();
@@ -147,18 +154,19 @@ void AdsHelper::onStart() {
     platformCall("cfCheckAdErr", [checkAdErr] { GameHelper::cfCheckAdErr(checkAdErr); });
     FIRhelper::logEvent("splash_session");
     const float played = PlayTime::now().total;
-    isCheckLoadFullStart = currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30);
+    isCheckLoadFullStart =
+        m_currConfig.fullTimeStart >= 30 && played < static_cast<float>(m_currConfig.fullTimeStart - 30);
     if (auto* helper = GameHelper::Instance.tryGet())
-        platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(currConfig.OpenAdTimeBg); });
+        platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(m_currConfig.OpenAdTimeBg); });
 }
 
 void AdsHelper::onUpdate() {
     if (!m_isPrimary) return;
     if (isCheckLoadFullStart) {
         const float played = PlayTime::now().total;
-        if (played >= static_cast<float>(currConfig.fullTimeStart - 30)) {
+        if (played >= static_cast<float>(m_currConfig.fullTimeStart - 30)) {
             isCheckLoadFullStart = false;
-            Log::info(fmt::format("korvelsdk: ads helper load full when fullTimeStart={}", currConfig.fullTimeStart));
+            Log::info(fmt::format("korvelsdk: ads helper load full when fullTimeStart={}", m_currConfig.fullTimeStart));
             loadFull4ThisTurn("full_default", false, GameRes::GetLevel(Level_type::Common), 0, false, nullptr);
         }
     }
@@ -167,10 +175,10 @@ void AdsHelper::onUpdate() {
 
 void AdsHelper::onPause(bool paused) {
     if (!m_isPrimary) return;
-    if (paused && statuschekAdsFullCloseErr == 1)
-        statuschekAdsFullCloseErr = 2;
-    else if (!paused && statuschekAdsFullCloseErr == 2)
-        statuschekAdsFullCloseErr = 0;
+    if (paused && m_statuschekAdsFullCloseErr == 1)
+        m_statuschekAdsFullCloseErr = 2;
+    else if (!paused && m_statuschekAdsFullCloseErr == 2)
+        m_statuschekAdsFullCloseErr = 0;
 }
 
 void AdsHelper::wrapperInitAds() {
@@ -185,13 +193,13 @@ void AdsHelper::wrapperInitAds() {
     }
     if (listAds.contains(kAdmobMyLower) && isShowOpenAds(true) > 0)
         later(0.2f, [](AdsHelper& ads) {
-            if (auto* lower = ads.adsAdmobMyLower.tryGet()) lower->loadFull("full_splash", nullptr);
+            if (auto* lower = ads.m_adsAdmobMyLower.tryGet()) lower->loadFull("full_splash", nullptr);
         });
 }
 
 void AdsHelper::initAds() {
-    if (isinitCall) return Log::info("korvelsdk: ads helper initAds again");
-    isinitCall = true;
+    if (m_isinitCall) return Log::info("korvelsdk: ads helper initAds again");
+    m_isinitCall = true;
     for (const int key : listAdsOrder) {
         auto* adapter = listAds[key].tryGet();
         if (!adapter) continue;
@@ -209,7 +217,7 @@ Routine AdsHelper::stagedPreloads() {
     co_await seconds(0.2f);
     if (isShowOpenAds(true) > 0) {
         loadFull4ThisTurn("full_splash", true, GameRes::GetLevel(Level_type::Common), 0, false, nullptr);
-        if (currConfig.OpenAdShowtype == 0 || currConfig.OpenAdShowtype == 2 || currConfig.OpenAdShowtype == 3)
+        if (m_currConfig.OpenAdShowtype == 0 || m_currConfig.OpenAdShowtype == 2 || m_currConfig.OpenAdShowtype == 3)
             if (auto* helper = GameHelper::Instance.tryGet())
                 platformCall("loadAppOpenAd", [helper] { helper->loadAppOpenAd(); });
     }
@@ -222,7 +230,7 @@ Routine AdsHelper::stagedPreloads() {
 }
 
 void AdsHelper::onAdsInitSuc() {
-    isInitSuc = true;
+    m_isInitSuc = true;
     banner.replayAfterInit();
 }
 
@@ -243,12 +251,12 @@ AdsBase* AdsHelper::getAdsFromId(int type) const {
 
 int AdsHelper::isShowOpenAds(bool isShowFirst) {
     const auto [sessions, played, session] = PlayTime::now();
-    const int showat = currConfig.OpenAdShowat;
-    if (showat <= 0 || sessions < showat || played < static_cast<float>(currConfig.OpenAdTimeShowStart) ||
-        GameRes::LevelCommon() < currConfig.OpenadLvshow)
+    const int showat = m_currConfig.OpenAdShowat;
+    if (showat <= 0 || sessions < showat || played < static_cast<float>(m_currConfig.OpenAdTimeShowStart) ||
+        GameRes::LevelCommon() < m_currConfig.OpenadLvshow)
         return 0;
     if (!isShowFirst) return 1;
-    return currConfig.OpenAdIsShowFirstOpen > 0 ? currConfig.OpenAdIsShowFirstOpen : 0;
+    return m_currConfig.OpenAdIsShowFirstOpen > 0 ? m_currConfig.OpenAdIsShowFirstOpen : 0;
 }
 
 void AdsHelper::setIsAdsShowing(bool isshow) {
@@ -260,18 +268,18 @@ void AdsHelper::setIsAdsShowing(bool isshow) {
 
 bool AdsHelper::isDisableAds(int flag) const {
     if (flag < 0 || flag > 6) return true;
-    return (currConfig.maskAdsStatus & (1 << flag)) == 0;
+    return (m_currConfig.maskAdsStatus & (1 << flag)) == 0;
 }
 
 void AdsHelper::checkTotalShowGiftFull() {
     auto& prefs = PlayerPrefsBase::Instance();
-    m_countFullShowOfDay = prefs.getInt("mem_ads_count_showFull", currConfig.fullTotalOfday);
-    m_countGiftShowOfDay = prefs.getInt("mem_ads_count_showGift", currConfig.giftTotalOfday);
+    m_countFullShowOfDay = prefs.getInt("mem_ads_count_showFull", m_currConfig.fullTotalOfday);
+    m_countGiftShowOfDay = prefs.getInt("mem_ads_count_showGift", m_currConfig.giftTotalOfday);
     m_isNewlogFirtOpen = prefs.getInt("cf_open_newlogicn", 24);
     const auto* sdk = SDKManager::Instance.tryGet();
     if (!sdk || !sdk->flagNewDay()) return;
-    m_countFullShowOfDay = currConfig.fullTotalOfday;
-    m_countGiftShowOfDay = currConfig.giftTotalOfday;
+    m_countFullShowOfDay = m_currConfig.fullTotalOfday;
+    m_countGiftShowOfDay = m_currConfig.giftTotalOfday;
     prefs.setInt("mem_ads_count_showFull", m_countFullShowOfDay);
     prefs.setInt("mem_ads_count_showGift", m_countGiftShowOfDay);
 }
@@ -291,30 +299,30 @@ void AdsHelper::subCountShowGift() {
 bool AdsHelper::checkSpecialCon(bool isForceNew) {
     if (isForceNew) specialStartCurr = specialEndCurr = 0;
     const bool appliedBefore = isApplySpec;
-    specialTypeCurr = currConfig.specialType;
+    specialTypeCurr = m_currConfig.specialType;
     isApplySpec = false;
-    fullDeltalTimeCurr = currConfig.fullDeltatime;
+    m_fullDeltalTimeCurr = m_currConfig.fullDeltatime;
     bool changed = false;
     const auto* sdk = SDKManager::Instance.tryGet();
-    if (!currConfig.listSpecialShow.empty() && sdk) {
-        const int value = currConfig.specialType == 0 ? sdk->counSessionGame() : sdk->totalTimePlayGame;
-        for (const auto& condition : currConfig.listSpecialShow) {
+    if (!m_currConfig.listSpecialShow.empty() && sdk) {
+        const int value = m_currConfig.specialType == 0 ? sdk->counSessionGame() : sdk->totalTimePlayGame;
+        for (const auto& condition : m_currConfig.listSpecialShow) {
             if (condition.startCon > value || value >= condition.endCon) continue;
             const bool isNew = condition.startCon != specialStartCurr || condition.endCon != specialEndCurr;
             specialStartCurr = condition.startCon;
             specialEndCurr = condition.endCon;
-            if (condition.deltal4Show >= 2) fullDeltalTimeCurr = condition.deltal4Show;
+            if (condition.deltal4Show >= 2) m_fullDeltalTimeCurr = condition.deltal4Show;
             if (condition.stepFull && charCount(*condition.stepFull) >= 4) {
                 isApplySpec = true;
                 if (isNew) {
-                    currConfig.parSerStepFull(condition.stepFull);
+                    m_currConfig.parSerStepFull(condition.stepFull);
                     changed = true;
                 }
             }
             if (condition.stepGift && charCount(*condition.stepGift) >= 4) {
                 isApplySpec = true;
                 if (isNew) {
-                    currConfig.parSerStepGift(condition.stepGift);
+                    m_currConfig.parSerStepGift(condition.stepGift);
                     changed = true;
                 }
             }
@@ -322,8 +330,8 @@ bool AdsHelper::checkSpecialCon(bool isForceNew) {
         }
     }
     if (appliedBefore && !isApplySpec) {
-        currConfig.parSerStepFull(currConfig.stepShowFull);
-        currConfig.parSerStepGift(currConfig.stepShowGift);
+        m_currConfig.parSerStepFull(m_currConfig.stepShowFull);
+        m_currConfig.parSerStepGift(m_currConfig.stepShowGift);
         changed = true;
     }
     return changed;
@@ -346,21 +354,21 @@ void AdsHelper::checkLogVipAds() {
 }
 
 void AdsHelper::showTransFullGift() {
-    auto* backdrop = bgFullGift.tryGet();
+    auto* backdrop = m_bgFullGift.tryGet();
     if (!backdrop) return;
     backdrop->setActive(false);
     if (backdrop->childCount() > 0) backdrop->child(0).setActive(false);
     later(1.0f, [](AdsHelper& ads) {
-        auto* live = ads.bgFullGift.tryGet();
+        auto* live = ads.m_bgFullGift.tryGet();
         if (live && live->activeSelf() && live->childCount() > 0) live->child(0).setActive(true);
     });
 }
 
 void AdsHelper::waitStatusAdsCloseErr() {
-    if (statuschekAdsFullCloseErr == 2) {
-        statuschekAdsFullCloseErr = 0;
+    if (m_statuschekAdsFullCloseErr == 2) {
+        m_statuschekAdsFullCloseErr = 0;
         // The watchdog's close is the request's one closing state: the ad's own close, should it come, is dropped.
-        if (auto request = full.current) request->closeAll(m_context, AD_State::AD_CLOSE);
+        full.closeCurrent(AD_State::AD_CLOSE);
     }
     if (m_context.fullScreen().statuschekAdsGiftErr == 2) {
         m_context.fullScreen().statuschekAdsGiftErr = 0;
@@ -376,19 +384,19 @@ void AdsHelper::waitCheckCbGiftErr() {
 }
 
 void AdsHelper::configWithRegion(bool iSFromFir) {
-    currConfig.saveAllConfig();
+    m_currConfig.saveAllConfig();
     checkSpecialCon(true);
     lists.initAll();
     initECPMFloorAdMobMy(iSFromFir);
     initECPMFloorMytarget();
     if (isDisableAds(0)) hideBanner(0, false);
     const float played = PlayTime::now().total;
-    if (currConfig.fullTimeStart >= 30 && played < static_cast<float>(currConfig.fullTimeStart - 30))
+    if (m_currConfig.fullTimeStart >= 30 && played < static_cast<float>(m_currConfig.fullTimeStart - 30))
         isCheckLoadFullStart = true;
     if (iSFromFir)
         later(1.0f, [](AdsHelper& ads) {
             if (auto* helper = GameHelper::Instance.tryGet())
-                platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(ads.currConfig.OpenAdTimeBg); });
+                platformCall("configAppOpenAd", [&] { helper->configAppOpenAd(ads.m_currConfig.OpenAdTimeBg); });
         });
 }
 

@@ -32,6 +32,8 @@
 namespace korvel {
 
 class AdsHelper : public Component {
+    friend class AdsContext;
+
 public:
     /// Adapter ids of the registry, in registering order.
     static constexpr int kAdmobMy = 0, kFb = 1, kIron = 3, kApplovinMax = 6, kMyTarget = 8, kMyYandex = 9,
@@ -40,55 +42,86 @@ public:
     static constexpr float kIdfaWaitSeconds = 10.0f;
 
     static Handle<AdsHelper> Instance;
-    static inline int countTotalShowAds = 0;
+    /// Full-screen ads shown on this install, kept in the store.
+    [[nodiscard]] static int countTotalShowAds() { return m_countTotalShowAds; }
+    /// Counts one more full-screen ad shown and answers the new total.
+    static int addTotalShow() { return ++m_countTotalShowAds; }
     static Event<int>& CBShowFullGift();
     static Event<std::string, AD_State>& CB4BnCl();
     /// Banner-size reports (ad type, rectangle in pixels: x, y, width, height); nothing raises or hears it here.
     static Event<int, std::array<float, 4>>& CBGetHighBanner();
 
-    // Scene settings.
-    Handle<AdsBase> adsAdmob, adsAdmobMy, adsAdmobMyLower, adsFb, adsIron, adsApplovinMax, adsApplovinMaxMy,
-        adsApplovinMaxLow, adsMyTarget, adsMyYandex, adsToponMe;
-    std::string OpenAdIdAndroid = "ca-app-pub-7160212873120048/1000000007";
-    bool isFullLoadStart = false, isGiftLoadStart = false;
-    bool isFullLoadWhenClose = false, isGiftLoadWhenClose = false;
-    int LowPoint4LogVipAds = 15;
-    int StepPoint4LogVipAds = 5;
-    Handle<Object> ImgBgBanner;
-    Handle<Object> bgFullGift;
-    Handle<Object> obWaitAd;
-    // Build metadata, read by nothing at run time.
-    std::string AdmobAppID4Android, AdmobAppID4iOS, OpenAdIdiOS, iSCommentAndroidSupport;
-    std::string gradleVersion = "4.0.1";
-    std::string AdsVersion, AdsIdentifierVersion;
+    /// The adapters the scene builders place on the controller before its wake-up registers them.
+    enum class AdapterSlot {
+        Admob,
+        AdmobMy,
+        AdmobMyLower,
+        Fb,
+        Iron,
+        ApplovinMax,
+        ApplovinMaxMy,
+        ApplovinMaxLow,
+        MyTarget,
+        MyYandex,
+        ToponMe,
+    };
+    void setAdapter(AdapterSlot slot, Handle<AdsBase> adapter) { this->*slotField(slot) = adapter; }
+    [[nodiscard]] const Handle<AdsBase>& adsAdmob() const { return m_adsAdmob; }
+    [[nodiscard]] const Handle<AdsBase>& adsAdmobMy() const { return m_adsAdmobMy; }
+    [[nodiscard]] const Handle<AdsBase>& adsAdmobMyLower() const { return m_adsAdmobMyLower; }
+    [[nodiscard]] const Handle<AdsBase>& adsFb() const { return m_adsFb; }
+    [[nodiscard]] const Handle<AdsBase>& adsIron() const { return m_adsIron; }
+    [[nodiscard]] const Handle<AdsBase>& adsApplovinMax() const { return m_adsApplovinMax; }
+    [[nodiscard]] const Handle<AdsBase>& adsApplovinMaxMy() const { return m_adsApplovinMaxMy; }
+    [[nodiscard]] const Handle<AdsBase>& adsApplovinMaxLow() const { return m_adsApplovinMaxLow; }
+    [[nodiscard]] const Handle<AdsBase>& adsMyTarget() const { return m_adsMyTarget; }
+    [[nodiscard]] const Handle<AdsBase>& adsMyYandex() const { return m_adsMyYandex; }
+    [[nodiscard]] const Handle<AdsBase>& adsToponMe() const { return m_adsToponMe; }
 
-    // Registry and configuration.
-    std::map<int, Handle<AdsBase>> listAds; // ordered by key, as the lists expect (0, 1, 3, 6, 8, ...)
-    std::vector<int> listAdsOrder;          // registering order
-    ObjectAdsCf currConfig;
+    /// The scene's settings: preloads at start and after a close, the backdrop behind full-screen ads, the panel
+    /// behind the banner and the overlay shown while an ad is awaited.
+    void setIsFullLoadStart(bool on) { isFullLoadStart = on; }
+    void setIsGiftLoadStart(bool on) { isGiftLoadStart = on; }
+    void setIsFullLoadWhenClose(bool on) { m_isFullLoadWhenClose = on; }
+    void setIsGiftLoadWhenClose(bool on) { m_isGiftLoadWhenClose = on; }
+    [[nodiscard]] bool isFullLoadWhenClose() const { return m_isFullLoadWhenClose; }
+    [[nodiscard]] bool isGiftLoadWhenClose() const { return m_isGiftLoadWhenClose; }
+    void setBgFullGift(Handle<Object> backdrop) { m_bgFullGift = backdrop; }
+    [[nodiscard]] const Handle<Object>& bgFullGift() const { return m_bgFullGift; }
+    void setImgBgBanner(Handle<Object> panel) { ImgBgBanner = panel; }
+    void setObWaitAd(Handle<Object> overlay) { m_obWaitAd = overlay; }
+    [[nodiscard]] const Handle<Object>& obWaitAd() const { return m_obWaitAd; }
+    /// The app-open ad unit of the platform's own app-open ad.
+    [[nodiscard]] const std::string& OpenAdIdAndroid() const { return m_OpenAdIdAndroid; }
 
-    // Initialisation and gates.
-    bool isinitCall = false;
-    bool isInitSuc = false;
-    bool isCheckLoadFullStart = false;
-    bool isShowFulled = false;
-    int specialTypeCurr = 0, specialStartCurr = 0, specialEndCurr = 0;
-    int fullDeltalTimeCurr = 30000;
-    bool isApplySpec = false;
-    int islogttttttt = 0;
-    int statuschekAdsFullCloseErr = 0;
-    int isNtfullNewId = 0;
+    /// The ads configuration in force.
+    [[nodiscard]] const ObjectAdsCf& currConfig() const { return m_currConfig; }
+    /// The same, for what sets it: the remote configuration and the adapters' built-in id lists.
+    [[nodiscard]] ObjectAdsCf& editConfig() { return m_currConfig; }
     /// Campaign configurations waiting for attribution data, in the order the region parser filed them.
-    std::optional<RegionWaitList> dicRegionWait4Campain;
-    int cfStatusRemoveAdsInterval = 1;
-    int countTryCheckRemoveInterval = 0;
-    int StatusShowiso = 0;
-    // Declared and used by nothing.
-    Handle<AdsBase> adsAdmobLower;
-    AdCallBack _cbBNLoad, _cbBNShow;
-    int ad2MemStatusShow = 0;
-    bool isPauseAudio = false;
-    int stepShowMyAdOpen = 10000;
+    [[nodiscard]] const std::optional<RegionWaitList>& dicRegionWait4Campain() const { return m_dicRegionWait4Campain; }
+    /// The waiting list for the region parser to file into; with `create` one is made when missing, else null.
+    [[nodiscard]] RegionWaitList* parkedRegions(bool create);
+    /// Forgets the waiting list, as a new run starts without one.
+    void dropParkedRegions() { m_dicRegionWait4Campain.reset(); }
+
+    /// The networks were initialised, and count as ready.
+    [[nodiscard]] bool isinitCall() const { return m_isinitCall; }
+    [[nodiscard]] bool isInitSuc() const { return m_isInitSuc; }
+    /// An interstitial has shown in this run.
+    [[nodiscard]] bool isShowFulled() const { return m_isShowFulled; }
+    /// The interstitial spacing in force, in ms.
+    [[nodiscard]] int fullDeltalTimeCurr() const { return m_fullDeltalTimeCurr; }
+    /// The close watch of the interstitial on screen: 1 shown, 2 the app was paused over it, 0 closed.
+    [[nodiscard]] int statuschekAdsFullCloseErr() const { return m_statuschekAdsFullCloseErr; }
+    /// Whether the AdMob native full-screen ad in use has a new unit id (1), for the load reports.
+    void setIsNtfullNewId(int value) { isNtfullNewId = value; }
+    /// Marks the test-ad report of this install as sent; true only the first time.
+    [[nodiscard]] bool markTestAdLogged() {
+        if (islogttttttt != 0) return false;
+        islogttttttt = 1;
+        return true;
+    }
 
     /// The stored switches of the remote configuration: the first-open logic, the ironSource logic, the test-ad skip
     /// logic, the native collapsible (1 on) and whether a click closes the native collapsible. Each is read from the
@@ -121,9 +154,9 @@ public:
     /// Set when the country is known or changes.
     void setFbntFullECPMdefault(float ecpm) { m_FbntFullECPMdefault = ecpm; }
 
-    [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full; }
-    [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift; }
-    [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner; }
+    [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full(); }
+    [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift(); }
+    [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner(); }
     /// The showing gate's count of ads on screen, its queued lowering and the start of the last full-screen show.
     [[nodiscard]] int count4AdShowing() const { return showing.count(); }
     [[nodiscard]] bool isWaitSetAdShowing() const { return showing.waitingRelease(); }
@@ -285,6 +318,56 @@ private:
     Routine stagedPreloads();
     /// Records the server's time on the SDK manager; `done` hears whether it could, only while this controller lives.
     void fetchOnlineTime(std::function<void(bool)> done);
+
+    /// The adapters' fields of the scene, in AdapterSlot order.
+    [[nodiscard]] static Handle<AdsBase> AdsHelper::*slotField(AdapterSlot slot);
+
+    /// Tests stage a long run's state through it.
+    friend struct AdsStaging;
+
+    // Scene settings.
+    Handle<AdsBase> m_adsAdmob, m_adsAdmobMy, m_adsAdmobMyLower, m_adsFb, m_adsIron, m_adsApplovinMax,
+        m_adsApplovinMaxMy, m_adsApplovinMaxLow, m_adsMyTarget, m_adsMyYandex, m_adsToponMe;
+    std::string m_OpenAdIdAndroid = "ca-app-pub-7160212873120048/1000000007";
+    bool isFullLoadStart = false, isGiftLoadStart = false;
+    bool m_isFullLoadWhenClose = false, m_isGiftLoadWhenClose = false;
+    int LowPoint4LogVipAds = 15;
+    int StepPoint4LogVipAds = 5;
+    Handle<Object> ImgBgBanner;
+    Handle<Object> m_bgFullGift;
+    Handle<Object> m_obWaitAd;
+    // Build metadata, read by nothing at run time.
+    std::string AdmobAppID4Android, AdmobAppID4iOS, OpenAdIdiOS, iSCommentAndroidSupport;
+    std::string gradleVersion = "4.0.1";
+    std::string AdsVersion, AdsIdentifierVersion;
+
+    // Registry and configuration.
+    std::map<int, Handle<AdsBase>> listAds; // ordered by key, as the lists expect (0, 1, 3, 6, 8, ...)
+    std::vector<int> listAdsOrder;          // registering order
+    ObjectAdsCf m_currConfig;
+
+    // Initialisation and gates.
+    static inline int m_countTotalShowAds = 0;
+    bool m_isinitCall = false;
+    bool m_isInitSuc = false;
+    bool isCheckLoadFullStart = false;
+    bool m_isShowFulled = false;
+    int specialTypeCurr = 0, specialStartCurr = 0, specialEndCurr = 0;
+    int m_fullDeltalTimeCurr = 30000;
+    bool isApplySpec = false;
+    int islogttttttt = 0;
+    int m_statuschekAdsFullCloseErr = 0;
+    int isNtfullNewId = 0;
+    std::optional<RegionWaitList> m_dicRegionWait4Campain;
+    int cfStatusRemoveAdsInterval = 1;
+    int countTryCheckRemoveInterval = 0;
+    int StatusShowiso = 0;
+    // Declared and used by nothing.
+    Handle<AdsBase> adsAdmobLower;
+    AdCallBack _cbBNLoad, _cbBNShow;
+    int ad2MemStatusShow = 0;
+    bool isPauseAudio = false;
+    int stepShowMyAdOpen = 10000;
 
     bool m_isPrimary = false;
     int m_countFullShowOfDay = 0, m_countGiftShowOfDay = 0;

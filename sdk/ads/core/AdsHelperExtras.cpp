@@ -35,14 +35,19 @@ Event<int, std::array<float, 4>>& AdsHelper::CBGetHighBanner() {
     return event;
 }
 
+RegionWaitList* AdsHelper::parkedRegions(bool create) {
+    if (!m_dicRegionWait4Campain && create) m_dicRegionWait4Campain.emplace();
+    return m_dicRegionWait4Campain ? &*m_dicRegionWait4Campain : nullptr;
+}
+
 void AdsHelper::checkCampain(bool isCheck) {
     if (!isCheck) {
         Log::info("korvelsdk: ads full helper checkCampain not check");
-        if (dicRegionWait4Campain) dicRegionWait4Campain->clear();
-        dicRegionWait4Campain.reset();
+        if (m_dicRegionWait4Campain) m_dicRegionWait4Campain->clear();
+        m_dicRegionWait4Campain.reset();
     }
-    if (dicRegionWait4Campain) checkWaitCampain(*dicRegionWait4Campain);
-    dicRegionWait4Campain.reset();
+    if (m_dicRegionWait4Campain) checkWaitCampain(*m_dicRegionWait4Campain);
+    m_dicRegionWait4Campain.reset();
 }
 
 void AdsHelper::checkWaitCampain(RegionWaitList& dic) {
@@ -52,9 +57,9 @@ void AdsHelper::checkWaitCampain(RegionWaitList& dic) {
     if (charCount(campaign) >= 4) {
         const auto apply = [&](const RegionWaitEntry& entry) {
             Log::info("korvelsdk: ads helper checkWaitCampain match key=" + entry.key + " campain=" + campaign);
-            currConfig.mediaCampain = campaign;
-            currConfig.coppyFromOther(entry.config(&currConfig));
-            currConfig.saveAllConfig();
+            m_currConfig.mediaCampain = campaign;
+            m_currConfig.coppyFromOther(entry.config(&m_currConfig));
+            m_currConfig.saveAllConfig();
             lists.initListBN();
             lists.initListFull();
             lists.initListGift();
@@ -85,11 +90,11 @@ AdsBase* AdsHelper::getAdapter(int key) const {
 }
 
 void AdsHelper::initECPMFloorAdMobMy(bool iSFromFir) {
-    if (auto* admob = adsAdmobMy.tryGet(); admob && iSFromFir) admob->checkFloorInitRemote();
+    if (auto* admob = m_adsAdmobMy.tryGet(); admob && iSFromFir) admob->checkFloorInitRemote();
 }
 
 void AdsHelper::initECPMFloorMytarget() {
-    for (auto* adapter : {adsMyTarget.tryGet(), adsMyYandex.tryGet()}) {
+    for (auto* adapter : {m_adsMyTarget.tryGet(), m_adsMyYandex.tryGet()}) {
         if (!adapter) continue;
         adapter->initBanner();
         adapter->initFull();
@@ -108,8 +113,7 @@ void AdsHelper::initMyBanner() {
     if (charCount(stored) < 6) return;
     const auto parts = split(stored, ';');
     if (parts.size() != 2) return;
-    banner.imgBanner = parts[0];
-    banner.actionBanner = parts[1];
+    banner.setHouseBanner(parts[0], parts[1]);
 }
 
 bool AdsHelper::isNoAdsTime() const {

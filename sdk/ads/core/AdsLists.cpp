@@ -25,10 +25,6 @@ constexpr StepVariant kVariants[] = {
 
 constexpr int kBannerNativeStep = 20;
 
-void resetIfOut(int& index, std::size_t size) {
-    if (index >= static_cast<int>(size)) index = 0;
-}
-
 } // namespace
 
 bool AdsLists::enabled(int key) const {
@@ -80,7 +76,7 @@ void AdsLists::initListBN() {
                 listStepShowBNCircle.push_back(adapter);
     if (listStepShowBNCircle.empty() && m_ctx.bannerFallback()) listStepShowBNCircle.push_back(m_ctx.bannerFallback());
     fill(m_ctx.editConfig().bnStepShowRe, listStepShowBNRe);
-    resetIfOut(m_ctx.banner().idxBNShowCircle, listStepShowBNCircle.size());
+    m_ctx.banner().keepRotationWithin(listStepShowBNCircle.size());
     std::string taken;
     for (const auto& adapter : listStepShowBNCircle) taken += std::to_string(adapter->adsType) + ",";
     Log::info("korvelsdk: ads bn listbn=" + taken);
@@ -99,7 +95,7 @@ void AdsLists::initListFull() {
     refillEmpty(config.fullStepShowCircle);
     filterSteps(config.fullStepShowRe, [&](int id) { return keeps(Kind::Interstitial, id); });
     Log::info("korvelsdk: ads full helper listfull=" + idsText(config.fullStepShowCircle));
-    resetIfOut(m_ctx.interstitial().idxFullShowCircle, config.fullStepShowCircle.size());
+    m_ctx.interstitial().keepRotationWithin(config.fullStepShowCircle.size());
 }
 
 void AdsLists::initListFull2() {
@@ -107,7 +103,7 @@ void AdsLists::initListFull2() {
     filterSteps(config.full2StepShowCircle, [&](int id) { return keeps(Kind::SecondUnit, id); });
     filterSteps(config.full2StepShowRe, [&](int id) { return keeps(Kind::SecondUnit, id); });
     Log::info("korvelsdk: ads full helper init ListFull323=" + idsText(config.full2StepShowCircle));
-    resetIfOut(m_ctx.secondUnit().idxFull2ShowCircle, config.full2StepShowCircle.size());
+    m_ctx.secondUnit().keepRotationWithin(config.full2StepShowCircle.size());
 }
 
 void AdsLists::initListGift() {
@@ -116,7 +112,7 @@ void AdsLists::initListGift() {
     refillEmpty(config.giftStepShowCircle);
     filterSteps(config.giftStepShowRe, [&](int id) { return keeps(Kind::Rewarded, id); });
     Log::info("korvelsdk: ads gift helper listgift=" + idsText(config.giftStepShowCircle));
-    resetIfOut(m_ctx.rewarded().idxGiftShowCircle, config.giftStepShowCircle.size());
+    m_ctx.rewarded().keepRotationWithin(config.giftStepShowCircle.size());
 }
 
 void AdsLists::initAll() {

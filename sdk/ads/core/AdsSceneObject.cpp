@@ -8,17 +8,17 @@ AdsHelper& addAdsHelper(Handle<Object> parent) {
     auto object = Object::create("AdsHelper", parent);
     auto& helper = object->add<AdsHelper>();
     // Reload after every close, so the next break and the next reward button find an ad; preload both at start.
-    helper.isFullLoadStart = true;
-    helper.isGiftLoadStart = true;
-    helper.isFullLoadWhenClose = true;
-    helper.isGiftLoadWhenClose = true;
+    helper.setIsFullLoadStart(true);
+    helper.setIsGiftLoadStart(true);
+    helper.setIsFullLoadWhenClose(true);
+    helper.setIsGiftLoadWhenClose(true);
     auto backdrop = Object::create("bgFullGift", object);
     Object::create("bgFullGiftLayer", backdrop);
     backdrop->setActive(false);
-    helper.bgFullGift = backdrop;
+    helper.setBgFullGift(backdrop);
     auto panel = Object::create("ImgBgBanner", object);
     panel->setActive(false);
-    helper.ImgBgBanner = panel;
+    helper.setImgBgBanner(panel);
     return helper;
 }
 

@@ -60,7 +60,7 @@ void BannerFlow::fitPanel(int width) const {
     const float halfWidth =
         (static_cast<float>(width) * dpi / 160.0f + 4.0f) / (2.0f * static_cast<float>(screenWidth));
     const float height = (dpi * 50.0f / 160.0f + 2.0f) / static_cast<float>(screenHeight);
-    const bool top = bnPos == AD_BANNER_POS::TOP;
+    const bool top = m_bnPos == AD_BANNER_POS::TOP;
     auto& rect = RectTransform::of(*panel);
     rect.setAnchors({0.5f - halfWidth, top ? 1.0f - height : 0.0f}, {0.5f + halfWidth, top ? 1.0f : height});
     rect.setSizeDelta({0, 0});
@@ -70,7 +70,7 @@ void BannerFlow::fitPanel(int width) const {
 void BannerFlow::beginWalk() {
     auto& lists = m_ctx.lists();
     if (lists.listStepShowBNCircle.empty() && lists.listStepShowBNRe.empty()) lists.initListBN();
-    if (idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) idxBNShowCircle = 0;
+    if (m_idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) m_idxBNShowCircle = 0;
     walk.begin(lists.listStepShowBNCircle, lists.listStepShowBNRe, 0);
     walk.idx = 0;
 }
@@ -83,14 +83,14 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
     }
     placement = bannerName(placement);
     if (gateClosed()) return hidePanel();
-    memPlacementBn = placement;
-    isShowBanner = true;
-    bnOrien = orien;
-    bnPos = location;
+    m_memPlacementBn = placement;
+    m_isShowBanner = true;
+    m_bnOrien = orien;
+    m_bnPos = location;
     bnNmFlagCl = flagCollapse;
     bnWidth = width;
     bnDxCenter = _dxCenter;
-    bnMaxH = maxH;
+    m_bnMaxH = maxH;
     bnIsWaitSessionAndStart = -1;
     if (!thresholdsMet()) {
         bnIsWaitSessionAndStart = 0;
@@ -114,19 +114,19 @@ void BannerFlow::showBanner(std::string placement, AD_BANNER_POS location, App_O
         return hidePanel();
     if (width > 0) fitPanel(width);
     hidePanel();
-    bnIsCl = false;
+    m_bnIsCl = false;
     beginWalk();
     if (!m_ctx.networksReady()) {
-        isWaitShowBanner = true;
+        m_isWaitShowBanner = true;
         return;
     }
-    isWaitShowBanner = false;
-    isBannerLoading = true;
+    m_isWaitShowBanner = false;
+    m_isBannerLoading = true;
     statusShowBannerAfterCloseNtCl = 0;
     bool nativeCollapsible = false;
     if (flagCollapse >= 1)
         if (auto* admob = m_ctx.admob())
-            nativeCollapsible = admob->showNtCl(collapseName(placement), static_cast<int>(bnPos), width, _dxCenter,
+            nativeCollapsible = admob->showNtCl(collapseName(placement), static_cast<int>(m_bnPos), width, _dxCenter,
                                                 flagCollapse != 2, nullptr);
     if (const auto* optimizer = AutoPerformanceOptimizer::Instance.tryGet(); optimizer && optimizer->devicesIsLowEnd())
         return hideBanner(0, false);
@@ -153,10 +153,10 @@ void BannerFlow::startWatchdog() {
 void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
     auto& lists = m_ctx.lists();
     while (true) {
-        const auto entry = walk.nextBanner(lists.listStepShowBNCircle, lists.listStepShowBNRe, idxBNShowCircle);
+        const auto entry = walk.nextBanner(lists.listStepShowBNCircle, lists.listStepShowBNRe, m_idxBNShowCircle);
         AdsBase* adapter = entry ? entry->tryGet() : nullptr;
         if (!entry) {
-            isBannerLoading = false;
+            m_isBannerLoading = false;
             FIRhelper::logEvent("ErrShowBanner");
             return;
         }
@@ -166,7 +166,7 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
             // The AdMob-only switch: other networks are hidden and the walk moves on a moment later.
             adapter->hideBanner();
             m_ctx.later(0.001f, [placement, maxH](AdsHelper& ads) {
-                if (ads.banner.isShowBanner) ads.banner.showBNCircle(placement, maxH);
+                if (ads.banner.m_isShowBanner) ads.banner.showBNCircle(placement, maxH);
             });
             return;
         }
@@ -176,24 +176,24 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
             if (!ads) return;
             auto& flow = ads->banner;
             if (state == AD_State::AD_LOAD_OK) {
-                flow.isBannerLoading = false;
-                if (flow.bnIsCl) flow.hideBanner(0, false);
+                flow.m_isBannerLoading = false;
+                if (flow.m_bnIsCl) flow.hideBanner(0, false);
             } else if (state == AD_State::AD_LOAD_FAIL) {
-                if (flow.isShowBanner)
+                if (flow.m_isShowBanner)
                     flow.showBNCircle(placement, maxH);
                 else
-                    flow.isBannerLoading = false;
+                    flow.m_isBannerLoading = false;
             }
         };
         if (adapter->adsType == kNativeBannerAdapter) {
             auto* admob = m_ctx.admob();
             if (!admob) continue;
-            bnCurrShow = kNativeBannerShown;
-            admob->showBnNt(placement, static_cast<int>(bnPos), bnWidth, maxH, cb, bnDxCenter);
+            m_bnCurrShow = kNativeBannerShown;
+            admob->showBnNt(placement, static_cast<int>(m_bnPos), bnWidth, maxH, cb, bnDxCenter);
             return;
         }
-        bnCurrShow = adapter->adsType;
-        adapter->showBanner(placement, static_cast<int>(bnPos), bnWidth, maxH, cb, bnDxCenter, false);
+        m_bnCurrShow = adapter->adsType;
+        adapter->showBanner(placement, static_cast<int>(m_bnPos), bnWidth, maxH, cb, bnDxCenter, false);
         return;
     }
 }
@@ -208,8 +208,8 @@ void BannerFlow::loadBanner(std::string placement, App_Open_ad_Orien orien, bool
     m_ctx.rule(placement, dfFlagShow);
     auto& lists = m_ctx.lists();
     if (lists.listStepShowBNCircle.empty() && lists.listStepShowBNRe.empty()) lists.initListBN();
-    if (idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) idxBNShowCircle = 0;
-    walk.begin(lists.listStepShowBNCircle, lists.listStepShowBNRe, idxBNShowCircle);
+    if (m_idxBNShowCircle >= static_cast<int>(lists.listStepShowBNCircle.size())) m_idxBNShowCircle = 0;
+    walk.begin(lists.listStepShowBNCircle, lists.listStepShowBNRe, m_idxBNShowCircle);
     (void)orien, (void)width, (void)_dxCenter, (void)lvShow;
     loadBnCircle(placement);
 }
@@ -221,7 +221,7 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
         const auto entry = walk.nextBanner(lists.listStepShowBNCircle, lists.listStepShowBNRe, cursor);
         if (walk.step == 0) walk.idx = cursor;
         if (!entry) {
-            isBannerLoading = false;
+            m_isBannerLoading = false;
             FIRhelper::logEvent("ErrShowBanner");
             return;
         }
@@ -271,12 +271,12 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
         hidePanel();
         return false;
     }
-    memPlacementCl = memPlacementBn = name;
+    m_memPlacementCl = m_memPlacementBn = name;
     bnCollapsePos = location;
-    bnOrien = orien;
+    m_bnOrien = orien;
     bnClWidth = width;
     bnClDxCenter = dxCenter;
-    bnMaxH = maxH;
+    m_bnMaxH = maxH;
     const auto plainFallback = [&] { showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1); };
     auto* rule = m_ctx.rule(name, dfFlagShow);
     if (!rule || rule->flagShow == 0 || !(m_ctx.config().fullFlagFor2vscl & kCollapseBit)) {
@@ -293,7 +293,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
         return true;
     }
     isWaitShowCollapseBanner = false;
-    bnIsCl = true;
+    m_bnIsCl = true;
     auto* admob = m_ctx.admob();
     if (!admob) {
         plainFallback();
@@ -308,7 +308,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
                                       if (!ads) return;
                                       auto& flow = ads->banner;
                                       if (state == AD_State::AD_LOAD_OK) {
-                                          if (flow.bnIsCl)
+                                          if (flow.m_bnIsCl)
                                               flow.hideBanner(0, false);
                                           else
                                               flow.hideBannerCollapse(false);
@@ -317,7 +317,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
                                           // The plain fallback stays: a banner that loads later must not be hidden for
                                           // a failed collapsible.
                                           flow.showBanner(name, location, orien, 0, width, maxH, dxCenter, 1, -1);
-                                          flow.bnIsCl = false;
+                                          flow.m_bnIsCl = false;
                                       }
                                   });
     deltaloverCountCl = 0;
@@ -327,7 +327,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
         hideBanner(0, false);
     } else if (!*failed) {
         plainFallback();
-        bnIsCl = true;
+        m_bnIsCl = true;
     }
     return true;
 }
@@ -353,7 +353,7 @@ void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, f
     if (gateClosed()) return;
     const auto* rule = m_ctx.rule(placement, dfFlagShow);
     if (!rule || rule->flagShow == 0) return;
-    memPlacementRect = placement;
+    m_memPlacementRect = placement;
     bnRectPos = location;
     bnRectWidth = width;
     bnRectDxCenter = dxCenter;
@@ -366,8 +366,8 @@ void BannerFlow::showBannerRect(std::string placement, AD_BANNER_POS location, f
 
 void BannerFlow::hideBanner(int /*type*/, bool isOnlyBn) {
     hidePanel();
-    isShowBanner = false;
-    isWaitShowBanner = false;
+    m_isShowBanner = false;
+    m_isWaitShowBanner = false;
     for (const auto& [key, adapter] : m_ctx.registry())
         if (auto* live = adapter.tryGet()) live->hideBanner();
     if (auto* admob = m_ctx.admob()) {
@@ -378,8 +378,8 @@ void BannerFlow::hideBanner(int /*type*/, bool isOnlyBn) {
 
 void BannerFlow::destroyBanner() {
     hidePanel();
-    isShowBanner = false;
-    isWaitShowBanner = false;
+    m_isShowBanner = false;
+    m_isWaitShowBanner = false;
     for (const auto& [key, adapter] : m_ctx.registry())
         if (auto* live = adapter.tryGet()) {
             live->hideBanner();
@@ -429,9 +429,9 @@ void BannerFlow::reloadBanner() {
     } else if (statusLoadBanner == -1 && now - tbnLoadFail > 19'999 && !isLoadBannerok) {
         statusLoadBanner = 0;
         tbnLoadFail = now;
-        if (isShowBanner) {
+        if (m_isShowBanner) {
             destroyBanner();
-            showBanner(memPlacementBn, bnPos, bnOrien, 0, bnWidth, bnMaxH, bnDxCenter, 1, -1);
+            showBanner(m_memPlacementBn, m_bnPos, m_bnOrien, 0, bnWidth, m_bnMaxH, bnDxCenter, 1, -1);
         }
     }
 }
@@ -445,21 +445,21 @@ void BannerFlow::stepThreshold(float scaledDelta) {
         return;
     }
     bnIsWaitSessionAndStart = -1;
-    showBanner(memPlacementBn, bnPos, bnOrien, bnNmFlagCl, bnWidth, bnMaxH, bnDxCenter, 1, -1);
+    showBanner(m_memPlacementBn, m_bnPos, m_bnOrien, bnNmFlagCl, bnWidth, m_bnMaxH, bnDxCenter, 1, -1);
 }
 
 void BannerFlow::replayAfterInit() {
-    if (isWaitShowBanner) {
-        isWaitShowBanner = false;
-        showBanner(memPlacementBn, bnPos, bnOrien, bnNmFlagCl, bnWidth, bnMaxH, bnDxCenter, 1, -1);
+    if (m_isWaitShowBanner) {
+        m_isWaitShowBanner = false;
+        showBanner(m_memPlacementBn, m_bnPos, m_bnOrien, bnNmFlagCl, bnWidth, m_bnMaxH, bnDxCenter, 1, -1);
     }
     if (isWaitShowCollapseBanner) {
         isWaitShowCollapseBanner = false;
-        showBannerCollapse(memPlacementCl, bnCollapsePos, bnOrien, bnClWidth, bnMaxH, bnClDxCenter, 1, -1);
+        showBannerCollapse(m_memPlacementCl, bnCollapsePos, m_bnOrien, bnClWidth, m_bnMaxH, bnClDxCenter, 1, -1);
     }
     if (isWaitShowRectBanner) {
         isWaitShowRectBanner = false;
-        showBannerRect(memPlacementRect, bnRectPos, bnRectWidth, rectMaxH, bnRectDxCenter, bnRectDyVertical, 1);
+        showBannerRect(m_memPlacementRect, bnRectPos, bnRectWidth, rectMaxH, bnRectDxCenter, bnRectDyVertical, 1);
     }
 }
 

@@ -7,8 +7,8 @@
 namespace korvel {
 
 void BannerFlow::onNtClShown(const std::string& placement, bool firstCount) {
-    if (firstCount) ++ntclCountShowing;
-    if (isShowBanner) {
+    if (firstCount) ++m_ntclCountShowing;
+    if (m_isShowBanner) {
         statusShowBannerAfterCloseNtCl = 1;
         hideBanner(0, true);
     }
@@ -24,12 +24,12 @@ void BannerFlow::onBnClCb(const std::string& placement, AD_State sate) {
 }
 
 void BannerFlow::onNtClClosed(const std::string& placement, int width, float dxCenter) {
-    --ntclCountShowing;
-    if (ntclCountShowing <= 0 && statusShowBannerAfterCloseNtCl == 1) {
-        ntclCountShowing = 0;
+    --m_ntclCountShowing;
+    if (m_ntclCountShowing <= 0 && statusShowBannerAfterCloseNtCl == 1) {
+        m_ntclCountShowing = 0;
         statusShowBannerAfterCloseNtCl = 0;
         prebannerwhenCloseNtCl();
-        showBanner(memPlacementBn, bnPos, bnOrien, 0, width, bnMaxH, dxCenter, 1, -1);
+        showBanner(m_memPlacementBn, m_bnPos, m_bnOrien, 0, width, m_bnMaxH, dxCenter, 1, -1);
     }
     onBnClCb(placement, AD_State::AD_CLOSE);
 }
@@ -39,9 +39,9 @@ void BannerFlow::prebannerwhenCloseNtCl() {
     isPreBannerWhenCloseNtCl = false;
     const int size = static_cast<int>(m_ctx.lists().listStepShowBNCircle.size());
     if (size == 0)
-        idxBNShowCircle = 0;
+        m_idxBNShowCircle = 0;
     else
-        idxBNShowCircle = idxBNShowCircle == 0 ? size - 1 : idxBNShowCircle - 1;
+        m_idxBNShowCircle = m_idxBNShowCircle == 0 ? size - 1 : m_idxBNShowCircle - 1;
 }
 
 } // namespace korvel

@@ -54,14 +54,14 @@ void InterstitialFlow::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow
     const std::int64_t now = AdsHelper::nowReal();
     if (isSetTimeFull) {
         tFullImgShow = now;
-        if (!isFullImgReTime) tFullShow = now;
+        if (!isFullImgReTime) m_tFullShow = now;
         m_ctx.setLastShowStart(now);
     }
     if (isWaitAd)
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->showWait4ShowFull();
     if (isShoww2) {
         tFullImgShow = now;
-        m_ctx.secondUnit().tFull2Show = now;
+        m_ctx.secondUnit().markShown(now);
         FIRhelper::logEvent("show_ads_full2");
         if (const auto name = secondShowEvent(typeShow); !name.empty()) FIRhelper::logEvent(name);
         return;
@@ -79,15 +79,15 @@ void InterstitialFlow::onclickCloseFullGift(bool isCallCb, bool isFull, bool isF
     if (isFull) {
         if (isSetTimeFull) {
             tFullImgShow = now;
-            if (!isfullImgrebytime) tFullShow = now;
+            if (!isfullImgrebytime) m_tFullShow = now;
             if (isFull2) {
-                tFullShow = now;
-                m_ctx.secondUnit().tFull2Show = now;
+                m_tFullShow = now;
+                m_ctx.secondUnit().markShown(now);
             }
         }
     } else {
-        m_ctx.rewarded().tGiftShow = now;
-        if (isFull2) m_ctx.secondUnit().tFull2Show = now;
+        m_ctx.rewarded().markShown(now);
+        if (isFull2) m_ctx.secondUnit().markShown(now);
     }
     if (!isCallCb) return;
     logd(fmt::format("ads full helper onclickCloseFullGift typeFullGift={}", m_ctx.fullScreen().typeFullGift));
@@ -104,7 +104,7 @@ void InterstitialFlow::onclickCloseFullGift(bool isCallCb, bool isFull, bool isF
 }
 
 void InterstitialFlow::setTimeShowFull() {
-    tFullShow = tFullImgShow = AdsHelper::nowReal();
+    m_tFullShow = tFullImgShow = AdsHelper::nowReal();
 }
 
 void InterstitialFlow::waitCheckCbFullErr() {
@@ -115,8 +115,12 @@ void InterstitialFlow::waitCheckCbFullErr() {
     callBack(m_ctx.fullScreen()._cbFullShow, AD_State::AD_SHOW_MISS_CB);
 }
 
+void InterstitialFlow::closeCurrent(AD_State state) {
+    if (auto request = current) request->closeAll(m_ctx, state);
+}
+
 void InterstitialFlow::logCountTotal() {
-    const int count = ++AdsHelper::countTotalShowAds;
+    const int count = AdsHelper::addTotalShow();
     PlayerPrefsBase::Instance().setInt("mem_count_to_show", count);
     const std::string name = fmt::format("show_ads_total_{:03d}", count);
     FIRhelper::logEvent(name);

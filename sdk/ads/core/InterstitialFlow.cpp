@@ -87,8 +87,8 @@ void InterstitialFlow::loadFull4ThisTurn(std::string placement, bool isSplash, i
     logd("ads full " + placement + " helper loadFull4ThisTurn load");
     _cbFullLoad = cb;
     if (config.fullStepShowCircle.empty() && config.fullStepShowRe.empty()) m_ctx.lists().initListFull();
-    if (idxFullShowCircle >= static_cast<int>(config.fullStepShowCircle.size())) idxFullShowCircle = 0;
-    load.begin(config.fullStepShowCircle, config.fullStepShowRe, idxFullShowCircle);
+    if (m_idxFullShowCircle >= static_cast<int>(config.fullStepShowCircle.size())) m_idxFullShowCircle = 0;
+    load.begin(config.fullStepShowCircle, config.fullStepShowRe, m_idxFullShowCircle);
 
     bool imagePreload = false;
     if ((typeImg & 1) && m_ctx.admob()) {
@@ -191,7 +191,7 @@ InterstitialFlow::FullCheck InterstitialFlow::checkShowFull(const std::string& p
                                                             bool isCheckDeltaTime) {
     const std::int64_t now = AdsHelper::nowReal();
     const auto& config = m_ctx.config();
-    if (isSplash) return now - tFullShow > kSplashGapMillis ? FullCheck::Due : FullCheck::NotYet;
+    if (isSplash) return now - m_tFullShow > kSplashGapMillis ? FullCheck::Due : FullCheck::NotYet;
     const auto [sessions, played, session] = PlayTime::now();
     if (sessions < config.fullSessionStart || level < config.fullLevelStart ||
         played < static_cast<float>(config.fullTimeStart)) {
@@ -212,9 +212,9 @@ InterstitialFlow::FullCheck InterstitialFlow::checkShowFull(const std::string& p
         interval = day->deltaTime;
         if (interval > 99'999'999) return FullCheck::CapReached;
     }
-    if (now - tFullShow >= interval) return FullCheck::Due;
+    if (now - m_tFullShow >= interval) return FullCheck::Due;
     logd("ads full " + placement + " helper checkShowFull + d:" + std::to_string(interval) +
-         " dt:" + std::to_string(now - tFullShow));
+         " dt:" + std::to_string(now - m_tFullShow));
     return now - tFullImgShow >= config.fullImgDeltatime ? FullCheck::ImageDue : FullCheck::TooSoon;
 }
 
@@ -261,8 +261,8 @@ std::string InterstitialFlow::fullWillShow(const std::string& placement, const S
     const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
     // A level range that differs from the remembered one restarts the rotation here already; the show walk
     // remembers the range, so an image-list show that skips that walk still leaves the index at the head.
-    if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) idxFullShowCircle = 0;
-    for (const int id : showOrder(rotation, idxFullShowCircle, fallback)) {
+    if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) m_idxFullShowCircle = 0;
+    for (const int id : showOrder(rotation, m_idxFullShowCircle, fallback)) {
         AdsBase* adapter = m_ctx.adapter(id);
         if (!adapter || !loadedFor(*adapter, id, placement, config.fullNtIsIc)) continue;
         if (id == 20) return "";

@@ -6,6 +6,8 @@
 #include "sdk/ads/core/ShowRequest.h"
 #include "sdk/ads/core/Waterfall.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,22 +26,39 @@ public:
 
     explicit InterstitialFlow(AdsContext& context) : m_ctx(context) {}
 
-    int deltaloverCountFull = 100;
-    int fullMemLv4CountLose = -1;
-    int fullStoreCountLose = 0;
-    WalkCursor load; // idxFullLoad, stepFullLoad, countFullLoad
-    int idxFullShowCircle = 0;
-    int idxFullShowCircle4Skip = -1;
-    int lvFullStepStart = -1, lvFullStepEnd = -1;
-    std::int64_t tFullShow = 0, tFullImgShow = 0;
-    int levelCurr4Full = 0;
-    AdCallBack _cbFullLoad;
-    int fullRwNumTotal = 0, fullRwNumSession = 0;
-    std::int64_t fullRwTimeShow = 0;
-    ShowRequestPtr current;
-    // Kept with the interstitial's state; nothing sets them.
-    int level4ApplovinFull = 0;
-    int fullRwFlagCount = 0;
+    /// The level of the interstitial request in progress.
+    [[nodiscard]] int levelCurr4Full() const { return m_levelCurr4Full; }
+    /// A second unit asked for on its own takes its level as the current one.
+    void setLevelCurr4Full(int level) { m_levelCurr4Full = level; }
+    /// The real-clock time in ms the last interstitial started or closed, which the spacing counts from.
+    [[nodiscard]] std::int64_t tFullShow() const { return m_tFullShow; }
+    /// Moves the last show up to `millis` when it lies earlier, so the next interstitial waits from there.
+    void holdLastShowAtLeast(std::int64_t millis) { m_tFullShow = std::max(m_tFullShow, millis); }
+    /// The rotation indices of the show walk and of the test-ad variant.
+    [[nodiscard]] int idxFullShowCircle() const { return m_idxFullShowCircle; }
+    [[nodiscard]] int idxFullShowCircle4Skip() const { return m_idxFullShowCircle4Skip; }
+    /// Rewarded units shown as interstitials: in total, in this run, and when the last showed (Unix ms).
+    [[nodiscard]] int fullRwNumTotal() const { return m_fullRwNumTotal; }
+    [[nodiscard]] int fullRwNumSession() const { return m_fullRwNumSession; }
+    [[nodiscard]] std::int64_t fullRwTimeShow() const { return m_fullRwTimeShow; }
+    /// The stored count and last time of rewarded units shown as interstitials, read at wake-up.
+    void restoreRewardedAsInterstitial(int total, std::int64_t lastShowMillis) {
+        m_fullRwNumTotal = total;
+        m_fullRwTimeShow = lastShowMillis;
+    }
+    /// A second unit showed: the request counter starts again, as after an interstitial.
+    void restartIntervalCount() { deltaloverCountFull = 0; }
+    /// A new run starts its load walk afresh and its show rotation at the first step.
+    void restartWalks() {
+        load = {};
+        m_idxFullShowCircle = 0;
+    }
+    /// A rebuilt rotation list shorter than the index sends the index back to the first step.
+    void keepRotationWithin(std::size_t size) {
+        if (m_idxFullShowCircle >= static_cast<int>(size)) m_idxFullShowCircle = 0;
+    }
+    /// Gives the request on screen its one closing state, when there is one.
+    void closeCurrent(AD_State state);
 
     void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                            AdCallBack cb);
@@ -90,7 +109,27 @@ private:
     void countRewardedAsInterstitial();
     void preloadNative(const std::string& placement) const;
 
+    /// Tests stage a long run's state through it.
+    friend struct AdsStaging;
+
     AdsContext& m_ctx;
+
+    int deltaloverCountFull = 100;
+    int fullMemLv4CountLose = -1;
+    int fullStoreCountLose = 0;
+    WalkCursor load; // idxFullLoad, stepFullLoad, countFullLoad
+    int m_idxFullShowCircle = 0;
+    int m_idxFullShowCircle4Skip = -1;
+    int lvFullStepStart = -1, lvFullStepEnd = -1;
+    std::int64_t m_tFullShow = 0, tFullImgShow = 0;
+    int m_levelCurr4Full = 0;
+    AdCallBack _cbFullLoad;
+    int m_fullRwNumTotal = 0, m_fullRwNumSession = 0;
+    std::int64_t m_fullRwTimeShow = 0;
+    ShowRequestPtr current;
+    // Kept with the interstitial's state; nothing sets them.
+    int level4ApplovinFull = 0;
+    int fullRwFlagCount = 0;
 };
 
 } // namespace korvel

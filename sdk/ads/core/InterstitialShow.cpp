@@ -108,7 +108,7 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
         typeShowImg = rule->flagShow - 1;
     }
     const auto& config = m_ctx.config();
-    if (idxFullShowCircle >= static_cast<int>(config.fullStepShowCircle.size())) idxFullShowCircle = 0;
+    if (m_idxFullShowCircle >= static_cast<int>(config.fullStepShowCircle.size())) m_idxFullShowCircle = 0;
     const FullCheck check = checkShowFull(placement, isSplash, level, isCheckDeltaTime);
     if (check != FullCheck::Due && check != FullCheck::ImageDue) {
         logd(fmt::format("ads full {} helper showFull checkShowFull={}", placement, static_cast<int>(check)));
@@ -142,7 +142,7 @@ bool InterstitialFlow::showFull(std::string placement, int level, int countLose,
 bool InterstitialFlow::startShow(const ShowRequestPtr& request, int level, int typeShowImg, bool releasedAtGate) {
     const std::string& placement = request->placement;
     m_ctx.fullScreen()._cbFullShow = request->cb;
-    levelCurr4Full = level;
+    m_levelCurr4Full = level;
     const StepLevelShowfull* slvf = m_ctx.config().GetStepLevelShowfull(level);
     m_ctx.fullScreen().nameShowFullGift = fullWillShow(placement, slvf);
     const std::string s2 = m_ctx.secondUnit().full2WillShow(placement, level);
@@ -182,7 +182,7 @@ void InterstitialFlow::startSecondUnitWith(const ShowRequestPtr& request) {
         isAllowShow2 = false;
     }
     if (isAllowShow2 && (config.full2TypeShow == 1 || config.full2TypeShow == 3) && (config.fullFlagFor2vscl & 1)) {
-        if (m_ctx.secondUnit().showFull2(placement, levelCurr4Full, request->isHideBtClose, true,
+        if (m_ctx.secondUnit().showFull2(placement, m_levelCurr4Full, request->isHideBtClose, true,
                                          request->typeShowOnPlaying, request->isWaitAd, request->ischecknumover, 2.0f,
                                          m_ctx.fullScreen().nameShowFullGift, -1, true, request->cb, request))
             ++request->statusAds2;
@@ -199,7 +199,7 @@ bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeSho
     const auto& config = m_ctx.config();
     logd(fmt::format("ads full {} helper showFullCircle idxFullShowCircle={}, typeShowImg={} isAllowShow2={} "
                      "isReplaceimgtime={}, isDelayShow={} isHideBtClose={}",
-                     request->placement, idxFullShowCircle, typeShowImg, boolText(request->isAllowShow2),
+                     request->placement, m_idxFullShowCircle, typeShowImg, boolText(request->isAllowShow2),
                      boolText(request->isReplaceimgtime), boolText(isDelayShow), boolText(request->isHideBtClose)));
     std::vector<int> list;
     int span = -1;
@@ -208,13 +208,13 @@ bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeSho
     } else if (testAdVariant()) {
         logd(fmt::format("ads full adshelper isChangeLogicShowfullwhenSkip idxFullShowCircle={} "
                          "idxFullShowCircle4Skip={}",
-                         idxFullShowCircle, idxFullShowCircle4Skip));
-        if (idxFullShowCircle4Skip < 0) {
-            idxFullShowCircle = idxFullShowCircle4Skip = 0;
+                         m_idxFullShowCircle, m_idxFullShowCircle4Skip));
+        if (m_idxFullShowCircle4Skip < 0) {
+            m_idxFullShowCircle = m_idxFullShowCircle4Skip = 0;
             list = {3, 20};
         } else {
-            idxFullShowCircle = idxFullShowCircle4Skip;
-            list = idxFullShowCircle != 0 ? std::vector<int>{20, 3} : std::vector<int>{3, 20};
+            m_idxFullShowCircle = m_idxFullShowCircle4Skip;
+            list = m_idxFullShowCircle != 0 ? std::vector<int>{20, 3} : std::vector<int>{3, 20};
         }
         list.insert(list.end(), config.fullStepShowRe.begin(), config.fullStepShowRe.end());
         span = 2;
@@ -224,11 +224,11 @@ bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeSho
         const auto& fallback = levelLists ? slvf->fullStepShowRe : config.fullStepShowRe;
         // Both ends must differ: a range that shares its start or its end with the last one keeps the rotation going.
         if (levelLists && lvFullStepStart != slvf->startlevel && lvFullStepEnd != slvf->endLevel) {
-            idxFullShowCircle = 0;
+            m_idxFullShowCircle = 0;
             lvFullStepStart = slvf->startlevel;
             lvFullStepEnd = slvf->endLevel;
         }
-        list = showOrder(rotation, idxFullShowCircle, fallback);
+        list = showOrder(rotation, m_idxFullShowCircle, fallback);
         span = static_cast<int>(rotation.size());
         if (levelLists && SdkUtil::isLog()) {
             std::string steps = fmt::format("lv{}-{}:", slvf->startlevel, slvf->endLevel);
@@ -261,11 +261,11 @@ bool InterstitialFlow::showFullCircle(const ShowRequestPtr& request, int typeSho
     const int timeNtDl = isDelayShow ? 100 : 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (static_cast<int>(i) < span) {
-            advanceRotation(idxFullShowCircle, span);
-            if (idxFullShowCircle4Skip >= 0) advanceRotation(idxFullShowCircle4Skip, span);
+            advanceRotation(m_idxFullShowCircle, span);
+            if (m_idxFullShowCircle4Skip >= 0) advanceRotation(m_idxFullShowCircle4Skip, span);
         }
         logd(fmt::format("ads full {} helper showFullCircle adshow={} ii={} idxFullShowCircle={} count4Circle={}",
-                         request->placement, list[i], i, idxFullShowCircle, span));
+                         request->placement, list[i], i, m_idxFullShowCircle, span));
         if (tryShow(request, list[i], timeDelay, ntDelay, timeNtDl)) return true;
     }
     return false;
@@ -324,12 +324,12 @@ bool InterstitialFlow::tryShow(const ShowRequestPtr& request, int id, float time
 
 void InterstitialFlow::countRewardedAsInterstitial() {
     m_ctx.setFullCloseWatch(1);
-    fullRwTimeShow = SdkUtil::CurrentTimeMilis();
-    ++fullRwNumTotal;
-    ++fullRwNumSession;
+    m_fullRwTimeShow = SdkUtil::CurrentTimeMilis();
+    ++m_fullRwNumTotal;
+    ++m_fullRwNumSession;
     auto& prefs = PlayerPrefsBase::Instance();
-    prefs.setInt("mem_num_fullrw", fullRwNumTotal);
-    prefs.setInt("mem_fullrw_tshow", static_cast<int>(fullRwTimeShow / 1000));
+    prefs.setInt("mem_num_fullrw", m_fullRwNumTotal);
+    prefs.setInt("mem_fullrw_tshow", static_cast<int>(m_fullRwTimeShow / 1000));
     m_ctx.subCountShowFull();
 }
 
@@ -366,7 +366,7 @@ void InterstitialFlow::onAttemptState(const ShowRequestPtr& request, int id, boo
     onclickCloseFullGift(false, true, false, request->typeShowOnPlaying != 2, request->isReplaceimgtime);
     if (request->isAllowShow2 && !request->closed && (config.full2TypeShow == 4 || config.full2TypeShow == 6) &&
         (config.fullFlagFor2vscl & 1)) {
-        if (m_ctx.secondUnit().showFull2(request->placement, levelCurr4Full, request->isHideBtClose, true,
+        if (m_ctx.secondUnit().showFull2(request->placement, m_levelCurr4Full, request->isHideBtClose, true,
                                          request->typeShowOnPlaying, request->isWaitAd, request->ischecknumover, 0.0f,
                                          "", 0, true, request->cb, request))
             ++request->statusAds2;

@@ -44,9 +44,9 @@ void RewardedFlow::loadGift4ThisTurn(std::string placement, int lv, AdCallBack c
     logd("ads gift " + placement + " helper loadGift4ThisTurn load");
     _cbGiftLoad = std::move(cb);
     if (config.giftStepShowCircle.empty() && config.giftStepShowRe.empty()) m_ctx.lists().initListGift();
-    if (idxGiftShowCircle >= static_cast<int>(config.giftStepShowCircle.size())) idxGiftShowCircle = 0;
-    load.begin(config.giftStepShowCircle, config.giftStepShowRe, idxGiftShowCircle);
-    if (isFirstShowGift)
+    if (m_idxGiftShowCircle >= static_cast<int>(config.giftStepShowCircle.size())) m_idxGiftShowCircle = 0;
+    load.begin(config.giftStepShowCircle, config.giftStepShowRe, m_idxGiftShowCircle);
+    if (m_isFirstShowGift)
         if (auto* admob = m_ctx.admob()) admob->loadGift(placement, nullptr);
     loadGiftCircle(placement, lv);
     if (lv >= config.full2LevelStart && (config.full2TypeShow == 2 || config.full2TypeShow == 3))
@@ -96,7 +96,7 @@ bool RewardedFlow::highPriority(const std::string& placement) const {
 std::string RewardedFlow::giftWillShow(const std::string& placement) {
     if (highPriority(placement)) return "admob";
     const auto& config = m_ctx.config();
-    for (const int id : showOrder(config.giftStepShowCircle, idxGiftShowCircle, config.giftStepShowRe)) {
+    for (const int id : showOrder(config.giftStepShowCircle, m_idxGiftShowCircle, config.giftStepShowRe)) {
         AdsBase* adapter = m_ctx.adapter(id);
         if (adapter && adapter->getGiftLoaded(placement) > 0) return adapter->getGiftNetName();
     }
@@ -121,8 +121,8 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
         m_ctx.setAdsShowing(false);
         releasedAtGate = true;
     }
-    if (idxGiftShowCircle >= static_cast<int>(config.giftStepShowCircle.size())) idxGiftShowCircle = 0;
-    levelCurr4Gift = lv;
+    if (m_idxGiftShowCircle >= static_cast<int>(config.giftStepShowCircle.size())) m_idxGiftShowCircle = 0;
+    m_levelCurr4Gift = lv;
     if (const int r = checkShowGift(); r != 1) {
         logd(fmt::format("ads gift {} helper showGift checkShowGift={}", placement, r));
         if (r == 2) loadGift4ThisTurn(placement, lv, nullptr);
@@ -146,8 +146,8 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     if (!showGiftCircle(request, isShowWait, same ? 0.1f : 0.0f)) {
         if (!AdsHelper::hasNetwork()) {
             FIRhelper::logEvent("show_ads_reward_fail_not_con");
-        } else if (isFirstShowGift) {
-            isFirstShowGift = false;
+        } else if (m_isFirstShowGift) {
+            m_isFirstShowGift = false;
             FIRhelper::logEvent("show_ads_reward_first_notok");
         }
         m_ctx.fullScreen()._cbGiftShow = nullptr;
@@ -171,7 +171,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     });
     ++request->statusAds2;
     if (isAllowShow2 && (config.full2TypeShow == 2 || config.full2TypeShow == 3) && (config.fullFlagFor2vscl & 2)) {
-        if (m_ctx.secondUnit().showFull2(placement, levelCurr4Gift, isHideBtClose, false, 0, true, false, 2.0f,
+        if (m_ctx.secondUnit().showFull2(placement, m_levelCurr4Gift, isHideBtClose, false, 0, true, false, 2.0f,
                                          m_ctx.fullScreen().nameShowFullGift, 1, isautoClosentfullwhenClick, cb,
                                          request))
             ++request->statusAds2;
@@ -186,7 +186,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
 bool RewardedFlow::showGiftCircle(const ShowRequestPtr& request, bool isShowWait, float timeDelay) {
     const auto& config = m_ctx.config();
     const std::string& placement = request->placement;
-    logd("ads gift " + placement + " helper showGiftCircle idxgiftShowCircle=" + std::to_string(idxGiftShowCircle));
+    logd("ads gift " + placement + " helper showGiftCircle idxgiftShowCircle=" + std::to_string(m_idxGiftShowCircle));
     const float delay = timeDelay + (isShowWait ? 1.0f : 0.0f);
     AdsBase* shown = nullptr;
     bool high = false;
@@ -200,11 +200,11 @@ bool RewardedFlow::showGiftCircle(const ShowRequestPtr& request, bool isShowWait
         }
     }
     if (!shown) {
-        const auto list = showOrder(config.giftStepShowCircle, idxGiftShowCircle, config.giftStepShowRe);
+        const auto list = showOrder(config.giftStepShowCircle, m_idxGiftShowCircle, config.giftStepShowRe);
         if (list.empty()) return false;
         const int span = static_cast<int>(config.giftStepShowCircle.size());
         for (std::size_t i = 0; i < list.size() && !shown; ++i) {
-            if (static_cast<int>(i) < span) advanceRotation(idxGiftShowCircle, span);
+            if (static_cast<int>(i) < span) advanceRotation(m_idxGiftShowCircle, span);
             AdsBase* adapter = m_ctx.adapter(list[i]);
             if (!adapter || adapter->getGiftLoaded(placement) <= 0) continue;
             m_ctx.fullScreen().nameShowFullGift = adapter->getGiftNetName();
@@ -257,7 +257,7 @@ void RewardedFlow::onAttemptState(const ShowRequestPtr& request, int adsType, bo
     m_ctx.interstitial().onclickCloseFullGift(false, false, false, false, false);
     if (request->isAllowShow2 && !request->closed && (config.full2TypeShow == 5 || config.full2TypeShow == 6) &&
         (config.fullFlagFor2vscl & 2)) {
-        if (m_ctx.secondUnit().showFull2(request->placement, m_ctx.interstitial().levelCurr4Full,
+        if (m_ctx.secondUnit().showFull2(request->placement, m_ctx.interstitial().levelCurr4Full(),
                                          request->isHideBtClose, false, 0, true, false, 0.0f, "", 0,
                                          request->isautoClosentfullwhenClick, request->cb, request))
             ++request->statusAds2;
@@ -267,8 +267,8 @@ void RewardedFlow::onAttemptState(const ShowRequestPtr& request, int adsType, bo
     std::int64_t interval = m_ctx.fullSpacing();
     if (const auto* day = config.getDayImpact(); day && day->deltaTime > 1000) interval = day->deltaTime;
     const std::int64_t now = AdsHelper::nowReal();
-    auto& tFullShow = m_ctx.interstitial().tFullShow;
-    if (now + config.fullDeltaTime4Gift - tFullShow > interval) tFullShow = now + config.fullDeltaTime4Gift - interval;
+    // The next interstitial waits at least the rewarded gap after this close.
+    m_ctx.interstitial().holdLastShowAtLeast(now + config.fullDeltaTime4Gift - interval);
 }
 
 bool RewardedFlow::isGift4Show(std::string placement, bool isAll) {

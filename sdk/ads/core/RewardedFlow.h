@@ -6,6 +6,7 @@
 #include "sdk/ads/core/ShowRequest.h"
 #include "sdk/ads/core/Waterfall.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,16 +20,25 @@ public:
 
     explicit RewardedFlow(AdsContext& context) : m_ctx(context) {}
 
-    std::int64_t tGiftShow = 0;
-    WalkCursor load; // idxGiftLoad, stepGiftLoad, countGiftLoad
-    int idxGiftShowCircle = 0;
-    AdCallBack _cbGiftLoad;
-    int levelCurr4Gift = 0;
-    bool isFirstShowGift = true;
-    ShowRequestPtr current;
-    // Kept with the rewarded state; nothing sets them.
-    int level4ApplovinGift = 0;
-    bool giftIsloadWhenErr = false;
+    /// The level of the rewarded request in progress.
+    [[nodiscard]] int levelCurr4Gift() const { return m_levelCurr4Gift; }
+    /// The rotation index of the show walk.
+    [[nodiscard]] int idxGiftShowCircle() const { return m_idxGiftShowCircle; }
+    /// No rewarded ad has shown in this run yet.
+    [[nodiscard]] bool isFirstShowGift() const { return m_isFirstShowGift; }
+    /// A rewarded ad closed at `millis` on the real clock.
+    void markShown(std::int64_t millis) { tGiftShow = millis; }
+    /// A controller that wakes has shown no rewarded ad yet.
+    void wake() { m_isFirstShowGift = true; }
+    /// A new run starts its load walk afresh and its show rotation at the first step.
+    void restartWalks() {
+        load = {};
+        m_idxGiftShowCircle = 0;
+    }
+    /// A rebuilt rotation list shorter than the index sends the index back to the first step.
+    void keepRotationWithin(std::size_t size) {
+        if (m_idxGiftShowCircle >= static_cast<int>(size)) m_idxGiftShowCircle = 0;
+    }
 
     void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
     int checkShowGift();
@@ -47,7 +57,21 @@ private:
     AdCallBack attemptCallback(const ShowRequestPtr& request, int adsType, bool high);
     void onAttemptState(const ShowRequestPtr& request, int adsType, bool high, AD_State state);
 
+    /// Tests stage a long run's state through it.
+    friend struct AdsStaging;
+
     AdsContext& m_ctx;
+
+    std::int64_t tGiftShow = 0;
+    WalkCursor load; // idxGiftLoad, stepGiftLoad, countGiftLoad
+    int m_idxGiftShowCircle = 0;
+    AdCallBack _cbGiftLoad;
+    int m_levelCurr4Gift = 0;
+    bool m_isFirstShowGift = true;
+    ShowRequestPtr current;
+    // Kept with the rewarded state; nothing sets them.
+    int level4ApplovinGift = 0;
+    bool giftIsloadWhenErr = false;
 };
 
 } // namespace korvel

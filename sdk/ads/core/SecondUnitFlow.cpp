@@ -188,7 +188,7 @@ bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtCl
         diagnostic("check_full_2_f2");
         return false;
     }
-    m_ctx.interstitial().levelCurr4Full = level;
+    m_ctx.interstitial().setLevelCurr4Full(level);
     if (const int r = checkShowFull2(placement, level, false); r != 1) {
         logd(fmt::format("ads full {} helper showFull2 checkShowFull2={}", placement, r));
         if (r == 2) loadFull2(placement, level, nullptr);
@@ -213,11 +213,11 @@ bool SecondUnitFlow::showFull2(std::string placement, int level, bool isHideBtCl
                                          isautoClosentfullwhenClick);
     if (!started) {
         if (!AdsHelper::hasNetwork()) FIRhelper::logEvent("show_ads_full2_fail_not_con");
-        loadFull2(placement, m_ctx.interstitial().levelCurr4Full, nullptr);
+        loadFull2(placement, m_ctx.interstitial().levelCurr4Full(), nullptr);
         return false;
     }
     m_ctx.fullScreen().isFullCallMissCB = false;
-    m_ctx.interstitial().deltaloverCountFull = 0;
+    m_ctx.interstitial().restartIntervalCount();
     deltaloverCountFull2 = 0;
     AdsHelper::CBShowFullGift().raise(1);
     return true;
@@ -319,10 +319,11 @@ void SecondUnitFlow::checkLoadLogicFullRw(const std::string& placement) {
     const auto& config = m_ctx.config();
     const auto& full = m_ctx.interstitial();
     const auto [sessions, played, session] = PlayTime::now();
-    if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
-        full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart - 30) ||
+    if (config.fullRwType < 0 || full.fullRwNumTotal() >= config.fullRwNumTotal ||
+        full.fullRwNumSession() >= config.fullRwNumSession ||
+        played < static_cast<float>(config.fullRwTimeStart - 30) ||
         session < static_cast<float>(config.fullRwTimeSession - 30) ||
-        (SdkUtil::CurrentTimeMilis() - full.fullRwTimeShow) / 1000 < config.fullRwDeltatime - 30 || !m_ctx.admob())
+        (SdkUtil::CurrentTimeMilis() - full.fullRwTimeShow()) / 1000 < config.fullRwDeltatime - 30 || !m_ctx.admob())
         return;
     loadFullRwCircle(placement, config.fullRwType);
 }
@@ -396,11 +397,11 @@ bool SecondUnitFlow::checkShowLogicFullRw(const std::string& /*placement*/) cons
     const auto& config = m_ctx.config();
     const auto& full = m_ctx.interstitial();
     const auto [sessions, played, session] = PlayTime::now();
-    if (config.fullRwType < 0 || full.fullRwNumTotal >= config.fullRwNumTotal ||
-        full.fullRwNumSession >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart) ||
+    if (config.fullRwType < 0 || full.fullRwNumTotal() >= config.fullRwNumTotal ||
+        full.fullRwNumSession() >= config.fullRwNumSession || played < static_cast<float>(config.fullRwTimeStart) ||
         session < static_cast<float>(config.fullRwTimeSession))
         return false;
-    return (AdsHelper::nowReal() - full.fullRwTimeShow) / 1000 >= config.fullRwDeltatime;
+    return (AdsHelper::nowReal() - full.fullRwTimeShow()) / 1000 >= config.fullRwDeltatime;
 }
 
 } // namespace korvel

@@ -6,6 +6,7 @@
 #include "sdk/ads/core/ShowRequest.h"
 #include "sdk/ads/core/Waterfall.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,13 +18,17 @@ class SecondUnitFlow {
 public:
     explicit SecondUnitFlow(AdsContext& context) : m_ctx(context) {}
 
-    int deltaloverCountFull2 = 100;
-    /// Kept with the second unit's state; nothing reads or sets it.
-    int typeNtFull2 = 0;
-    WalkCursor load; // idxFull2Load, stepFull2Load, countFull2Load
-    int idxFull2ShowCircle = 0;
-    std::int64_t tFull2Show = 0;
-    AdCallBack _cbFull2Show;
+    /// A second unit started or closed at `millis` on the real clock, which its spacing counts from.
+    void markShown(std::int64_t millis) { tFull2Show = millis; }
+    /// A new run starts its load walk afresh and its show rotation at the first step.
+    void restartWalks() {
+        load = {};
+        idxFull2ShowCircle = 0;
+    }
+    /// A rebuilt rotation list shorter than the index sends the index back to the first step.
+    void keepRotationWithin(std::size_t size) {
+        if (idxFull2ShowCircle >= static_cast<int>(size)) idxFull2ShowCircle = 0;
+    }
 
     /// The second-unit form of a placement name.
     [[nodiscard]] static std::string secondName(const std::string& placement);
@@ -51,6 +56,14 @@ private:
                  int timeNtDl, const std::string& nameFullGift, bool isHideBtClose, bool isautoClose);
 
     AdsContext& m_ctx;
+
+    int deltaloverCountFull2 = 100;
+    /// Kept with the second unit's state; nothing reads or sets it.
+    int typeNtFull2 = 0;
+    WalkCursor load; // idxFull2Load, stepFull2Load, countFull2Load
+    int idxFull2ShowCircle = 0;
+    std::int64_t tFull2Show = 0;
+    AdCallBack _cbFull2Show;
 };
 
 } // namespace korvel

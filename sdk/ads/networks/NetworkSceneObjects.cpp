@@ -55,19 +55,20 @@ void addNetworkAdapters(Handle<Object> parent, AdsHelper& helper, const NetworkS
     const auto adapter = [&]<class T>(const char* name, int adsType) -> T& {
         return addAdapter<T>(parent, helper, name, adsType);
     };
+    using Slot = AdsHelper::AdapterSlot;
     if (settings.levelPlay) {
         auto& iron = adapter.operator()<AdsIron>("adsIron", AdsHelper::kIron);
         iron.android_app_id = settings.levelPlayAppKey;
         iron.android_bn_id = settings.levelPlayBannerIds;
         iron.android_full_id = settings.levelPlayFullIds;
         iron.android_gift_id = settings.levelPlayGiftIds;
-        helper.adsIron = &iron;
+        helper.setAdapter(Slot::Iron, &iron);
     }
     if (settings.facebook) {
         Object::create("AdsFbMyBridge", parent)->add<AdsFbMyBridge>();
         auto& fb = adapter.operator()<AdsAFbMy>("adsFb", AdsHelper::kFb);
         fb.android_native_full_id = settings.facebookNativeFullIds;
-        helper.adsFb = &fb;
+        helper.setAdapter(Slot::Fb, &fb);
     }
     if (settings.max) {
         Object::create("AdsMaxMyBridge", parent)->add<AdsMaxMyBridge>();
@@ -75,23 +76,23 @@ void addNetworkAdapters(Handle<Object> parent, AdsHelper& helper, const NetworkS
         max.android_native_id = settings.maxOpenAdIds;
         max.android_native_full_id = settings.maxNativeFullIds;
         max.testDevices = settings.maxTestDevice;
-        helper.adsApplovinMaxMy = &max;
+        helper.setAdapter(Slot::ApplovinMaxMy, &max);
     }
     if (settings.myTarget) {
         Object::create("AdsMyTargetBridge", parent)->add<AdsMyTargetBridge>();
-        helper.adsMyTarget = &adapter.operator()<AdsMyTarget>("adsMyTarget", AdsHelper::kMyTarget);
+        helper.setAdapter(Slot::MyTarget, &adapter.operator()<AdsMyTarget>("adsMyTarget", AdsHelper::kMyTarget));
     }
     if (settings.yandex) {
         Object::create("AdsMyYandexBridge", parent)->add<AdsMyYandexBridge>();
-        helper.adsMyYandex = &adapter.operator()<AdsMyYandex>("adsMyYandex", AdsHelper::kMyYandex);
+        helper.setAdapter(Slot::MyYandex, &adapter.operator()<AdsMyYandex>("adsMyYandex", AdsHelper::kMyYandex));
     }
     if (settings.maxDisabled)
-        helper.adsApplovinMax = &adapter.operator()<AdsMax>("adsApplovinMax", AdsHelper::kApplovinMax);
+        helper.setAdapter(Slot::ApplovinMax, &adapter.operator()<AdsMax>("adsApplovinMax", AdsHelper::kApplovinMax));
     if (settings.topon) {
         auto& topon = adapter.operator()<AdsToponMe>("adsToponMe", AdsHelper::kToponMe);
         topon.appkey = settings.toponAppKey;
         topon.splashAdId = settings.toponSplashId;
-        helper.adsToponMe = &topon;
+        helper.setAdapter(Slot::ToponMe, &topon);
     }
 }
 

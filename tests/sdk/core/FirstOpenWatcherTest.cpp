@@ -14,8 +14,8 @@ protected:
     void launch(int kind, int firstOpenMode) {
         prefs.setInt("cf_show_first_open", 1000);
         build({}, [&](AdsHelper& helper) {
-            helper.currConfig.OpenAdShowtype = kind;
-            helper.currConfig.OpenAdIsShowFirstOpen = firstOpenMode;
+            helper.editConfig().OpenAdShowtype = kind;
+            helper.editConfig().OpenAdIsShowFirstOpen = firstOpenMode;
         });
         // Nothing fills by itself; the test says when an interstitial is ready.
         using Slot = testing::ScriptedAdapter::Slot;

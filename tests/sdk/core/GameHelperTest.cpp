@@ -145,7 +145,7 @@ TEST_F(DeviceServices, AFirstOpenAppOpenAdLiftsTheBlockingOverlay) {
 TEST_F(DeviceServices, AShownLowerTierInterstitialIsTheFirstOpenAd) {
     build();
     auto& lower = spawn<ShowingAdapter>("Lower");
-    AdsHelper::Instance->adsAdmobMyLower = &lower;
+    AdsHelper::Instance->setAdapter(AdsHelper::AdapterSlot::AdmobMyLower, &lower);
     GameHelper::Instance->loadAppOpenAd();
     frames(2);
     plugin.pressConsent(true);
@@ -177,8 +177,8 @@ TEST_F(DeviceServices, AVetoRefusesOneFirstOpenAdAndIsLifted) {
 
 TEST_F(DeviceServices, TheResumeAdFollowsTimeInTheBackground) {
     build();
-    AdsHelper::Instance->currConfig.OpenAdShowtype = 0;
-    AdsHelper::Instance->currConfig.OpenAdTimeBg = 5; // the mediation hands it to the plugin when it starts
+    AdsHelper::Instance->editConfig().OpenAdShowtype = 0;
+    AdsHelper::Instance->editConfig().OpenAdTimeBg = 5; // the mediation hands it to the plugin when it starts
     GameHelper::Instance->configAppOpenAd(5);
     GameHelper::Instance->loadAppOpenAd();
     frames(2);

@@ -105,7 +105,7 @@ TEST_F(AdGuards, TheWaitOverlayCountsScaledTimeTwiceAndStandsStillWhenTimeStops)
     SDKManager& sdk = *SDKManager::Instance;
     const Handle<Object> wait = Object::create("WaitAd");
     wait->setActive(false);
-    AdsHelper::Instance->obWaitAd = wait;
+    AdsHelper::Instance->setObWaitAd(wait);
     const struct {
         float scale;
         double stillShownAt, hiddenBy;

@@ -50,29 +50,29 @@ TEST(AppServices, ALateCampaignFindsItsParkedConfigurationAndTheNextRunAppliesIt
         app.frames(10); // the parse runs before the attribution answer
         ASSERT_TRUE(AdsHelper::Instance);
         auto& ads = *AdsHelper::Instance;
-        EXPECT_EQ(ads.currConfig.fullDeltatime, 30000);
-        ASSERT_TRUE(ads.dicRegionWait4Campain);
+        EXPECT_EQ(ads.currConfig().fullDeltatime, 30000);
+        ASSERT_TRUE(ads.dicRegionWait4Campain());
         std::vector<std::string> keys;
-        for (const auto& entry : *ads.dicRegionWait4Campain) keys.push_back(entry.key);
+        for (const auto& entry : *ads.dicRegionWait4Campain()) keys.push_back(entry.key);
         EXPECT_THAT(keys, ::testing::ElementsAre("abc_x", "zz"));
         app.wait(2); // the service answers 1 s after start
         ASSERT_TRUE(AppsFlyerHelperScript::Instance->isGetData);
         EXPECT_EQ(SDKManager::Instance->mediaCampain, "abc_x_y");
         // The campaign selection has made the parked copy of the campaign's entry, kept up to date with the later
         // steps, the live configuration, and dropped the parked entries.
-        EXPECT_FALSE(ads.dicRegionWait4Campain);
-        EXPECT_EQ(ads.currConfig.fullDeltatime, 45000);
-        EXPECT_EQ(ads.currConfig.giftTotalOfday, 7);
-        EXPECT_EQ(ads.currConfig.full2Deltatime, 9000);
+        EXPECT_FALSE(ads.dicRegionWait4Campain());
+        EXPECT_EQ(ads.currConfig().fullDeltatime, 45000);
+        EXPECT_EQ(ads.currConfig().giftTotalOfday, 7);
+        EXPECT_EQ(ads.currConfig().full2Deltatime, 9000);
     }
     TestApp again(optionsFor(dir, campaignSettings()));
     registerAds();
     again.frames(10);
-    const auto& config = AdsHelper::Instance->currConfig;
+    const auto& config = AdsHelper::Instance->currConfig();
     EXPECT_EQ(config.fullDeltatime, 45000);
     EXPECT_EQ(config.mediaCampain, "abc_x_y");
     // The matching entry is parked as the live configuration itself, which it does not own.
-    const auto& parked = *AdsHelper::Instance->dicRegionWait4Campain;
+    const auto& parked = *AdsHelper::Instance->dicRegionWait4Campain();
     ASSERT_FALSE(parked.empty());
     EXPECT_TRUE(parked.front().isLive());
 }

@@ -158,7 +158,7 @@ TEST_F(RemoteConfigTest, RegionSettingsReachTheLiveConfigurationInOrder) {
                       {"ads_region2_android", R"({"default":{"full2Deltatime":2,"full2Step":"cir:20#re:1"}})"}});
     startServices();
     runFor(1);
-    const auto& config = AdsHelper::Instance->currConfig;
+    const auto& config = AdsHelper::Instance->currConfig();
     EXPECT_EQ(config.fullDeltatime, 30000); // seconds kept in milliseconds
     EXPECT_EQ(config.fullDeltaLose, 2);     // a count, not seconds
     EXPECT_EQ(config.timeReloadBanner, 7);
@@ -171,7 +171,7 @@ TEST_F(RemoteConfigTest, RegionSettingsReachTheLiveConfigurationInOrder) {
     EXPECT_EQ(ObjectAdsCf::listIntervaltoString(config.clListIntervalShow), "1,5,2;6,9,3");
     EXPECT_EQ(ObjectAdsCf::listIntervaltoString(config.fullListIntervalShow), "2,4,1");
     // "zz" matches nothing: it is parked with its own copy, which the later steps kept up to date.
-    const auto& parked = *AdsHelper::Instance->dicRegionWait4Campain;
+    const auto& parked = *AdsHelper::Instance->dicRegionWait4Campain();
     ASSERT_EQ(parked.size(), 1u);
     EXPECT_EQ(parked[0].key, "zz");
     ASSERT_FALSE(parked[0].isLive());
@@ -222,7 +222,7 @@ TEST_F(RemoteConfigTest, ABadValueEndsTheParseKeepsWhatWasAppliedAndStillRaisesT
             return line.text.starts_with("korvelsdk: fir ex=");
         })) << c.what;
         if (c.values.contains("ads_region_android") && c.values.at("ads_region_android") != "{oops") {
-            EXPECT_EQ(AdsHelper::Instance->currConfig.timeReloadBanner, 7) << c.what;
+            EXPECT_EQ(AdsHelper::Instance->currConfig().timeReloadBanner, 7) << c.what;
         }
         Object::destroy(root);
         frame();

@@ -159,7 +159,7 @@ void AdsMyNetwork::initKind(MyKind kind) {
     try {
         auto* helper = advhelper.tryGet();
         if (!helper) throw std::runtime_error("no ads controller");
-        auto& list = helper->currConfig.*m_row.lists[k];
+        auto& list = helper->editConfig().*m_row.lists[k];
         if (!list) throw std::runtime_error("no id list");
         if (charCount(*list) <= 2) list = std::string(m_row.builtIn[k]);
         if (kind == MyKind::Banner)
@@ -234,7 +234,7 @@ void AdsMyNetwork::onBannerReport(PluginOutcome outcome) {
             record->isLoading = false;
             record->isloaded = true;
             record->countLoad = 0;
-            if (helper && record->isShow && helper->banner.bnCurrShow == adsType) helper->hideOtherBanner(adsType);
+            if (helper && record->isShow && helper->banner.bnCurrShow() == adsType) helper->hideOtherBanner(adsType);
             callOnce(record->cbLoad, AD_State::AD_LOAD_OK);
         }
         if (helper) helper->onBannerLoadOk(adsType);

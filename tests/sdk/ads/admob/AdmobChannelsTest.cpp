@@ -78,10 +78,11 @@ TEST_F(AdmobChannels, TheDisabledAdapterRefusesAtOnce) {
 }
 
 TEST_F(AdmobChannels, RemoteListsRebuildOnlyTheKindsThatGotNewIds) {
-    build(
-        [](AdsHelper& helper) { helper.currConfig.adCfPlacementBanner = "bn_menu,-1,ca-app-pub-1000000000000003/1"; });
-    ads().currConfig.adCfPlacementBanner = "bn_menu,-1,ca-app-pub-1000000000000003/1#bn_win,-1,ca-app-pub-1/000002";
-    ads().currConfig.adCfPlacementFull = ""; // an empty list leaves the built-in entries
+    build([](AdsHelper& helper) {
+        helper.editConfig().adCfPlacementBanner = "bn_menu,-1,ca-app-pub-1000000000000003/1";
+    });
+    ads().editConfig().adCfPlacementBanner = "bn_menu,-1,ca-app-pub-1000000000000003/1#bn_win,-1,ca-app-pub-1/000002";
+    ads().editConfig().adCfPlacementFull = ""; // an empty list leaves the built-in entries
     admob->checkFloorInitRemote();
     EXPECT_TRUE(admob->bnnmisnew);
     EXPECT_FALSE(admob->fullisnew);

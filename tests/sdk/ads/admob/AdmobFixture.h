@@ -8,6 +8,7 @@
 #include "sdk/ads/admob/AdsAdmobMyBridge.h"
 #include "sdk/ads/admob/AdsAdmobMyLow.h"
 #include "tests/sdk/ads/core/AdapterFixture.h"
+#include "tests/sdk/ads/core/AdsStaging.h"
 
 #include <functional>
 #include <string>
@@ -32,10 +33,10 @@ protected:
             const Handle<Object> made = createRoot();
             AdsHelper& helper = ads();
             addAdmobAdapters(made, helper);
-            admob = static_cast<AdsAdmobMy*>(helper.adsAdmobMy.tryGet());
-            lower = static_cast<AdsAdmobMyLow*>(helper.adsAdmobMyLower.tryGet());
-            disabled = static_cast<AdsAdmob*>(helper.adsAdmob.tryGet());
-            if (!driven) helper.adsAdmobMy = helper.adsAdmobMyLower = helper.adsAdmob = nullptr;
+            admob = static_cast<AdsAdmobMy*>(helper.adsAdmobMy().tryGet());
+            lower = static_cast<AdsAdmobMyLow*>(helper.adsAdmobMyLower().tryGet());
+            disabled = static_cast<AdsAdmob*>(helper.adsAdmob().tryGet());
+            if (!driven) AdsStaging::unplugAdapters(helper);
         }
         frame();
         // The controller takes the stored configuration when it starts; the case's own goes over it, and the

@@ -1,4 +1,5 @@
 #include "tests/sdk/ads/admob/AdmobFixture.h"
+#include "tests/sdk/ads/core/AdsStaging.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
     /// A fresh scene whose remote list gives the kind's placement three floors, and the first of them loaded.
     Recorder loaded(const FullKind& kind) {
         build([&](AdsHelper& helper) {
-            helper.currConfig.*kind.remote = std::string(kind.placement) + ",-1," + kFloors;
+            helper.editConfig().*kind.remote = std::string(kind.placement) + ",-1," + kFloors;
         });
         Recorder load;
         kind.load(*admob, kind.placement, load.cb());
@@ -100,7 +101,7 @@ TEST_F(AdmobKinds, EveryFullScreenKindWalksItsFloorsAndAnswersAFailedLoadOnce) {
     for (const auto& kind : fullKinds()) {
         SCOPED_TRACE(kind.name);
         build([&](AdsHelper& helper) {
-            helper.currConfig.*kind.remote = std::string(kind.placement) + ",-1," + kFloors;
+            helper.editConfig().*kind.remote = std::string(kind.placement) + ",-1," + kFloors;
         });
         admobPlugin.loads().push(StandinOutcome::Failure, 10);
         Recorder load;
@@ -169,8 +170,8 @@ TEST_F(AdmobKinds, ADelayedShowThatThePluginRefusesEndsTheCallersWait) {
 
 TEST_F(AdmobKinds, LoadsThatCannotBeSentAreAnsweredSoTheWalkGoesOn) {
     build([](AdsHelper& helper) {
-        helper.currConfig.adCfPlacementFull = "full_odd,-1,not-an-admob-id";
-        helper.currConfig.adCfPlacementGift = "gift_x,1x,ca-app-pub-1000000000000001/0000000009"; // a bad index
+        helper.editConfig().adCfPlacementFull = "full_odd,-1,not-an-admob-id";
+        helper.editConfig().adCfPlacementGift = "gift_x,1x,ca-app-pub-1000000000000001/0000000009"; // a bad index
     });
     const struct {
         const char* name;
@@ -193,7 +194,7 @@ TEST_F(AdmobKinds, LoadsThatCannotBeSentAreAnsweredSoTheWalkGoesOn) {
 }
 
 TEST_F(AdmobKinds, BannersLoadShowAndFailOverTheirFloors) {
-    build([](AdsHelper& helper) { helper.currConfig.adCfPlacementBanner = std::string("bn_menu,-1,") + kFloors; });
+    build([](AdsHelper& helper) { helper.editConfig().adCfPlacementBanner = std::string("bn_menu,-1,") + kFloors; });
     Recorder show;
     EXPECT_FALSE(admob->showBanner("bn_menu", 1, -2, 0, show.cb(), 0, false)) << "nothing loaded yet";
     frames(2);
@@ -204,7 +205,7 @@ TEST_F(AdmobKinds, BannersLoadShowAndFailOverTheirFloors) {
     EXPECT_TRUE(admob->showBanner("bn_menu", 1, -2, 0, again.cb(), 0, false));
     EXPECT_EQ(again.states, std::vector<S>{S::AD_SHOW});
 
-    build([](AdsHelper& helper) { helper.currConfig.adCfPlacementBanner = std::string("bn_menu,-1,") + kFloors; });
+    build([](AdsHelper& helper) { helper.editConfig().adCfPlacementBanner = std::string("bn_menu,-1,") + kFloors; });
     admobPlugin.loads().push(StandinOutcome::Failure, 10);
     Recorder failed;
     admob->loadBanner("bn_menu", failed.cb());
@@ -215,7 +216,7 @@ TEST_F(AdmobKinds, BannersLoadShowAndFailOverTheirFloors) {
 
 TEST_F(AdmobKinds, ACollapsibleBannerThatFailsOnEveryFloorAsksForThePlainBanner) {
     // Driven: the controller's collapsible hide reaches this adapter.
-    build([](AdsHelper& helper) { helper.currConfig.adCfPlacementCollapse = std::string("cl_win,-1,") + kFloors; },
+    build([](AdsHelper& helper) { helper.editConfig().adCfPlacementCollapse = std::string("cl_win,-1,") + kFloors; },
           true);
     admobPlugin.loads().push(StandinOutcome::Failure, 10);
     Recorder show;
@@ -223,7 +224,7 @@ TEST_F(AdmobKinds, ACollapsibleBannerThatFailsOnEveryFloorAsksForThePlainBanner)
     frames(8);
     EXPECT_EQ(show.states, std::vector<S>{S::AD_LOAD_FAIL});
     EXPECT_TRUE(ads().isShowBanner()) << "the banner that was to show is asked for as a plain one";
-    EXPECT_EQ(ads().banner.memPlacementBn, "bn_win");
+    EXPECT_EQ(ads().banner.memPlacementBn(), "bn_win");
 }
 
 TEST_F(AdmobKinds, ClicksArePostedToTheMainThreadAndReportedOnce) {
@@ -244,9 +245,9 @@ namespace {
 
 TEST_F(AdmobKinds, AShownBannerReloadsOnGameTimeOnly) {
     build([](AdsHelper& helper) {
-        helper.currConfig.adCfPlacementBanner = std::string("bn_menu,-1,") + kFloors;
-        helper.currConfig.timeAutoReloadBanner = 10;
-        helper.banner.memPlacementBn = "bn_menu";
+        helper.editConfig().adCfPlacementBanner = std::string("bn_menu,-1,") + kFloors;
+        helper.editConfig().timeAutoReloadBanner = 10;
+        AdsStaging::bannerPlacement(helper, "bn_menu");
     });
     admob->showBanner("bn_menu", 1, -2, 0, {}, 0, false);
     frames(2);
@@ -267,7 +268,7 @@ namespace korvel::testing {
 namespace {
 
 TEST_F(AdmobKinds, ALoadStartedDuringTheRetryWaitIsNotFailedByTheOldRetry) {
-    build([](AdsHelper& helper) { helper.currConfig.adCfPlacementFull = std::string("full_default,-1,") + kFloors; });
+    build([](AdsHelper& helper) { helper.editConfig().adCfPlacementFull = std::string("full_default,-1,") + kFloors; });
     admobPlugin.loads().push(StandinOutcome::Failure, 4);
     Recorder first;
     admob->loadFull("full_default", first.cb());

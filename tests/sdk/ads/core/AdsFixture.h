@@ -36,9 +36,9 @@ protected:
                 added.advhelper = &helper;
                 return &added;
             };
-            if (networks.admob) helper.adsAdmobMy = admob = adapter("admob", 0);
-            if (networks.iron) helper.adsIron = iron = adapter("iron", 3);
-            if (networks.lower) helper.adsAdmobMyLower = lower = adapter("lower", 10);
+            if (networks.admob) helper.setAdapter(AdsHelper::AdapterSlot::AdmobMy, admob = adapter("admob", 0));
+            if (networks.iron) helper.setAdapter(AdsHelper::AdapterSlot::Iron, iron = adapter("iron", 3));
+            if (networks.lower) helper.setAdapter(AdsHelper::AdapterSlot::AdmobMyLower, lower = adapter("lower", 10));
             m_helper = &helper;
         }
         if (setUp) setUp(*m_helper);

@@ -1,4 +1,5 @@
 #include "tests/sdk/ads/core/AdsFixture.h"
+#include "tests/sdk/ads/core/AdsStaging.h"
 
 #include "platform/ui/RectTransform.h"
 #include "sdk/core/SdkUtil.h"
@@ -13,8 +14,8 @@ class AdsBanner : public AdsFixture {
 protected:
     void SetUp() override {
         build({true, true, false}, [](AdsHelper& helper) {
-            helper.currConfig.bnStepShowCircle = {3, 0};
-            helper.currConfig.bnStepShowRe = {0};
+            helper.editConfig().bnStepShowCircle = {3, 0};
+            helper.editConfig().bnStepShowRe = {0};
         });
     }
     void request(const std::string& placement, int flagCollapse = 0) {
@@ -28,13 +29,13 @@ TEST_F(AdsBanner, WaitsForTheNetworksThenWalksRotationAndFallback) {
     iron->script(Slot::Banner).fill = false;
     admob->script(Slot::Banner).fill = false;
     request("menu");
-    EXPECT_TRUE(ads().banner.isWaitShowBanner);
+    EXPECT_TRUE(ads().banner.isWaitShowBanner());
     EXPECT_TRUE(iron->calls.size() == 1) << "only InitAds before the networks are ready";
     runFor(7.0);
     EXPECT_EQ(iron->count("showBanner bn_menu"), 1);
     EXPECT_EQ(admob->count("showBanner bn_menu"), 2) << "the rotation's second entry, then the fallback";
     EXPECT_EQ(events("ErrShowBanner"), 1);
-    EXPECT_FALSE(ads().banner.isBannerLoading);
+    EXPECT_FALSE(ads().banner.isBannerLoading());
     request("menu");
     runFor(0.5);
     EXPECT_EQ(iron->count("showBanner bn_menu"), 2) << "rotation [iron, admob] wraps back to iron";
@@ -83,7 +84,7 @@ TEST_F(AdsBanner, TheCollapsibleIntervalRangeStopsBeforeItsEndLevel) {
     runFor(8.0);
     ads().setUseNativeCollapse(0);
     ads().rules.parserConfigAdsPlacement(R"({"cl_win":{"apply_interval":1}})");
-    ads().currConfig.clListIntervalShow = {IntervalLevelShowfull("3,7,200")};
+    ads().editConfig().clListIntervalShow = {IntervalLevelShowfull("3,7,200")};
     const auto collapsible = [&](int level) {
         return ads().banner.showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2, -2,
                                                0, 1, level);
@@ -99,9 +100,9 @@ TEST_F(AdsBanner, AFailedCollapsibleLeavesThePlainBannerUp) {
     ads().setUseNativeCollapse(0);
     admob->script(Slot::Collapse).fill = false;
     request("win", 1);
-    EXPECT_TRUE(ads().banner.bnIsCl);
+    EXPECT_TRUE(ads().banner.bnIsCl());
     runFor(0.5);
-    EXPECT_FALSE(ads().banner.bnIsCl) << "a plain banner that loads later is not hidden";
+    EXPECT_FALSE(ads().banner.bnIsCl()) << "a plain banner that loads later is not hidden";
     const int hides = iron->count("hideBanner");
     runFor(0.5);
     EXPECT_EQ(iron->count("hideBanner"), hides);
@@ -110,7 +111,7 @@ TEST_F(AdsBanner, AFailedCollapsibleLeavesThePlainBannerUp) {
 TEST_F(AdsBanner, TheBackgroundPanelIsFittedToTheBannerAreaAndStaysHidden) {
     runFor(8.0);
     const Handle<Object> backdrop = Object::create("ImgBgBanner");
-    ads().ImgBgBanner = backdrop;
+    ads().setImgBgBanner(backdrop);
     auto& panel = *backdrop;
     const auto fitted = [&](AD_BANNER_POS pos) -> RectTransform& {
         ads().showBanner("menu", pos, App_Open_ad_Orien::Orien_Portraid, 0, 320, -2, 0, 1, -1);
@@ -145,25 +146,25 @@ TEST_F(AdsBanner, TheNativeCollapsibleHandsThePlaceBack) {
     runFor(0.5);
     auto& flow = ads().banner;
     flow.onNtClShown("cl_win", true);
-    EXPECT_FALSE(flow.isShowBanner);
+    EXPECT_FALSE(flow.isShowBanner());
     EXPECT_EQ(admob->count("hideNtCl"), 0) << "the native collapsible stays";
     flow.onNtClShown("cl_other", true);
     flow.onNtClClosed("cl_win", -2, 0);
-    EXPECT_FALSE(flow.isShowBanner) << "one is still up";
+    EXPECT_FALSE(flow.isShowBanner()) << "one is still up";
     flow.onNtClClosed("cl_other", -2, 0);
-    EXPECT_TRUE(flow.isShowBanner);
-    EXPECT_EQ(flow.ntclCountShowing, 0);
+    EXPECT_TRUE(flow.isShowBanner());
+    EXPECT_EQ(flow.ntclCountShowing(), 0);
 }
 
 TEST_F(AdsBanner, StepsTheRotationBackWhenTheNativeCollapsibleCloses) {
     runFor(8.0);
     auto& flow = ads().banner;
-    flow.isPreBannerWhenCloseNtCl = true;
-    flow.idxBNShowCircle = 0;
+    AdsStaging::bannerHandOverPending(ads());
+    AdsStaging::bannerRotation(ads(), 0);
     flow.prebannerwhenCloseNtCl();
-    EXPECT_EQ(flow.idxBNShowCircle, 1);
+    EXPECT_EQ(flow.idxBNShowCircle(), 1);
     flow.prebannerwhenCloseNtCl();
-    EXPECT_EQ(flow.idxBNShowCircle, 1) << "only once per hand-over";
+    EXPECT_EQ(flow.idxBNShowCircle(), 1) << "only once per hand-over";
 }
 
 TEST_F(AdsBanner, TheWatchdogRequestsAFirstBannerThatKeepsFailingAgain) {

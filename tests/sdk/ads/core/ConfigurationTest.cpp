@@ -71,9 +71,9 @@ TEST_F(AdsConfiguration, ListsKeepEnabledAdaptersAndTheirVariants) {
     for (const auto& c : cases) {
         build({true, false, false});
         admob->isEnable(c.admobEnabled);
-        ads().currConfig.fullStepShowCircle = c.circle;
+        ads().editConfig().fullStepShowCircle = c.circle;
         ads().lists.initListFull();
-        EXPECT_EQ(ads().currConfig.fullStepShowCircle, c.expected);
+        EXPECT_EQ(ads().currConfig().fullStepShowCircle, c.expected);
         Object::destroy(Object::find("AdsRoot"));
         frame();
     }
@@ -81,7 +81,7 @@ TEST_F(AdsConfiguration, ListsKeepEnabledAdaptersAndTheirVariants) {
 
 TEST_F(AdsConfiguration, RewardedAndSecondUnitListsFilterByTheirOwnRules) {
     build({true, true, false});
-    auto& config = ads().currConfig;
+    auto& config = ads().editConfig();
     config.giftStepShowCircle = {20, 30, 8};
     config.full2StepShowCircle = {20, 21, 61, 10, 70};
     ads().lists.initListGift();
@@ -95,8 +95,8 @@ TEST_F(AdsConfiguration, ABannerListWithOnlyTheDisabledAdMobAdapterUsesIt) {
     auto object = Object::create("legacy");
     auto& legacy = object->add<ScriptedAdapter>("legacy", 0);
     legacy.isEnable(false);
-    ads().adsAdmob = &legacy;
-    ads().currConfig.bnStepShowCircle = {};
+    ads().setAdapter(AdsHelper::AdapterSlot::Admob, &legacy);
+    ads().editConfig().bnStepShowCircle = {};
     ads().lists.initListBN();
     ASSERT_EQ(ads().lists.listStepShowBNCircle.size(), 1u);
     EXPECT_EQ(ads().lists.listStepShowBNCircle[0].tryGet(), &legacy);
@@ -107,7 +107,7 @@ TEST_F(AdsConfiguration, TheHubTimesLoadsAndSendsTheSplashEvents) {
     AdsHelper::onAdLoad("full_splash", "native_full", "", "admob");
     clock.advance(1.0);
     AdsHelper::onAdLoad("full_splash", "native_full", "", "admob");
-    ads().isNtfullNewId = 1;
+    ads().setIsNtfullNewId(1);
     AdsHelper::onAdLoadResult("full_splash", "native_full", "", "admob", "", true);
     EXPECT_EQ(events("splash_load_native_full_1_1_0_t"), 1);
     EXPECT_TRUE(ads().hub.dicforTimeLoad.empty());
@@ -141,15 +141,15 @@ namespace korvel::testing {
 namespace {
 
 TEST_F(AdsConfiguration, ANewConfigurationChangesThePacingAtOnce) {
-    start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+    start({true, true, false}, [](AdsHelper& helper) { helper.editConfig().full2TypeShow = 0; });
     iron->load(ScriptedAdapter::Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr));
     iron->finish({AD_State::AD_CLOSE});
     runFor(11.0);
     iron->load(ScriptedAdapter::Slot::Full);
     EXPECT_FALSE(showFull("win", nullptr)) << "30 s by default";
-    ads().currConfig.fullDeltatime = 10'000;
-    ads().currConfig.maskAdsStatus = 14;
+    ads().editConfig().fullDeltatime = 10'000;
+    ads().editConfig().maskAdsStatus = 14;
     ads().configWithRegion(true);
     EXPECT_TRUE(showFull("win", nullptr));
     EXPECT_EQ(admob->count("hideBanner"), 1) << "banners switched off go at once";

@@ -5,6 +5,7 @@
 #include "sdk/services/ApiManager.h"
 #include "sdk/services/ServerAddresses.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
+#include "tests/sdk/ads/core/AdsStaging.h"
 
 namespace korvel::testing {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(AdsController, StepIdsMapToAdaptersOrNone) {
 
 TEST_F(AdsController, KindMaskAndOpenAdGate) {
     start();
-    ads().currConfig.maskAdsStatus = 13;
+    ads().editConfig().maskAdsStatus = 13;
     EXPECT_TRUE(ads().isDisableAds(1));
     EXPECT_FALSE(ads().isDisableAds(2));
     const struct {
@@ -34,8 +35,8 @@ TEST_F(AdsController, KindMaskAndOpenAdGate) {
         int expected;
     } cases[] = {{0, 1, true, 0}, {1, 2, true, 2}, {1, 0, true, 0}, {1, 2, false, 1}, {2, 1, false, 0}};
     for (const auto& c : cases) {
-        ads().currConfig.OpenAdShowat = c.showat;
-        ads().currConfig.OpenAdIsShowFirstOpen = c.firstOpen;
+        ads().editConfig().OpenAdShowat = c.showat;
+        ads().editConfig().OpenAdIsShowFirstOpen = c.firstOpen;
         EXPECT_EQ(ads().isShowOpenAds(c.first), c.expected) << c.showat << " " << c.firstOpen;
     }
 }
@@ -66,7 +67,7 @@ TEST_F(AdsController, ValuablePlayerEventsByLevelOfPoints) {
     for (const auto& c : cases) {
         prefs.setInt("count_full_4_point", c.fulls);
         prefs.setInt("count_gift_4_point", c.gifts);
-        ads().StepPoint4LogVipAds = c.step;
+        AdsStaging::vipLogStep(ads(), c.step);
         ads().checkLogVipAds();
         EXPECT_EQ(events(c.event), c.sent) << c.event;
     }
@@ -75,7 +76,7 @@ TEST_F(AdsController, ValuablePlayerEventsByLevelOfPoints) {
 TEST_F(AdsController, SpecialConditionsReplaceTheStepListsOnceAndRestoreThem) {
     auto& manager = Object::create("SDKManager")->add<SDKManager>();
     start();
-    auto& config = ads().currConfig;
+    auto& config = ads().editConfig();
     SpecialConditionShow condition;
     condition.startCon = manager.counSessionGame();
     condition.endCon = condition.startCon + 1;
@@ -84,13 +85,13 @@ TEST_F(AdsController, SpecialConditionsReplaceTheStepListsOnceAndRestoreThem) {
     config.listSpecialShow = {condition};
     EXPECT_TRUE(ads().checkSpecialCon(false)) << "entering the range replaces the lists";
     EXPECT_EQ(config.fullStepShowCircle, std::vector{0});
-    EXPECT_EQ(ads().fullDeltalTimeCurr, 45000);
+    EXPECT_EQ(ads().fullDeltalTimeCurr(), 45000);
     EXPECT_FALSE(ads().checkSpecialCon(false)) << "only once";
     config.listSpecialShow[0].startCon = condition.endCon;
     config.listSpecialShow[0].endCon = condition.endCon + 5;
     EXPECT_TRUE(ads().checkSpecialCon(false)) << "leaving it restores the common lists";
     EXPECT_EQ(config.fullStepShowCircle, std::vector{3});
-    EXPECT_EQ(ads().fullDeltalTimeCurr, config.fullDeltatime);
+    EXPECT_EQ(ads().fullDeltalTimeCurr(), config.fullDeltatime);
 }
 
 TEST_F(AdsController, ASecondControllerStaysIdle) {
@@ -99,7 +100,7 @@ TEST_F(AdsController, ASecondControllerStaysIdle) {
     auto& second = extra->add<AdsHelper>();
     runFor(9.0);
     EXPECT_EQ(AdsHelper::Instance.tryGet(), &ads());
-    EXPECT_FALSE(second.isinitCall);
+    EXPECT_FALSE(second.isinitCall());
     second.onPause(true);
     EXPECT_EQ(admob->count("InitAds"), 1);
 }
@@ -109,7 +110,7 @@ TEST_F(AdsController, AnAdapterThatFailsToStartDoesNotStopTheOthers) {
     admob->throwOnInit = true;
     runFor(9.0);
     EXPECT_EQ(iron->count("InitAds"), 1);
-    EXPECT_TRUE(ads().isInitSuc) << "the ready timer still runs";
+    EXPECT_TRUE(ads().isInitSuc()) << "the ready timer still runs";
     EXPECT_GE(admob->count("loadNativeIcFull full_splash"), 1) << "and so do the preloads";
 }
 
@@ -130,8 +131,8 @@ TEST_F(AdsController, WithoutAdaptersEveryRequestFailsAndCallsNothingBack) {
 
 TEST_F(AdsController, StagedPreloadsFollowTheSettings) {
     build({true, true, false}, [](AdsHelper& helper) {
-        helper.isFullLoadStart = true;
-        helper.isGiftLoadStart = true;
+        helper.setIsFullLoadStart(true);
+        helper.setIsGiftLoadStart(true);
     });
     runFor(0.3);
     EXPECT_EQ(admob->count("loadNativeIcFull full_splash"), 1) << "the first-open mode 24 loads the native ad";
@@ -161,13 +162,13 @@ TEST_F(AdsController, TheSceneObjectPlaysOnWithoutNetworks) {
     }
     runFor(10.0);
     auto& helper = *AdsHelper::Instance;
-    EXPECT_TRUE(helper.isinitCall);
-    EXPECT_TRUE(helper.isInitSuc);
+    EXPECT_TRUE(helper.isinitCall());
+    EXPECT_TRUE(helper.isInitSuc());
     EXPECT_FALSE(helper.showFull("full_win", 3, 0, 0, 0, false, false, true, nullptr, true, true));
     EXPECT_EQ(helper.showGift("gift_default", 3, false, nullptr, false, true, true), -2);
     helper.showBanner("menu", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 1, -2, -2, 0, 1, -1);
     runFor(1.0);
-    EXPECT_FALSE(helper.bgFullGift->activeSelf());
+    EXPECT_FALSE(helper.bgFullGift()->activeSelf());
     EXPECT_EQ(helper.count4AdShowing(), 0);
 }
 
@@ -178,7 +179,7 @@ namespace korvel::testing {
 namespace {
 
 TEST_F(AdsController, WorkOfALockedOutOrGoneControllerDoesNothing) {
-    start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+    start({true, true, false}, [](AdsHelper& helper) { helper.editConfig().full2TypeShow = 0; });
     iron->load(ScriptedAdapter::Slot::Full);
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
@@ -215,7 +216,7 @@ protected:
     }
     bool refusesInterstitials() {
         iron->load(ScriptedAdapter::Slot::Full);
-        ads().full.tFullShow = 0;
+        AdsStaging::lastFullShow(ads(), 0);
         const bool shown = showFull("win", nullptr);
         if (shown) iron->finish({AD_State::AD_CLOSE});
         runFor(0.5);
@@ -227,7 +228,7 @@ protected:
 
 TEST_F(AdsFreeInterval, IsArmedFromTheServersTimeAndEndsOnTime) {
     clock.setUtcOffsetSeconds(3 * 3600);
-    start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+    start({true, true, false}, [](AdsHelper& helper) { helper.editConfig().full2TypeShow = 0; });
     EXPECT_EQ(timeRequests, 0) << "nothing armed: the time is not asked for";
     std::vector<bool> answers;
     const auto keep = [&](bool ok) { answers.push_back(ok); };

@@ -10,7 +10,7 @@ using Slot = ScriptedAdapter::Slot;
 class AdsEditorPanels : public AdsFixture {
 protected:
     void SetUp() override {
-        start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+        start({true, true, false}, [](AdsHelper& helper) { helper.editConfig().full2TypeShow = 0; });
         auto parent = Object::create("LoadingParent");
         auto overlay = Object::create("Loading", parent);
         loading = &overlay->add<LoadingAdsCtr>();

@@ -3,6 +3,7 @@
 #include "sdk/core/PlayerPrefsBase.h"
 #include "sdk/services/ApiManager.h"
 #include "tests/sdk/ads/core/AdsFixture.h"
+#include "tests/sdk/ads/core/AdsStaging.h"
 
 #include <limits>
 
@@ -15,7 +16,7 @@ using enum AD_State;
 class AdsInterstitial : public AdsFixture {
 protected:
     void startWith(Networks networks = {}) {
-        start(networks, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+        start(networks, [](AdsHelper& helper) { helper.editConfig().full2TypeShow = 0; });
     }
 };
 
@@ -26,19 +27,24 @@ struct Gate {
 };
 
 const Gate kGates[] = {
-    {"KindDisabled", [](AdsHelper& a) { a.currConfig.maskAdsStatus = 13; }, false},
+    {"KindDisabled", [](AdsHelper& a) { a.editConfig().maskAdsStatus = 13; }, false},
     {"AnotherAdOnScreen",
      [](AdsHelper& a) {
          a.setIsAdsShowing(true);
          a.showing.markStart(AdsHelper::nowReal() - 29'000);
      },
      false},
-    {"IntervalCounter", [](AdsHelper& a) { a.currConfig.fullDefaultNumover = 200; }, false},
+    {"IntervalCounter", [](AdsHelper& a) { a.editConfig().fullDefaultNumover = 200; }, false},
     {"PlacementRule", [](AdsHelper& a) { a.getCfAdsPlacement("full_win", 0); }, false},
-    {"TooEarly", [](AdsHelper& a) { a.full.tFullShow = a.full.tFullImgShow = AdsHelper::nowReal(); }, true},
+    {"TooEarly",
+     [](AdsHelper& a) {
+         AdsStaging::lastFullShow(a, AdsHelper::nowReal());
+         AdsStaging::lastImageShow(a, AdsHelper::nowReal());
+     },
+     true},
     {"DailyCap", [](AdsHelper& a) { a.setCountFullShowOfDay(0); }, false},
-    {"LevelStart", [](AdsHelper& a) { a.currConfig.fullLevelStart = 9; }, false},
-    {"DuringPlay", [](AdsHelper& a) { a.full.levelCurr4Full = -7; }, false},
+    {"LevelStart", [](AdsHelper& a) { a.editConfig().fullLevelStart = 9; }, false},
+    {"DuringPlay", [](AdsHelper& a) { a.full.setLevelCurr4Full(-7); }, false},
 };
 
 class InterstitialGate : public AdsInterstitial, public ::testing::WithParamInterface<Gate> {};
@@ -66,7 +72,7 @@ TEST_F(AdsInterstitial, ShowsThenClosesOnceAndFreesTheScreen) {
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
     EXPECT_EQ(ads().count4AdShowing(), 1);
-    EXPECT_TRUE(ads().isShowFulled);
+    EXPECT_TRUE(ads().isShowFulled());
     iron->finish({AD_SHOW, AD_CLOSE, AD_CLOSE});
     runFor(0.5);
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_CLOSE})) << "a doubled close is not passed on";
@@ -82,7 +88,7 @@ TEST_F(AdsInterstitial, ShowsThenClosesOnceAndFreesTheScreen) {
 
 TEST_F(AdsInterstitial, TheIntervalCounterCountsRefusedRequests) {
     startWith();
-    ads().currConfig.fullDefaultNumover = 3;
+    ads().editConfig().fullDefaultNumover = 3;
     iron->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr)) << "the counter starts at 100";
     iron->finish({AD_CLOSE});
@@ -94,8 +100,8 @@ TEST_F(AdsInterstitial, TheIntervalCounterCountsRefusedRequests) {
 
 TEST_F(AdsInterstitial, TheIntervalRangeHoldsItsEndLevel) {
     startWith();
-    ads().currConfig.fullDefaultNumover = 1;
-    ads().currConfig.fullListIntervalShow = {IntervalLevelShowfull("3,5,200")};
+    ads().editConfig().fullDefaultNumover = 1;
+    ads().editConfig().fullListIntervalShow = {IntervalLevelShowfull("3,5,200")};
     iron->load(Slot::Full);
     for (const int level : {3, 5}) {
         EXPECT_FALSE(ads().checkFullWillShow("win", false, level, false, true)) << level;
@@ -106,14 +112,14 @@ TEST_F(AdsInterstitial, TheIntervalRangeHoldsItsEndLevel) {
 
 TEST_F(AdsInterstitial, RotationAdvancesAndFallbackFollows) {
     startWith();
-    auto& config = ads().currConfig;
+    auto& config = ads().editConfig();
     config.fullStepShowCircle = {3, 0};
     config.fullStepShowRe = {0};
     admob->load(Slot::Full);
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
     EXPECT_EQ(admob->count("showFull full_win"), 1) << "3 has nothing loaded, so 0 shows";
-    EXPECT_EQ(ads().full.idxFullShowCircle, 0) << "two rotation attempts wrap the index";
+    EXPECT_EQ(ads().full.idxFullShowCircle(), 0) << "two rotation attempts wrap the index";
     admob->finish({AD_CLOSE});
     passInterval();
     config.fullStepShowCircle = {3};
@@ -142,8 +148,8 @@ TEST_F(AdsInterstitial, APreloadWalksUntilOneNetworkFills) {
 TEST_F(AdsInterstitial, TheSplashNeedsOnlyFiveSecondsSinceTheLastOne) {
     startWith();
     iron->load(Slot::Full);
-    ads().full.tFullShow = AdsHelper::nowReal() - 4'000;
-    ads().currConfig.fullDefaultNumover = 200;
+    AdsStaging::lastFullShow(ads(), AdsHelper::nowReal() - 4'000);
+    ads().editConfig().fullDefaultNumover = 200;
     EXPECT_FALSE(ads().showFull("full_splash", 1, 0, 0, 0, false, false, false, nullptr, false, false));
     runFor(1.1);
     EXPECT_TRUE(ads().showFull("full_splash", 1, 0, 0, 0, false, false, false, nullptr, false, false));
@@ -162,7 +168,7 @@ TEST_F(AdsInterstitial, ARuleFlagPicksAnImageList) {
 
 TEST_F(AdsInterstitial, ANewLevelStepListRestartsTheRotationEvenWhenAnImageListShows) {
     startWith({true, true, true});
-    auto& config = ads().currConfig;
+    auto& config = ads().editConfig();
     config.fullStepShowCircle = {3, 0};
     config.fullStepShowRe = {};
     StepLevelShowfull levels;
@@ -170,11 +176,11 @@ TEST_F(AdsInterstitial, ANewLevelStepListRestartsTheRotationEvenWhenAnImageListS
     levels.endLevel = 10;
     levels.fullStepShowCircle = {0};
     config.fullListStepLevelShow = {levels};
-    ads().full.idxFullShowCircle = 1;
+    AdsStaging::fullRotation(ads(), 1);
     ads().rules.parserConfigAdsPlacement(R"({"full_win":{"flag":3}})");
     lower->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr, 5));
-    EXPECT_EQ(ads().full.idxFullShowCircle, 0) << "asking which network would show met a new level range";
+    EXPECT_EQ(ads().full.idxFullShowCircle(), 0) << "asking which network would show met a new level range";
     lower->finish({AD_CLOSE});
     passInterval();
     ads().rules.parserConfigAdsPlacement(R"({"full_win":{"flag":1}})");
@@ -186,7 +192,7 @@ TEST_F(AdsInterstitial, ANewLevelStepListRestartsTheRotationEvenWhenAnImageListS
 
 TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     startWith();
-    auto& config = ads().currConfig;
+    auto& config = ads().editConfig();
     config.fullRwType = 0;
     config.fullRwTimeStart = config.fullRwTimeSession = config.fullRwDeltatime = 0;
     iron->load(Slot::Full);
@@ -196,7 +202,7 @@ TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     EXPECT_EQ(admob->count("showFullRwInter full_win"), 1);
     admob->finish({AD_SHOW, AD_REWARD_OK, AD_CLOSE});
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_REWARD_OK, AD_CLOSE}));
-    EXPECT_EQ(ads().full.fullRwNumSession, 1);
+    EXPECT_EQ(ads().full.fullRwNumSession(), 1);
     EXPECT_EQ(PlayerPrefsBase::Instance().getInt("mem_num_fullrw", 0), 1);
     EXPECT_EQ(events("show_ads_full_rwinter0"), 1);
     passInterval();
@@ -204,21 +210,21 @@ TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     iron->load(Slot::Gift);
     ASSERT_TRUE(showFull("win", nullptr));
     EXPECT_EQ(iron->count("showGift full_win"), 1);
-    EXPECT_EQ(ads().full.fullRwNumSession, 2) << "a rewarded unit counts as one too";
-    EXPECT_EQ(ads().statuschekAdsFullCloseErr, 1) << "and its close is watched";
+    EXPECT_EQ(ads().full.fullRwNumSession(), 2) << "a rewarded unit counts as one too";
+    EXPECT_EQ(ads().statuschekAdsFullCloseErr(), 1) << "and its close is watched";
 }
 
 TEST_F(AdsInterstitial, TheAttributionServiceHearsOnlyTheTotalsMilestones) {
     StandinAttribution attribution{engine.dispatcher()};
     AttributionClient::install(&attribution);
-    AdsHelper::countTotalShowAds = 0;
+    AdsStaging::totalShows(0);
     for (int i = 0; i < 31; ++i) InterstitialFlow::logCountTotal();
     std::vector<std::string> heard;
     for (const auto& [name, values] : attribution.events()) heard.push_back(name);
     EXPECT_EQ(heard, (std::vector<std::string>{"show_ads_total_003", "show_ads_total_005", "show_ads_total_010",
                                                "show_ads_total_015", "show_ads_total_020", "show_ads_total_030"}));
     AttributionClient::install(nullptr);
-    AdsHelper::countTotalShowAds = 0;
+    AdsStaging::totalShows(0);
 }
 
 TEST_F(AdsInterstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
@@ -228,7 +234,7 @@ TEST_F(AdsInterstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
     iron->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr));
     EXPECT_EQ(iron->count("showFull full_win"), 1);
-    EXPECT_EQ(ads().full.idxFullShowCircle4Skip, 1);
+    EXPECT_EQ(ads().full.idxFullShowCircle4Skip(), 1);
     iron->finish({AD_CLOSE});
     passInterval();
     iron->load(Slot::Full);
@@ -242,7 +248,7 @@ TEST_F(AdsInterstitial, TheReturnWatchdogClosesOnceAndFreesTheScreen) {
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
     ads().onPause(true);
-    EXPECT_EQ(ads().statuschekAdsFullCloseErr, 2);
+    EXPECT_EQ(ads().statuschekAdsFullCloseErr(), 2);
     ads().waitStatusAdsCloseErr();
     iron->finish({AD_CLOSE});
     runFor(0.5);
@@ -250,7 +256,7 @@ TEST_F(AdsInterstitial, TheReturnWatchdogClosesOnceAndFreesTheScreen) {
     EXPECT_EQ(ads().count4AdShowing(), 0);
     ads().onPause(true);
     ads().onPause(false);
-    EXPECT_EQ(ads().statuschekAdsFullCloseErr, 0);
+    EXPECT_EQ(ads().statuschekAdsFullCloseErr(), 0);
 }
 
 TEST_F(AdsInterstitial, SameNetworkFamilies) {
@@ -266,10 +272,10 @@ class AdsSecondUnit : public AdsFixture {
 protected:
     void startWith(int typeShow) {
         start({true, true, true}, [typeShow](AdsHelper& helper) {
-            helper.currConfig.full2TypeShow = typeShow;
-            helper.currConfig.full2Sessiontime = 0;
-            helper.currConfig.full2StepShowCircle = {10};
-            helper.currConfig.full2StepShowRe = {};
+            helper.editConfig().full2TypeShow = typeShow;
+            helper.editConfig().full2Sessiontime = 0;
+            helper.editConfig().full2StepShowCircle = {10};
+            helper.editConfig().full2StepShowRe = {};
         });
         iron->load(Slot::Full);
         lower->load(Slot::Full);
@@ -326,7 +332,7 @@ TEST_F(AdsSecondUnit, NamesAndPermission) {
                  {"win", "full_2_win"}};
     for (const auto& [in, out] : names) EXPECT_EQ(SecondUnitFlow::secondName(in), out);
     startWith(3);
-    auto& config = ads().currConfig;
+    auto& config = ads().editConfig();
     EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 5, false), 1);
     config.full2LevelStart = 6;
     EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 5, false), 0);
@@ -362,7 +368,7 @@ TEST_F(AdsInterstitial, FullScreenShowsReachTheServerLogAndTheDiagnosticSwitch) 
     EXPECT_EQ(prefs.getInt("gameResCountAds", 1), 3);
     EXPECT_EQ(prefs.getInt("analy_pr_countShowAdsFull", 0), 1);
     EXPECT_EQ(prefs.getInt("analy_pr_countShowAdsGift", 0), 1);
-    const int flags = ads().currConfig.fullFlagFor2vscl;
+    const int flags = ads().currConfig().fullFlagFor2vscl;
     EXPECT_EQ(events("check_full_2_f0True0_" + std::to_string(flags)), 1) << "no second unit after the interstitial";
     EXPECT_EQ(events("check_full_2_f9True0_" + std::to_string(flags)), 1) << "nor after the rewarded ad";
 }

@@ -1,4 +1,5 @@
 #include "tests/sdk/ads/core/AdsFixture.h"
+#include "tests/sdk/ads/core/AdsStaging.h"
 
 #include <map>
 #include <memory>
@@ -128,14 +129,15 @@ protected:
 TEST_P(AdsMediationFuzz, EveryRequestEndsAtMostOnceAndAdsShowAgain) {
     std::mt19937 random(GetParam());
     start({true, true, true}, [&](AdsHelper& helper) {
-        auto& config = helper.currConfig;
+        auto& config = helper.editConfig();
         config.full2TypeShow = static_cast<int>(random() % 7);
         config.full2Sessiontime = 0;
         config.full2StepShowCircle = {10};
         config.full2StepShowRe = {};
         config.fullRwType = static_cast<int>(random() % 3) - 1;
         config.fullRwTimeStart = config.fullRwTimeSession = config.fullRwDeltatime = 0;
-        helper.isFullLoadWhenClose = helper.isGiftLoadWhenClose = true;
+        helper.setIsFullLoadWhenClose(true);
+        helper.setIsGiftLoadWhenClose(true);
     });
     const Slot slots[] = {Slot::Full, Slot::Gift, Slot::NativeIcFull, Slot::RwInter};
     for (int step = 0; step < 3000; ++step) {
@@ -181,7 +183,7 @@ TEST_P(AdsMediationFuzz, EveryRequestEndsAtMostOnceAndAdsShowAgain) {
     }
     runFor(35.0);
     iron->load(Slot::Full);
-    ads().full.deltaloverCountFull = 100;
+    AdsStaging::fullRequestCount(ads(), 100);
     EXPECT_TRUE(showFull("win", nullptr, 5));
 }
 

@@ -103,8 +103,8 @@ TEST_F(AdsPlacementModel, TheShowingMarkExpiresAfterElevenSeconds) {
 
 TEST_F(AdsPlacementModel, ClosesPreloadAgainTwoSecondsLater) {
     runFor(9.0);
-    ads().isFullLoadWhenClose = true;
-    ads().full.levelCurr4Full = 3; // read when the preload runs
+    ads().setIsFullLoadWhenClose(true);
+    ads().full.setLevelCurr4Full(3); // read when the preload runs
     admob->calls.clear();
     admob->onFullClose("full_splash");
     admob->onFullClose("full_win");

@@ -1,4 +1,5 @@
 #include "tests/sdk/ads/core/AdsFixture.h"
+#include "tests/sdk/ads/core/AdsStaging.h"
 
 namespace korvel::testing {
 namespace {
@@ -9,7 +10,7 @@ using enum AD_State;
 class AdsRewarded : public AdsFixture {
 protected:
     void SetUp() override {
-        start({true, true, false}, [](AdsHelper& helper) { helper.currConfig.full2TypeShow = 0; });
+        start({true, true, false}, [](AdsHelper& helper) { helper.editConfig().full2TypeShow = 0; });
     }
 };
 
@@ -33,9 +34,9 @@ TEST_F(AdsRewarded, ShowsRewardsClosesAndKeepsItsInterval) {
 
 TEST_F(AdsRewarded, RefusalsAnswerNegativeAndNeverCallBack) {
     Recorder recorder;
-    ads().currConfig.maskAdsStatus = 11;
+    ads().editConfig().maskAdsStatus = 11;
     EXPECT_EQ(showGift(recorder.cb()), -4);
-    ads().currConfig.maskAdsStatus = 15;
+    ads().editConfig().maskAdsStatus = 15;
     EXPECT_EQ(showGift(recorder.cb()), -2) << "nothing loaded";
     iron->load(Slot::Gift);
     ads().setIsAdsShowing(true);
@@ -72,7 +73,7 @@ TEST_F(AdsRewarded, NoRewardWithoutTheNetworksAndNoneAfterTheClose) {
 
 TEST_F(AdsRewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterstitial) {
     ads().setStatusLogicIron(1);
-    ads().currConfig.fullDeltaTime4Gift = 60'000;
+    ads().editConfig().fullDeltaTime4Gift = 60'000;
     iron->load(Slot::Gift);
     admob->load(Slot::Gift, 2);
     Recorder recorder;
@@ -88,22 +89,22 @@ TEST_F(AdsRewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterst
 }
 
 TEST_F(AdsRewarded, TheRotationIndexMovesOncePerRotationAttempt) {
-    auto& config = ads().currConfig;
+    auto& config = ads().editConfig();
     config.giftStepShowCircle = {3, 0};
     config.giftStepShowRe = {};
     admob->load(Slot::Gift);
     ASSERT_EQ(showGift(nullptr), 0);
-    EXPECT_EQ(ads().gift.idxGiftShowCircle, 0) << "3 then 0: two steps wrap";
+    EXPECT_EQ(ads().gift.idxGiftShowCircle(), 0) << "3 then 0: two steps wrap";
     admob->finish({AD_CLOSE});
     runFor(6.0);
     iron->load(Slot::Gift);
     ASSERT_EQ(showGift(nullptr), 0);
-    EXPECT_EQ(ads().gift.idxGiftShowCircle, 1);
+    EXPECT_EQ(ads().gift.idxGiftShowCircle(), 1);
 }
 
 TEST_F(AdsRewarded, TheFirstUnfilledRequestStopsAskingAdMobDirectly) {
     EXPECT_EQ(showGift(nullptr), -2);
-    EXPECT_FALSE(ads().gift.isFirstShowGift);
+    EXPECT_FALSE(ads().gift.isFirstShowGift());
     EXPECT_EQ(events("show_ads_reward_first_notok"), 1);
     admob->calls.clear();
     iron->script(Slot::Gift).fill = false;
@@ -116,7 +117,7 @@ TEST_F(AdsRewarded, APreloadTriesEachNetworkOnce) {
     iron->script(Slot::Gift).fill = false;
     admob->script(Slot::Gift).fill = false;
     Recorder recorder;
-    ads().gift.isFirstShowGift = false;
+    AdsStaging::giftShownBefore(ads());
     ads().loadGift4ThisTurn("default", 3, recorder.cb());
     runFor(0.5);
     EXPECT_EQ(recorder.states, std::vector{AD_LOAD_FAIL});
@@ -125,7 +126,7 @@ TEST_F(AdsRewarded, APreloadTriesEachNetworkOnce) {
 }
 
 TEST_F(AdsRewarded, APreloadThatASecondOneReplacesHearsOneFailure) {
-    ads().gift.isFirstShowGift = false;
+    AdsStaging::giftShownBefore(ads());
     Recorder first, second;
     ads().loadGift4ThisTurn("default", 3, first.cb());
     ads().loadGift4ThisTurn("default", 3, second.cb());

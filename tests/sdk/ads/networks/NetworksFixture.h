@@ -15,6 +15,7 @@
 #include "sdk/ads/networks/mynetwork/AdsMyNetwork.h"
 #include "sdk/core/PlayerPrefsBase.h"
 #include "tests/sdk/ads/core/AdapterFixture.h"
+#include "tests/sdk/ads/core/AdsStaging.h"
 
 #include <map>
 #include <string>
@@ -58,17 +59,15 @@ protected:
             AdsHelper& helper = ads();
             addAdmobAdapters(made, helper);
             addNetworkAdapters(made, helper, settings);
-            admob = static_cast<AdsAdmobMy*>(helper.adsAdmobMy.tryGet());
-            iron = static_cast<AdsIron*>(helper.adsIron.tryGet());
-            fb = static_cast<AdsAFbMy*>(helper.adsFb.tryGet());
-            max = static_cast<AdsMaxMy*>(helper.adsApplovinMaxMy.tryGet());
-            myTarget = static_cast<AdsMyNetwork*>(helper.adsMyTarget.tryGet());
-            yandex = static_cast<AdsMyNetwork*>(helper.adsMyYandex.tryGet());
-            disabledMax = helper.adsApplovinMax.tryGet();
-            topon = helper.adsToponMe.tryGet();
-            helper.adsAdmobMy = helper.adsAdmobMyLower = helper.adsAdmob = helper.adsIron = helper.adsFb =
-                helper.adsApplovinMaxMy = helper.adsMyTarget = helper.adsMyYandex = helper.adsApplovinMax =
-                    helper.adsToponMe = nullptr;
+            admob = static_cast<AdsAdmobMy*>(helper.adsAdmobMy().tryGet());
+            iron = static_cast<AdsIron*>(helper.adsIron().tryGet());
+            fb = static_cast<AdsAFbMy*>(helper.adsFb().tryGet());
+            max = static_cast<AdsMaxMy*>(helper.adsApplovinMaxMy().tryGet());
+            myTarget = static_cast<AdsMyNetwork*>(helper.adsMyTarget().tryGet());
+            yandex = static_cast<AdsMyNetwork*>(helper.adsMyYandex().tryGet());
+            disabledMax = helper.adsApplovinMax().tryGet();
+            topon = helper.adsToponMe().tryGet();
+            AdsStaging::unplugAdapters(helper);
         }
         frame();
         if (startLevelPlay && iron) {

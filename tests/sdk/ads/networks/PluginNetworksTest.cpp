@@ -216,9 +216,9 @@ TEST_F(PluginNetworks, MyNetworksRebuildTheirListsWithoutLosingARequestInFlight)
         EXPECT_EQ(load.states, std::vector<S>{S::AD_LOAD_OK}) << "the new record took the request over";
     }
     // A list too short to hold an id gives way to the built-in one, in the configuration too.
-    ads().currConfig.mytargetStepFloorECPMGift = "0";
+    ads().editConfig().mytargetStepFloorECPMGift = "0";
     myTarget->initGift();
-    EXPECT_EQ(ads().currConfig.mytargetStepFloorECPMGift, std::optional<std::string>("1038221;1038222;1038223"));
+    EXPECT_EQ(ads().currConfig().mytargetStepFloorECPMGift, std::optional<std::string>("1038221;1038222;1038223"));
     ASSERT_NE(myTarget->dicPLGift.find("gift_default"), nullptr);
     EXPECT_EQ(myTarget->dicPLGift.find("gift_default")->adECPM.list.size(), 3u);
 }

@@ -37,7 +37,7 @@ void AdsAdmob::InitAds() {
         addAdPlacement(dicPLBanner, "full_default,-1," + bannerId, false);
         addAdPlacement(dicPLCl, "full_default,-1," + bannerCollapseId, false);
     } else {
-        const auto* loading = helper ? getPlBanner(helper->banner.memPlacementBn(), 0) : nullptr;
+        const auto* loading = helper ? getPlBanner(helper->banner().memPlacementBn(), 0) : nullptr;
         if (loading && loading->isLoading) {
             waitReinitBanner = true;
             Log::info("korvelsdk: ads admob{} bn initBanner waitReinitBanner isprocessing", adsType);

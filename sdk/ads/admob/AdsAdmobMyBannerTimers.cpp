@@ -34,7 +34,7 @@ void AdsAdmobMy::switchCollapseToBanner(const std::string& placement, const AdPl
     tShowBannerCl = -1;
     helper->hideBannerCollapse(false);
     const auto position = adpl.posBanner != 0 ? AD_BANNER_POS::BOTTOM : AD_BANNER_POS::TOP;
-    helper->showBanner(placement, position, helper->banner.bnOrien(), 0, bnClWidth, helper->banner.bnMaxH(),
+    helper->showBanner(placement, position, helper->banner().bnOrien(), 0, bnClWidth, helper->banner().bnMaxH(),
                        bnClDxCenter, 1, -1);
 }
 
@@ -42,7 +42,7 @@ void AdsAdmobMy::onUpdate() {
     auto* helper = advhelper.tryGet();
     if (!helper) return;
     const auto& config = helper->currConfig();
-    const auto& flow = helper->banner;
+    const auto& flow = helper->banner();
     if (auto* banner = getPlBanner(flow.memPlacementBn(), 0);
         advanceTimer(tShowBannerNm, config.timeAutoReloadBanner, banner, true))
         start(waitLoadNextBanner(*banner));

@@ -90,7 +90,7 @@ void AdsAdmobMy::tryLoad(AdKind kind, AdPlacementBase& adpl) {
 }
 
 bool AdsAdmobMy::sendLoad(AdKind kind, const std::string& placement, const std::string& adsId) {
-    const int orient = advhelper ? static_cast<int>(advhelper->banner.bnOrien()) : 0;
+    const int orient = advhelper ? static_cast<int>(advhelper->banner().bnOrien()) : 0;
     switch (kind) {
     case AdKind::OpenAd: return AdsAdmobMyBridge::loadOpenAd(placement, adsId);
     case AdKind::Banner: return AdsAdmobMyBridge::loadBanner(placement, adsId);
@@ -152,9 +152,9 @@ void AdsAdmobMy::onLoaded(const AdmobKindRow& row, const AdmobReport& report) {
     bool wanted = false;
     if (auto* b = dynamic_cast<AdPlacementBanner*>(adpl)) wanted = b->isShow;
     if (auto* n = dynamic_cast<AdPlacementNative*>(adpl)) wanted = n->isShow;
-    if (helper && wanted && row.family == AdmobFamily::Banner && helper->banner.bnCurrShow() == adsType)
+    if (helper && wanted && row.family == AdmobFamily::Banner && helper->banner().bnCurrShow() == adsType)
         helper->hideOtherBanner(adsType);
-    if (helper && wanted && row.family == AdmobFamily::BnNt && helper->banner.bnCurrShow() == 20)
+    if (helper && wanted && row.family == AdmobFamily::BnNt && helper->banner().bnCurrShow() == 20)
         helper->hideOtherBanner(20);
     endLoad(*adpl, AD_State::AD_LOAD_OK);
     if (helper &&
@@ -207,8 +207,9 @@ void AdsAdmobMy::bannerWalkEnd(const AdmobKindRow& row, AdPlacementBase& adpl, b
         const bool wasToShow = banner && banner->isShow;
         helper->hideBannerCollapse(false);
         if (wasToShow)
-            helper->showBanner(banner->loadPl, static_cast<AD_BANNER_POS>(banner->posBanner), helper->banner.bnOrien(),
-                               0, adapter->bnClWidth, helper->banner.bnMaxH(), adapter->bnClDxCenter, 1, -1);
+            helper->showBanner(banner->loadPl, static_cast<AD_BANNER_POS>(banner->posBanner),
+                               helper->banner().bnOrien(), 0, adapter->bnClWidth, helper->banner().bnMaxH(),
+                               adapter->bnClDxCenter, 1, -1);
     });
 }
 

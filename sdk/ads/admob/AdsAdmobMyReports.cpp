@@ -57,7 +57,7 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
     case AdmobOutcome::LoadFail: onLoadFail(row, report); return;
     case AdmobOutcome::Showed: {
         if (kind == AdKind::Collapse) {
-            if (auto* helper = advhelper.tryGet()) helper->banner.setCollapseExpanded(true);
+            if (auto* helper = advhelper.tryGet()) helper->banner().setCollapseExpanded(true);
             if (statusShowCl == 1) {
                 ++StatusClViewShow;
                 if (advhelper && advhelper->currConfig().typeAutoReloadBannerCl == 0) tShowBannerCl = -1;
@@ -72,7 +72,7 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
             // A placement counts once until it closes, however often the plugin reports it shown.
             const bool firstCount = adpl && adpl->flagCountShow;
             if (firstCount) adpl->flagCountShow = false;
-            helper->banner.onNtClShown(report.placement, firstCount);
+            helper->banner().onNtClShown(report.placement, firstCount);
         }
         return;
     }
@@ -81,7 +81,7 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
             auto* adpl = static_cast<AdPlacementBanner*>(filed(kind, report.placement));
             auto* helper = advhelper.tryGet();
             if (!adpl || !helper) return;
-            helper->banner.setCollapseExpanded(false);
+            helper->banner().setCollapseExpanded(false);
             StatusClViewShow = std::max(0, StatusClViewShow - 1);
             // The placement's rule says what a collapse does: restart the reload timer, or give way to a banner.
             if (flagChangecl2Nm == 1 && helper->currConfig().typeAutoReloadBannerCl == 0 && StatusClViewShow <= 0)
@@ -94,7 +94,7 @@ void AdsAdmobMy::onReport(AdKind kind, AdmobOutcome outcome, const AdmobReport& 
             auto* helper = advhelper.tryGet();
             if (!adpl || !helper) return AdsHelper::CB4BnCl().raise(report.placement, AD_State::AD_CLOSE);
             adpl->flagCountShow = true;
-            helper->banner.onNtClClosed(report.placement, bnClWidth, bnClDxCenter);
+            helper->banner().onNtClClosed(report.placement, bnClWidth, bnClDxCenter);
         }
         return;
     case AdmobOutcome::Impression: onImpression(row, report); return;

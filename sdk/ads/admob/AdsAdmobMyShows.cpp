@@ -122,7 +122,7 @@ bool AdsAdmobMy::showRectNt(const std::string& placement, int pos, int orien, fl
 }
 
 bool AdsAdmobMy::sendBannerShow(AdKind kind, const std::string& name, const BannerShow& a) {
-    const int orien = advhelper ? static_cast<int>(advhelper->banner.bnOrien()) : 0;
+    const int orien = advhelper ? static_cast<int>(advhelper->banner().bnOrien()) : 0;
     const int width = static_cast<int>(a.width);
     switch (kind) {
     case AdKind::Banner: return AdsAdmobMyBridge::showBanner(name, a.pos, width, a.maxH, orien, a.dxCenter);

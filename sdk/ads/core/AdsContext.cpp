@@ -17,7 +17,7 @@ ObjectAdsCf& AdsContext::editConfig() const {
 }
 
 void AdsContext::reloadRules() const {
-    m_ads.rules.loadFromStoreOrAsset();
+    m_ads.m_rules.loadFromStoreOrAsset();
 }
 
 const Handle<AdsBase>& AdsContext::bannerFallback() const {
@@ -25,7 +25,7 @@ const Handle<AdsBase>& AdsContext::bannerFallback() const {
 }
 
 BannerFlow& AdsContext::banner() const {
-    return m_ads.banner;
+    return m_ads.m_banner;
 }
 
 int AdsContext::useNativeCollapse() const {
@@ -45,7 +45,7 @@ const std::map<int, Handle<AdsBase>>& AdsContext::registry() const {
 }
 
 AdsLists& AdsContext::lists() const {
-    return m_ads.lists;
+    return m_ads.m_lists;
 }
 
 bool AdsContext::isDisableAds(int flag) const {
@@ -78,7 +78,7 @@ void AdsContext::invokeRepeating(std::string name, float delaySeconds, float int
 }
 
 const AdCfPlacement* AdsContext::findRule(const std::string& placement) const {
-    return m_ads.rules.find(placement);
+    return m_ads.m_rules.find(placement);
 }
 
 int AdsContext::logicSkip() const {
@@ -126,7 +126,7 @@ bool AdsContext::initCalled() const {
 }
 
 int AdsContext::adsShowing() const {
-    return m_ads.showing.count();
+    return m_ads.m_showing.count();
 }
 
 void AdsContext::setAdsShowing(bool showing) {
@@ -134,11 +134,11 @@ void AdsContext::setAdsShowing(bool showing) {
 }
 
 std::int64_t AdsContext::lastShowStart() const {
-    return m_ads.showing.lastStart();
+    return m_ads.m_showing.lastStart();
 }
 
 void AdsContext::setLastShowStart(std::int64_t millis) {
-    m_ads.showing.markStart(millis);
+    m_ads.m_showing.markStart(millis);
 }
 
 int AdsContext::fullShowsLeft() const {
@@ -178,15 +178,15 @@ void AdsContext::showTransFullGift() {
 }
 
 InterstitialFlow& AdsContext::interstitial() const {
-    return m_ads.full;
+    return m_ads.m_full;
 }
 
 SecondUnitFlow& AdsContext::secondUnit() const {
-    return m_ads.full2;
+    return m_ads.m_full2;
 }
 
 RewardedFlow& AdsContext::rewarded() const {
-    return m_ads.gift;
+    return m_ads.m_gift;
 }
 
 Object* AdsContext::backdrop() const {

@@ -97,8 +97,8 @@ void AdsHelper::readStoredSettings() {
     m_countTotalShowAds = prefs.getInt("mem_count_to_show", 0);
     m_useNativeCollapse = prefs.getInt("cf_use_native_cl", 1);
     m_isNtclCloseWhenClick = prefs.getInt("cf_ntcl_clos_w_click", 0);
-    full.restoreRewardedAsInterstitial(prefs.getInt("mem_num_fullrw", 0),
-                                       static_cast<std::int64_t>(prefs.getInt("mem_fullrw_tshow", 0)) * 1000);
+    m_full.restoreRewardedAsInterstitial(prefs.getInt("mem_num_fullrw", 0),
+                                         static_cast<std::int64_t>(prefs.getInt("mem_fullrw_tshow", 0)) * 1000);
     m_FbntFullECPMCurr = prefs.getInt("fbntfull_ecpm_curr", 0);
     m_FbntFullECPMAverage = static_cast<float>(prefs.getInt("fbntfull_ecpm_average", 0));
     m_FbntFullECPMCountAverage = prefs.getInt("fbntfull_ecpm_countaverage", 0);
@@ -115,12 +115,12 @@ void AdsHelper::onCreate() {
     readStoredSettings();
     m_currConfig = ObjectAdsCf("default", "default");
     m_currConfig.loadFromPlayerPrefs();
-    showing.clearCount();
+    m_showing.clearCount();
     setIsAdsShowing(false);
     m_isShowFulled = false;
     m_isInitSuc = false;
-    banner.wake();
-    gift.wake();
+    m_banner.wake();
+    m_gift.wake();
     m_countFullShowOfDay = m_currConfig.fullTotalOfday;
     m_countGiftShowOfDay = m_currConfig.giftTotalOfday;
 }
@@ -132,14 +132,14 @@ void AdsHelper::onDestroy() {
 void AdsHelper::onStart() {
     // A second controller has no configuration of its own to act on.
     if (!m_isPrimary) return;
-    banner.restartWalks();
-    full.restartWalks();
-    full2.restartWalks();
-    gift.restartWalks();
+    m_banner.restartWalks();
+    m_full.restartWalks();
+    m_full2.restartWalks();
+    m_gift.restartWalks();
     m_currConfig.checkDayActive();
     checkTotalShowGiftFull();
     checkSpecialCon(true);
-    lists.initAll();
+    m_lists.initAll();
     // Only users whom ironSource brought keep the stored logic.
     const bool fromIron = AppsFlyerHelperScript::sourceMatches("ir");
     m_statusLogicIron = fromIron ? PlayerPrefsBase::Instance().getInt("mem_cf_login_iron", 0) : 0;
@@ -170,7 +170,7 @@ void AdsHelper::onUpdate() {
             loadFull4ThisTurn("full_default", false, GameRes::GetLevel(Level_type::Common), 0, false, nullptr);
         }
     }
-    banner.stepThreshold(Time::deltaTime());
+    m_banner.stepThreshold(Time::deltaTime());
 }
 
 void AdsHelper::onPause(bool paused) {
@@ -231,7 +231,7 @@ Routine AdsHelper::stagedPreloads() {
 
 void AdsHelper::onAdsInitSuc() {
     m_isInitSuc = true;
-    banner.replayAfterInit();
+    m_banner.replayAfterInit();
 }
 
 AdsBase* AdsHelper::getAdsFromId(int type) const {
@@ -261,9 +261,9 @@ int AdsHelper::isShowOpenAds(bool isShowFirst) {
 
 void AdsHelper::setIsAdsShowing(bool isshow) {
     if (isshow)
-        showing.take();
+        m_showing.take();
     else
-        showing.release();
+        m_showing.release();
 }
 
 bool AdsHelper::isDisableAds(int flag) const {
@@ -338,7 +338,7 @@ bool AdsHelper::checkSpecialCon(bool isForceNew) {
 }
 
 void AdsHelper::checkChangeSpecialCon() {
-    if (checkSpecialCon(false)) lists.initAll();
+    if (checkSpecialCon(false)) m_lists.initAll();
 }
 
 void AdsHelper::checkLogVipAds() {
@@ -368,7 +368,7 @@ void AdsHelper::waitStatusAdsCloseErr() {
     if (m_statuschekAdsFullCloseErr == 2) {
         m_statuschekAdsFullCloseErr = 0;
         // The watchdog's close is the request's one closing state: the ad's own close, should it come, is dropped.
-        full.closeCurrent(AD_State::AD_CLOSE);
+        m_full.closeCurrent(AD_State::AD_CLOSE);
     }
     if (m_context.fullScreen().statuschekAdsGiftErr == 2) {
         m_context.fullScreen().statuschekAdsGiftErr = 0;
@@ -380,13 +380,13 @@ void AdsHelper::waitStatusAdsCloseErr() {
 }
 
 void AdsHelper::waitCheckCbGiftErr() {
-    gift.waitCheckCbGiftErr();
+    m_gift.waitCheckCbGiftErr();
 }
 
 void AdsHelper::configWithRegion(bool iSFromFir) {
     m_currConfig.saveAllConfig();
     checkSpecialCon(true);
-    lists.initAll();
+    m_lists.initAll();
     initECPMFloorAdMobMy(iSFromFir);
     initECPMFloorMytarget();
     if (isDisableAds(0)) hideBanner(0, false);

@@ -154,13 +154,13 @@ public:
     /// Set when the country is known or changes.
     void setFbntFullECPMdefault(float ecpm) { m_FbntFullECPMdefault = ecpm; }
 
-    [[nodiscard]] int levelCurr4Full() const { return full.levelCurr4Full(); }
-    [[nodiscard]] int levelCurr4Gift() const { return gift.levelCurr4Gift(); }
-    [[nodiscard]] bool isShowBanner() const { return banner.isShowBanner(); }
+    [[nodiscard]] int levelCurr4Full() const { return m_full.levelCurr4Full(); }
+    [[nodiscard]] int levelCurr4Gift() const { return m_gift.levelCurr4Gift(); }
+    [[nodiscard]] bool isShowBanner() const { return m_banner.isShowBanner(); }
     /// The showing gate's count of ads on screen, its queued lowering and the start of the last full-screen show.
-    [[nodiscard]] int count4AdShowing() const { return showing.count(); }
-    [[nodiscard]] bool isWaitSetAdShowing() const { return showing.waitingRelease(); }
-    [[nodiscard]] std::int64_t tShowAdsCheckContinue() const { return showing.lastStart(); }
+    [[nodiscard]] int count4AdShowing() const { return m_showing.count(); }
+    [[nodiscard]] bool isWaitSetAdShowing() const { return m_showing.waitingRelease(); }
+    [[nodiscard]] std::int64_t tShowAdsCheckContinue() const { return m_showing.lastStart(); }
     /// The rewarded watch mark of the show in progress.
     [[nodiscard]] int statuschekAdsGiftErr() const { return m_context.fullScreen().statuschekAdsGiftErr; }
 
@@ -215,7 +215,7 @@ public:
     void onAdsInitSuc();
     void checkCampain(bool isCheck);
     void checkWaitCampain(RegionWaitList& dic);
-    void parserConfigAdsPlacement(const std::string& text) { rules.parserConfigAdsPlacement(text); }
+    void parserConfigAdsPlacement(const std::string& text) { m_rules.parserConfigAdsPlacement(text); }
     /// The adapter registered under that key, or null when there is none.
     [[nodiscard]] AdsBase* getAdapter(int key) const;
     void initECPMFloorAdMobMy(bool iSFromFir);
@@ -288,21 +288,19 @@ public:
     /// Runs `action` after a real-time delay, only while this controller lives.
     void later(float seconds, std::function<void(AdsHelper&)> action);
 
-private:
-    /// What the flows reach of the controller; declared before them, which hold it.
-    AdsContext m_context{*this};
-
-public:
-    // The parts of the facade.
-    PlacementRules rules;
-    AdsLists lists{m_context};
-    ShowingGate showing{m_context};
-    InterstitialFlow full{m_context};
-    SecondUnitFlow full2{m_context};
-    RewardedFlow gift{m_context};
-    BannerFlow banner{m_context};
-    NativeFlow native{m_context};
-    TrackingHub hub;
+    /// The parts of the facade. Each keeps its own state; others reach it only through its operations.
+    [[nodiscard]] PlacementRules& rules() { return m_rules; }
+    [[nodiscard]] AdsLists& lists() { return m_lists; }
+    [[nodiscard]] ShowingGate& showing() { return m_showing; }
+    [[nodiscard]] InterstitialFlow& full() { return m_full; }
+    [[nodiscard]] const InterstitialFlow& full() const { return m_full; }
+    [[nodiscard]] SecondUnitFlow& full2() { return m_full2; }
+    [[nodiscard]] RewardedFlow& gift() { return m_gift; }
+    [[nodiscard]] const RewardedFlow& gift() const { return m_gift; }
+    [[nodiscard]] BannerFlow& banner() { return m_banner; }
+    [[nodiscard]] const BannerFlow& banner() const { return m_banner; }
+    [[nodiscard]] NativeFlow& native() { return m_native; }
+    [[nodiscard]] TrackingHub& hub() { return m_hub; }
 
     void onPause(bool paused) override;
 
@@ -313,6 +311,18 @@ protected:
     void onDestroy() override;
 
 private:
+    /// What the flows reach of the controller; declared before them, which hold it.
+    AdsContext m_context{*this};
+    PlacementRules m_rules;
+    AdsLists m_lists{m_context};
+    ShowingGate m_showing{m_context};
+    InterstitialFlow m_full{m_context};
+    SecondUnitFlow m_full2{m_context};
+    RewardedFlow m_gift{m_context};
+    BannerFlow m_banner{m_context};
+    NativeFlow m_native{m_context};
+    TrackingHub m_hub;
+
     void registerAdapters();
     void readStoredSettings();
     Routine stagedPreloads();

@@ -60,9 +60,9 @@ void AdsHelper::checkWaitCampain(RegionWaitList& dic) {
             m_currConfig.mediaCampain = campaign;
             m_currConfig.coppyFromOther(entry.config(&m_currConfig));
             m_currConfig.saveAllConfig();
-            lists.initListBN();
-            lists.initListFull();
-            lists.initListGift();
+            m_lists.initListBN();
+            m_lists.initListFull();
+            m_lists.initListGift();
         };
         const auto campaignParts = split(campaign, '_');
         for (const auto& entry : dic) {
@@ -113,7 +113,7 @@ void AdsHelper::initMyBanner() {
     if (charCount(stored) < 6) return;
     const auto parts = split(stored, ';');
     if (parts.size() != 2) return;
-    banner.setHouseBanner(parts[0], parts[1]);
+    m_banner.setHouseBanner(parts[0], parts[1]);
 }
 
 bool AdsHelper::isNoAdsTime() const {
@@ -206,7 +206,7 @@ void AdsHelper::waitStatusAdsShowErr() {
 void AdsHelper::reinit() {
     try {
         checkSpecialCon(true);
-        lists.initAll();
+        m_lists.initAll();
     } catch (const std::exception& error) {
         Log::info(std::string("korvelsdk: ads helper reinit ex=") + error.what());
     }

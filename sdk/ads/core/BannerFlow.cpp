@@ -146,7 +146,7 @@ void BannerFlow::startWatchdog() {
     tbnLoadOk = tbnLoadFail = AdsHelper::nowReal();
     Handle<AdsHelper> self = m_ctx.owner();
     m_ctx.invokeRepeating("reloadBanner", kWatchdogSeconds, kWatchdogSeconds, [self] {
-        if (auto* ads = AdsHelper::stillCurrent(self)) ads->banner.reloadBanner();
+        if (auto* ads = AdsHelper::stillCurrent(self)) ads->banner().reloadBanner();
     });
 }
 
@@ -166,7 +166,7 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
             // The AdMob-only switch: other networks are hidden and the walk moves on a moment later.
             adapter->hideBanner();
             m_ctx.later(0.001f, [placement, maxH](AdsHelper& ads) {
-                if (ads.banner.m_isShowBanner) ads.banner.showBNCircle(placement, maxH);
+                if (ads.banner().m_isShowBanner) ads.banner().showBNCircle(placement, maxH);
             });
             return;
         }
@@ -174,7 +174,7 @@ void BannerFlow::showBNCircle(const std::string& placement, int maxH) {
         AdCallBack cb = [self, placement, maxH](AD_State state) {
             auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
-            auto& flow = ads->banner;
+            auto& flow = ads->banner();
             if (state == AD_State::AD_LOAD_OK) {
                 flow.m_isBannerLoading = false;
                 if (flow.m_bnIsCl) flow.hideBanner(0, false);
@@ -229,13 +229,13 @@ void BannerFlow::loadBnCircle(const std::string& placement) {
         if (!adapter) continue;
         if (isShowBNAdsMob && adapter->adsType != 0) {
             adapter->hideBanner();
-            m_ctx.later(0.001f, [placement](AdsHelper& ads) { ads.banner.loadBnCircle(placement); });
+            m_ctx.later(0.001f, [placement](AdsHelper& ads) { ads.banner().loadBnCircle(placement); });
             return;
         }
         Handle<AdsHelper> self = m_ctx.owner();
         AdCallBack cb = [self, placement](AD_State state) {
             if (auto* ads = AdsHelper::stillCurrent(self); ads && state == AD_State::AD_LOAD_FAIL)
-                ads->banner.loadBnCircle(placement);
+                ads->banner().loadBnCircle(placement);
         };
         if (adapter->adsType == kNativeBannerAdapter) {
             auto* admob = m_ctx.admob();
@@ -306,7 +306,7 @@ bool BannerFlow::showBannerCollapse(std::string placement, AD_BANNER_POS locatio
                                   [self, failed, name, location, orien, width, maxH, dxCenter](AD_State state) {
                                       auto* ads = AdsHelper::stillCurrent(self);
                                       if (!ads) return;
-                                      auto& flow = ads->banner;
+                                      auto& flow = ads->banner();
                                       if (state == AD_State::AD_LOAD_OK) {
                                           if (flow.m_bnIsCl)
                                               flow.hideBanner(0, false);

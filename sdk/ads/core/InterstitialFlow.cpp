@@ -144,9 +144,9 @@ void InterstitialFlow::loadFullCircle(const std::string& placement, bool isSplas
             auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_OK) {
-                return callOnce(ads->full._cbFullLoad, AD_State::AD_LOAD_OK);
+                return callOnce(ads->full()._cbFullLoad, AD_State::AD_LOAD_OK);
             }
-            ads->full.loadFullCircle(placement, isSplash, lv);
+            ads->full().loadFullCircle(placement, isSplash, lv);
         };
         switch (*id) {
         case 20:

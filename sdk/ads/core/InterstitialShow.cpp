@@ -338,7 +338,7 @@ AdCallBack InterstitialFlow::attemptCallback(const ShowRequestPtr& request, int 
     return [self, request, id, closeWatch](AD_State state) {
         auto* ads = AdsHelper::stillCurrent(self);
         if (!ads) return;
-        ads->full.onAttemptState(request, id, closeWatch, state);
+        ads->full().onAttemptState(request, id, closeWatch, state);
     };
 }
 

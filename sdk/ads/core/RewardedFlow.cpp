@@ -68,8 +68,8 @@ void RewardedFlow::loadGiftCircle(const std::string& placement, int lv) {
             auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_FAIL || state == AD_State::AD_LOAD_OK_WAIT)
-                return ads->gift.loadGiftCircle(placement, lv);
-            callOnce(ads->gift._cbGiftLoad, AD_State::AD_LOAD_OK);
+                return ads->gift().loadGiftCircle(placement, lv);
+            callOnce(ads->gift()._cbGiftLoad, AD_State::AD_LOAD_OK);
         });
         return;
     }
@@ -167,7 +167,7 @@ int RewardedFlow::showGift(std::string placement, int lv, bool isShowWait, AdCal
     m_ctx.invoke("waitCheckCbGiftErr", kMissedCallbackSeconds, [self, watched] {
         auto* ads = AdsHelper::stillCurrent(self);
         auto live = watched.lock();
-        if (ads && live && live == ads->gift.current) ads->gift.waitCheckCbGiftErr();
+        if (ads && live && live == ads->gift().current) ads->gift().waitCheckCbGiftErr();
     });
     ++request->statusAds2;
     if (isAllowShow2 && (config.full2TypeShow == 2 || config.full2TypeShow == 3) && (config.fullFlagFor2vscl & 2)) {
@@ -232,7 +232,7 @@ bool RewardedFlow::showGiftCircle(const ShowRequestPtr& request, bool isShowWait
 AdCallBack RewardedFlow::attemptCallback(const ShowRequestPtr& request, int adsType, bool high) {
     Handle<AdsHelper> self = m_ctx.owner();
     return [self, request, adsType, high](AD_State state) {
-        if (auto* ads = AdsHelper::stillCurrent(self)) ads->gift.onAttemptState(request, adsType, high, state);
+        if (auto* ads = AdsHelper::stillCurrent(self)) ads->gift().onAttemptState(request, adsType, high, state);
     };
 }
 

@@ -128,7 +128,7 @@ void SecondUnitFlow::loadFull2Circle(const std::string& placement, AdCallBack cb
             auto* ads = AdsHelper::stillCurrent(self);
             if (!ads) return;
             if (state == AD_State::AD_LOAD_OK) return callBack(cb, AD_State::AD_LOAD_OK);
-            ads->full2.loadFull2Circle(placement, cb);
+            ads->full2().loadFull2Circle(placement, cb);
         };
         if (*id == 10)
             adapter->loadFull(placement, next);
@@ -259,13 +259,13 @@ bool SecondUnitFlow::showOne(const ShowRequestPtr& request, int id, const std::s
         if (!ads) return;
         SdkUtil::logd("ads full " + placement +
                       " helper showFull2Circle ads=openad state=" + std::string(stateName(state)));
-        if (state == AD_State::AD_SHOW) return callBack(ads->full2._cbFull2Show, AD_State::AD_SHOW2);
+        if (state == AD_State::AD_SHOW) return callBack(ads->full2()._cbFull2Show, AD_State::AD_SHOW2);
         if (state != AD_State::AD_SHOW_FAIL && state != AD_State::AD_CLOSE) return;
-        ads->full2.m_ctx.fullScreen().isFullCallMissCB = true;
+        ads->full2().m_ctx.fullScreen().isFullCallMissCB = true;
         if (auto* sdk = SDKManager::Instance.tryGet()) sdk->closeWaitShowFull();
-        ads->full.onclickCloseFullGift(false, isFull, true, true, false);
+        ads->full().onclickCloseFullGift(false, isFull, true, true, false);
         if (!request) return;
-        if (request->closeOne(ads->full2.m_ctx,
+        if (request->closeOne(ads->full2().m_ctx,
                               state == AD_State::AD_SHOW_FAIL ? AD_State::AD_SHOW_FAIL2 : AD_State::AD_CLOSE2,
                               request->cb))
             SdkUtil::logd("ads full " + placement +
@@ -337,9 +337,9 @@ void SecondUnitFlow::loadFullRwCircle(const std::string& placement, int typeAds)
         auto* ads = AdsHelper::stillCurrent(self);
         if (!ads || state != AD_State::AD_LOAD_FAIL) return;
         if (typeAds == 3 || typeAds == 4)
-            ads->full2.loadFullRwCircle(placement, 0);
+            ads->full2().loadFullRwCircle(placement, 0);
         else if (typeAds == 2)
-            ads->full2.loadFullRwCircle(placement, 1);
+            ads->full2().loadFullRwCircle(placement, 1);
     };
     if (typeAds == 0 || typeAds == 2)
         admob->loadFullRwInter(placement, cb);

@@ -31,7 +31,7 @@ void ShowingGate::release() {
     if (m_count >= 1 && AdsProcessCB::Exists()) {
         m_waitRelease = true;
         m_ctx.later(kReleaseDelaySeconds, [](AdsHelper& ads) {
-            auto& gate = ads.showing;
+            auto& gate = ads.showing();
             gate.m_waitRelease = false;
             lower(gate.m_count);
             allowAppOpen(true);

@@ -29,7 +29,7 @@ bool beginBannerWalk(AdPlacementBase& record, const std::string& placement, AdCa
 
 int bannerOrientation(const AdsBase& adapter) {
     const auto* helper = adapter.advhelper.tryGet();
-    return helper ? static_cast<int>(helper->banner.bnOrien()) : 0;
+    return helper ? static_cast<int>(helper->banner().bnOrien()) : 0;
 }
 
 bool parseClickSettings(const std::string& text, const int (&fallbacks)[5], ClickSettings& out) {

@@ -82,7 +82,7 @@ void AdsIron::subscribeBanner(const std::shared_ptr<LevelPlayBannerAd>& ad) {
     });
     ad->onAdDisplayed.subscribe(Owner(*this), [this, current](const LevelPlayAdInfo&) {
         auto* helper = advhelper.tryGet();
-        if (current() && helper && helper->banner.bnCurrShow() == adsType) helper->hideOtherBanner(adsType);
+        if (current() && helper && helper->banner().bnCurrShow() == adsType) helper->hideOtherBanner(adsType);
     });
     ad->onAdClicked.subscribe(Owner(*this), [current](const LevelPlayAdInfo& info) {
         if (!current()) return;
@@ -106,7 +106,7 @@ void AdsIron::onBannerLoaded(const LevelPlayAdInfo& info) {
             record->isRealShow = true;
             bannerAd->showAd();
         }
-        if (helper && helper->banner.bnCurrShow() == adsType) helper->hideOtherBanner(adsType);
+        if (helper && helper->banner().bnCurrShow() == adsType) helper->hideOtherBanner(adsType);
     } else {
         record->isRealShow = false;
         bannerAd->hideAd();

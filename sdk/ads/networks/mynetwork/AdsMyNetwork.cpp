@@ -234,7 +234,7 @@ void AdsMyNetwork::onBannerReport(PluginOutcome outcome) {
             record->isLoading = false;
             record->isloaded = true;
             record->countLoad = 0;
-            if (helper && record->isShow && helper->banner.bnCurrShow() == adsType) helper->hideOtherBanner(adsType);
+            if (helper && record->isShow && helper->banner().bnCurrShow() == adsType) helper->hideOtherBanner(adsType);
             callOnce(record->cbLoad, AD_State::AD_LOAD_OK);
         }
         if (helper) helper->onBannerLoadOk(adsType);

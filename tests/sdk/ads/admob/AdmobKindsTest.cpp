@@ -224,7 +224,7 @@ TEST_F(AdmobKinds, ACollapsibleBannerThatFailsOnEveryFloorAsksForThePlainBanner)
     frames(8);
     EXPECT_EQ(show.states, std::vector<S>{S::AD_LOAD_FAIL});
     EXPECT_TRUE(ads().isShowBanner()) << "the banner that was to show is asked for as a plain one";
-    EXPECT_EQ(ads().banner.memPlacementBn(), "bn_win");
+    EXPECT_EQ(ads().banner().memPlacementBn(), "bn_win");
 }
 
 TEST_F(AdmobKinds, ClicksArePostedToTheMainThreadAndReportedOnce) {

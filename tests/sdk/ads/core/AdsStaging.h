@@ -12,23 +12,23 @@ namespace korvel {
 
 struct AdsStaging {
     /// The last interstitial started or closed at `millis` on the real clock.
-    static void lastFullShow(AdsHelper& ads, std::int64_t millis) { ads.full.m_tFullShow = millis; }
+    static void lastFullShow(AdsHelper& ads, std::int64_t millis) { ads.full().m_tFullShow = millis; }
     /// The last image ad started or closed at `millis` on the real clock.
-    static void lastImageShow(AdsHelper& ads, std::int64_t millis) { ads.full.tFullImgShow = millis; }
+    static void lastImageShow(AdsHelper& ads, std::int64_t millis) { ads.full().tFullImgShow = millis; }
     /// The interstitial rotation stands at `index`.
-    static void fullRotation(AdsHelper& ads, int index) { ads.full.m_idxFullShowCircle = index; }
+    static void fullRotation(AdsHelper& ads, int index) { ads.full().m_idxFullShowCircle = index; }
     /// Interstitial requests counted since the last show.
-    static void fullRequestCount(AdsHelper& ads, int count) { ads.full.deltaloverCountFull = count; }
+    static void fullRequestCount(AdsHelper& ads, int count) { ads.full().deltaloverCountFull = count; }
     /// A rewarded ad has already shown in this run.
-    static void giftShownBefore(AdsHelper& ads) { ads.gift.m_isFirstShowGift = false; }
+    static void giftShownBefore(AdsHelper& ads) { ads.gift().m_isFirstShowGift = false; }
     /// The last plain banner was asked for under `placement`.
     static void bannerPlacement(AdsHelper& ads, std::string placement) {
-        ads.banner.m_memPlacementBn = std::move(placement);
+        ads.banner().m_memPlacementBn = std::move(placement);
     }
     /// The banner rotation stands at `index`.
-    static void bannerRotation(AdsHelper& ads, int index) { ads.banner.m_idxBNShowCircle = index; }
+    static void bannerRotation(AdsHelper& ads, int index) { ads.banner().m_idxBNShowCircle = index; }
     /// A native collapsible took the banner's place, so its close steps the rotation back.
-    static void bannerHandOverPending(AdsHelper& ads) { ads.banner.isPreBannerWhenCloseNtCl = true; }
+    static void bannerHandOverPending(AdsHelper& ads) { ads.banner().isPreBannerWhenCloseNtCl = true; }
     /// The step of the VIP-ads report levels above its lowest one.
     static void vipLogStep(AdsHelper& ads, int step) { ads.StepPoint4LogVipAds = step; }
     /// Takes every adapter off the controller before it wakes, so that it registers none and the test drives them.

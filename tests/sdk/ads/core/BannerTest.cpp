@@ -29,13 +29,13 @@ TEST_F(AdsBanner, WaitsForTheNetworksThenWalksRotationAndFallback) {
     iron->script(Slot::Banner).fill = false;
     admob->script(Slot::Banner).fill = false;
     request("menu");
-    EXPECT_TRUE(ads().banner.isWaitShowBanner());
+    EXPECT_TRUE(ads().banner().isWaitShowBanner());
     EXPECT_TRUE(iron->calls.size() == 1) << "only InitAds before the networks are ready";
     runFor(7.0);
     EXPECT_EQ(iron->count("showBanner bn_menu"), 1);
     EXPECT_EQ(admob->count("showBanner bn_menu"), 2) << "the rotation's second entry, then the fallback";
     EXPECT_EQ(events("ErrShowBanner"), 1);
-    EXPECT_FALSE(ads().banner.isBannerLoading());
+    EXPECT_FALSE(ads().banner().isBannerLoading());
     request("menu");
     runFor(0.5);
     EXPECT_EQ(iron->count("showBanner bn_menu"), 2) << "rotation [iron, admob] wraps back to iron";
@@ -54,7 +54,7 @@ TEST_F(AdsBanner, AShownBannerMovesTheNextRequestOn) {
 
 TEST_F(AdsBanner, ARuleOfFlagZeroStopsOnlyItsPlacement) {
     runFor(8.0);
-    ads().rules.parserConfigAdsPlacement(R"({"bn_shop":{"flag":0}})");
+    ads().rules().parserConfigAdsPlacement(R"({"bn_shop":{"flag":0}})");
     request("shop");
     request("menu");
     runFor(0.5);
@@ -66,10 +66,10 @@ TEST_F(AdsBanner, ARuleOfFlagZeroStopsOnlyItsPlacement) {
 TEST_F(AdsBanner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
     runFor(8.0);
     ads().setUseNativeCollapse(0);
-    ads().rules.parserConfigAdsPlacement(R"({"cl_win":{"num":1,"del_time":5}})");
+    ads().rules().parserConfigAdsPlacement(R"({"cl_win":{"num":1,"del_time":5}})");
     const auto collapsible = [&] {
-        return ads().banner.showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2, -2,
-                                               0, 1, 7);
+        return ads().banner().showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2,
+                                                 -2, 0, 1, 7);
     };
     EXPECT_TRUE(collapsible());
     EXPECT_FALSE(collapsible()) << "within 5 s the plain banner shows";
@@ -83,11 +83,11 @@ TEST_F(AdsBanner, CollapsibleRequestsCountPerLevelAndKeepTheirDelay) {
 TEST_F(AdsBanner, TheCollapsibleIntervalRangeStopsBeforeItsEndLevel) {
     runFor(8.0);
     ads().setUseNativeCollapse(0);
-    ads().rules.parserConfigAdsPlacement(R"({"cl_win":{"apply_interval":1}})");
+    ads().rules().parserConfigAdsPlacement(R"({"cl_win":{"apply_interval":1}})");
     ads().editConfig().clListIntervalShow = {IntervalLevelShowfull("3,7,200")};
     const auto collapsible = [&](int level) {
-        return ads().banner.showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2, -2,
-                                               0, 1, level);
+        return ads().banner().showBannerCollapse("win", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, -2,
+                                                 -2, 0, 1, level);
     };
     EXPECT_FALSE(collapsible(3)) << "the start level is in the range: 200 requests apart";
     EXPECT_FALSE(collapsible(6));
@@ -100,9 +100,9 @@ TEST_F(AdsBanner, AFailedCollapsibleLeavesThePlainBannerUp) {
     ads().setUseNativeCollapse(0);
     admob->script(Slot::Collapse).fill = false;
     request("win", 1);
-    EXPECT_TRUE(ads().banner.bnIsCl());
+    EXPECT_TRUE(ads().banner().bnIsCl());
     runFor(0.5);
-    EXPECT_FALSE(ads().banner.bnIsCl()) << "a plain banner that loads later is not hidden";
+    EXPECT_FALSE(ads().banner().bnIsCl()) << "a plain banner that loads later is not hidden";
     const int hides = iron->count("hideBanner");
     runFor(0.5);
     EXPECT_EQ(iron->count("hideBanner"), hides);
@@ -144,7 +144,7 @@ TEST_F(AdsBanner, TheNativeCollapsibleHandsThePlaceBack) {
     runFor(8.0);
     request("menu");
     runFor(0.5);
-    auto& flow = ads().banner;
+    auto& flow = ads().banner();
     flow.onNtClShown("cl_win", true);
     EXPECT_FALSE(flow.isShowBanner());
     EXPECT_EQ(admob->count("hideNtCl"), 0) << "the native collapsible stays";
@@ -158,7 +158,7 @@ TEST_F(AdsBanner, TheNativeCollapsibleHandsThePlaceBack) {
 
 TEST_F(AdsBanner, StepsTheRotationBackWhenTheNativeCollapsibleCloses) {
     runFor(8.0);
-    auto& flow = ads().banner;
+    auto& flow = ads().banner();
     AdsStaging::bannerHandOverPending(ads());
     AdsStaging::bannerRotation(ads(), 0);
     flow.prebannerwhenCloseNtCl();

@@ -12,7 +12,7 @@ class AdsConfiguration : public AdsFixture {};
 
 TEST_F(AdsConfiguration, RulesTextFilesEveryNameAndUpdatesOnlyTheFirst) {
     build();
-    auto& rules = ads().rules;
+    auto& rules = ads().rules();
     rules.parserConfigAdsPlacement(R"({"full_a,full_b":{"flag":0,"num":3.5,"type_ad":"2"},",,":{"flag":9}})");
     ASSERT_NE(rules.find("full_b"), nullptr);
     EXPECT_EQ(rules.find("full_a")->flagShow, 0);
@@ -29,7 +29,7 @@ TEST_F(AdsConfiguration, RulesTextFilesEveryNameAndUpdatesOnlyTheFirst) {
 
 TEST_F(AdsConfiguration, ABadRulesValueStopsTheParseThere) {
     build();
-    auto& rules = ads().rules;
+    auto& rules = ads().rules();
     rules.parserConfigAdsPlacement(R"({"a_1":{"flag":1},"a_2":{"flag":4294967296},"a_3":{"flag":1}})");
     EXPECT_NE(rules.find("a_1"), nullptr);
     EXPECT_EQ(rules.find("a_2")->flagShow, 2) << "filed, then the number outside 32 bits stops the parse";
@@ -44,8 +44,8 @@ TEST_F(AdsConfiguration, ABadRulesValueStopsTheParseThere) {
 TEST_F(AdsConfiguration, TheStoredRulesTextComesFirst) {
     PlayerPrefsBase::Instance().setString("cf_ads_placement", R"({"bn_shop":{"flag":0}})");
     start();
-    ASSERT_NE(ads().rules.find("bn_shop"), nullptr);
-    EXPECT_EQ(ads().rules.find("bn_shop")->flagShow, 0);
+    ASSERT_NE(ads().rules().find("bn_shop"), nullptr);
+    EXPECT_EQ(ads().rules().find("bn_shop")->flagShow, 0);
 }
 
 TEST_F(AdsConfiguration, TheShippedRulesAssetServesWhenNothingIsStored) {
@@ -53,11 +53,11 @@ TEST_F(AdsConfiguration, TheShippedRulesAssetServesWhenNothingIsStored) {
     Services::install({.settings = &settings, .assets = &shipped, .dataFolder = &data, .http = http});
     start();
     for (const char* name : {"full_win", "gift_default", "bn_menu", "cl_win_lose1", "nt_main"}) {
-        const auto* rule = ads().rules.find(name);
+        const auto* rule = ads().rules().find(name);
         ASSERT_NE(rule, nullptr) << name;
         EXPECT_GT(rule->flagShow, 0) << name;
     }
-    EXPECT_EQ(ads().rules.find("full_win")->flagShow, 1) << "interstitials keep the configured walk";
+    EXPECT_EQ(ads().rules().find("full_win")->flagShow, 1) << "interstitials keep the configured walk";
     installServices();
 }
 
@@ -72,7 +72,7 @@ TEST_F(AdsConfiguration, ListsKeepEnabledAdaptersAndTheirVariants) {
         build({true, false, false});
         admob->isEnable(c.admobEnabled);
         ads().editConfig().fullStepShowCircle = c.circle;
-        ads().lists.initListFull();
+        ads().lists().initListFull();
         EXPECT_EQ(ads().currConfig().fullStepShowCircle, c.expected);
         Object::destroy(Object::find("AdsRoot"));
         frame();
@@ -84,8 +84,8 @@ TEST_F(AdsConfiguration, RewardedAndSecondUnitListsFilterByTheirOwnRules) {
     auto& config = ads().editConfig();
     config.giftStepShowCircle = {20, 30, 8};
     config.full2StepShowCircle = {20, 21, 61, 10, 70};
-    ads().lists.initListGift();
-    ads().lists.initListFull2();
+    ads().lists().initListGift();
+    ads().lists().initListFull2();
     EXPECT_EQ(config.giftStepShowCircle, std::vector{3}) << "no variants: refilled with the type-3 adapter";
     EXPECT_EQ(config.full2StepShowCircle, (std::vector{20, 21}));
 }
@@ -97,9 +97,9 @@ TEST_F(AdsConfiguration, ABannerListWithOnlyTheDisabledAdMobAdapterUsesIt) {
     legacy.isEnable(false);
     ads().setAdapter(AdsHelper::AdapterSlot::Admob, &legacy);
     ads().editConfig().bnStepShowCircle = {};
-    ads().lists.initListBN();
-    ASSERT_EQ(ads().lists.listStepShowBNCircle.size(), 1u);
-    EXPECT_EQ(ads().lists.listStepShowBNCircle[0].tryGet(), &legacy);
+    ads().lists().initListBN();
+    ASSERT_EQ(ads().lists().listStepShowBNCircle.size(), 1u);
+    EXPECT_EQ(ads().lists().listStepShowBNCircle[0].tryGet(), &legacy);
 }
 
 TEST_F(AdsConfiguration, TheHubTimesLoadsAndSendsTheSplashEvents) {
@@ -110,7 +110,7 @@ TEST_F(AdsConfiguration, TheHubTimesLoadsAndSendsTheSplashEvents) {
     ads().setIsNtfullNewId(1);
     AdsHelper::onAdLoadResult("full_splash", "native_full", "", "admob", "", true);
     EXPECT_EQ(events("splash_load_native_full_1_1_0_t"), 1);
-    EXPECT_TRUE(ads().hub.dicforTimeLoad.empty());
+    EXPECT_TRUE(ads().hub().dicforTimeLoad.empty());
     AdsHelper::onAdShowEnd("full_splash_2", "interstitial", "admob", "", "x", true, "");
     EXPECT_EQ(analytics->queuedEvents().size(), 1u) << "only the exact splash placement sends events";
     AdsHelper::onAdImpresstion("full_splash", "", "interstitial", "admob", "", 0.1f, 100);

@@ -31,7 +31,7 @@ const Gate kGates[] = {
     {"AnotherAdOnScreen",
      [](AdsHelper& a) {
          a.setIsAdsShowing(true);
-         a.showing.markStart(AdsHelper::nowReal() - 29'000);
+         a.showing().markStart(AdsHelper::nowReal() - 29'000);
      },
      false},
     {"IntervalCounter", [](AdsHelper& a) { a.editConfig().fullDefaultNumover = 200; }, false},
@@ -44,7 +44,7 @@ const Gate kGates[] = {
      true},
     {"DailyCap", [](AdsHelper& a) { a.setCountFullShowOfDay(0); }, false},
     {"LevelStart", [](AdsHelper& a) { a.editConfig().fullLevelStart = 9; }, false},
-    {"DuringPlay", [](AdsHelper& a) { a.full.setLevelCurr4Full(-7); }, false},
+    {"DuringPlay", [](AdsHelper& a) { a.full().setLevelCurr4Full(-7); }, false},
 };
 
 class InterstitialGate : public AdsInterstitial, public ::testing::WithParamInterface<Gate> {};
@@ -119,7 +119,7 @@ TEST_F(AdsInterstitial, RotationAdvancesAndFallbackFollows) {
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
     EXPECT_EQ(admob->count("showFull full_win"), 1) << "3 has nothing loaded, so 0 shows";
-    EXPECT_EQ(ads().full.idxFullShowCircle(), 0) << "two rotation attempts wrap the index";
+    EXPECT_EQ(ads().full().idxFullShowCircle(), 0) << "two rotation attempts wrap the index";
     admob->finish({AD_CLOSE});
     passInterval();
     config.fullStepShowCircle = {3};
@@ -158,7 +158,7 @@ TEST_F(AdsInterstitial, TheSplashNeedsOnlyFiveSecondsSinceTheLastOne) {
 
 TEST_F(AdsInterstitial, ARuleFlagPicksAnImageList) {
     startWith({true, true, true});
-    ads().rules.parserConfigAdsPlacement(R"({"full_win":{"flag":3}})");
+    ads().rules().parserConfigAdsPlacement(R"({"full_win":{"flag":3}})");
     iron->load(Slot::Full);
     lower->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr));
@@ -177,13 +177,13 @@ TEST_F(AdsInterstitial, ANewLevelStepListRestartsTheRotationEvenWhenAnImageListS
     levels.fullStepShowCircle = {0};
     config.fullListStepLevelShow = {levels};
     AdsStaging::fullRotation(ads(), 1);
-    ads().rules.parserConfigAdsPlacement(R"({"full_win":{"flag":3}})");
+    ads().rules().parserConfigAdsPlacement(R"({"full_win":{"flag":3}})");
     lower->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr, 5));
-    EXPECT_EQ(ads().full.idxFullShowCircle(), 0) << "asking which network would show met a new level range";
+    EXPECT_EQ(ads().full().idxFullShowCircle(), 0) << "asking which network would show met a new level range";
     lower->finish({AD_CLOSE});
     passInterval();
-    ads().rules.parserConfigAdsPlacement(R"({"full_win":{"flag":1}})");
+    ads().rules().parserConfigAdsPlacement(R"({"full_win":{"flag":1}})");
     iron->load(Slot::Full);
     admob->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr, 20));
@@ -202,7 +202,7 @@ TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     EXPECT_EQ(admob->count("showFullRwInter full_win"), 1);
     admob->finish({AD_SHOW, AD_REWARD_OK, AD_CLOSE});
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_REWARD_OK, AD_CLOSE}));
-    EXPECT_EQ(ads().full.fullRwNumSession(), 1);
+    EXPECT_EQ(ads().full().fullRwNumSession(), 1);
     EXPECT_EQ(PlayerPrefsBase::Instance().getInt("mem_num_fullrw", 0), 1);
     EXPECT_EQ(events("show_ads_full_rwinter0"), 1);
     passInterval();
@@ -210,7 +210,7 @@ TEST_F(AdsInterstitial, RewardedUnitsGoInFrontWhileTheirLimitsAllow) {
     iron->load(Slot::Gift);
     ASSERT_TRUE(showFull("win", nullptr));
     EXPECT_EQ(iron->count("showGift full_win"), 1);
-    EXPECT_EQ(ads().full.fullRwNumSession(), 2) << "a rewarded unit counts as one too";
+    EXPECT_EQ(ads().full().fullRwNumSession(), 2) << "a rewarded unit counts as one too";
     EXPECT_EQ(ads().statuschekAdsFullCloseErr(), 1) << "and its close is watched";
 }
 
@@ -234,7 +234,7 @@ TEST_F(AdsInterstitial, TheTestAdVariantLeadsWithIronSourceThenAdMob) {
     iron->load(Slot::Full);
     ASSERT_TRUE(showFull("win", nullptr));
     EXPECT_EQ(iron->count("showFull full_win"), 1);
-    EXPECT_EQ(ads().full.idxFullShowCircle4Skip(), 1);
+    EXPECT_EQ(ads().full().idxFullShowCircle4Skip(), 1);
     iron->finish({AD_CLOSE});
     passInterval();
     iron->load(Slot::Full);
@@ -333,14 +333,14 @@ TEST_F(AdsSecondUnit, NamesAndPermission) {
     for (const auto& [in, out] : names) EXPECT_EQ(SecondUnitFlow::secondName(in), out);
     startWith(3);
     auto& config = ads().editConfig();
-    EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 5, false), 1);
+    EXPECT_EQ(ads().full2().checkShowFull2("full_2_win", 5, false), 1);
     config.full2LevelStart = 6;
-    EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 5, false), 0);
-    EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 5, true), 1) << "a preload looks one level ahead";
-    EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", std::numeric_limits<int>::max(), true), 1)
+    EXPECT_EQ(ads().full2().checkShowFull2("full_2_win", 5, false), 0);
+    EXPECT_EQ(ads().full2().checkShowFull2("full_2_win", 5, true), 1) << "a preload looks one level ahead";
+    EXPECT_EQ(ads().full2().checkShowFull2("full_2_win", std::numeric_limits<int>::max(), true), 1)
         << "a level at the integer limit looks no further";
     config.fullFlagFor2vscl = 4;
-    EXPECT_EQ(ads().full2.checkShowFull2("full_2_win", 9, false), -2);
+    EXPECT_EQ(ads().full2().checkShowFull2("full_2_win", 9, false), -2);
 }
 
 } // namespace

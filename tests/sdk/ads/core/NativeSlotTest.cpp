@@ -109,7 +109,7 @@ TEST_F(AdsNativeSlot, SlotsOfOneLayerIdShareIt) {
 }
 
 TEST_F(AdsNativeSlot, ARuleOfFlagZeroHidesTheView) {
-    ads().rules.parserConfigAdsPlacement(R"({"nt_default":{"flag":0}})");
+    ads().rules().parserConfigAdsPlacement(R"({"nt_default":{"flag":0}})");
     const Slot s = slot("Menu");
     runFor(0.5);
     EXPECT_FALSE(s.view->object().activeSelf());

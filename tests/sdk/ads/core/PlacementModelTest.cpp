@@ -104,7 +104,7 @@ TEST_F(AdsPlacementModel, TheShowingMarkExpiresAfterElevenSeconds) {
 TEST_F(AdsPlacementModel, ClosesPreloadAgainTwoSecondsLater) {
     runFor(9.0);
     ads().setIsFullLoadWhenClose(true);
-    ads().full.setLevelCurr4Full(3); // read when the preload runs
+    ads().full().setLevelCurr4Full(3); // read when the preload runs
     admob->calls.clear();
     admob->onFullClose("full_splash");
     admob->onFullClose("full_win");

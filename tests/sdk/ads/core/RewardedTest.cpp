@@ -40,10 +40,10 @@ TEST_F(AdsRewarded, RefusalsAnswerNegativeAndNeverCallBack) {
     EXPECT_EQ(showGift(recorder.cb()), -2) << "nothing loaded";
     iron->load(Slot::Gift);
     ads().setIsAdsShowing(true);
-    ads().showing.markStart(AdsHelper::nowReal());
+    ads().showing().markStart(AdsHelper::nowReal());
     EXPECT_EQ(showGift(recorder.cb()), -3);
     ads().setCountGiftShowOfDay(0);
-    ads().showing.markStart(0);
+    ads().showing().markStart(0);
     EXPECT_EQ(showGift(recorder.cb()), -1);
     runFor(4.0);
     EXPECT_TRUE(recorder.states.empty());
@@ -82,10 +82,10 @@ TEST_F(AdsRewarded, AdMobsHighPriorityAdJumpsTheQueueAndPushesBackTheNextInterst
     EXPECT_EQ(events("show_ads_reward_0_high"), 1);
     admob->finish({AD_SHOW, AD_REWARD_OK, AD_CLOSE});
     EXPECT_EQ(recorder.states, (std::vector{AD_SHOW, AD_REWARD_OK, AD_CLOSE}));
-    EXPECT_NE(ads().full.checkShowFull("full_win", false, 5, true), InterstitialFlow::FullCheck::Due)
+    EXPECT_NE(ads().full().checkShowFull("full_win", false, 5, true), InterstitialFlow::FullCheck::Due)
         << "the next interstitial waits 60 s";
     runFor(61.0);
-    EXPECT_EQ(ads().full.checkShowFull("full_win", false, 5, true), InterstitialFlow::FullCheck::Due);
+    EXPECT_EQ(ads().full().checkShowFull("full_win", false, 5, true), InterstitialFlow::FullCheck::Due);
 }
 
 TEST_F(AdsRewarded, TheRotationIndexMovesOncePerRotationAttempt) {
@@ -94,17 +94,17 @@ TEST_F(AdsRewarded, TheRotationIndexMovesOncePerRotationAttempt) {
     config.giftStepShowRe = {};
     admob->load(Slot::Gift);
     ASSERT_EQ(showGift(nullptr), 0);
-    EXPECT_EQ(ads().gift.idxGiftShowCircle(), 0) << "3 then 0: two steps wrap";
+    EXPECT_EQ(ads().gift().idxGiftShowCircle(), 0) << "3 then 0: two steps wrap";
     admob->finish({AD_CLOSE});
     runFor(6.0);
     iron->load(Slot::Gift);
     ASSERT_EQ(showGift(nullptr), 0);
-    EXPECT_EQ(ads().gift.idxGiftShowCircle(), 1);
+    EXPECT_EQ(ads().gift().idxGiftShowCircle(), 1);
 }
 
 TEST_F(AdsRewarded, TheFirstUnfilledRequestStopsAskingAdMobDirectly) {
     EXPECT_EQ(showGift(nullptr), -2);
-    EXPECT_FALSE(ads().gift.isFirstShowGift());
+    EXPECT_FALSE(ads().gift().isFirstShowGift());
     EXPECT_EQ(events("show_ads_reward_first_notok"), 1);
     admob->calls.clear();
     iron->script(Slot::Gift).fill = false;

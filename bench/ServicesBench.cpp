@@ -89,7 +89,7 @@ void RemoteConfigParseFull(benchmark::State& state) {
     StandinRemoteConfig remote(engine.dispatcher(), fullRemoteConfig(), StandinRemoteConfig::FailAt::Dependencies);
     RemoteConfigClient::install(&remote);
     auto root = Object::create("Services");
-    AdsHelper::Instance = &root->add<AdsHelper>();
+    root->add<AdsHelper>().makeCurrent();
     auto& fir = root->add<FIRhelper>();
     remote.activate(fir, [](bool) {});
     engine.frame();

@@ -172,7 +172,7 @@ bool ServiceLinks::adsExists() {
 }
 
 void ServiceLinks::dropAds() {
-    AdsHelper::Instance.reset();
+    AdsHelper::forgetCurrent();
 }
 
 ObjectAdsCf* ServiceLinks::editConfig() {

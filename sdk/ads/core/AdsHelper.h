@@ -41,7 +41,13 @@ public:
     static constexpr float kReadySeconds = 7.0f;
     static constexpr float kIdfaWaitSeconds = 10.0f;
 
+    /// The controller in force. Only the controller writes it: it names itself when it wakes as the first one, and
+    /// forgets itself when it goes.
     static Handle<AdsHelper> Instance;
+    /// Names this controller before it wakes, as a harness that builds it outside a scene does.
+    void makeCurrent() { Instance = this; }
+    /// Locks the controller in force out: its later answers find no controller and do nothing.
+    static void forgetCurrent() { Instance.reset(); }
     /// Full-screen ads shown on this install, kept in the store.
     [[nodiscard]] static int countTotalShowAds() { return m_countTotalShowAds; }
     /// Counts one more full-screen ad shown and answers the new total.

@@ -24,8 +24,7 @@ protected:
         World::BuildScope scope;
         spawn<AdsProcessCB>("AdsProcessCB");
         if (ads) {
-            AdsHelper& mediation = spawn<AdsHelper>("AdsHelper");
-            AdsHelper::Instance = &mediation;
+            spawn<AdsHelper>("AdsHelper").makeCurrent();
         }
         spawn<FIRhelper>("FIRhelper");
         spawn<GameHelper>("GameHelper");
@@ -36,7 +35,7 @@ protected:
         manager.PopupShowFirstAds = overlay;
         manager.IndexSceneLoading = 0;
     }
-    ~DeviceServicesFixture() override { AdsHelper::Instance.reset(); }
+    ~DeviceServicesFixture() override { AdsHelper::forgetCurrent(); }
 
     [[nodiscard]] static bool sentEvent(std::string_view name) {
         const auto& events = FIRhelper::Instance->queuedEvents();

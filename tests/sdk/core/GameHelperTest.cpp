@@ -171,7 +171,7 @@ TEST_F(DeviceServices, AVetoRefusesOneFirstOpenAdAndIsLifted) {
     helper.isAlowShowAppOpenAd = false;
     EXPECT_FALSE(helper.showAppOpenAdFirst(4, false));
     EXPECT_TRUE(helper.isAlowShowAppOpenAd);
-    AdsHelper::Instance.reset();
+    AdsHelper::forgetCurrent();
     EXPECT_FALSE(helper.showAppOpenAdFirst(4, false)); // no mediation object: no first-open ad
 }
 

@@ -27,7 +27,7 @@ velmora::Options optionsFor(const TempDir& dir, const JsonValue& settings) {
 
 // The ads controller registers itself once the mediation is built; until then the test does it.
 void registerAds() {
-    if (auto object = Object::find("AdsHelper")) AdsHelper::Instance = object->get<AdsHelper>();
+    if (auto object = Object::find("AdsHelper")) object->get<AdsHelper>()->makeCurrent();
 }
 
 JsonValue campaignSettings() {

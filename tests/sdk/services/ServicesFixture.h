@@ -75,7 +75,7 @@ protected:
     /// Makes the services' objects; remote values must be set before, as the fetch runs in the first frames.
     void startServices(bool withAds = true) {
         // The ads controller registers itself once the mediation is built; until then the test does it.
-        if (withAds) AdsHelper::Instance = &root->add<AdsHelper>();
+        if (withAds) root->add<AdsHelper>().makeCurrent();
         root->add<ApiManager>();
         root->add<LogEventManager>();
         root->add<FIRhelper>();

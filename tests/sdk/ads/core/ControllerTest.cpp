@@ -184,7 +184,7 @@ TEST_F(AdsController, WorkOfALockedOutOrGoneControllerDoesNothing) {
     Recorder recorder;
     ASSERT_TRUE(showFull("win", recorder.cb()));
     iron->onFullClose("full_win");
-    AdsHelper::Instance.reset();
+    AdsHelper::forgetCurrent();
     iron->finish({AD_State::AD_SHOW, AD_State::AD_CLOSE});
     runFor(3.0);
     EXPECT_TRUE(recorder.states.empty());

@@ -26,6 +26,8 @@ using namespace korvel;
 
 namespace {
 
+using Change = RunnerMode::Change;
+
 constexpr float kPadJumpFactor = 5;
 constexpr float kTurnSeconds = 1;
 constexpr float kBoostSeconds = 2.5f;
@@ -154,18 +156,13 @@ void PlayerController::hitSlide(Collider& slideCollider) {
     std::vector<glm::vec3> path = slide->getpath(transform().position(), m_Forward);
     if (path.empty()) return;
     animatorCrossFade("Sit", kSlideCrossFade);
-    m_IsRun = false;
-    m_IsJump = true;
-    m_IsSlide = true;
+    m_mode.request(Change::SlideStart);
     const float points = static_cast<float>(path.size());
     m_slideTween =
         tweenPath(object(), std::move(path), kSlideSeconds).setEase(Ease::Linear).onComplete(*this, [this, points] {
             animatorBool("IsRun", false);
-            m_IsJump = false;
-            if (m_dead) return;
-            m_IsRun = true;
+            if (!m_mode.request(Change::SlideEnd)) return;
             m_Velocity.y = std::sqrt(m_Gravity * m_SpeedJump * points * 0.5f);
-            m_IsSlide = false;
         });
 }
 

@@ -26,6 +26,8 @@ using namespace korvel;
 
 namespace {
 
+using Change = RunnerMode::Change;
+
 constexpr float kStandHeight = 1.72f;
 constexpr float kAirHeight = 1.15f;
 constexpr float kGroundedFall = -2;
@@ -82,7 +84,7 @@ void PlayerController::onCreate() {
 void PlayerController::Init() {
     stopPendingWork();
     stopAllRoutines();
-    m_dead = false;
+    m_mode.request(Change::Reset);
     m_killedBy = {};
     m_IsNotDead = false;
     m_SpeedMovement = m_baseSpeed;
@@ -104,8 +106,6 @@ void PlayerController::Init() {
     SetModel(0, true);
     GetRagdoll(true);
 
-    m_IsRun = m_IsWin = m_IsFinish = m_IsSlide = false;
-    m_IsJump = m_IsBox = false;
     m_Velocity = glm::vec3(0);
     if (auto* control = m_Control.tryGet()) control->setEnabled(false);
     transform().setPosition(glm::vec3(0));
@@ -134,7 +134,6 @@ void PlayerController::Init() {
         camera->transform().setLocalPosition(posCamOrigin);
         camera->transform().setLocalEulerAngles(rotCamOrigin);
     }
-    m_checkOtherCharacter = false;
     SetRotate(0, 0);
 }
 
@@ -186,18 +185,12 @@ void PlayerController::ReSetData(float _DistanceRequire) {
 }
 
 void PlayerController::BtnJumpDown() {
-    if (m_IsWin || m_IsSlide) return;
-    m_IsRun = true;
+    if (!m_mode.request(m_notes.empty() ? Change::Press : Change::PressWithNotes)) return;
     if (auto* game = GameManager::Instance.tryGet()) game->IsFirstGame();
-    if (!m_notes.empty()) {
-        m_IsJump = true;
-        m_IsBox = false;
-    }
 }
 
 void PlayerController::BtnJumpUp() {
-    if (m_IsWin || m_IsSlide) return;
-    m_IsJump = false;
+    if (!m_mode.request(Change::Release)) return;
     m_CountSpawnMoneyJump = 0;
 }
 
@@ -227,7 +220,7 @@ void PlayerController::onPhysicsStep() {
             return;
         }
         if (m_notes.empty()) {
-            m_IsJump = false;
+            m_mode.request(Change::NotesRanOut);
         } else {
             if (std::fmod(m_CountSpawnMoneyJump, m_CountDisableMoney) == 0) DisableMoney();
             Movement(m_VectorJump);
@@ -258,7 +251,7 @@ void PlayerController::Movement(glm::vec3 direction) {
     const bool onFeet = m_Grounded || m_IsJump;
     animatorBool("IsRun", onFeet);
     setControllerHeight(onFeet ? kStandHeight : kAirHeight);
-    if (m_Velocity.y < 0) m_IsBox = false;
+    if (m_Velocity.y < 0) m_mode.request(Change::BounceFalling);
     CheckWin();
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/run/NoteStack.h"
 #include "game/run/RunLayers.h"
+#include "game/run/RunnerMode.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
@@ -41,19 +42,22 @@ class FinishSequence;
 class OtherCharactor;
 
 class PlayerController final : public korvel::Component {
+    // First, so that the views of it below are bound to a made mode.
+    RunnerMode m_mode;
+
 public:
     enum class PlayerStatus { HOBO = 0, POOR = 1, DECENT = 2, RICH = 3, BILLIONAIRE = 4 };
 
     PlayerController();
     ~PlayerController() override;
 
-    // Movement.
+    // Movement. The flags of what the runner is doing are views of its mode, which changes only through requestMode.
     float m_DistanceRequire = 0;
     float m_Distanced = 0;
     glm::vec2 m_PosFlag{0};
     korvel::Handle<korvel::CharacterController> m_Control;
     float m_SpeedMovement = 5;
-    bool m_IsRun = false;
+    const bool& m_IsRun = m_mode.running();
     float m_Rotate = 0;
     glm::vec3 m_Forward{0, 0, 1};
     glm::vec3 m_Back{0, 0, -1};
@@ -65,15 +69,15 @@ public:
     float m_SpeedJump = 8;
     std::uint32_t m_WhatIsGround = kGroundMask;
     korvel::Handle<korvel::Object> m_GroundCheck;
-    bool m_IsJump = false;
+    const bool& m_IsJump = m_mode.jumping();
     bool m_Grounded = false;
-    bool m_IsBox = false;
-    bool m_IsWin = false;
+    const bool& m_IsBox = m_mode.bouncing();
+    const bool& m_IsWin = m_mode.onRamp();
     float m_CountSpawnMoneyJump = 0;
     float m_CountDisableMoney = 4;
     float m_CountGenMoneyJump = 4;
     float m_Gravity = 9.81f;
-    bool m_IsSlide = false;
+    const bool& m_IsSlide = m_mode.locked();
     korvel::Handle<korvel::Animator> m_Animtor;
     korvel::Handle<korvel::Animator> m_BoyAnimtor;
     korvel::Handle<korvel::Animator> m_GirlAnimtor;
@@ -85,7 +89,7 @@ public:
     glm::vec3 posCamOrigin{0};
     glm::vec3 rotCamOrigin{0};
     bool isMan = true;
-    bool m_IsFinish = false;
+    const bool& m_IsFinish = m_mode.walking();
     korvel::Tween tweenMovecam, tweenRotcam, tweenRotcamParent, tweenMovecamParent;
 
     // Money, notes and status.
@@ -106,8 +110,11 @@ public:
     PlayerStatus m_PlayerStatus = PlayerStatus::HOBO;
     glm::vec3 m_PosDead{0};
     korvel::Handle<OtherCharactor> m_OtherCharactor;
-    bool m_checkOtherCharacter = false;
+    const bool& m_checkOtherCharacter = m_mode.metPartner();
     int countMoneyMove = 0;
+
+    /// The one way to change what the runner is doing; false when its mode does not allow that change now.
+    bool requestMode(RunnerMode::Change change) { return m_mode.request(change); }
 
     // Life cycle and controls.
     void Init();
@@ -166,7 +173,7 @@ public:
     void DeadTroll();
     void DeadByMoney(korvel::Handle<korvel::Object> otherTf);
     void Continue();
-    [[nodiscard]] bool isDead() const { return m_dead; }
+    [[nodiscard]] bool isDead() const { return m_mode.dead(); }
 
     // The finish, handed to FinishSequence.
     void OnFinishRoad(korvel::Object& other);
@@ -230,7 +237,6 @@ private:
     korvel::Routine IESpin(korvel::Handle<korvel::Object> model, float duration);
 
     std::unique_ptr<FinishSequence> m_finish;
-    bool m_dead = false;
     /// A continue puts the runner back where it died, inside the trigger that killed it: that one must not take the
     /// continue away again at once.
     korvel::Handle<korvel::Object> m_killedBy;

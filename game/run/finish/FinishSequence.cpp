@@ -62,6 +62,7 @@ constexpr float kPullBackSeconds = 3;
 constexpr float kDriftSeconds = 15;
 
 using Status = PlayerController::PlayerStatus;
+using Change = RunnerMode::Change;
 
 } // namespace
 
@@ -85,7 +86,7 @@ void FinishSequence::MeetPartner(Object& partner) {
     if (m_onTop || r.m_checkOtherCharacter || r.m_PlayerStatus > Status::RICH) return;
     auto* other = partner.get<OtherCharactor>();
     if (!other) return;
-    r.m_checkOtherCharacter = true;
+    r.requestMode(Change::MeetPartner);
     CameraIsWin(true);
     r.m_OtherCharactor = other;
     other->SetAction();
@@ -96,7 +97,7 @@ void FinishSequence::Propose(Object& /*spot*/) {
     if (m_onTop || m_proposed || !r.m_checkOtherCharacter || r.m_PlayerStatus > Status::RICH) return;
     m_proposed = true;
     if (auto* partner = r.m_OtherCharactor.tryGet()) partner->Propose();
-    r.m_IsFinish = false;
+    r.requestMode(Change::EndWalk);
     const float turn = r.m_PlayerStatus <= Status::POOR ? 180.0f : r.isMan ? 90.0f : -90.0f;
     r.m_TfRotate = tweenRotate(r.object(), {0, r.heading() + turn, 0}, kProposeTurnSeconds);
     r.start(DelayPropose());
@@ -154,12 +155,11 @@ void FinishSequence::OnFinishRoad(Object& other) {
     auto& r = m_runner;
     r.m_SpeedMovement = kFinishSpeed;
     CamRunWin(true);
-    r.m_IsJump = true;
+    r.requestMode(Change::FinishRoad);
     const float radians = glm::radians(r.m_Rotate);
     r.m_VectorJump = {kFinishJumpAcross * std::sin(radians), kFinishJumpRise, kFinishJumpAcross * std::cos(radians)};
     r.m_CountDisableMoney = 1;
     r.m_CountGenMoneyJump = 2;
-    r.m_IsWin = true;
     const glm::vec3 at = other.transform().position();
     r.m_PosFlag = {at.x, at.z};
     if (auto* ui = UIController::Instance.tryGet()) ui->SetBarProgress(1);
@@ -215,7 +215,7 @@ void FinishSequence::landingPose(int id) {
                        r.m_PosFlag.y + reach * f.z};
     Handle<PlayerController> runner = r;
     tweenMove(r.object(), to, kLandingMoveSeconds).onComplete(r, [runner] {
-        if (auto* each = runner.tryGet()) each->m_IsJump = false;
+        if (auto* each = runner.tryGet()) each->requestMode(Change::Settle);
     });
     auto* animator = r.m_Animtor.tryGet();
     if (!animator) return;
@@ -247,7 +247,7 @@ Routine FinishSequence::DelayShowWin(int id) {
     if (partnerEnding && !top)
         if (auto* game = GameManager::Instance.tryGet()) game->WinGame(kWinScreenDelay);
     if (auto* control = r.m_Control.tryGet()) control->setHeight(kStandHeight);
-    r.m_IsRun = false;
+    r.requestMode(Change::Land);
     landingPose(id);
     if (top) r.AddMoneyBonus(kTopBonus);
     CamRunWin(false);
@@ -272,7 +272,7 @@ Routine FinishSequence::DelayShowWin(int id) {
     auto* animator = r.m_Animtor.tryGet();
     if (top) {
         DelayShowAds();
-        r.m_IsFinish = true;
+        r.requestMode(Change::FinishWalk);
         if (animator) animator->setBool("IsRun", true);
         if (auto* rig = r.cam.tryGet()) {
             r.tweenMovecamParent = tweenLocalMove(*rig, kRigTopPosition, kRigSeconds);
@@ -280,7 +280,7 @@ Routine FinishSequence::DelayShowWin(int id) {
         }
         if (auto* audio = AudioManager::Instance.tryGet()) audio->PlayMusic("BgGarden2", 1, true);
     } else if (partnerEnding) {
-        r.m_IsFinish = true;
+        r.requestMode(Change::FinishWalk);
         if (animator) {
             if (status <= Status::POOR)
                 animator->setBool("SadWalk", true);

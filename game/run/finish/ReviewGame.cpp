@@ -41,7 +41,7 @@ void ReviewGame::onTriggerEnter(Collider& other) {
     if (!runner || m_PlayerControl) return;
     m_PlayerControl = runner;
     // Stopped before the finish road starts, so no landing on the ramp reports the level a second time.
-    runner->m_IsRun = false;
+    runner->requestMode(RunnerMode::Change::Stop);
     runner->MoneyFallingWin();
     runner->OnFinishRoad(runner->object());
     if (runner->m_PlayerStatus == PlayerController::PlayerStatus::BILLIONAIRE)

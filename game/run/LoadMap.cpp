@@ -240,7 +240,7 @@ void LoadMap::finishBuild() {
         if (auto* roadside = bg->object().get<Roadside>())
             roadside->lay(bg->GetIDBackGround(), ListOb4Pool, m_ListPosRotate, m_billboardSpots, m_finishRoot.tryGet());
     if (auto* r = runner()) {
-        r->m_DistanceRequire = DistanceRequire();
+        r->setRouteLength(DistanceRequire());
         r->Init();
     }
     if (auto* finish = m_SuperFinish.tryGet()) finish->SetHalloween(isXMas);

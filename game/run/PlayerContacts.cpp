@@ -104,7 +104,7 @@ void PlayerController::turnAt(Object& corner, float degrees) {
     if (glm::vec2(at.x, at.z) == m_PosFlag) return;
     SetRotate(m_Rotate + degrees, kTurnSeconds);
     m_Distanced += std::abs((at.x - m_PosFlag.x) + (at.z - m_PosFlag.y));
-    m_PosFlag = {at.x, at.z};
+    m_posFlag = {at.x, at.z};
 }
 
 void PlayerController::pickSpeedBoost(Collider& other) {
@@ -116,12 +116,12 @@ Routine PlayerController::PickXnSpeed(float seconds) {
     AudioManager::playOneShot("StrongWind", 1);
     AudioManager::playOneShot("item_get", 1);
     m_IsNotDead = true;
-    m_SpeedMovement = kBoostSpeed;
+    m_speedMovement = kBoostSpeed;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(true);
     co_await korvel::seconds(seconds);
     // A fixed speed, whatever the scene's: a second boost is ended by the first one's timer.
     m_IsNotDead = false;
-    m_SpeedMovement = kSpeedAfterBoost;
+    m_speedMovement = kSpeedAfterBoost;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
 }
 

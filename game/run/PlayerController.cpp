@@ -6,6 +6,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/RunnerLooks.h"
 #include "game/run/finish/FinishSequence.h"
+#include "game/run/finish/OtherCharactor.h"
 #include "game/screens/UIController.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TransformTweens.h"
@@ -70,10 +71,10 @@ FinishSequence& PlayerController::finish() {
 
 void PlayerController::onCreate() {
     Time::setTargetFrameRate(60);
-    if (!m_CamMain) m_CamMain = looks::mainCamera();
-    if (!m_LightDirection) m_LightDirection = looks::sun();
+    if (!m_CamMain) m_parts.m_CamMain = looks::mainCamera();
+    if (!m_LightDirection) m_parts.m_LightDirection = looks::sun();
     for (auto* body : object().getAllInChildren<Rigidbody>(true)) rbRagDoll.emplace_back(body);
-    if (!m_Control) m_Control = object().get<CharacterController>();
+    if (!m_Control) m_parts.m_Control = object().get<CharacterController>();
     if (Object* camera = looks::objectOf(m_CamMain)) {
         posCamOrigin = camera->transform().localPosition();
         rotCamOrigin = camera->transform().localEulerAngles();
@@ -87,7 +88,7 @@ void PlayerController::Init() {
     m_mode.request(Change::Reset);
     m_killedBy = {};
     m_IsNotDead = false;
-    m_SpeedMovement = m_baseSpeed;
+    m_speedMovement = m_baseSpeed;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
     if (Object* text = looks::objectOf(m_TextStatus); text && text->parent()) text->parent()->setActive(true);
     for (auto* label : {m_AddMoney.tryGet(), m_SubMoney.tryGet()})
@@ -180,7 +181,7 @@ void PlayerController::EnableControl() {
 }
 
 void PlayerController::ReSetData(float _DistanceRequire) {
-    m_DistanceRequire = _DistanceRequire;
+    m_distanceRequire = _DistanceRequire;
     Init();
 }
 
@@ -197,7 +198,7 @@ void PlayerController::BtnJumpUp() {
 void PlayerController::SetRotate(float _rotate, float _time) {
     m_TfRotate.kill();
     m_Rotate = _rotate;
-    m_Forward = headingVector(_rotate);
+    m_forward = headingVector(_rotate);
     m_Back = -m_Forward;
     if (_time <= 0)
         transform().setEulerAngles({0, _rotate, 0});
@@ -282,7 +283,7 @@ void PlayerController::setControllerHeight(float height) {
 
 void PlayerController::SetDistanceRequire() {
     const glm::vec3 at = transform().position();
-    m_PosFlag = {at.x, at.z};
+    m_posFlag = {at.x, at.z};
     m_Distanced = 0;
 }
 
@@ -310,6 +311,42 @@ void PlayerController::GenMoneyJump() {
 float PlayerController::heading() const {
     const float zWhole = std::trunc(m_Forward.z);
     return 90 * m_Forward.x + (zWhole != 0 ? (m_Forward.z - 1) * 90 : 0);
+}
+
+Tween& PlayerController::keepTurn(Tween turn) {
+    m_TfRotate = turn;
+    return m_TfRotate;
+}
+
+Tween& PlayerController::cameraMove(CameraMove which) {
+    switch (which) {
+    case CameraMove::Camera: return tweenMovecam;
+    case CameraMove::CameraTurn: return tweenRotcam;
+    case CameraMove::Rig: return tweenMovecamParent;
+    case CameraMove::RigTurn: return tweenRotcamParent;
+    }
+    return tweenMovecam;
+}
+
+Tween& PlayerController::keepCameraMove(CameraMove which, Tween move) {
+    Tween& kept = cameraMove(which);
+    kept = move;
+    return kept;
+}
+
+void PlayerController::startFinishJump(const JumpPace& pace, glm::vec2 flag) {
+    m_speedMovement = pace.speed;
+    m_mode.request(Change::FinishRoad);
+    m_VectorJump = pace.direction;
+    m_CountDisableMoney = pace.spendEvery;
+    m_CountGenMoneyJump = pace.stepEvery;
+    m_posFlag = flag;
+}
+
+bool PlayerController::meetPartner(OtherCharactor& partner) {
+    if (!m_mode.request(Change::MeetPartner)) return false;
+    m_otherCharactor = partner;
+    return true;
 }
 
 void PlayerController::OnFinishRoad(Object& other) {

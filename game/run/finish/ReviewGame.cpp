@@ -22,8 +22,8 @@ void turnAround(PlayerController& runner) {
     // The gate ends the level without a landing, which is where the label over the runner is otherwise put away.
     runner.finish().hideStatus();
     const glm::vec3 now = runner.transform().localEulerAngles();
-    runner.m_TfRotate =
-        tweenLocalRotate(runner.object(), now + glm::vec3(0, 180, 0), ReviewGame::kTurnSeconds, RotateMode::Beyond360);
+    runner.keepTurn(
+        tweenLocalRotate(runner.object(), now + glm::vec3(0, 180, 0), ReviewGame::kTurnSeconds, RotateMode::Beyond360));
 }
 
 } // namespace

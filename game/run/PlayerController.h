@@ -157,7 +157,7 @@ public:
     bool requestMode(RunnerMode::Change change) { return m_mode.request(change); }
 
     // What the scene builders, the level and the finish hand the runner.
-    /// Takes the scene's objects; the builders call it before the runner is created.
+    /// Takes the scene's objects in place of those it held; a builder that adds to them starts from parts().
     void attach(Parts parts) { m_parts = std::move(parts); }
     [[nodiscard]] const Parts& parts() const { return m_parts; }
     void setMan(bool man) { m_man = man; }

@@ -21,6 +21,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <utility>
+
 namespace velmora {
 
 using namespace korvel;
@@ -88,17 +90,18 @@ PlayerController& buildRunner(Object& character) {
     control.setCenter({0, kRunnerHeight / 2, 0});
     auto& player = runner->add<PlayerController>();
     runner->add<FT::FTPlayer>().playerController = player;
-    player.m_Control = &control;
-    player.m_GroundCheck = Object::create("GroundCheck", runner);
-    player.m_GroundCheck->transform().setLocalPosition(kFeet);
-    player.m_BoxMoney = Object::create("BoxMoney", runner);
-    player.m_BoxMoney->transform().setLocalPosition(kNoteAnchor);
+    PlayerController::Parts parts;
+    parts.m_Control = &control;
+    parts.m_GroundCheck = Object::create("GroundCheck", runner);
+    parts.m_GroundCheck->transform().setLocalPosition(kFeet);
+    parts.m_BoxMoney = Object::create("BoxMoney", runner);
+    parts.m_BoxMoney->transform().setLocalPosition(kNoteAnchor);
     Object& status = worldCanvas(*runner, "StatusCanvas", 2.3f);
-    player.m_TextStatus = label(status, "m_TextStatus", {240, 40}, 32);
-    player.m_TextStatus->object().get<RectTransform>()->setAnchoredPosition({0, 8});
+    parts.m_TextStatus = label(status, "m_TextStatus", {240, 40}, 32);
+    parts.m_TextStatus->object().get<RectTransform>()->setAnchoredPosition({0, 8});
     // The bar's track hangs under the status text, so it goes with the text when a death hides both, and is drawn
     // before the fill, which comes after the text.
-    RectTransform& track = makeUiObject("BarTrack", &player.m_TextStatus->object(), {186, 20});
+    RectTransform& track = makeUiObject("BarTrack", &parts.m_TextStatus->object(), {186, 20});
     track.setAnchoredPosition({0, -30});
     auto& trackImage = track.object().add<Image>();
     trackImage.setColor(kNavy);
@@ -109,18 +112,19 @@ PlayerController& buildRunner(Object& character) {
     fill.setType(Image::Type::Filled);
     fill.setFillMethod(Image::FillMethod::Horizontal);
     fill.setCornerRadius(7);
-    player.m_BarStatus = fill;
-    player.m_AddMoney = moneyLabel(*runner, "m_AddMoney", 2.9f);
-    player.m_SubMoney = moneyLabel(*runner, "m_SubMoney", 2.9f);
-    player.m_FxXnSpeed = Object::create("FxXnSpeed", runner);
-    player.m_FxXnSpeed->setActive(false);
-    player.cam = Object::create("CameraRig", runner);
-    player.cam->transform().setLocalPosition(kRigOnRunner);
-    Handle<Object> camera = Object::create("Main Camera", player.cam);
+    parts.m_BarStatus = fill;
+    parts.m_AddMoney = moneyLabel(*runner, "m_AddMoney", 2.9f);
+    parts.m_SubMoney = moneyLabel(*runner, "m_SubMoney", 2.9f);
+    parts.m_FxXnSpeed = Object::create("FxXnSpeed", runner);
+    parts.m_FxXnSpeed->setActive(false);
+    parts.cam = Object::create("CameraRig", runner);
+    parts.cam->transform().setLocalPosition(kRigOnRunner);
+    Handle<Object> camera = Object::create("Main Camera", parts.cam);
     camera->setTag("MainCamera");
     camera->transform().setLocalPosition(kCameraInRig);
     camera->transform().setLocalEulerAngles(kCameraAngles);
-    player.m_CamMain = &camera->add<Camera>();
+    parts.m_CamMain = &camera->add<Camera>();
+    player.attach(std::move(parts));
     return player;
 }
 

@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -126,6 +127,7 @@ Handle<Particles> effect(Object& parent, const char* name, glm::vec3 at, Particl
 
 void dressRunner(PlayerController& runner) {
     Object& body = runner.object();
+    PlayerController::Parts parts = runner.parts();
     auto& lifter = body.add<LabelsOverNotes>();
     lifter.runner = runner;
     for (const char* name : {"StatusCanvas", "m_AddMoneyCanvas", "m_SubMoneyCanvas"})
@@ -155,7 +157,7 @@ void dressRunner(PlayerController& runner) {
         s.startColor = emote.colour;
         s.endColor = Color(emote.colour.r, emote.colour.g, emote.colour.b, 0);
         s.texture = emote.texture;
-        runner.m_Emoji.push_back(effect(*emotes, "Emoji", {0, 0, 0}, s));
+        parts.m_Emoji.push_back(effect(*emotes, "Emoji", {0, 0, 0}, s));
     }
     ParticleSettings grow;
     grow.burst = 40;
@@ -166,11 +168,11 @@ void dressRunner(PlayerController& runner) {
     grow.startSize = 0.25f;
     grow.startColor = palette::kGold;
     grow.texture = star();
-    runner.m_FxGrowLevel = effect(body, "FxGrowLevel", {0, 0.2f, 0}, grow);
+    parts.m_FxGrowLevel = effect(body, "FxGrowLevel", {0, 0.2f, 0}, grow);
     ParticleSettings stars = grow;
     stars.burst = 24;
     stars.startColor = rgb(0xFFF1B8);
-    runner.m_FxStars = effect(body, "FxStars", {0, 1, 0}, stars);
+    parts.m_FxStars = effect(body, "FxStars", {0, 1, 0}, stars);
     if (auto* boost = runner.m_FxXnSpeed.tryGet()) {
         ParticleSettings wind;
         wind.looping = true;
@@ -191,7 +193,7 @@ void dressRunner(PlayerController& runner) {
     }
     // Entries 10 to 13: the outfits of the billionaire's second and third options, man then woman, each with its own
     // animator.
-    runner.m_ListModel.resize(10);
+    parts.m_ListModel.resize(10);
     const struct {
         bool man;
         int skin;
@@ -203,8 +205,9 @@ void dressRunner(PlayerController& runner) {
         const auto skins = ending.man ? manSkins() : womanSkins();
         buildFigure(*figure, skins[static_cast<std::size_t>(ending.skin)], outfit, kEndingController, false);
         figure->setActive(false);
-        runner.m_ListModel.emplace_back(figure);
+        parts.m_ListModel.emplace_back(figure);
     }
+    runner.attach(std::move(parts));
 }
 
 void dressBackground(ChangeEnvoirments& environment, Handle<Object> sun) {
@@ -229,7 +232,9 @@ void dressRun(const RunObjects& objects) {
     auto& light = sun->add<Light>();
     applyEnvironmentLook(0, sun.tryGet());
     if (auto* runner = objects.runner.tryGet()) {
-        runner->m_LightDirection = light;
+        PlayerController::Parts parts = runner->parts();
+        parts.m_LightDirection = light;
+        runner->attach(std::move(parts));
         dressRunner(*runner);
     }
     if (auto* environment = objects.environment.tryGet()) dressBackground(*environment, sun);

@@ -51,7 +51,7 @@ void GameManager::onCreate() {
     Instance = this;
     isTrollMode = false;
     m_IsTurnOnAudio = PlayerPrefsUtil::MusicSetting == 0;
-    if (auto* runner = player.tryGet()) runner->isMan = PlayerPrefsUtil::IsMan == 1;
+    if (auto* runner = player.tryGet()) runner->setMan(PlayerPrefsUtil::IsMan == 1);
     for (const auto& flag : listFlags) listSprites.try_emplace(flag.name, flag.sprite);
 }
 

@@ -26,6 +26,8 @@ using namespace korvel;
 
 namespace {
 
+using Change = RunnerMode::Change;
+
 constexpr float kPadJumpFactor = 5;
 constexpr float kTurnSeconds = 1;
 constexpr float kBoostSeconds = 2.5f;
@@ -102,7 +104,7 @@ void PlayerController::turnAt(Object& corner, float degrees) {
     if (glm::vec2(at.x, at.z) == m_PosFlag) return;
     SetRotate(m_Rotate + degrees, kTurnSeconds);
     m_Distanced += std::abs((at.x - m_PosFlag.x) + (at.z - m_PosFlag.y));
-    m_PosFlag = {at.x, at.z};
+    m_posFlag = {at.x, at.z};
 }
 
 void PlayerController::pickSpeedBoost(Collider& other) {
@@ -114,12 +116,12 @@ Routine PlayerController::PickXnSpeed(float seconds) {
     AudioManager::playOneShot("StrongWind", 1);
     AudioManager::playOneShot("item_get", 1);
     m_IsNotDead = true;
-    m_SpeedMovement = kBoostSpeed;
+    m_speedMovement = kBoostSpeed;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(true);
     co_await korvel::seconds(seconds);
     // A fixed speed, whatever the scene's: a second boost is ended by the first one's timer.
     m_IsNotDead = false;
-    m_SpeedMovement = kSpeedAfterBoost;
+    m_speedMovement = kSpeedAfterBoost;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
 }
 
@@ -154,18 +156,13 @@ void PlayerController::hitSlide(Collider& slideCollider) {
     std::vector<glm::vec3> path = slide->getpath(transform().position(), m_Forward);
     if (path.empty()) return;
     animatorCrossFade("Sit", kSlideCrossFade);
-    m_IsRun = false;
-    m_IsJump = true;
-    m_IsSlide = true;
+    m_mode.request(Change::SlideStart);
     const float points = static_cast<float>(path.size());
     m_slideTween =
         tweenPath(object(), std::move(path), kSlideSeconds).setEase(Ease::Linear).onComplete(*this, [this, points] {
             animatorBool("IsRun", false);
-            m_IsJump = false;
-            if (m_dead) return;
-            m_IsRun = true;
+            if (!m_mode.request(Change::SlideEnd)) return;
             m_Velocity.y = std::sqrt(m_Gravity * m_SpeedJump * points * 0.5f);
-            m_IsSlide = false;
         });
 }
 

@@ -6,6 +6,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/RunnerLooks.h"
 #include "game/run/finish/FinishSequence.h"
+#include "game/run/finish/OtherCharactor.h"
 #include "game/screens/UIController.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TransformTweens.h"
@@ -25,6 +26,8 @@ namespace velmora {
 using namespace korvel;
 
 namespace {
+
+using Change = RunnerMode::Change;
 
 constexpr float kStandHeight = 1.72f;
 constexpr float kAirHeight = 1.15f;
@@ -68,10 +71,10 @@ FinishSequence& PlayerController::finish() {
 
 void PlayerController::onCreate() {
     Time::setTargetFrameRate(60);
-    if (!m_CamMain) m_CamMain = looks::mainCamera();
-    if (!m_LightDirection) m_LightDirection = looks::sun();
+    if (!m_CamMain) m_parts.m_CamMain = looks::mainCamera();
+    if (!m_LightDirection) m_parts.m_LightDirection = looks::sun();
     for (auto* body : object().getAllInChildren<Rigidbody>(true)) rbRagDoll.emplace_back(body);
-    if (!m_Control) m_Control = object().get<CharacterController>();
+    if (!m_Control) m_parts.m_Control = object().get<CharacterController>();
     if (Object* camera = looks::objectOf(m_CamMain)) {
         posCamOrigin = camera->transform().localPosition();
         rotCamOrigin = camera->transform().localEulerAngles();
@@ -82,10 +85,10 @@ void PlayerController::onCreate() {
 void PlayerController::Init() {
     stopPendingWork();
     stopAllRoutines();
-    m_dead = false;
+    m_mode.request(Change::Reset);
     m_killedBy = {};
     m_IsNotDead = false;
-    m_SpeedMovement = m_baseSpeed;
+    m_speedMovement = m_baseSpeed;
     if (auto* fx = m_FxXnSpeed.tryGet()) fx->setActive(false);
     if (Object* text = looks::objectOf(m_TextStatus); text && text->parent()) text->parent()->setActive(true);
     for (auto* label : {m_AddMoney.tryGet(), m_SubMoney.tryGet()})
@@ -104,8 +107,6 @@ void PlayerController::Init() {
     SetModel(0, true);
     GetRagdoll(true);
 
-    m_IsRun = m_IsWin = m_IsFinish = m_IsSlide = false;
-    m_IsJump = m_IsBox = false;
     m_Velocity = glm::vec3(0);
     if (auto* control = m_Control.tryGet()) control->setEnabled(false);
     transform().setPosition(glm::vec3(0));
@@ -134,7 +135,6 @@ void PlayerController::Init() {
         camera->transform().setLocalPosition(posCamOrigin);
         camera->transform().setLocalEulerAngles(rotCamOrigin);
     }
-    m_checkOtherCharacter = false;
     SetRotate(0, 0);
 }
 
@@ -181,30 +181,24 @@ void PlayerController::EnableControl() {
 }
 
 void PlayerController::ReSetData(float _DistanceRequire) {
-    m_DistanceRequire = _DistanceRequire;
+    m_distanceRequire = _DistanceRequire;
     Init();
 }
 
 void PlayerController::BtnJumpDown() {
-    if (m_IsWin || m_IsSlide) return;
-    m_IsRun = true;
+    if (!m_mode.request(m_notes.empty() ? Change::Press : Change::PressWithNotes)) return;
     if (auto* game = GameManager::Instance.tryGet()) game->IsFirstGame();
-    if (!m_notes.empty()) {
-        m_IsJump = true;
-        m_IsBox = false;
-    }
 }
 
 void PlayerController::BtnJumpUp() {
-    if (m_IsWin || m_IsSlide) return;
-    m_IsJump = false;
+    if (!m_mode.request(Change::Release)) return;
     m_CountSpawnMoneyJump = 0;
 }
 
 void PlayerController::SetRotate(float _rotate, float _time) {
     m_TfRotate.kill();
     m_Rotate = _rotate;
-    m_Forward = headingVector(_rotate);
+    m_forward = headingVector(_rotate);
     m_Back = -m_Forward;
     if (_time <= 0)
         transform().setEulerAngles({0, _rotate, 0});
@@ -227,7 +221,7 @@ void PlayerController::onPhysicsStep() {
             return;
         }
         if (m_notes.empty()) {
-            m_IsJump = false;
+            m_mode.request(Change::NotesRanOut);
         } else {
             if (std::fmod(m_CountSpawnMoneyJump, m_CountDisableMoney) == 0) DisableMoney();
             Movement(m_VectorJump);
@@ -258,7 +252,7 @@ void PlayerController::Movement(glm::vec3 direction) {
     const bool onFeet = m_Grounded || m_IsJump;
     animatorBool("IsRun", onFeet);
     setControllerHeight(onFeet ? kStandHeight : kAirHeight);
-    if (m_Velocity.y < 0) m_IsBox = false;
+    if (m_Velocity.y < 0) m_mode.request(Change::BounceFalling);
     CheckWin();
 }
 
@@ -289,7 +283,7 @@ void PlayerController::setControllerHeight(float height) {
 
 void PlayerController::SetDistanceRequire() {
     const glm::vec3 at = transform().position();
-    m_PosFlag = {at.x, at.z};
+    m_posFlag = {at.x, at.z};
     m_Distanced = 0;
 }
 
@@ -317,6 +311,42 @@ void PlayerController::GenMoneyJump() {
 float PlayerController::heading() const {
     const float zWhole = std::trunc(m_Forward.z);
     return 90 * m_Forward.x + (zWhole != 0 ? (m_Forward.z - 1) * 90 : 0);
+}
+
+Tween& PlayerController::keepTurn(Tween turn) {
+    m_TfRotate = turn;
+    return m_TfRotate;
+}
+
+Tween& PlayerController::cameraMove(CameraMove which) {
+    switch (which) {
+    case CameraMove::Camera: return tweenMovecam;
+    case CameraMove::CameraTurn: return tweenRotcam;
+    case CameraMove::Rig: return tweenMovecamParent;
+    case CameraMove::RigTurn: return tweenRotcamParent;
+    }
+    return tweenMovecam;
+}
+
+Tween& PlayerController::keepCameraMove(CameraMove which, Tween move) {
+    Tween& kept = cameraMove(which);
+    kept = move;
+    return kept;
+}
+
+void PlayerController::startFinishJump(const JumpPace& pace, glm::vec2 flag) {
+    m_speedMovement = pace.speed;
+    m_mode.request(Change::FinishRoad);
+    m_VectorJump = pace.direction;
+    m_CountDisableMoney = pace.spendEvery;
+    m_CountGenMoneyJump = pace.stepEvery;
+    m_posFlag = flag;
+}
+
+bool PlayerController::meetPartner(OtherCharactor& partner) {
+    if (!m_mode.request(Change::MeetPartner)) return false;
+    m_otherCharactor = partner;
+    return true;
 }
 
 void PlayerController::OnFinishRoad(Object& other) {

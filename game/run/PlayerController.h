@@ -9,6 +9,7 @@
 
 #include "game/run/NoteStack.h"
 #include "game/run/RunLayers.h"
+#include "game/run/RunnerMode.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -44,70 +46,134 @@ class PlayerController final : public korvel::Component {
 public:
     enum class PlayerStatus { HOBO = 0, POOR = 1, DECENT = 2, RICH = 3, BILLIONAIRE = 4 };
 
+    /// The objects that the scene builders make for the runner and hand it through attach(): its capsule, ground
+    /// probe, note anchor, labels, effects, outfits, light and camera rig.
+    struct Parts {
+        korvel::Handle<korvel::CharacterController> m_Control;
+        korvel::Handle<korvel::Object> m_GroundCheck;
+        korvel::Handle<korvel::Object> m_BoxMoney;
+        korvel::Handle<korvel::Object> m_FxXnSpeed;
+        korvel::Handle<korvel::Text> m_TextStatus;
+        korvel::Handle<korvel::Image> m_BarStatus;
+        korvel::Handle<AddMoney> m_AddMoney;
+        korvel::Handle<AddMoney> m_SubMoney;
+        /// The camera rig, normally a child of the runner.
+        korvel::Handle<korvel::Object> cam;
+        korvel::Handle<korvel::Camera> m_CamMain;
+        korvel::Handle<korvel::Light> m_LightDirection;
+        std::vector<korvel::Handle<korvel::Particles>> m_Emoji;
+        korvel::Handle<korvel::Particles> m_FxGrowLevel;
+        korvel::Handle<korvel::Particles> m_FxStars;
+        /// The outfits: five of the man, five of the woman, then those of the endings.
+        std::vector<korvel::Handle<korvel::Object>> m_ListModel;
+    };
+
+    /// The money jump's pace: its speed and direction, and every how many physics steps a note is spent and a money
+    /// step dropped.
+    struct JumpPace {
+        float speed;
+        glm::vec3 direction;
+        float spendEvery;
+        float stepEvery;
+    };
+
+    /// The finish's camera moves: the camera's own move and turn, and the rig's.
+    enum class CameraMove { Camera, CameraTurn, Rig, RigTurn };
+
+private:
+    // First, so that the read-only views below are bound to made members.
+    RunnerMode m_mode;
+    Parts m_parts;
+    float m_distanceRequire = 0;
+    glm::vec2 m_posFlag{0};
+    float m_speedMovement = 5;
+    glm::vec3 m_forward{0, 0, 1};
+    korvel::Handle<korvel::Animator> m_animator;
+    bool m_man = true;
+    korvel::Handle<OtherCharactor> m_otherCharactor;
+
+public:
     PlayerController();
     ~PlayerController() override;
 
-    // Movement.
-    float m_DistanceRequire = 0;
+    // Movement. The flags of what the runner is doing are views of its mode, which changes only through requestMode;
+    // the other views change through the named operations below.
+    const float& m_DistanceRequire = m_distanceRequire;
     float m_Distanced = 0;
-    glm::vec2 m_PosFlag{0};
-    korvel::Handle<korvel::CharacterController> m_Control;
-    float m_SpeedMovement = 5;
-    bool m_IsRun = false;
+    const glm::vec2& m_PosFlag = m_posFlag;
+    const korvel::Handle<korvel::CharacterController>& m_Control = m_parts.m_Control;
+    const float& m_SpeedMovement = m_speedMovement;
+    const bool& m_IsRun = m_mode.running();
     float m_Rotate = 0;
-    glm::vec3 m_Forward{0, 0, 1};
+    const glm::vec3& m_Forward = m_forward;
     glm::vec3 m_Back{0, 0, -1};
-    glm::vec3 m_VectorJump{0, 0.8f, 1};
     glm::vec3 m_Velocity{0};
     bool m_IsNotDead = false;
-    korvel::Handle<korvel::Object> m_FxXnSpeed;
-    korvel::Tween m_TfRotate;
+    const korvel::Handle<korvel::Object>& m_FxXnSpeed = m_parts.m_FxXnSpeed;
     float m_SpeedJump = 8;
     std::uint32_t m_WhatIsGround = kGroundMask;
-    korvel::Handle<korvel::Object> m_GroundCheck;
-    bool m_IsJump = false;
+    const korvel::Handle<korvel::Object>& m_GroundCheck = m_parts.m_GroundCheck;
+    const bool& m_IsJump = m_mode.jumping();
     bool m_Grounded = false;
-    bool m_IsBox = false;
-    bool m_IsWin = false;
+    const bool& m_IsBox = m_mode.bouncing();
+    const bool& m_IsWin = m_mode.onRamp();
     float m_CountSpawnMoneyJump = 0;
-    float m_CountDisableMoney = 4;
-    float m_CountGenMoneyJump = 4;
     float m_Gravity = 9.81f;
-    bool m_IsSlide = false;
-    korvel::Handle<korvel::Animator> m_Animtor;
+    const bool& m_IsSlide = m_mode.locked();
+    const korvel::Handle<korvel::Animator>& m_Animtor = m_animator;
     korvel::Handle<korvel::Animator> m_BoyAnimtor;
     korvel::Handle<korvel::Animator> m_GirlAnimtor;
     std::vector<korvel::Handle<korvel::Rigidbody>> rbRagDoll;
-    korvel::Handle<korvel::Light> m_LightDirection;
-    /// The camera rig, normally a child of the runner.
-    korvel::Handle<korvel::Object> cam;
-    korvel::Handle<korvel::Camera> m_CamMain;
+    const korvel::Handle<korvel::Light>& m_LightDirection = m_parts.m_LightDirection;
+    const korvel::Handle<korvel::Object>& cam = m_parts.cam;
+    const korvel::Handle<korvel::Camera>& m_CamMain = m_parts.m_CamMain;
     glm::vec3 posCamOrigin{0};
     glm::vec3 rotCamOrigin{0};
-    bool isMan = true;
-    bool m_IsFinish = false;
-    korvel::Tween tweenMovecam, tweenRotcam, tweenRotcamParent, tweenMovecamParent;
+    const bool& isMan = m_man;
+    const bool& m_IsFinish = m_mode.walking();
 
     // Money, notes and status.
-    std::vector<korvel::Handle<korvel::Object>> m_ListModel;
-    korvel::Handle<korvel::Image> m_BarStatus;
-    korvel::Handle<korvel::Text> m_TextStatus;
+    const std::vector<korvel::Handle<korvel::Object>>& m_ListModel = m_parts.m_ListModel;
+    const korvel::Handle<korvel::Image>& m_BarStatus = m_parts.m_BarStatus;
+    const korvel::Handle<korvel::Text>& m_TextStatus = m_parts.m_TextStatus;
     int m_currentStatus = 0;
-    korvel::Handle<AddMoney> m_AddMoney;
-    korvel::Handle<AddMoney> m_SubMoney;
-    std::vector<korvel::Handle<korvel::Particles>> m_Emoji;
+    const korvel::Handle<AddMoney>& m_AddMoney = m_parts.m_AddMoney;
+    const korvel::Handle<AddMoney>& m_SubMoney = m_parts.m_SubMoney;
+    const std::vector<korvel::Handle<korvel::Particles>>& m_Emoji = m_parts.m_Emoji;
     korvel::Handle<korvel::Particles> m_CurrEmoji;
-    korvel::Handle<korvel::Particles> m_FxGrowLevel;
-    korvel::Handle<korvel::Object> m_BoxMoney;
+    const korvel::Handle<korvel::Particles>& m_FxGrowLevel = m_parts.m_FxGrowLevel;
+    const korvel::Handle<korvel::Object>& m_BoxMoney = m_parts.m_BoxMoney;
     /// The carried notes, read-only outside the runner: they change only through the runner's own operations.
     const NoteStack& m_ListMoney = m_notes;
-    korvel::Handle<korvel::Particles> m_FxStars;
+    const korvel::Handle<korvel::Particles>& m_FxStars = m_parts.m_FxStars;
     int m_MoneyEarn = 0;
     PlayerStatus m_PlayerStatus = PlayerStatus::HOBO;
     glm::vec3 m_PosDead{0};
-    korvel::Handle<OtherCharactor> m_OtherCharactor;
-    bool m_checkOtherCharacter = false;
+    const korvel::Handle<OtherCharactor>& m_OtherCharactor = m_otherCharactor;
+    const bool& m_checkOtherCharacter = m_mode.metPartner();
     int countMoneyMove = 0;
+
+    /// The one way to change what the runner is doing; false when its mode does not allow that change now.
+    bool requestMode(RunnerMode::Change change) { return m_mode.request(change); }
+
+    // What the scene builders, the level and the finish hand the runner.
+    /// Takes the scene's objects in place of those it held; a builder that adds to them starts from parts().
+    void attach(Parts parts) { m_parts = std::move(parts); }
+    [[nodiscard]] const Parts& parts() const { return m_parts; }
+    void setMan(bool man) { m_man = man; }
+    /// The route length of the level just built.
+    void setRouteLength(float length) { m_distanceRequire = length; }
+    /// Keeps a scripted turn of the runner, so that the next SetRotate ends it.
+    korvel::Tween& keepTurn(korvel::Tween turn);
+    /// Keeps a camera move of the finish, so that the next level's Init ends it.
+    korvel::Tween& keepCameraMove(CameraMove which, korvel::Tween move);
+    void endCameraMove(CameraMove which) { cameraMove(which).kill(); }
+    /// The finish road: the money jump goes on at `pace`, measured on the ramp from `flag`.
+    void startFinishJump(const JumpPace& pace, glm::vec2 flag);
+    /// The waiting partner met on the finish; false after the first meeting.
+    bool meetPartner(OtherCharactor& partner);
+    /// An ending's outfit brings its own animator, which plays the runner from then on.
+    void useAnimator(korvel::Handle<korvel::Animator> animator) { m_animator = animator; }
 
     // Life cycle and controls.
     void Init();
@@ -166,7 +232,7 @@ public:
     void DeadTroll();
     void DeadByMoney(korvel::Handle<korvel::Object> otherTf);
     void Continue();
-    [[nodiscard]] bool isDead() const { return m_dead; }
+    [[nodiscard]] bool isDead() const { return m_mode.dead(); }
 
     // The finish, handed to FinishSequence.
     void OnFinishRoad(korvel::Object& other);
@@ -229,8 +295,14 @@ private:
     korvel::Routine deadByMoneyRoutine(korvel::Handle<korvel::Object> otherTf);
     korvel::Routine IESpin(korvel::Handle<korvel::Object> model, float duration);
 
+    korvel::Tween& cameraMove(CameraMove which);
+
+    glm::vec3 m_VectorJump{0, 0.8f, 1};
+    korvel::Tween m_TfRotate;
+    float m_CountDisableMoney = 4;
+    float m_CountGenMoneyJump = 4;
+    korvel::Tween tweenMovecam, tweenRotcam, tweenRotcamParent, tweenMovecamParent;
     std::unique_ptr<FinishSequence> m_finish;
-    bool m_dead = false;
     /// A continue puts the runner back where it died, inside the trigger that killed it: that one must not take the
     /// continue away again at once.
     korvel::Handle<korvel::Object> m_killedBy;

@@ -18,6 +18,7 @@ namespace velmora {
 using namespace korvel;
 
 namespace {
+using Change = RunnerMode::Change;
 constexpr int kContinueNotes = 50;
 constexpr int kJackpotMoney = 2000;
 constexpr int kJackpotLabel = 999999;
@@ -32,15 +33,12 @@ constexpr float kContinueHeight = 5;
 
 void PlayerController::IsDead(glm::vec3 _posDead, std::string_view _nameObj) {
     // Pending reactions, traps and bags must not kill the runner twice.
-    if (m_dead) return;
-    m_dead = true;
+    if (!m_mode.request(Change::Die)) return;
     stopPendingWork();
     PlayEmoji(randomInclusive(21, 22));
     AudioManager::playOneShot(isMan ? "hitDamage" : "hitFemale", 1);
     GetRagdoll(false);
     showStatus(false);
-    m_IsRun = false;
-    m_IsSlide = true;
     if (auto* game = GameManager::Instance.tryGet()) game->GameOver(_nameObj);
     m_PosDead = _posDead;
     if (auto* control = m_Control.tryGet()) control->setEnabled(false);
@@ -51,21 +49,21 @@ void PlayerController::leaveCameraBehind() {
 }
 
 void PlayerController::dieBehind(std::string_view nameObj) {
-    if (m_dead) return;
+    if (isDead()) return;
     leaveCameraBehind();
     MoneyFallingWin();
     IsDead(transform().position(), nameObj);
 }
 
 void PlayerController::dieIn(Object& killer) {
-    if (m_dead || m_killedBy.tryGet() == &killer) return;
+    if (isDead() || m_killedBy.tryGet() == &killer) return;
     m_killedBy = &killer;
     dieBehind(killer.name());
 }
 
 void PlayerController::onTriggerExit(Collider& other) {
     // Leaving the trigger while dead is only the controller switching off.
-    if (!m_dead && m_killedBy.tryGet() == &other.object()) m_killedBy = {};
+    if (!isDead() && m_killedBy.tryGet() == &other.object()) m_killedBy = {};
 }
 
 void PlayerController::DeadTroll() {
@@ -73,7 +71,7 @@ void PlayerController::DeadTroll() {
 }
 
 void PlayerController::DeadByMoney(Handle<Object> otherTf) {
-    if (m_dead || !otherTf) return;
+    if (isDead() || !otherTf) return;
     start(deadByMoneyRoutine(otherTf));
 }
 
@@ -88,25 +86,21 @@ Routine PlayerController::deadByMoneyRoutine(Handle<Object> otherTf) {
 
     animatorBool("Happy", true);
     setControllerHeight(1.72f);
-    m_IsRun = false;
-    m_IsSlide = true;
-    m_IsJump = true;
+    m_mode.request(Change::ReactionStart);
     {
         const glm::vec3 o = otherTf->transform().position();
         const glm::vec3 me = transform().position();
         // 0.5 across and 0.05 along: the trap stands that close ahead.
         const glm::vec3 to = std::abs(m_Forward.x) > 0.5f ? glm::vec3(o.x - m_Forward.x * 0.5f, o.y, me.z)
                                                           : glm::vec3(me.x, o.y, o.z - m_Forward.z * 0.05f);
-        tweenMove(object(), to, kStepInSeconds).onComplete(*this, [this] { m_IsJump = false; });
+        tweenMove(object(), to, kStepInSeconds).onComplete(*this, [this] { m_mode.request(Change::Settle); });
     }
     co_await seconds(kHappySeconds);
     if (!otherTf) co_return;
     const glm::vec3 trapAt = otherTf->transform().position();
     LoadMap::despawn(otherTf);
     animatorBool("Happy", false);
-    if (m_dead) co_return;
-    m_IsRun = true;
-    m_IsSlide = false;
+    if (!m_mode.request(Change::ReactionEnd)) co_return;
 
     float yaw = 0;
     if (m_Forward.z < -0.5f)
@@ -128,12 +122,9 @@ Routine PlayerController::deadByMoneyRoutine(Handle<Object> otherTf) {
 void PlayerController::Continue() {
     for (int i = 0; i < kContinueNotes; ++i) addNote();
     if (auto* control = m_Control.tryGet()) control->setEnabled(false);
-    m_IsSlide = false;
-    // A death in the air or in a money jump leaves speed and flags behind; the runner starts over standing.
+    m_mode.request(Change::Continue);
+    // A death in the air or in a money jump leaves speed behind; the runner starts over standing.
     m_Velocity = glm::vec3(0);
-    m_IsJump = false;
-    m_IsBox = false;
-    m_dead = false;
     transform().setPosition(m_PosDead);
     if (auto* rig = cam.tryGet()) rig->setParent(object(), true);
     transform().setPosition(m_PosDead + glm::vec3(0, kContinueHeight, 0));

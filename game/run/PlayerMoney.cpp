@@ -26,6 +26,8 @@ using namespace korvel;
 
 namespace {
 
+using Change = RunnerMode::Change;
+
 constexpr int kMoneyPerNote = 10;
 constexpr int kOutfits = 5;
 constexpr int kMaxNotesTaken = 19;
@@ -143,7 +145,7 @@ void PlayerController::removeTopNotesWithMoney(int count, int moneyEach) {
 }
 
 void PlayerController::GenMoney(int numGenMoney) {
-    if (numGenMoney <= 0 || m_dead) return;
+    if (numGenMoney <= 0 || isDead()) return;
     std::erase_if(m_noteStreams, [](RoutineHandle h) { return !h; });
     if (RoutineHandle stream = start(genMoneyRoutine(numGenMoney))) m_noteStreams.push_back(stream);
 }
@@ -270,24 +272,20 @@ Routine PlayerController::DelayHappy(bool _isHappy, Handle<Object> otherTf, floa
     const char* mood = _isHappy ? "Happy" : "Angry";
     animatorBool(mood, true);
     setControllerHeight(kStandHeight);
-    m_IsRun = false;
-    m_IsSlide = true;
-    m_IsJump = true;
+    m_mode.request(Change::ReactionStart);
     if (Object* other = otherTf.tryGet()) {
         const glm::vec3 o = other->transform().position();
         const glm::vec3 me = transform().position();
         const glm::vec3 to = std::abs(m_Forward.x) > 0.5f ? glm::vec3(o.x - m_Forward.x * _radius, o.y, me.z)
                                                           : glm::vec3(me.x, o.y, o.z - m_Forward.z * _radius);
-        tweenMove(object(), to, kStepInSeconds).onComplete(*this, [this] { m_IsJump = false; });
+        tweenMove(object(), to, kStepInSeconds).onComplete(*this, [this] { m_mode.request(Change::Settle); });
     }
     co_await seconds(kHappySeconds);
     if (Object* other = otherTf.tryGet())
         if (Object* holder = other->parent().tryGet()) LoadMap::despawn(*holder);
     animatorBool(mood, false);
     // A reaction never sets a dead runner going again.
-    if (m_dead) co_return;
-    m_IsRun = true;
-    m_IsSlide = false;
+    m_mode.request(Change::ReactionEnd);
 }
 
 void PlayerController::ImpactBox(std::string_view _nameObj) {
@@ -298,8 +296,7 @@ void PlayerController::ImpactBox(std::string_view _nameObj) {
     }
     PlayEmoji(randomInclusive(23, 25));
     AudioManager::playOneShot(isMan ? "hitDamage" : "hitFemale", 1);
-    m_IsBox = true;
-    m_IsJump = false;
+    m_mode.request(Change::BoxBounce);
     m_Velocity.y = std::sqrt(m_SpeedJump * 2 * m_Gravity);
     m_bounceFrom = transform().position().y;
     animatorBool("IsFalling", true);

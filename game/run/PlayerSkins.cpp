@@ -59,7 +59,7 @@ void PlayerController::LoadSkin(bool _isMan, Handle<Object> _model, bool _isShop
     _model->transform().setLocalRotation({1, 0, 0, 0});
     auto* animator = _model->getInChildren<Animator>();
     if (_isShopRequest) {
-        m_Animtor = animator;
+        m_animator = animator;
         if (animator) {
             animator->rebind();
             animator->play("Idle2");
@@ -75,15 +75,15 @@ void PlayerController::LoadSkin(bool _isMan, Handle<Object> _model, bool _isShop
     (_isMan ? m_BoyAnimtor : m_GirlAnimtor) = animator;
     if (auto* parts = _model->getInChildren<ListModel>(true)) {
         const std::size_t offset = _isMan ? 0 : kOutfits;
-        if (m_ListModel.size() < 2 * kOutfits) m_ListModel.resize(2 * kOutfits);
+        if (m_ListModel.size() < 2 * kOutfits) m_parts.m_ListModel.resize(2 * kOutfits);
         for (std::size_t i = 0; i < parts->listModel.size() && i < kOutfits; ++i)
-            m_ListModel[offset + i] = parts->listModel[i];
+            m_parts.m_ListModel[offset + i] = parts->listModel[i];
     }
 }
 
 void PlayerController::SetAnim() {
     if (auto* parts = partsOf(m_Animtor)) parts->OffBaseModel(true);
-    m_Animtor = isMan ? m_BoyAnimtor : m_GirlAnimtor;
+    m_animator = isMan ? m_BoyAnimtor : m_GirlAnimtor;
     if (auto* parts = partsOf(m_Animtor)) parts->OffBaseModel(false);
     rbRagDoll.clear();
     if (auto* animator = m_Animtor.tryGet())
@@ -142,7 +142,7 @@ void PlayerController::SetCloseShop() {
 }
 
 void PlayerController::SwitchSex() {
-    isMan = !isMan;
+    m_man = !m_man;
     PlayerPrefsUtil::IsMan = isMan ? 1 : 0;
 }
 

@@ -20,7 +20,7 @@ void FTPlayer::OnPreBattle(FTCharacter& opponent, FTBattle& fight) {
     if (!playerController) playerController = object().get<PlayerController>();
     auto* runner = playerController.tryGet();
     if (runner) {
-        runner->m_IsRun = false;
+        runner->requestMode(RunnerMode::Change::Stop);
         runner->MoneyFallingWin();
     }
     currentHealth = maxHealth;

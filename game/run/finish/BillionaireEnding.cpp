@@ -19,6 +19,8 @@ namespace velmora {
 
 using namespace korvel;
 
+using Move = PlayerController::CameraMove;
+
 namespace {
 
 constexpr float kRigSeconds = 1;
@@ -163,14 +165,14 @@ Routine BillionaireEnding::tour() {
     Object* rig = r.cam.tryGet();
     if (!rig) co_return;
     Handle<Object> held = *rig;
-    r.tweenRotcamParent = tweenLocalRotate(*rig, kTourTurn, kRigSeconds);
-    r.tweenMovecamParent = tweenLocalMove(*rig, kTourStart, kRigSeconds).setDelay(kShotGap);
+    r.keepCameraMove(Move::RigTurn, tweenLocalRotate(*rig, kTourTurn, kRigSeconds));
+    r.keepCameraMove(Move::Rig, tweenLocalMove(*rig, kTourStart, kRigSeconds).setDelay(kShotGap));
     co_await seconds(kShotGap + kRigSeconds);
     for (const Shot& shot : kShots) {
         co_await seconds(kShotGap);
         if (!held) co_return;
-        r.tweenMovecamParent = tweenLocalMove(*held, shot.position, shot.seconds);
-        r.tweenRotcamParent = tweenLocalRotate(*held, shot.rotation, shot.seconds);
+        r.keepCameraMove(Move::Rig, tweenLocalMove(*held, shot.position, shot.seconds));
+        r.keepCameraMove(Move::RigTurn, tweenLocalRotate(*held, shot.rotation, shot.seconds));
         co_await seconds(shot.seconds);
     }
     if (auto* ui = UIController::Instance.tryGet(); ui && ui->powerBar) ui->powerBar->setActive(true);
@@ -206,11 +208,9 @@ void BillionaireEnding::BillionaireAction(int option) {
         return;
     }
     const bool wide = option != 3;
-    r.tweenRotcamParent = tweenLocalRotate(*rig, wide ? kStyleRigTurn : kOptionRigTurn, kRigSeconds);
-    r.tweenMovecamParent =
-        tweenLocalMove(*rig, wide ? kStyleRigAt : kOptionRigAt, kRigSeconds).onComplete(r, [this, option] {
-            optionWalk(option);
-        });
+    r.keepCameraMove(Move::RigTurn, tweenLocalRotate(*rig, wide ? kStyleRigTurn : kOptionRigTurn, kRigSeconds));
+    r.keepCameraMove(Move::Rig, tweenLocalMove(*rig, wide ? kStyleRigAt : kOptionRigAt, kRigSeconds))
+        .onComplete(r, [this, option] { optionWalk(option); });
 }
 
 void BillionaireEnding::optionWalk(int option) {
@@ -269,7 +269,7 @@ void BillionaireEnding::SetFinishModel(int numChosen) {
     if (outfit < r.m_ListModel.size())
         if (auto* model = r.m_ListModel[outfit].tryGet()) {
             model->setActive(true);
-            if (auto* animator = model->getInChildren<Animator>(true)) r.m_Animtor = animator;
+            if (auto* animator = model->getInChildren<Animator>(true)) r.useAnimator(animator);
         }
     looks::play(r.m_FxGrowLevel);
     if (auto* animator = r.m_Animtor.tryGet()) animator->crossFade("Rotate", 0.1f);
@@ -281,8 +281,8 @@ void BillionaireEnding::SetFinishModel(int numChosen) {
 
 void BillionaireEnding::finalTurn(float angle, std::function<void()> done) {
     auto& r = m_runner;
-    r.m_TfRotate = tweenLocalRotate(r.object(), {0, r.heading() + angle, 0}, kFinalTurnSeconds);
-    if (done) r.m_TfRotate.onComplete(r, std::move(done));
+    Tween& turn = r.keepTurn(tweenLocalRotate(r.object(), {0, r.heading() + angle, 0}, kFinalTurnSeconds));
+    if (done) turn.onComplete(r, std::move(done));
 }
 
 void BillionaireEnding::ActionChooseOpt2(int numChosen) {
@@ -357,10 +357,11 @@ void BillionaireEnding::ActionChooseOpt2(int numChosen) {
         if (extra == Extra::SofaKiss2 || extra == Extra::Sofa3O) {
             const bool manRig = extra == Extra::SofaKiss2 && man;
             if (auto* rig = runner.cam.tryGet()) {
-                runner.tweenMovecamParent =
-                    tweenLocalMove(*rig, manRig ? kSofa2RigAtMan : kSofaRigAtWoman, kSofaRigSeconds);
-                runner.tweenRotcamParent =
-                    tweenLocalRotate(*rig, manRig ? kSofa2RigTurnMan : kSofaRigTurnWoman, kSofaRigSeconds);
+                runner.keepCameraMove(Move::Rig,
+                                      tweenLocalMove(*rig, manRig ? kSofa2RigAtMan : kSofaRigAtWoman, kSofaRigSeconds));
+                runner.keepCameraMove(
+                    Move::RigTurn,
+                    tweenLocalRotate(*rig, manRig ? kSofa2RigTurnMan : kSofaRigTurnWoman, kSofaRigSeconds));
             }
             if (!man) play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
         }

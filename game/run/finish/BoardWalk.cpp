@@ -44,7 +44,7 @@ void PlayerController::PlayerInBuilding() {
         animator->setBool("IsRun", false);
         animator->play("Idle", kFinishLayer);
     }
-    m_IsFinish = false;
+    m_mode.request(RunnerMode::Change::EndWalk);
     if (auto* rig = cam.tryGet()) rig->setParent(object().parent(), true);
 }
 

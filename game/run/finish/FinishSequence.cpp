@@ -36,6 +36,9 @@ namespace {
 constexpr float kFinishSpeed = 5;
 constexpr float kFinishJumpAcross = 3.35f;
 constexpr float kFinishJumpRise = 1.97f;
+// A note is spent on every step of the ramp, and a money step dropped on every second.
+constexpr float kFinishSpendEvery = 1;
+constexpr float kFinishStepEvery = 2;
 constexpr int kBuildingNotes = 200;
 constexpr int kTopBillboardNotes = 250;
 constexpr float kStandHeight = 1.72f;
@@ -62,6 +65,8 @@ constexpr float kPullBackSeconds = 3;
 constexpr float kDriftSeconds = 15;
 
 using Status = PlayerController::PlayerStatus;
+using Change = RunnerMode::Change;
+using Move = PlayerController::CameraMove;
 
 } // namespace
 
@@ -85,9 +90,8 @@ void FinishSequence::MeetPartner(Object& partner) {
     if (m_onTop || r.m_checkOtherCharacter || r.m_PlayerStatus > Status::RICH) return;
     auto* other = partner.get<OtherCharactor>();
     if (!other) return;
-    r.m_checkOtherCharacter = true;
+    r.meetPartner(*other);
     CameraIsWin(true);
-    r.m_OtherCharactor = other;
     other->SetAction();
 }
 
@@ -96,9 +100,9 @@ void FinishSequence::Propose(Object& /*spot*/) {
     if (m_onTop || m_proposed || !r.m_checkOtherCharacter || r.m_PlayerStatus > Status::RICH) return;
     m_proposed = true;
     if (auto* partner = r.m_OtherCharactor.tryGet()) partner->Propose();
-    r.m_IsFinish = false;
+    r.requestMode(Change::EndWalk);
     const float turn = r.m_PlayerStatus <= Status::POOR ? 180.0f : r.isMan ? 90.0f : -90.0f;
-    r.m_TfRotate = tweenRotate(r.object(), {0, r.heading() + turn, 0}, kProposeTurnSeconds);
+    r.keepTurn(tweenRotate(r.object(), {0, r.heading() + turn, 0}, kProposeTurnSeconds));
     r.start(DelayPropose());
 }
 
@@ -116,52 +120,50 @@ Routine FinishSequence::DelayPropose() {
 
 void FinishSequence::CameraIsWin(bool isViewEndKiss) {
     auto& r = m_runner;
-    r.tweenMovecam.kill();
-    r.tweenRotcam.kill();
+    r.endCameraMove(Move::Camera);
+    r.endCameraMove(Move::CameraTurn);
     // A rig move still running (the gate's fail comes as the finish road's move ends) would go on in the new
     // parent's space and throw the camera 20 units back for a frame.
-    r.tweenMovecamParent.kill();
-    r.tweenRotcamParent.kill();
+    r.endCameraMove(Move::Rig);
+    r.endCameraMove(Move::RigTurn);
     if (auto* rig = r.cam.tryGet()) rig->setParent(r.object().parent(), true);
     Object* camera = looks::objectOf(r.m_CamMain);
     if (!camera) return;
     const glm::vec3 at = r.transform().position();
     const glm::vec3 f = r.m_Forward;
     const glm::vec3 to{at.x - kBehindRunner * f.x, camera->transform().position().y, at.z - kBehindRunner * f.z};
-    r.tweenMovecam = tweenMove(*camera, to, kRigSeconds);
-    r.tweenRotcam = tweenRotate(*camera, {kCameraPitch, r.heading(), 0}, kRigSeconds);
-    if (isViewEndKiss) r.tweenMovecam.onComplete(r, [this] { CamViewEndKiss(); });
+    Tween& move = r.keepCameraMove(Move::Camera, tweenMove(*camera, to, kRigSeconds));
+    r.keepCameraMove(Move::CameraTurn, tweenRotate(*camera, {kCameraPitch, r.heading(), 0}, kRigSeconds));
+    if (isViewEndKiss) move.onComplete(r, [this] { CamViewEndKiss(); });
 }
 
 void FinishSequence::CamViewEndKiss() {
     auto& r = m_runner;
     auto* rig = r.cam.tryGet();
     if (!r.m_IsWin || !rig) return;
-    r.tweenMovecamParent.kill();
+    r.endCameraMove(Move::Rig);
     const glm::vec3 f = r.m_Forward;
     const glm::vec3 up{0, 1, 0};
     const glm::vec3 back = rig->transform().position() + kPullBackAlong * f + kPullBackUp * up;
     Handle<Object> target = *rig;
-    r.tweenMovecamParent = tweenMove(*rig, back, kPullBackSeconds).onComplete(r, [this, target, f, up] {
+    r.keepCameraMove(Move::Rig, tweenMove(*rig, back, kPullBackSeconds)).onComplete(r, [this, target, f, up] {
         auto* each = target.tryGet();
         if (!each) return;
         const glm::vec3 on = each->transform().position() + kDriftAlong * f - kDriftDown * up;
-        m_runner.tweenMovecamParent = tweenMove(*each, on, kDriftSeconds);
+        m_runner.keepCameraMove(Move::Rig, tweenMove(*each, on, kDriftSeconds));
     });
 }
 
 void FinishSequence::OnFinishRoad(Object& other) {
     auto& r = m_runner;
-    r.m_SpeedMovement = kFinishSpeed;
     CamRunWin(true);
-    r.m_IsJump = true;
     const float radians = glm::radians(r.m_Rotate);
-    r.m_VectorJump = {kFinishJumpAcross * std::sin(radians), kFinishJumpRise, kFinishJumpAcross * std::cos(radians)};
-    r.m_CountDisableMoney = 1;
-    r.m_CountGenMoneyJump = 2;
-    r.m_IsWin = true;
     const glm::vec3 at = other.transform().position();
-    r.m_PosFlag = {at.x, at.z};
+    r.startFinishJump({kFinishSpeed,
+                       {kFinishJumpAcross * std::sin(radians), kFinishJumpRise, kFinishJumpAcross * std::cos(radians)},
+                       kFinishSpendEvery,
+                       kFinishStepEvery},
+                      {at.x, at.z});
     if (auto* ui = UIController::Instance.tryGet()) ui->SetBarProgress(1);
     const auto notes = r.m_ListMoney.size();
     if (r.m_PlayerStatus == Status::BILLIONAIRE) SetAdMixFinish(notes > kTopBillboardNotes ? 5 : 4);
@@ -215,7 +217,7 @@ void FinishSequence::landingPose(int id) {
                        r.m_PosFlag.y + reach * f.z};
     Handle<PlayerController> runner = r;
     tweenMove(r.object(), to, kLandingMoveSeconds).onComplete(r, [runner] {
-        if (auto* each = runner.tryGet()) each->m_IsJump = false;
+        if (auto* each = runner.tryGet()) each->requestMode(Change::Settle);
     });
     auto* animator = r.m_Animtor.tryGet();
     if (!animator) return;
@@ -247,7 +249,7 @@ Routine FinishSequence::DelayShowWin(int id) {
     if (partnerEnding && !top)
         if (auto* game = GameManager::Instance.tryGet()) game->WinGame(kWinScreenDelay);
     if (auto* control = r.m_Control.tryGet()) control->setHeight(kStandHeight);
-    r.m_IsRun = false;
+    r.requestMode(Change::Land);
     landingPose(id);
     if (top) r.AddMoneyBonus(kTopBonus);
     CamRunWin(false);
@@ -255,10 +257,10 @@ Routine FinishSequence::DelayShowWin(int id) {
     // the mansion is in frame from the moment it comes up.
     if (!top && !partnerEnding)
         if (auto* rig = r.cam.tryGet()) {
-            r.tweenRotcamParent.kill();
-            r.tweenMovecamParent.kill();
-            r.tweenRotcamParent = tweenLocalRotate(*rig, BillionaireEnding::kTourTurn, kRigSeconds);
-            r.tweenMovecamParent = tweenLocalMove(*rig, BillionaireEnding::kTourStart, kRigSeconds);
+            r.endCameraMove(Move::RigTurn);
+            r.endCameraMove(Move::Rig);
+            r.keepCameraMove(Move::RigTurn, tweenLocalRotate(*rig, BillionaireEnding::kTourTurn, kRigSeconds));
+            r.keepCameraMove(Move::Rig, tweenLocalMove(*rig, BillionaireEnding::kTourStart, kRigSeconds));
         }
     co_await seconds((r.transform().position().y - 2.0f * static_cast<float>(id)) / kLandingFallPerSecond);
 
@@ -272,15 +274,15 @@ Routine FinishSequence::DelayShowWin(int id) {
     auto* animator = r.m_Animtor.tryGet();
     if (top) {
         DelayShowAds();
-        r.m_IsFinish = true;
+        r.requestMode(Change::FinishWalk);
         if (animator) animator->setBool("IsRun", true);
         if (auto* rig = r.cam.tryGet()) {
-            r.tweenMovecamParent = tweenLocalMove(*rig, kRigTopPosition, kRigSeconds);
-            r.tweenRotcamParent = tweenLocalRotate(*rig, kRigTopRotation, kRigSeconds);
+            r.keepCameraMove(Move::Rig, tweenLocalMove(*rig, kRigTopPosition, kRigSeconds));
+            r.keepCameraMove(Move::RigTurn, tweenLocalRotate(*rig, kRigTopRotation, kRigSeconds));
         }
         if (auto* audio = AudioManager::Instance.tryGet()) audio->PlayMusic("BgGarden2", 1, true);
     } else if (partnerEnding) {
-        r.m_IsFinish = true;
+        r.requestMode(Change::FinishWalk);
         if (animator) {
             if (status <= Status::POOR)
                 animator->setBool("SadWalk", true);
@@ -338,8 +340,9 @@ void FinishSequence::Setup(bool isStop) {
 void FinishSequence::CamRunWin(bool doneRun) {
     auto* rig = m_runner.cam.tryGet();
     if (!rig) return;
-    m_runner.tweenMovecamParent = tweenLocalMove(*rig, doneRun ? kRigRunPosition : glm::vec3(0), kRigSeconds);
-    m_runner.tweenRotcamParent = tweenLocalRotate(*rig, doneRun ? kRigRunRotation : glm::vec3(0), kRigSeconds);
+    m_runner.keepCameraMove(Move::Rig, tweenLocalMove(*rig, doneRun ? kRigRunPosition : glm::vec3(0), kRigSeconds));
+    m_runner.keepCameraMove(Move::RigTurn,
+                            tweenLocalRotate(*rig, doneRun ? kRigRunRotation : glm::vec3(0), kRigSeconds));
 }
 
 void FinishSequence::MoneyFallingWin() {

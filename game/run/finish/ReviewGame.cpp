@@ -22,8 +22,8 @@ void turnAround(PlayerController& runner) {
     // The gate ends the level without a landing, which is where the label over the runner is otherwise put away.
     runner.finish().hideStatus();
     const glm::vec3 now = runner.transform().localEulerAngles();
-    runner.m_TfRotate =
-        tweenLocalRotate(runner.object(), now + glm::vec3(0, 180, 0), ReviewGame::kTurnSeconds, RotateMode::Beyond360);
+    runner.keepTurn(
+        tweenLocalRotate(runner.object(), now + glm::vec3(0, 180, 0), ReviewGame::kTurnSeconds, RotateMode::Beyond360));
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void ReviewGame::onTriggerEnter(Collider& other) {
     if (!runner || m_PlayerControl) return;
     m_PlayerControl = runner;
     // Stopped before the finish road starts, so no landing on the ramp reports the level a second time.
-    runner->m_IsRun = false;
+    runner->requestMode(RunnerMode::Change::Stop);
     runner->MoneyFallingWin();
     runner->OnFinishRoad(runner->object());
     if (runner->m_PlayerStatus == PlayerController::PlayerStatus::BILLIONAIRE)

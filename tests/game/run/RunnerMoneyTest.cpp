@@ -74,7 +74,7 @@ TEST_F(RunnerMoney, GainsWithinASecondAddUpOnOneLabel) {
 TEST_F(RunnerMoney, StatusIsFrozenOnTheRamp) {
     setMap(1, {});
     startScene();
-    runner().m_IsWin = true;
+    ASSERT_TRUE(runner().requestMode(RunnerMode::Change::FinishRoad));
     runner().UpdateMoney(3000);
     EXPECT_EQ(runner().m_PlayerStatus, Status::HOBO);
 }

@@ -238,14 +238,15 @@ TEST_F(FinishRamp, CubeIndexTruncatesTowardZeroBeforeTheSign) {
     rampLevel();
     const struct {
         float d;
-        glm::vec3 forward;
+        float heading;
         int cube;
-    } cases[] = {{3.0597f, {0, 0, 1}, 1}, {3.0596f, {0, 0, 1}, 0}, {0, {0, 0, 1}, 0},
-                 {-10, {0, 0, -1}, 2},    {83.9f, {0, 0, 1}, 24},  {20, {1, 0, 0}, 5}};
+    } cases[] = {{3.0597f, 0, 1}, {3.0596f, 0, 0}, {0, 0, 0}, {-10, 180, 2}, {83.9f, 0, 24}, {20, 90, 5}};
     for (const auto& c : cases) {
-        runner().m_PosFlag = {0, 0};
-        runner().m_Forward = c.forward;
-        const glm::vec3 at = std::abs(c.forward.x) > 0 ? glm::vec3(c.d, 0, 0) : glm::vec3(0, 0, c.d);
+        // The ramp measured from the origin, along the case's heading.
+        runner().transform().setPosition(glm::vec3(0));
+        runner().SetDistanceRequire();
+        runner().SetRotate(c.heading, 0);
+        const glm::vec3 at = std::abs(runner().m_Forward.x) > 0 ? glm::vec3(c.d, 0, 0) : glm::vec3(0, 0, c.d);
         runner().transform().setPosition(at);
         EXPECT_EQ(sequence().GetIDFinishCube(), c.cube) << c.d;
     }

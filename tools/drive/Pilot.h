@@ -11,6 +11,7 @@
 namespace velmora {
 
 class Driver;
+class PlayerController;
 
 class Pilot {
 public:
@@ -37,13 +38,20 @@ public:
     Outcome play();
 
 private:
+    /// What a look at the screen found: an end screen, an overlay or a hint answered, a finish played (the finger
+    /// let go), or nothing but the run.
+    enum class Look { Ended, Answered, LetGo, Play };
+
     [[nodiscard]] bool shouldHold(bool holding);
+    void watch(const PlayerController* r, Outcome& outcome, double startedAt);
+    Look look(const PlayerController* r, Outcome& outcome, double startedAt, bool holding);
 
     Driver& m_driver;
     bool m_holds;
     double m_every = 0;
     std::function<void(double)> m_call;
     int m_looks = 0;
+    int m_lastNotes = 0;
     double m_boostSince = -1; // when the runner was seen to speed up, -1 while it runs at its own speed
 };
 

@@ -64,10 +64,8 @@ void blendOver(UiBitmap& target, SDL_Surface* source, int x, int y) {
     SDL_UnlockSurface(source);
 }
 
-} // namespace
-
 /// A stretch of one face and colour with no space in it, or a single space.
-struct SdlTextRasterizer::Piece {
+struct Piece {
     std::string text;
     Color color;
     bool emoji = false;
@@ -75,6 +73,128 @@ struct SdlTextRasterizer::Piece {
     bool lineBreak = false;
     int width = 0;
 };
+
+/// Splits the runs into pieces of one face and colour, with spaces and line breaks apart so lines can break there.
+/// What neither face draws is the stand-in box, or a question mark when the text face lacks even that.
+std::vector<Piece> splitIntoPieces(const TextRequest& request, TTF_Font* font, TTF_Font* emoji) {
+    const bool hasStandIn = TTF_GlyphIsProvided32(font, kStandIn) != 0;
+    std::vector<Piece> pieces;
+    auto add = [&](const std::string& text, Color color, bool isEmoji) {
+        if (!pieces.empty() && !pieces.back().space && !pieces.back().lineBreak && pieces.back().emoji == isEmoji &&
+            pieces.back().color == color)
+            pieces.back().text += text;
+        else
+            pieces.push_back({text, color, isEmoji});
+    };
+    for (const auto& run : request.runs)
+        for (char32_t c : utf8::decode(run.text)) {
+            if (c == U'\n')
+                pieces.push_back({"", run.color, false, false, true});
+            else if (c == U' ')
+                pieces.push_back({" ", run.color, false, true});
+            else if (joinsEmoji(c)) {
+                if (!pieces.empty() && pieces.back().emoji) pieces.back().text += utf8::encode(c);
+            } else if (TTF_GlyphIsProvided32(font, c))
+                add(utf8::encode(c), run.color, false);
+            else if (emoji && TTF_GlyphIsProvided32(emoji, c))
+                add(utf8::encode(c), run.color, true);
+            else
+                add(hasStandIn ? utf8::encode(kStandIn) : "?", run.color, false);
+        }
+    return pieces;
+}
+
+/// Gives each piece its width; emoji are scaled to emojiHeight.
+void measure(std::vector<Piece>& pieces, TTF_Font* font, TTF_Font* emoji, int emojiHeight) {
+    for (Piece& piece : pieces) {
+        if (piece.lineBreak) continue;
+        int width = 0;
+        int height = 0;
+        if (piece.emoji) {
+            TTF_SizeUTF8(emoji, piece.text.c_str(), &width, &height);
+            width = height > 0 ? width * emojiHeight / height : 0;
+        } else {
+            TTF_SizeUTF8(font, piece.text.c_str(), &width, &height);
+        }
+        piece.width = width;
+    }
+}
+
+struct Placed {
+    const Piece* piece;
+    int x;
+};
+
+/// The pieces of each line, where each starts, and each line's width.
+struct Lines {
+    std::vector<std::vector<Placed>> rows{1};
+    std::vector<int> widths = std::vector<int>(1, 0);
+
+    void startLine() {
+        rows.emplace_back();
+        widths.push_back(0);
+    }
+    void place(const Piece& piece) {
+        rows.back().push_back({&piece, widths.back()});
+        widths.back() += piece.width;
+    }
+};
+
+/// Greedy line breaking at spaces; a word wider than the line stays whole.
+Lines breakLines(const std::vector<Piece>& pieces, int wrap) {
+    Lines lines;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        if (piece.lineBreak) {
+            lines.startLine();
+            continue;
+        }
+        if (piece.space) {
+            if (!lines.rows.back().empty()) lines.place(piece);
+            continue;
+        }
+        int word = 0;
+        for (std::size_t j = i; j < pieces.size() && !pieces[j].space && !pieces[j].lineBreak; ++j)
+            word += pieces[j].width;
+        const bool startsWord = i == 0 || pieces[i - 1].space;
+        if (startsWord && wrap > 0 && lines.widths.back() > 0 && lines.widths.back() + word > wrap) {
+            // Trailing spaces do not count against the line.
+            while (!lines.rows.back().empty() && lines.rows.back().back().piece->space) {
+                lines.widths.back() -= lines.rows.back().back().piece->width;
+                lines.rows.back().pop_back();
+            }
+            lines.startLine();
+        }
+        lines.place(piece);
+    }
+    return lines;
+}
+
+/// Draws a piece of emoji scaled from the face's one size to the piece's width and emojiHeight, at (x, y).
+void drawEmoji(UiBitmap& bitmap, TTF_Font* emoji, const Piece& piece, int x, int y, int emojiHeight) {
+    SDL_Surface* glyphs = asRgba(TTF_RenderUTF8_Blended(emoji, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!glyphs || piece.width <= 0) {
+        SDL_FreeSurface(glyphs);
+        return;
+    }
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, piece.width, emojiHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (scaled) {
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(glyphs, nullptr, scaled, nullptr);
+        blendOver(bitmap, scaled, x, y);
+        SDL_FreeSurface(scaled);
+    }
+    SDL_FreeSurface(glyphs);
+}
+
+/// Draws a piece of text in one colour, at (x, y).
+void drawText(UiBitmap& bitmap, TTF_Font* font, const std::string& text, Color color, int x, int y) {
+    SDL_Surface* face = asRgba(TTF_RenderUTF8_Blended(font, text.c_str(), sdlColor(color)));
+    blendOver(bitmap, face, x, y);
+    SDL_FreeSurface(face);
+}
+
+} // namespace
 
 SdlTextRasterizer::SdlTextRasterizer(std::string textFont, std::string emojiFont)
     : m_textPath(std::move(textFont)), m_emojiPath(std::move(emojiFont)) {}
@@ -152,132 +272,37 @@ std::shared_ptr<const UiBitmap> SdlTextRasterizer::rasterize(const TextRequest& 
     TTF_Font* font = textFont(pixels, 0);
     if (!font) return bitmap;
     TTF_Font* emoji = emojiFont();
-    const bool hasStandIn = TTF_GlyphIsProvided32(font, kStandIn) != 0;
-
-    // Split into pieces of one face and colour, with spaces and line breaks apart so lines can break there.
-    std::vector<Piece> pieces;
-    auto add = [&](const std::string& text, Color color, bool isEmoji) {
-        if (!pieces.empty() && !pieces.back().space && !pieces.back().lineBreak && pieces.back().emoji == isEmoji &&
-            pieces.back().color == color)
-            pieces.back().text += text;
-        else
-            pieces.push_back({text, color, isEmoji});
-    };
-    for (const auto& run : request.runs)
-        for (char32_t c : utf8::decode(run.text)) {
-            if (c == U'\n')
-                pieces.push_back({"", run.color, false, false, true});
-            else if (c == U' ')
-                pieces.push_back({" ", run.color, false, true});
-            else if (joinsEmoji(c)) {
-                if (!pieces.empty() && pieces.back().emoji) pieces.back().text += utf8::encode(c);
-            } else if (TTF_GlyphIsProvided32(font, c))
-                add(utf8::encode(c), run.color, false);
-            else if (emoji && TTF_GlyphIsProvided32(emoji, c))
-                add(utf8::encode(c), run.color, true);
-            else
-                add(hasStandIn ? utf8::encode(kStandIn) : "?", run.color, false);
-        }
-
+    std::vector<Piece> pieces = splitIntoPieces(request, font, emoji);
     const int lineHeight = TTF_FontLineSkip(font);
     const int emojiHeight = static_cast<int>(std::lround(static_cast<float>(TTF_FontHeight(font)) * kEmojiShare));
-    for (Piece& piece : pieces) {
-        if (piece.lineBreak) continue;
-        int width = 0;
-        int height = 0;
-        if (piece.emoji) {
-            TTF_SizeUTF8(emoji, piece.text.c_str(), &width, &height);
-            width = height > 0 ? width * emojiHeight / height : 0;
-        } else {
-            TTF_SizeUTF8(font, piece.text.c_str(), &width, &height);
-        }
-        piece.width = width;
-    }
+    measure(pieces, font, emoji, emojiHeight);
+    const Lines lines = breakLines(pieces, request.style.wrapPixels);
 
-    // Greedy line breaking at spaces; a word wider than the line stays whole.
-    struct Placed {
-        const Piece* piece;
-        int x;
-    };
-    std::vector<std::vector<Placed>> lines(1);
-    std::vector<int> widths(1, 0);
-    const int wrap = request.style.wrapPixels;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        if (piece.lineBreak) {
-            lines.emplace_back();
-            widths.push_back(0);
-            continue;
-        }
-        if (piece.space) {
-            if (!lines.back().empty()) {
-                lines.back().push_back({&piece, widths.back()});
-                widths.back() += piece.width;
-            }
-            continue;
-        }
-        int word = 0;
-        for (std::size_t j = i; j < pieces.size() && !pieces[j].space && !pieces[j].lineBreak; ++j)
-            word += pieces[j].width;
-        const bool startsWord = i == 0 || pieces[i - 1].space;
-        if (startsWord && wrap > 0 && widths.back() > 0 && widths.back() + word > wrap) {
-            // Trailing spaces do not count against the line.
-            while (!lines.back().empty() && lines.back().back().piece->space) {
-                widths.back() -= lines.back().back().piece->width;
-                lines.back().pop_back();
-            }
-            lines.emplace_back();
-            widths.push_back(0);
-        }
-        lines.back().push_back({&piece, widths.back()});
-        widths.back() += piece.width;
-    }
-
-    const int widest = *std::max_element(widths.begin(), widths.end());
+    const int widest = *std::max_element(lines.widths.begin(), lines.widths.end());
     if (widest == 0) return bitmap;
     bitmap->width = widest + 2 * outline;
-    bitmap->height = static_cast<int>(lines.size()) * lineHeight + 2 * outline;
+    bitmap->height = static_cast<int>(lines.rows.size()) * lineHeight + 2 * outline;
     bitmap->pixels.assign(static_cast<std::size_t>(bitmap->width) * bitmap->height * 4, 0);
 
     TTF_Font* outlined = outline > 0 ? textFont(pixels, outline) : nullptr;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const int room = widest - widths[line];
+    for (std::size_t line = 0; line < lines.rows.size(); ++line) {
+        const int room = widest - lines.widths[line];
         const int shift = request.style.align == TextAlign::Left     ? 0
                           : request.style.align == TextAlign::Center ? room / 2
                                                                      : room;
         const int y = static_cast<int>(line) * lineHeight;
         // Outlines first, so no outline covers a neighbour's letters.
         if (outlined)
-            for (const auto& [piece, x] : lines[line])
-                if (!piece->emoji && !piece->space) {
-                    SDL_Surface* back = asRgba(
-                        TTF_RenderUTF8_Blended(outlined, piece->text.c_str(), sdlColor(request.style.outlineColor)));
-                    blendOver(*bitmap, back, shift + x, y);
-                    SDL_FreeSurface(back);
-                }
-        for (const auto& [piece, x] : lines[line]) {
+            for (const auto& [piece, x] : lines.rows[line])
+                if (!piece->emoji && !piece->space)
+                    drawText(*bitmap, outlined, piece->text, request.style.outlineColor, shift + x, y);
+        for (const auto& [piece, x] : lines.rows[line]) {
             if (piece->space) continue;
-            if (!piece->emoji) {
-                SDL_Surface* face = asRgba(TTF_RenderUTF8_Blended(font, piece->text.c_str(), sdlColor(piece->color)));
-                blendOver(*bitmap, face, shift + x + outline, y + outline);
-                SDL_FreeSurface(face);
-                continue;
-            }
-            SDL_Surface* glyphs =
-                asRgba(TTF_RenderUTF8_Blended(emoji, piece->text.c_str(), SDL_Color{255, 255, 255, 255}));
-            if (!glyphs || piece->width <= 0) {
-                SDL_FreeSurface(glyphs);
-                continue;
-            }
-            SDL_Surface* scaled =
-                SDL_CreateRGBSurfaceWithFormat(0, piece->width, emojiHeight, 32, SDL_PIXELFORMAT_RGBA32);
-            if (scaled) {
-                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-                SDL_BlitScaled(glyphs, nullptr, scaled, nullptr);
-                blendOver(*bitmap, scaled, shift + x + outline, y + outline + (lineHeight - emojiHeight) / 2);
-                SDL_FreeSurface(scaled);
-            }
-            SDL_FreeSurface(glyphs);
+            if (piece->emoji)
+                drawEmoji(*bitmap, emoji, *piece, shift + x + outline, y + outline + (lineHeight - emojiHeight) / 2,
+                          emojiHeight);
+            else
+                drawText(*bitmap, font, piece->text, piece->color, shift + x + outline, y + outline);
         }
     }
     return bitmap;

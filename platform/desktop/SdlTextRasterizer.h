@@ -36,7 +36,6 @@ public:
     [[nodiscard]] bool hasEmojiFont();
 
 private:
-    struct Piece;
     /// The bold face at a pixel size and outline, opened on first use; null when the file cannot be opened. Opening
     /// one more than kOpenFaces closes the one used longest ago, never one that this rasterisation asked for.
     _TTF_Font* textFont(int pixels, int outline);

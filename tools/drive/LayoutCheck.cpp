@@ -216,25 +216,13 @@ void checkText(const UiPlacement& placed, const korvel::Text& text, const std::v
     }
 }
 
-} // namespace
+using IndexOf = std::unordered_map<const Object*, std::size_t>;
+using Shown = std::vector<std::optional<UiRect>>;
 
-std::string shortPath(const Object& object) {
-    const Object* parent = object.parent().tryGet();
-    return parent ? parent->name() + "/" + object.name() : object.name();
-}
-
-std::vector<std::string> layoutFindings() {
-    auto* ui = korvel::UiSystem::current();
-    if (!ui) return {"the app has no UI"};
-    const std::vector<UiPlacement> placed = ui->placements();
-    const Screen screen = screenOf(placed);
-    std::vector<std::string> out;
-
-    // What each object shows: its own box when it draws, else what shows on it (a clear button with an icon is
-    // seen as its icon). Children follow their parents in the list, so one pass from the end gathers them.
-    std::unordered_map<const Object*, std::size_t> indexOf;
-    for (std::size_t i = 0; i < placed.size(); ++i) indexOf[placed[i].object.tryGet()] = i;
-    std::vector<std::optional<UiRect>> shown(placed.size()), onIt(placed.size());
+// What each object shows: its own box when it draws, else what shows on it (a clear button with an icon is seen as
+// its icon). Children follow their parents in the list, so one pass from the end gathers them.
+Shown shownBounds(const std::vector<UiPlacement>& placed, const IndexOf& indexOf) {
+    Shown shown(placed.size()), onIt(placed.size());
     for (std::size_t i = placed.size(); i-- > 0;) {
         const UiPlacement& each = placed[i];
         if (drawsSomething(each)) {
@@ -253,7 +241,12 @@ std::vector<std::string> layoutFindings() {
         const auto parent = indexOf.find(each.object->parent().tryGet());
         if (shown[i] && parent != indexOf.end()) onIt[parent->second] = unite(onIt[parent->second], *shown[i]);
     }
+    return shown;
+}
 
+// Lists what is off the screen, under the banner or cut in its text; answers the widgets that a player can tap.
+std::vector<std::size_t> checkPlacements(const std::vector<UiPlacement>& placed, const Shown& shown,
+                                         const IndexOf& indexOf, const Screen& screen, std::vector<std::string>& out) {
     std::vector<std::size_t> widgets;
     std::unordered_set<const Object*> cut, underBanner;
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -283,10 +276,15 @@ std::vector<std::string> layoutFindings() {
         }
         if (const auto* text = each.object->get<korvel::Text>()) checkText(each, *text, placed, indexOf, out);
     }
+    return widgets;
+}
 
+// Lists the tappable widgets that are too small, and those that overlap one another.
+void checkTappables(korvel::UiSystem& ui, const std::vector<UiPlacement>& placed, const Shown& shown,
+                    const std::vector<std::size_t>& widgets, std::vector<std::string>& out) {
     std::vector<const UiPlacement*> candidates;
     for (const std::size_t i : widgets) candidates.push_back(&placed[i]);
-    const std::vector<bool> live = reachable(*ui, candidates);
+    const std::vector<bool> live = reachable(ui, candidates);
     for (std::size_t a = 0; a < widgets.size(); ++a) {
         if (!live[a]) continue;
         const Object& objectA = *placed[widgets[a]].object;
@@ -309,6 +307,26 @@ std::vector<std::string> layoutFindings() {
                                       shortPath(objectB), both.width(), both.height()));
         }
     }
+}
+
+} // namespace
+
+std::string shortPath(const Object& object) {
+    const Object* parent = object.parent().tryGet();
+    return parent ? parent->name() + "/" + object.name() : object.name();
+}
+
+std::vector<std::string> layoutFindings() {
+    auto* ui = korvel::UiSystem::current();
+    if (!ui) return {"the app has no UI"};
+    const std::vector<UiPlacement> placed = ui->placements();
+    const Screen screen = screenOf(placed);
+    IndexOf indexOf;
+    for (std::size_t i = 0; i < placed.size(); ++i) indexOf[placed[i].object.tryGet()] = i;
+    const Shown shown = shownBounds(placed, indexOf);
+    std::vector<std::string> out;
+    const std::vector<std::size_t> widgets = checkPlacements(placed, shown, indexOf, screen, out);
+    checkTappables(*ui, placed, shown, widgets, out);
     return out;
 }
 

@@ -125,18 +125,8 @@ Handle<Particles> effect(Object& parent, const char* name, glm::vec3 at, Particl
     return particles;
 }
 
-void dressRunner(PlayerController& runner) {
-    Object& body = runner.object();
-    PlayerController::Parts parts = runner.parts();
-    auto& lifter = body.add<LabelsOverNotes>();
-    lifter.runner = runner;
-    for (const char* name : {"StatusCanvas", "m_AddMoneyCanvas", "m_SubMoneyCanvas"})
-        if (Handle<Object> canvas = body.findChild(name))
-            lifter.labels.push_back({canvas, canvas->transform().localPosition().y});
-    if (auto* anchor = runner.m_BoxMoney.tryGet()) {
-        anchor->transform().setLocalPosition(kNoteAnchor);
-        anchor->transform().setLocalEulerAngles(kNoteAnchorAngles);
-    }
+// One burst of each emote over the head, lifted with the labels over the notes.
+void addEmotes(Object& body, LabelsOverNotes& lifter, PlayerController::Parts& parts) {
     auto emotes = Object::create("Emoji", Handle<Object>(body));
     emotes->transform().setLocalPosition(kOverHead);
     lifter.labels.push_back({emotes, kOverHead.y});
@@ -159,6 +149,10 @@ void dressRunner(PlayerController& runner) {
         s.texture = emote.texture;
         parts.m_Emoji.push_back(effect(*emotes, "Emoji", {0, 0, 0}, s));
     }
+}
+
+// The bursts of a status gained, and the wind that trails a boost.
+void addBursts(PlayerController& runner, Object& body, PlayerController::Parts& parts) {
     ParticleSettings grow;
     grow.burst = 40;
     grow.lifetime = 0.9f;
@@ -191,8 +185,11 @@ void dressRunner(PlayerController& runner) {
         trail->transform().setLocalEulerAngles({-90, 0, 0});
         trail->add<Particles>(wind);
     }
-    // Entries 10 to 13: the outfits of the billionaire's second and third options, man then woman, each with its own
-    // animator.
+}
+
+// Entries 10 to 13 of the models: the outfits of the billionaire's second and third options, man then woman, each
+// with its own animator.
+void addEndingOutfits(Object& body, PlayerController::Parts& parts) {
     parts.m_ListModel.resize(10);
     const struct {
         bool man;
@@ -207,6 +204,23 @@ void dressRunner(PlayerController& runner) {
         figure->setActive(false);
         parts.m_ListModel.emplace_back(figure);
     }
+}
+
+void dressRunner(PlayerController& runner) {
+    Object& body = runner.object();
+    PlayerController::Parts parts = runner.parts();
+    auto& lifter = body.add<LabelsOverNotes>();
+    lifter.runner = runner;
+    for (const char* name : {"StatusCanvas", "m_AddMoneyCanvas", "m_SubMoneyCanvas"})
+        if (Handle<Object> canvas = body.findChild(name))
+            lifter.labels.push_back({canvas, canvas->transform().localPosition().y});
+    if (auto* anchor = runner.m_BoxMoney.tryGet()) {
+        anchor->transform().setLocalPosition(kNoteAnchor);
+        anchor->transform().setLocalEulerAngles(kNoteAnchorAngles);
+    }
+    addEmotes(body, lifter, parts);
+    addBursts(runner, body, parts);
+    addEndingOutfits(body, parts);
     runner.attach(std::move(parts));
 }
 

@@ -141,6 +141,68 @@ std::vector<glm::vec3> pathOf(int k) {
     return m ? m->GetPathChooseOpt(k) : std::vector<glm::vec3>{};
 }
 
+// Puts the second scene's partner in its place and starts its part; the partner of the down kiss starts it only once
+// the runner has hopped over.
+void placeSecondPartner(Animator* partner, const SecondChoice& row, bool man) {
+    if (!partner) return;
+    if (const auto& place = man ? row.placeMan : row.placeWoman) {
+        partner->transform().setLocalPosition(place->position);
+        if (place->rotation) partner->transform().setLocalEulerAngles(*place->rotation);
+    }
+    if (row.extra != Extra::DownKiss) play(partner, man ? row.partnerMan : row.partnerWoman);
+}
+
+// Once the runner has walked to the second scene: the partner's last step, and for the sofas the camera's swing to
+// the couple.
+void settleSecondScene(PlayerController& runner, Extra extra, bool man, Animator* other) {
+    Animator* own = runner.m_Animtor.tryGet();
+    if (extra == Extra::MassageWoman && !man && other) other->transform().setLocalPosition(kMassageWomanEnd);
+    if (extra != Extra::SofaKiss2 && extra != Extra::Sofa3O) return;
+    const bool manRig = extra == Extra::SofaKiss2 && man;
+    if (auto* rig = runner.cam.tryGet()) {
+        runner.keepCameraMove(Move::Rig,
+                              tweenLocalMove(*rig, manRig ? kSofa2RigAtMan : kSofaRigAtWoman, kSofaRigSeconds));
+        runner.keepCameraMove(Move::RigTurn,
+                              tweenLocalRotate(*rig, manRig ? kSofa2RigTurnMan : kSofaRigTurnWoman, kSofaRigSeconds));
+    }
+    if (!man) play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
+}
+
+// Once the runner has turned to face the scene: the kiss or the sofa's pose that ends it.
+void playSecondScene(PlayerController& runner, Extra extra, bool man, Animator* other) {
+    Animator* own = runner.m_Animtor.tryGet();
+    switch (extra) {
+    case Extra::BedKiss:
+        play(other, "BedKiss");
+        play(own, "BedKiss");
+        break;
+    case Extra::SofaKiss: play(own, "SofaKiss"); break;
+    case Extra::DownKiss:
+        if (!man && other) other->transform().setLocalPosition(kDownKissEnd);
+        break;
+    case Extra::SofaKiss2:
+        if (man) {
+            play(own, "SofaKiss2");
+        } else if (const auto start = pathOf(kSofa2WomanPath); !start.empty()) {
+            runner.transform().setPosition(start.front());
+        }
+        play(other, "SofaKiss2O");
+        break;
+    case Extra::Sofa3O:
+        if (man) {
+            play(own, "Sofa3O");
+            if (const auto start = pathOf(kSofa3ManPath); !start.empty())
+                tweenMove(runner.object(), start.front(), kSofaRigSeconds);
+        } else if (const auto start = pathOf(kSofa3WomanPath); !start.empty()) {
+            runner.transform().setPosition(start.front());
+        }
+        play(other, "Sofa3O");
+        if (other) tweenLocalMove(other->object(), kSofa3PartnerEnd, kSofaRigSeconds);
+        break;
+    default: break;
+    }
+}
+
 } // namespace
 
 void BillionaireEnding::reset() {
@@ -294,14 +356,7 @@ void BillionaireEnding::ActionChooseOpt2(int numChosen) {
     if (row.detach)
         if (auto* rig = r.cam.tryGet()) rig->setParent(r.object().parent(), true);
     Animator* partner = secondPartner();
-    if (partner) {
-        if (const auto& place = man ? row.placeMan : row.placeWoman) {
-            partner->transform().setLocalPosition(place->position);
-            if (place->rotation) partner->transform().setLocalEulerAngles(*place->rotation);
-        }
-        // The partner of the down kiss starts it once the runner has hopped over.
-        if (row.extra != Extra::DownKiss) play(partner, man ? row.partnerMan : row.partnerWoman);
-    }
+    placeSecondPartner(partner, row, man);
     auto* animator = r.m_Animtor.tryGet();
     if (row.runnerState)
         play(animator, row.runnerState);
@@ -314,57 +369,11 @@ void BillionaireEnding::ActionChooseOpt2(int numChosen) {
     const Extra extra = row.extra;
     Handle<Animator> partnerHandle = partner;
     auto afterTurn = [this, extra, man, partnerHandle, winLater = row.winAfterTurn] {
-        auto& runner = m_runner;
-        Animator* own = runner.m_Animtor.tryGet();
-        Animator* other = partnerHandle.tryGet();
         if (winLater) win();
-        switch (extra) {
-        case Extra::BedKiss:
-            play(other, "BedKiss");
-            play(own, "BedKiss");
-            break;
-        case Extra::SofaKiss: play(own, "SofaKiss"); break;
-        case Extra::DownKiss:
-            if (!man && other) other->transform().setLocalPosition(kDownKissEnd);
-            break;
-        case Extra::SofaKiss2:
-            if (man) {
-                play(own, "SofaKiss2");
-            } else if (const auto start = pathOf(kSofa2WomanPath); !start.empty()) {
-                runner.transform().setPosition(start.front());
-            }
-            play(other, "SofaKiss2O");
-            break;
-        case Extra::Sofa3O:
-            if (man) {
-                play(own, "Sofa3O");
-                if (const auto start = pathOf(kSofa3ManPath); !start.empty())
-                    tweenMove(runner.object(), start.front(), kSofaRigSeconds);
-            } else if (const auto start = pathOf(kSofa3WomanPath); !start.empty()) {
-                runner.transform().setPosition(start.front());
-            }
-            play(other, "Sofa3O");
-            if (other) tweenLocalMove(other->object(), kSofa3PartnerEnd, kSofaRigSeconds);
-            break;
-        default: break;
-        }
+        playSecondScene(m_runner, extra, man, partnerHandle.tryGet());
     };
     auto afterWalk = [this, extra, man, partnerHandle, turn, afterTurn] {
-        auto& runner = m_runner;
-        Animator* own = runner.m_Animtor.tryGet();
-        if (extra == Extra::MassageWoman && !man)
-            if (auto* other = partnerHandle.tryGet()) other->transform().setLocalPosition(kMassageWomanEnd);
-        if (extra == Extra::SofaKiss2 || extra == Extra::Sofa3O) {
-            const bool manRig = extra == Extra::SofaKiss2 && man;
-            if (auto* rig = runner.cam.tryGet()) {
-                runner.keepCameraMove(Move::Rig,
-                                      tweenLocalMove(*rig, manRig ? kSofa2RigAtMan : kSofaRigAtWoman, kSofaRigSeconds));
-                runner.keepCameraMove(
-                    Move::RigTurn,
-                    tweenLocalRotate(*rig, manRig ? kSofa2RigTurnMan : kSofaRigTurnWoman, kSofaRigSeconds));
-            }
-            if (!man) play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
-        }
+        settleSecondScene(m_runner, extra, man, partnerHandle.tryGet());
         finalTurn(turn, afterTurn);
     };
     if (!row.hop) {

@@ -115,11 +115,17 @@ public:
     }
 
     int run() {
+        if (m_options.level != 0) {
+            for (const auto& ending : kEndingRuns)
+                if (ending.level == m_options.level) endingRun(ending.level, ending.woman, ending.player);
+            if (m_options.level == kSecondChoiceLevel) secondChoices();
+            if (m_options.shots) sheet();
+            return m_findings;
+        }
         firstStart();
         for (const auto& screen : kScreens) menuScreen(screen.label, screen.taps);
         for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.woman, ending.player);
-        for (int scene = 2; scene <= BillionaireEnding::kSecondChoices; ++scene)
-            endingRun(kSecondChoiceLevel, scene % 2 == 0, Player::Chooser, scene);
+        secondChoices();
         for (const char* ending : kTenEndings)
             if (std::none_of(m_endingsPlayed.begin(), m_endingsPlayed.end(),
                              [&](const std::string& played) { return played.starts_with(ending); }))
@@ -130,6 +136,12 @@ public:
     }
 
 private:
+    /// The scenes of the second choice that the pilot's own pick does not play.
+    void secondChoices() {
+        for (int scene = 2; scene <= BillionaireEnding::kSecondChoices; ++scene)
+            endingRun(kSecondChoiceLevel, scene % 2 == 0, Player::Chooser, scene);
+    }
+
     /// A fresh app on a fresh data folder with these preferences stored.
     std::unique_ptr<Driver> start(const StoredPrefs& prefs, std::uint64_t seed = 1) {
         const fs::path data = m_options.dir / "data" / std::to_string(m_starts++);

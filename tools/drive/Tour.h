@@ -13,6 +13,8 @@ struct TourOptions {
     std::filesystem::path dir;
     /// Without shots the tour runs only the checks: what CI needs.
     bool shots = true;
+    /// When set, only the endings of this level are played: a quick look at one level's cameras.
+    int level = 0;
 };
 
 /// Prints every finding; returns how many there were.

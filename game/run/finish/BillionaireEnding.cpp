@@ -46,8 +46,13 @@ constexpr glm::vec3 kOptionRigAt{-0.78f, -0.36f, 3.36f};
 // The kiss and the change of style walk to partners on the left, and the change of style leads to the second-choice
 // scenes, spread from the sofa to the far side of the bed: farther back and looking a little left, so that the
 // partner waiting ahead, the whole of that stage and the walks round the bed stay in frame.
-constexpr glm::vec3 kStyleRigTurn{-6.86f, 14.31f, -3.22f};
-constexpr glm::vec3 kStyleRigAt{-1.64f, 2.99f, -4.1f};
+constexpr glm::vec3 kStyleRigTurn{-9.5f, 16.5f, -3.22f};
+constexpr glm::vec3 kStyleRigAt{-1.64f, 2.99f, -1.8f};
+// Once the runner has reached the partner, the camera comes round to the couple's side and down to their height, so
+// that the kiss fills the frame in profile and not the terrace behind it. It is a cut: a swing that far would sweep
+// the couple out of the frame on the way.
+constexpr glm::vec3 kKissRigAt{4.73f, -0.98f, 1.31f};
+constexpr glm::vec3 kKissRigTurn{-8.15f, 115.27f, -3.83f};
 constexpr float kOptionWalkSeconds = 4;
 constexpr float kWaypointTurnSeconds = 0.5f;
 constexpr float kSecondWalkSeconds = 2;
@@ -314,6 +319,10 @@ void BillionaireEnding::BiAction(int option) {
     case 1:
         if (auto* m = map()) m->PlayAnimFinish_1(r.isMan);
         play(animator, "KissFinish");
+        if (auto* rig = r.cam.tryGet()) {
+            r.keepCameraMove(Move::Rig, tweenLocalMove(*rig, kKissRigAt, 0));
+            r.keepCameraMove(Move::RigTurn, tweenLocalRotate(*rig, kKissRigTurn, 0));
+        }
         break;
     case 2:
         if (auto* ui = UIController::Instance.tryGet(); ui && ui->chooseOt2) ui->chooseOt2->setActive(true);

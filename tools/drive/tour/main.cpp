@@ -1,11 +1,13 @@
-// velmora-tour DIR [--checks-only]: screenshots of every screen, ending, surroundings and ad kind, with the layout
-// and camera checks, and DIR/sheet.png. Exits 1 when a check found anything.
+// velmora-tour DIR [--checks-only] [--level N]: screenshots of every screen, ending, surroundings and ad kind, with
+// the layout and camera checks, and DIR/sheet.png; with --level, only the endings met on level N. Exits 1 when a
+// check found anything.
 
 #include "tools/drive/Tour.h"
 
 #include "app/App.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -14,15 +16,19 @@ int main(int argc, char** argv) {
     bool understood = argc >= 2;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--checks-only")
+        if (argument == "--checks-only") {
             options.shots = false;
-        else if (options.dir.empty() && !argument.starts_with("-"))
+        } else if (argument == "--level" && i + 1 < argc) {
+            options.level = std::atoi(argv[++i]);
+            understood = understood && options.level > 0;
+        } else if (options.dir.empty() && !argument.starts_with("-")) {
             options.dir = argument;
-        else
+        } else {
             understood = false;
+        }
     }
     if (!understood || options.dir.empty()) {
-        std::fputs("usage: velmora-tour DIR [--checks-only]\n", stderr);
+        std::fputs("usage: velmora-tour DIR [--checks-only] [--level N]\n", stderr);
         return 2;
     }
     try {

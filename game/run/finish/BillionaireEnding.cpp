@@ -44,8 +44,9 @@ constexpr Shot kShots[] = {{{-10.98f, 3.65f, 7.1f}, {-13.27f, 55.73f, -6.31f}, 1
 constexpr glm::vec3 kOptionRigTurn{-9.38f, 23.07f, -4.42f};
 constexpr glm::vec3 kOptionRigAt{-0.78f, -0.36f, 3.36f};
 // The kiss and the change of style walk to partners on the left, and the change of style leads to the second-choice
-// scenes, spread from the sofa to the far side of the bed: farther back and looking a little left, so that the
-// partner waiting ahead, the whole of that stage and the walks round the bed stay in frame.
+// scenes, spread from the sofa to the far side of the bed: higher, looking a little left and tilted up, so that the
+// partner waiting ahead, the whole of that stage and the walks round the bed stay in frame while the runner stands
+// low in it, with no strip of bare lawn below.
 constexpr glm::vec3 kStyleRigTurn{-9.5f, 16.5f, -3.22f};
 constexpr glm::vec3 kStyleRigAt{-1.64f, 2.99f, -1.8f};
 // Once the runner has reached the partner, the camera comes round to the couple's side and down to their height, so

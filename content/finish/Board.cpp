@@ -46,7 +46,15 @@ struct ItemLooks {
     const char* name;
     bool tenis;
     Look levels[3];
+    /// The footprint of each look, width by depth, that the runner cannot walk into.
+    glm::vec2 bodies[3];
 };
+
+/// A body at most this wide or deep leaves the runner that it stops inside its pad's trigger, so that it pays; a
+/// look a little larger lets the runner's toes into its edge rather than keep it from paying.
+constexpr float kBodyReach = 2.2f;
+/// Tall enough that the runner cannot step up onto a low look (a tub, a car) and walk across it.
+constexpr float kBodyHeight = 1.5f;
 
 const ItemLooks kItems[] = {
     {"Home",
@@ -67,7 +75,8 @@ const ItemLooks kItems[] = {
           b.colour(palette::kGold).at({0, 2.5f, 0}).box({2.6f, 0.2f, 2.2f});
           b.at({0, 2.9f, 0}).sphere(0.6f, 12, 8);
           for (float x : {-0.8f, 0.8f}) b.colour(rgb(0xBFE3F7)).at({x, 1.4f, -1.01f}).box({0.5f, 0.7f, 0.04f});
-      }}},
+      }},
+     {{1.6f, 1.4f}, {2.2f, 1.8f}, {2.4f, 2.0f}}},
     {"Ride",
      false,
      {[](MeshBuilder& b) {
@@ -90,7 +99,8 @@ const ItemLooks kItems[] = {
           for (float x : {-0.7f, 0.7f})
               for (float z : {-0.95f, 0.95f})
                   b.colour(palette::kNavy).at({x, 0.25f, z}, {0, 0, 90}).cylinder(0.26f, 0.22f, 12);
-      }}},
+      }},
+     {{1.1f, 1.6f}, {1.4f, 2.4f}, {1.5f, 2.8f}}},
     {"Pool",
      false,
      {[](MeshBuilder& b) {
@@ -106,7 +116,8 @@ const ItemLooks kItems[] = {
           b.colour(palette::kBoost).at({0, 0.28f, 0}).box({2.3f, 0.06f, 1.7f});
           b.colour(palette::kGold).at({1.1f, 0.9f, 0.9f}).cylinder(0.08f, 1.8f, 8);
           b.colour(palette::kDanger).at({0.7f, 1.0f, 0.9f}, {0, 0, 35}).box({0.35f, 1.6f, 0.1f});
-      }}},
+      }},
+     {{1.6f, 1.6f}, {2.4f, 1.8f}, {2.6f, 2.0f}}},
     {"Court",
      true,
      {[](MeshBuilder& b) {
@@ -119,7 +130,9 @@ const ItemLooks kItems[] = {
           b.colour(palette::kWhite).at({0, 0.4f, 0}).box({2.2f, 0.6f, 0.04f});
           b.colour(rgb(0xE8F060)).at({0.5f, 0.3f, 0.6f}).sphere(0.1f, 8, 6);
       },
-      [](MeshBuilder&) {}, [](MeshBuilder&) {}}},
+      [](MeshBuilder&) {}, [](MeshBuilder&) {}},
+     // Only the net stands up: the court is walked onto.
+     {{2.2f, 0.1f}, {}, {}}},
 };
 
 /// Where each item stands in the yard.
@@ -135,7 +148,7 @@ Object& worldLabelCanvas(Object& parent, const char* name, glm::vec3 at, float u
     return rect.object();
 }
 
-void item(Object& yard, int id, const ItemLooks& looks) {
+void item(Object& yard, BuildingFinishBoard& board, int id, const ItemLooks& looks) {
     Object& slot = child(yard, looks.name, kItemAt[id]);
     MeshBuilder pad;
     pad.colour(palette::kGold).at({0, 0.02f, 0}).roundedBox({3.0f, 0.04f, 3.0f}, 0.3f, 1);
@@ -156,10 +169,14 @@ void item(Object& yard, int id, const ItemLooks& looks) {
         // Each look has its own material, so that its fill is its own.
         auto& renderer = drawOn(model, b.build(), tintMaterial(fmt::format("Item{}_{}_PERCENT", id, level), Color(1)));
         renderer.sharedMaterial()->setFloat(Material::kFill, kEmpty);
+        // On the look itself, so that it stands only while that look shows.
+        const glm::vec2 body = glm::min(looks.bodies[level], glm::vec2(kBodyReach));
+        parts::solid(model, "Untagged", {body.x, kBodyHeight, body.y}, {0, kBodyHeight / 2, 0});
         it.m_ModelsItem.emplace_back(model);
         it.m_Mesh.emplace_back(renderer);
     }
     Object& textCanvas = worldLabelCanvas(holder, "Price", {0, 3.4f, 0}, 0.01f, {300, 80});
+    board.m_PriceLabels.emplace_back(textCanvas);
     RectTransform& textRect = makeUiObject("m_CurrStatusText", textCanvas, {300, 80});
     auto& text = textRect.object().add<Text>();
     text.setFontSize(56);
@@ -273,7 +290,7 @@ void buildingBoard(Object& house) {
     auto& board = entrance.add<BuildingFinishBoard>();
     walls(yard, board);
     controls(yard, board);
-    for (int id = 0; id < 4; ++id) item(yard, id, kItems[id]);
+    for (int id = 0; id < 4; ++id) item(yard, board, id, kItems[id]);
 }
 
 } // namespace velmora

@@ -229,13 +229,11 @@ constexpr std::string_view kStopNeedle = "StopRotate";
 constexpr std::string_view kBoardDone = "DoneClick";
 constexpr std::string_view kFightPanel = "battlePanel";
 constexpr int kSecondChoices = 10;
-/// The board's stick, low in the middle: pushed up, the runner walks onto the first pad and stops on its near half,
-/// in front of the house, where the camera behind it keeps it in sight while it pays; walking on would take it
-/// through the house and out of sight.
+/// The board's stick, low in the middle: pushed up, the runner walks straight onto the first pad until the house on
+/// it stops the runner, and pays into it there.
 constexpr glm::vec2 kStickAt{0.5f, 0.74f};
 constexpr glm::vec2 kStickPushed{0.5f, 0.66f};
-constexpr double kBoardWalkSeconds = 0.35;
-constexpr double kBoardPaySeconds = 2.15;
+constexpr double kBoardWalkSeconds = 2.5;
 /// A fighter's punch takes about half a second; tapping faster only queues the next.
 constexpr double kPunchEvery = 0.25;
 
@@ -273,7 +271,7 @@ bool Driver::playFinish() {
         move(kStickPushed);
         wait(kBoardWalkSeconds);
         release();
-        wait(kBoardPaySeconds);
+        frame();
         tap(kBoardDone);
         return true;
     }

@@ -18,6 +18,11 @@ constexpr int kFinishLayer = 2;
 
 } // namespace
 
+void BuildingFinishBoard::showPrices(bool shown) {
+    for (auto& label : m_PriceLabels)
+        if (auto* each = label.tryGet()) each->setActive(shown);
+}
+
 Object* BuildingFinishBoard::joystickCanvas() const {
     auto* stick = joystick.tryGet();
     Object* parent = stick ? stick->object().parent().tryGet() : nullptr;
@@ -28,6 +33,7 @@ void BuildingFinishBoard::onActivate() {
     if (Object* canvas = joystickCanvas()) canvas->setActive(false);
     if (auto* hand = m_TutHandle.tryGet()) hand->setActive(true);
     if (auto* walls = m_BorderCollider.tryGet()) walls->setActive(false);
+    showPrices(false);
     m_IsOnBuilding = false;
     m_IsIdle = true;
     playerCtrl = {};
@@ -42,6 +48,7 @@ void BuildingFinishBoard::onTriggerExit(Collider& other) {
     runner->PlayerInBuilding();
     if (Object* canvas = joystickCanvas()) canvas->setActive(true);
     if (auto* walls = m_BorderCollider.tryGet()) walls->setActive(true);
+    showPrices(true);
     m_IsOnBuilding = true;
 }
 

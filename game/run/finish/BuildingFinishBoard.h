@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace korvel {
 class Joystick;
 }
@@ -22,6 +24,9 @@ public:
     /// Its canvas is the joystick's grandparent.
     korvel::Handle<korvel::Joystick> joystick;
     korvel::Handle<korvel::Object> m_TutHandle;
+    /// The items' price labels: they show once the runner is in, and not over the flight in, where they would run
+    /// off the screen and under the run's counters.
+    std::vector<korvel::Handle<korvel::Object>> m_PriceLabels;
     bool m_IsOnBuilding = false;
     bool m_IsIdle = true;
     glm::vec3 direction{0};
@@ -36,6 +41,7 @@ protected:
 
 private:
     [[nodiscard]] korvel::Object* joystickCanvas() const;
+    void showPrices(bool shown);
 };
 
 } // namespace velmora

@@ -1,6 +1,9 @@
 // The building board of level 15 through the real app: nothing of the run's screen lies under one of the board's
-// controls, and screenshots of it as the runner arrives and pays in. Set VELMORA_SHOTS_DIR to keep them.
+// controls, a runner walking straight ahead is stopped by the house and pays into it, and screenshots of it as the
+// runner arrives and pays in. Set VELMORA_SHOTS_DIR to keep them.
 #include "game/run/GameManager.h"
+#include "game/run/PlayerController.h"
+#include "game/run/finish/ItemBuildingFinish.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "sdk/core/GameRes.h"
@@ -39,6 +42,25 @@ void expectNoHudUnderAControl() {
     }
 }
 
+float flatDistance(const korvel::Object& a, const korvel::Object& b) {
+    const glm::vec3 d = a.transform().position() - b.transform().position();
+    return glm::length(glm::vec2(d.x, d.z));
+}
+
+/// The runner, having walked straight on from the gate, stands short of the house and has paid into it.
+void expectStoppedByTheHouseAndPaying() {
+    const korvel::Handle<korvel::Object> gate = korvel::Object::find("Entrance");
+    const korvel::Handle<korvel::Object> home = korvel::Object::find("Home");
+    ASSERT_TRUE(gate && home);
+    const auto* item = home->getInChildren<ItemBuildingFinish>();
+    auto* runner = GameManager::Instance->player.tryGet();
+    ASSERT_TRUE(item && runner);
+    EXPECT_LT(flatDistance(runner->object(), *gate), flatDistance(*home, *gate))
+        << "the runner walked through the house";
+    EXPECT_GT(flatDistance(runner->object(), *home), 0.7f) << "the runner stands inside the house";
+    EXPECT_TRUE(item->CurrMoney() > 0 || item->LevelItemBuilding() > 0) << "nothing was paid into the house";
+}
+
 TEST(BuildingBoardLook, ShotsAsTheRunnerArrivesAndPays) {
     korvel::testing::pinMesa();
     korvel::testing::TempDir dir;
@@ -67,6 +89,7 @@ TEST(BuildingBoardLook, ShotsAsTheRunnerArrivesAndPays) {
         shot("building-paying");
         app.run("wait 1.5\n");
         shot("building-paid");
+        expectStoppedByTheHouseAndPaying();
         app.run("release\n");
     });
     EXPECT_TRUE(pilot.play().won);

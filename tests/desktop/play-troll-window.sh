@@ -6,11 +6,7 @@
 set -euo pipefail
 velmora=$1
 drive=$2
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/window-setup.sh"
 
 # No ads fill, so that only the consent stands between the start and the menu; the troll button shows from level 1.
 echo '{"adFill": false, "remoteConfig": {"cf_show_troll_mode": "1"}}' > "$work/settings.json"
@@ -19,19 +15,12 @@ printf '%s\n' 'until StandinPatientAnswer' 'where StandinPatientAnswer' 'tap Sta
     "$drive" --data-dir "$work/layout" --settings "$work/settings.json" > "$work/places" 2> /dev/null
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
 
-cp "$(dirname "$0")/view-press.sh" "$work/"
 cat > "$work/play.sh" <<'PLAY'
 set -euo pipefail
 velmora=$1; work=$2; accept=$3; troll=$4; play=$5
-"$velmora" --data-dir "$work/data" --settings "$work/settings.json" > /dev/null 2> "$work/log" &
-pid=$!
-logged() { grep -acE "$1" "$work/log" || true; }
-wait_for() {  # a line of the game's log, for at most $2 seconds
-    for _ in $(seq $(($2 * 20))); do [ "$(logged "$1")" -gt 0 ] && return 0; sleep 0.05; done
-    echo "the game never logged \"$1\"; its last lines:"; tail -20 "$work/log"; exit 1
-}
-source "$work/view-press.sh"
-press() { view_press "$pid" "$@"; }
+source "$work/in-window.sh"
+game_start "$velmora"
+press() { view_press "$@"; }
 wait_for 'AndroidCBOnShowCMP' 60
 sleep 1
 press $accept

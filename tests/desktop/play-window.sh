@@ -6,11 +6,7 @@
 set -euo pipefail
 velmora=$1
 drive=$2
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/window-setup.sh"
 
 # No ads fill, so that the only thing between the start and the menu is the consent.
 echo '{"adFill": false}' > "$work/settings.json"
@@ -19,22 +15,11 @@ printf 'until StandinPatientAnswer\nwhere StandinPatientAnswer\ntap StandinPatie
 read -r _ acceptX acceptY < <(grep '^StandinPatientAnswer' "$work/places")
 read -r _ playX playY < <(grep '^m_TapToPlay' "$work/places")
 
-cp "$(dirname "$0")/view-press.sh" "$work/"
 cat > "$work/play.sh" <<'PLAY'
 set -euo pipefail
 velmora=$1; work=$2; acceptX=$3; acceptY=$4; playX=$5; playY=$6
-pid=
-start() {
-    : > "$work/log"
-    "$velmora" --data-dir "$work/data" --settings "$work/settings.json" > /dev/null 2> "$work/log" &
-    pid=$!
-}
-wait_for() {  # a line of the game's log, for at most $2 seconds
-    for _ in $(seq $(($2 * 10))); do grep -qE "$1" "$work/log" && return 0; sleep 0.1; done
-    echo "the game never logged \"$1\"; its last lines:"; tail -20 "$work/log"; exit 1
-}
-source "$work/view-press.sh"
-click() { view_press "$pid" "$@"; }
+source "$work/in-window.sh"
+click() { view_press "$@"; }
 quit() {
     kill -TERM "$pid"
     local code=0
@@ -42,7 +27,7 @@ quit() {
     [ "$code" -eq 0 ] || { echo "the game exited with $code on a quit"; tail -20 "$work/log"; exit 1; }
 }
 
-start
+game_start "$velmora"
 wait_for 'AndroidCBOnShowCMP' 60
 sleep 1
 click "$acceptX" "$acceptY"
@@ -52,7 +37,7 @@ click "$playX" "$playY"
 wait_for 'event=level_001_play' 20
 # Hold low on the screen, again and again: that answers the hint, which sits there, and climbs on notes.
 for _ in $(seq 60); do
-    grep -qE 'event=level_001_(win|lose|fail)' "$work/log" && break
+    [ "$(logged 'event=level_001_(win|lose|fail)')" -gt 0 ] && break
     click 0.5 0.76 1.5
     sleep 0.5
 done
@@ -61,7 +46,7 @@ next=001
 grep -q 'event=level_001_win' "$work/log" && next=002
 quit
 
-start
+game_start "$velmora"
 wait_for 'onChangePlacement=menu' 60
 sleep 1
 click "$playX" "$playY"

@@ -4,11 +4,7 @@
 # usage: window-input.sh PATH/TO/input-probe
 set -euo pipefail
 probe=$1
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/window-setup.sh"
 
 cat > "$work/drive.sh" <<'DRIVE'
 set -euo pipefail

@@ -26,7 +26,14 @@ constexpr Color kSoldTint{0xFF / 255.0f, 0xCF / 255.0f, 0xA6 / 255.0f, 1};
 constexpr Color kHoldTint{0xCF / 255.0f, 0xE6 / 255.0f, 1, 1};
 constexpr Color kChartBack{0x1E / 255.0f, 0x28 / 255.0f, 0x50 / 255.0f, 1};
 constexpr Color kGrid{1, 1, 1, 0.12f};
+constexpr Color kGridLabel{1, 1, 1, 0.55f};
 constexpr Color kLine{0x3E / 255.0f, 0xCF / 255.0f, 0x5E / 255.0f, 1};
+/// The price's area: what lies under the price line, from the first frame, so the box reads as a chart before the
+/// line has drawn anything.
+constexpr Color kArea{0x3E / 255.0f, 0xCF / 255.0f, 0x5E / 255.0f, 0.16f};
+/// Prices marked by a grid line and its figure at the chart's left, and the time lines across it.
+constexpr int kGridPrices[] = {200, 400, 600};
+constexpr int kTimeLines = 4;
 
 /// A thin white line at the price now, with its tag at the chart's right edge; the tag undoes the chart's squash.
 void priceLine(UpdateStock& stock, Handle<Object> area) {
@@ -35,6 +42,15 @@ void priceLine(UpdateStock& stock, Handle<Object> area) {
     line.setPivot({0.5f, 0.5f});
     line.setSizeDelta({0, 4});
     shape(line, {1, 1, 1, 0.45f}, 0).setRaycastTarget(false);
+    // Under the line and down to a price of 0; drawn before the chart's line, as a child of the chart, not of the
+    // price line, which is drawn over the chart's line.
+    RectTransform& below = makeUiObject("m_PriceArea", area);
+    below.setAnchors({0, 0}, {1, 0});
+    below.setPivot({0.5f, 0});
+    below.setSizeDelta({0, 0});
+    shape(below, kArea, 0).setRaycastTarget(false);
+    below.object().setAsFirstSibling();
+    stock.m_PriceArea = &below;
     RectTransform& tag = place("Tag", line.object(), {104, 46}, {1, 0.5f}, {-6, 0});
     tag.transform().setLocalScale({1, 1 / kChartScale, 1});
     shape(tag, color::kCard, 23).setRaycastTarget(false);
@@ -50,11 +66,27 @@ void chart(UpdateStock& stock, Handle<Object> screen) {
     back.setSizeDelta({-60, UpdateStock::kHighest * kChartScale + 2 * kChartPadding});
     back.setAnchoredPosition({0, kChartBottom + UpdateStock::kHighest * kChartScale / 2});
     shape(back, kChartBack, 30).setRaycastTarget(false);
-    for (int row = 1; row < 4; ++row) {
+    // The back is not squashed, so its figures keep their shape; a price p stands p * kChartScale above the chart's
+    // foot, which is half the chart's height below the back's middle.
+    for (const int price : kGridPrices) {
+        const float y = (static_cast<float>(price) - UpdateStock::kHighest / 2) * kChartScale;
         RectTransform& grid = makeUiObject("Grid", back.object());
-        grid.setAnchors({0, row / 4.0f}, {1, row / 4.0f});
+        grid.setAnchors({0, 0.5f}, {1, 0.5f});
         grid.setSizeDelta({-40, 3});
+        grid.setAnchoredPosition({0, y});
         shape(grid, kGrid, 0).setRaycastTarget(false);
+        Text& figure = label("Price", back.object(), std::to_string(price), 22, {46, 28}, {0, y - 14});
+        RectTransform::of(figure.object()).setAnchors({0, 0.5f}, {0, 0.5f});
+        RectTransform::of(figure.object()).setAnchoredPosition({28, y - 14});
+        figure.setOutlineWidth(0);
+        figure.setColor(kGridLabel);
+    }
+    for (int column = 1; column < kTimeLines; ++column) {
+        RectTransform& time = makeUiObject("Time", back.object());
+        const float share = static_cast<float>(column) / kTimeLines;
+        time.setAnchors({share, 0}, {share, 1});
+        time.setSizeDelta({3, -40});
+        shape(time, kGrid, 0).setRaycastTarget(false);
     }
 
     RectTransform& area = makeUiObject("Chart", screen);

@@ -127,6 +127,7 @@ void UpdateStock::showReadouts() {
         line->setAnchoredPosition({line->anchoredPosition().x, price});
         line->object().setActive(true);
     }
+    if (auto* area = m_PriceArea.tryGet()) area->setSizeDelta({area->sizeDelta().x, price});
     if (auto* text = m_PriceTxt.tryGet()) text->setText(std::to_string(static_cast<int>(std::lround(price))));
     const double worth = static_cast<double>(price) * static_cast<double>(m_SharesNum);
     if (auto* text = m_HoldTxt.tryGet())

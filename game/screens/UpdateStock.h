@@ -46,6 +46,8 @@ public:
     korvel::Handle<korvel::RectTransform> m_LineSell;
     /// The price now, from the first frame: a line across the chart with its tag, and what the shares held are worth.
     korvel::Handle<korvel::RectTransform> m_LinePrice;
+    /// The area under the price now, from the chart's foot up to the price line.
+    korvel::Handle<korvel::RectTransform> m_PriceArea;
     korvel::Handle<korvel::Text> m_PriceTxt;
     korvel::Handle<korvel::Text> m_HoldTxt;
 

@@ -1,5 +1,6 @@
 #include "game/screens/UpdateStock.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/core/PlayerPrefsUtil.h"
@@ -35,6 +36,11 @@ TEST_F(StockChart, AGameDrawsItselfTradesAndPaysWhatWasSold) {
     EXPECT_TRUE(shown("m_LinePrice"));
     EXPECT_EQ(stock().m_PriceTxt->text(), "441");
     EXPECT_EQ(stock().m_HoldTxt->text(), "0");
+    // The area under the price reaches the price line, before the game and as the price moves.
+    const auto areaMeetsLine = [&] {
+        EXPECT_FLOAT_EQ(stock().m_PriceArea->sizeDelta().y, stock().m_LinePrice->anchoredPosition().y);
+    };
+    areaMeetsLine();
     ASSERT_TRUE(tapWidget("m_BtnFreeStock"));
     EXPECT_TRUE(stock().m_IsStart);
     EXPECT_FALSE(shown("m_BtnFreeStock"));
@@ -46,6 +52,7 @@ TEST_F(StockChart, AGameDrawsItselfTradesAndPaysWhatWasSold) {
     EXPECT_TRUE(shown("m_LineBuy"));
     EXPECT_EQ(stock().m_HoldTxt->text(), std::to_string(std::lround(stock().m_SharesNum * stock().m_ValueStock)));
     runFor(4);
+    areaMeetsLine();
     EXPECT_GT(stock()._i, 10); // the chart draws as it runs
     EXPECT_FLOAT_EQ(stock().m_listPoint[0]->fillAmount(), 1);
     EXPECT_FLOAT_EQ(stock().m_listPoint[30]->fillAmount(), 0);

@@ -38,11 +38,15 @@ constexpr float kJumpRise = 0.8f;
 constexpr float kFinishWalkShare = 0.4f;
 constexpr float kRigFollowSeconds = 1;
 constexpr glm::vec3 kRigOnRunner{-1.1f, 0, 0};
-/// The share of a box bounce's rise that the camera does not follow.
-constexpr float kBounceCameraHold = 0.8f;
-/// How far the camera tilts up for each unit it is held below the runner, so the runner stays in frame, seen against
-/// the sky, with the road below.
-constexpr float kBounceTiltPerUnit = 3.5f;
+/// Through a box bounce the camera stays at the height it ran at, so that the runner is seen against the sky. For
+/// each unit the runner rises it backs away this far, and tilts up this many degrees, so that the runner stays in the
+/// frame and the road under the runner stays in view below it.
+constexpr float kBounceBackPerUnit = 0.25f;
+constexpr float kBounceTiltPerUnit = 4.6f;
+/// And by this rise it has come round from its place off to one side to straight behind the runner, looking down the
+/// road: from the side, what lies under a runner high in the air on the screen is the scenery beside the road, on
+/// which the runner seems to stand.
+constexpr float kBounceSwingRise = 3;
 /// How much of the rest of the hold the camera gives up each frame once the runner is down again.
 constexpr float kBounceCameraRelease = 0.15f;
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
@@ -139,8 +143,9 @@ void PlayerController::Init() {
 }
 
 // A box bounce throws the runner some six units up. A camera that rose with it would show the road far below and the
-// runner standing on whatever lies beside the road at that height; held low, it shows the runner in the air over the
-// road it will land on.
+// runner standing on whatever lies beside the road at that height; one held low and tilted up loses the road under
+// the runner, and the runner seems to stand on the scenery beside it. Held a little lower and backed away, it shows
+// the runner in the air, and under it the road and the runner's shadow on it.
 void PlayerController::onLateUpdate() {
     Object* rig = cam.tryGet();
     if (!rig || rig->parent().tryGet() != &object()) {
@@ -149,16 +154,28 @@ void PlayerController::onLateUpdate() {
         return;
     }
     if (m_bounceFrom && m_Grounded && !m_IsBox && m_Velocity.y <= 0) m_bounceFrom.reset();
-    const float lift = m_bounceFrom ? (transform().position().y - *m_bounceFrom) * kBounceCameraHold
-                                    : m_bounceLift * (1 - kBounceCameraRelease);
+    const float lift =
+        m_bounceFrom ? transform().position().y - *m_bounceFrom : m_bounceLift * (1 - kBounceCameraRelease);
     if (lift == m_bounceLift) return;
     const float next = std::abs(lift) < 1e-3f && !m_bounceFrom ? 0 : lift;
-    rig->transform().setLocalPosition(rig->transform().localPosition() - glm::vec3(0, next - m_bounceLift, 0));
-    if (Object* camera = looks::objectOf(m_CamMain)) {
-        glm::vec3 turn = camera->transform().localEulerAngles();
-        turn.x -= (next - m_bounceLift) * kBounceTiltPerUnit;
-        camera->transform().setLocalEulerAngles(turn);
+    Object* camera = looks::objectOf(m_CamMain);
+    if (m_bounceLift == 0 && camera) {
+        m_bounceAside = rig->transform().localPosition().x + camera->transform().localPosition().x;
+        m_bounceTurnedAside = -std::remainder(camera->transform().localEulerAngles().y, 360.0f);
     }
+    // What the bounce adds to the rig's place and the camera's turn at a rise; only the change since the last frame
+    // is applied, so that whatever else moves the rig keeps its own part.
+    const auto swing = [](float rise) { return std::clamp(rise / kBounceSwingRise, 0.0f, 1.0f); };
+    const auto place = [this, swing](float rise) {
+        return glm::vec3(-m_bounceAside * swing(rise), -rise, -kBounceBackPerUnit * rise);
+    };
+    const auto turn = [this, swing](float rise) {
+        return glm::vec3(-kBounceTiltPerUnit * rise, m_bounceTurnedAside * swing(rise), 0);
+    };
+    rig->transform().setLocalPosition(rig->transform().localPosition() + place(next) - place(m_bounceLift));
+    if (camera)
+        camera->transform().setLocalEulerAngles(camera->transform().localEulerAngles() + turn(next) -
+                                                turn(m_bounceLift));
     m_bounceLift = next;
 }
 

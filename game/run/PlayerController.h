@@ -310,6 +310,9 @@ private:
     std::optional<float> m_bounceFrom;
     /// How far below its own place on the runner the rig is held now.
     float m_bounceLift = 0;
+    /// How far to the side of the runner the camera stood, and how far it was turned, as the bounce began.
+    float m_bounceAside = 0;
+    float m_bounceTurnedAside = 0;
     float m_baseSpeed = 5;
     std::vector<korvel::RoutineHandle> m_noteStreams;
     korvel::Tween m_slideTween;

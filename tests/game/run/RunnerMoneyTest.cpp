@@ -193,5 +193,44 @@ TEST_F(RunnerMoney, BoxTakesFiveNotesAndBouncesTheRunnerBack) {
     EXPECT_FALSE(runner().isDead());
 }
 
+// From beside the road, a runner high in the air would seem to stand on the scenery beside it: at the top of the
+// bounce the camera films it from straight behind and below, looking at it, and it is back in its running place once
+// the runner has landed.
+TEST_F(RunnerMoney, ABoxBounceIsFilmedFromBehindAndBelowAndTheCameraComesBack) {
+    // Far enough on that the camera has settled in its running place after the start.
+    setMap(1, {{"Box", {0, 0, 14}}, {"IsWin", {0, 0, 40}}});
+    startScene();
+    runner().AddMoneyBonus(80);
+    korvel::Object& camera = runner().m_CamMain->object();
+    tap();
+    ASSERT_TRUE(runUntil([&] { return runner().transform().position().z > 10; }, 3));
+    const glm::vec3 runningAt = camera.transform().localPosition();
+    const glm::vec3 runningTurn = camera.transform().localEulerAngles();
+    const glm::vec3 rigAt = runner().cam->transform().localPosition();
+    ASSERT_TRUE(runUntil([&] { return runner().m_IsBox; }, 3));
+    const float from = runner().transform().position().y;
+    ASSERT_TRUE(runUntil([&] { return runner().m_Velocity.y <= 0; }, 3));
+    ASSERT_GT(runner().transform().position().y - from, 4) << "the bounce throws the runner high";
+    const glm::vec3 body = runner().transform().position() + glm::vec3(0, 1, 0);
+    const glm::vec3 seen = runner().transform().inverseTransformPoint(camera.transform().position());
+    EXPECT_NEAR(seen.x, 0, 0.3f) << "the camera is off to one side of the runner";
+    EXPECT_LT(camera.transform().position().y, runner().transform().position().y) << "the camera is not below it";
+    const glm::vec3 toBody = glm::normalize(body - camera.transform().position());
+    EXPECT_GT(glm::dot(toBody, camera.transform().forward()), std::cos(glm::radians(20.0f))) << "it looks away";
+
+    // With the box gone, so that the runner does not bounce off it again.
+    const korvel::Handle<korvel::Object> box = korvel::Object::find("Box");
+    ASSERT_TRUE(box);
+    korvel::Object::destroy(*box);
+    ASSERT_TRUE(runUntil([&] { return runner().m_Grounded && runner().transform().position().y < from + 0.1f; }, 5));
+    frames(30);
+    const auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 0.05f; };
+    EXPECT_TRUE(near(runner().cam->transform().localPosition(), rigAt));
+    EXPECT_TRUE(near(camera.transform().localPosition(), runningAt));
+    const glm::vec3 turn = camera.transform().localEulerAngles();
+    EXPECT_NEAR(std::remainder(turn.x - runningTurn.x, 360.0f), 0, 0.5f);
+    EXPECT_NEAR(std::remainder(turn.y - runningTurn.y, 360.0f), 0, 0.5f);
+}
+
 } // namespace
 } // namespace velmora::testing

@@ -12,6 +12,8 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UiSystem.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
 #include <istream>
@@ -136,6 +138,12 @@ void Driver::command(std::string_view line) {
         autoplay();
         return;
     }
+    if (verb == "record") {
+        if (rest.empty()) throw DriveError("record needs a file name");
+        m_record = std::make_unique<std::ofstream>(rest);
+        if (!*m_record) throw DriveError("cannot write " + rest);
+        return;
+    }
     if (verb == "shot") {
         if (rest.empty()) throw DriveError("shot needs a file name");
         shot(rest);
@@ -173,7 +181,16 @@ glm::vec2 Driver::toPixels(glm::vec2 unit) const {
     return {unit.x * view.x, (1 - unit.y) * view.y};
 }
 
+void Driver::recordInput(std::string_view what, glm::vec2 pixels) {
+    if (!m_record) return;
+    const glm::vec2 view = ui().screen().pixels;
+    *m_record << fmt::format("{:.3f} {} {:.4f} {:.4f}\n", korvel::Time::unscaledTime(), what, pixels.x / view.x,
+                             1 - pixels.y / view.y)
+              << std::flush;
+}
+
 void Driver::pressPixels(glm::vec2 at) {
+    recordInput("press", at);
     m_pointer = at;
     m_pendingInput.push_back([at] { korvel::Input::mouseButton(0, true, at); });
 }
@@ -184,12 +201,14 @@ void Driver::press(glm::vec2 at) {
 
 void Driver::move(glm::vec2 to) {
     const glm::vec2 at = toPixels(to);
+    recordInput("move", at);
     m_pointer = at;
     m_pendingInput.push_back([at] { korvel::Input::mouseMove(at); });
 }
 
 void Driver::release() {
     const glm::vec2 at = m_pointer;
+    recordInput("release", at);
     m_pendingInput.push_back([at] { korvel::Input::mouseButton(0, false, at); });
 }
 

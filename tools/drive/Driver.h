@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -90,6 +91,10 @@ private:
     [[nodiscard]] glm::vec2 toPixels(glm::vec2 unit) const;
     [[nodiscard]] glm::vec2 centreInPixels(std::string_view name);
     void pressPixels(glm::vec2 at);
+    /// Writes a pointer input to the record, if one is open: "SECONDS press|move|release X Y", X and Y from 0 to 1
+    /// from the view's top left, as a real window's input would be given.
+    void recordInput(std::string_view what, glm::vec2 pixels);
+    std::unique_ptr<std::ofstream> m_record;
 
     std::vector<std::function<void()>> m_pendingInput; // fed to the next frame, in order
     glm::vec2 m_pointer{0};

@@ -64,6 +64,33 @@ TEST_F(DrivenScreen, TapsWidgetsByNameAndRefusesHiddenOrCoveredOnes) {
     EXPECT_EQ(clicks, 3); // the raw press and release at the centre also click
 }
 
+// What a record holds is replayed into a real window, whose coordinates run from the view's top left: a press low on
+// the screen must come out low, at the time the driver gave it.
+TEST_F(DrivenScreen, RecordWritesEachPointerInputWithItsTimeFromTheTopLeft) {
+    button("btnContinue", {0, 0});
+    testing::TempDir dir;
+    const auto file = (dir / "input.txt").string();
+    app.run("record " + file + "\npress 0.25 0.75\nmove 0.5 0.8\nrelease\ntap btnContinue\n");
+    std::ifstream in(file);
+    struct Line {
+        double seconds;
+        std::string what;
+        float x, y;
+    };
+    std::vector<Line> lines;
+    for (Line line; in >> line.seconds >> line.what >> line.x >> line.y;) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string kinds[] = {"press", "move", "release", "press", "release"};
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].what, kinds[i]) << i;
+    EXPECT_NEAR(lines[0].x, 0.25f, 1e-3f);
+    EXPECT_NEAR(lines[0].y, 0.75f, 1e-3f);
+    EXPECT_NEAR(lines[2].x, 0.5f, 1e-3f) << "a release is where the pointer is";
+    EXPECT_NEAR(lines[2].y, 0.8f, 1e-3f);
+    EXPECT_NEAR(lines[3].x, 0.5f, 1e-3f) << "a tap is at the widget's centre";
+    EXPECT_NEAR(lines[3].y, 0.5f, 1e-3f);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_GT(lines[i].seconds, lines[i - 1].seconds) << i;
+}
+
 TEST_F(DrivenScreen, UntilWaitsForAWidgetAndAnswersOverlaysOnTheWay) {
     auto& later = button("btnLater", {0, 300});
     later.object().setActive(false);

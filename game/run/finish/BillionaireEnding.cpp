@@ -121,6 +121,11 @@ constexpr glm::vec3 kSofa2RigTurnMan{2.393f, 314.301f, 0.112f};
 // Far enough along that the partner on the sofa stays in frame through the half-second swing to this pose.
 constexpr glm::vec3 kSofaRigAtWoman{0.08000196f, -1.540001f, 1.8f};
 constexpr glm::vec3 kSofaRigTurnWoman{2.393f, 138.355f, 0.112f};
+// Her second sofa kiss is filmed from the open side of the couple, away from the crowd that lines the other, close
+// and a little up, so that the couple fills the middle of the frame with the mansion above them. It is a cut once
+// she has turned to him: the rig turns with her, and a camera moved there before would swing the couple out of shot.
+constexpr glm::vec3 kSofa2RigAtWoman{5.541f, -0.666f, 1.346f};
+constexpr glm::vec3 kSofa2RigTurnWoman{-14.221f, 110.847f, -6.787f};
 constexpr glm::vec3 kMassageWomanEnd{0.64f, -0.2779961f, -0.7829968f};
 constexpr glm::vec3 kDownKissEnd{-0.8199999f, -0.2479973f, 0.5869983f};
 constexpr glm::vec3 kSofa3PartnerEnd{-2, -0.2279968f, 0.6370014f};
@@ -147,6 +152,14 @@ std::vector<glm::vec3> pathOf(int k) {
     return m ? m->GetPathChooseOpt(k) : std::vector<glm::vec3>{};
 }
 
+/// Moves the camera's rig to a pose of the sofa scenes over these seconds; over none, it is a cut.
+void sofaShot(PlayerController& runner, glm::vec3 at, glm::vec3 turn, float seconds) {
+    if (auto* rig = runner.cam.tryGet()) {
+        runner.keepCameraMove(Move::Rig, tweenLocalMove(*rig, at, seconds));
+        runner.keepCameraMove(Move::RigTurn, tweenLocalRotate(*rig, turn, seconds));
+    }
+}
+
 // Puts the second scene's partner in its place and starts its part; the partner of the down kiss starts it only once
 // the runner has hopped over.
 void placeSecondPartner(Animator* partner, const SecondChoice& row, bool man) {
@@ -165,12 +178,8 @@ void settleSecondScene(PlayerController& runner, Extra extra, bool man, Animator
     if (extra == Extra::MassageWoman && !man && other) other->transform().setLocalPosition(kMassageWomanEnd);
     if (extra != Extra::SofaKiss2 && extra != Extra::Sofa3O) return;
     const bool manRig = extra == Extra::SofaKiss2 && man;
-    if (auto* rig = runner.cam.tryGet()) {
-        runner.keepCameraMove(Move::Rig,
-                              tweenLocalMove(*rig, manRig ? kSofa2RigAtMan : kSofaRigAtWoman, kSofaRigSeconds));
-        runner.keepCameraMove(Move::RigTurn,
-                              tweenLocalRotate(*rig, manRig ? kSofa2RigTurnMan : kSofaRigTurnWoman, kSofaRigSeconds));
-    }
+    sofaShot(runner, manRig ? kSofa2RigAtMan : kSofaRigAtWoman, manRig ? kSofa2RigTurnMan : kSofaRigTurnWoman,
+             kSofaRigSeconds);
     if (!man) play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
 }
 
@@ -189,8 +198,10 @@ void playSecondScene(PlayerController& runner, Extra extra, bool man, Animator* 
     case Extra::SofaKiss2:
         if (man) {
             play(own, "SofaKiss2");
-        } else if (const auto start = pathOf(kSofa2WomanPath); !start.empty()) {
-            runner.transform().setPosition(start.front());
+        } else {
+            if (const auto start = pathOf(kSofa2WomanPath); !start.empty())
+                runner.transform().setPosition(start.front());
+            sofaShot(runner, kSofa2RigAtWoman, kSofa2RigTurnWoman, 0);
         }
         play(other, "SofaKiss2O");
         break;

@@ -37,7 +37,12 @@ void UiOverlay::fill(Renderer& renderer) {
 
 TexturePtr UiOverlay::textureOf(const std::string& path) {
     auto& slot = m_files[path];
-    if (!slot) slot = Texture::load(path);
+    if (!slot) {
+        slot = Texture::load(path);
+        // A picture is drawn once, never tiled: wrapped, the filter would blend its bottom row into a thin line
+        // along its top edge wherever it lands between pixels.
+        slot->setWrap(Texture::Wrap::Clamp);
+    }
     return slot;
 }
 

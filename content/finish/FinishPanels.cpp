@@ -94,16 +94,11 @@ constexpr Scene kScenes[] = {{"BED", "\U0001F6CF", 0},     {"HIP HOP", "\U0001F5
                              {"CHILL", "\U0001F3B6", 10}};
 
 /// The man and woman pictures of a scene under `parent`: the runner's icon and the scene's emoji.
-void pictures(Handle<Object> parent, const Scene& scene, bool locked) {
+void pictures(Handle<Object> parent, const Scene& scene) {
     for (const char* who : {"man", "woman"}) {
         RectTransform& picture = stretched(who, parent);
         iconImage("Who", picture.object(), who, 64, {-50, 18});
         label("What", picture.object(), scene.emoji, 60, {90, 80}, {40, 18});
-        if (locked) {
-            RectTransform& cover = place("Cover", picture.object(), {200, 150});
-            shape(cover, color::kDim, 24).setRaycastTarget(false);
-            iconImage("Video", picture.object(), "video", 60, {0, 18});
-        }
     }
 }
 
@@ -121,10 +116,16 @@ void chooseOt2(UIController& ui, Handle<Object> canvas) {
         // The first two children are the picture pair and the locked pair.
         RectTransform& open = stretched("Pictures", self);
         open.object().setSiblingIndex(0);
-        pictures(open.object(), scene, false);
+        pictures(open.object(), scene);
+        // A scene that costs an ad keeps its pictures and wears a video badge, as every button that costs one does:
+        // a dark box over them hid what the scene is. The badge sits inside the corner, not on it, where on this
+        // grid it would sit between four buttons.
         RectTransform& locked = stretched("Locked", self);
         locked.object().setSiblingIndex(1);
-        pictures(locked.object(), scene, true);
+        pictures(locked.object(), scene);
+        RectTransform& badge = place("VideoBadge", locked.object(), {54, 54}, {1, 1}, {-38, -36});
+        shape(badge, color::kDanger, 27).setRaycastTarget(false);
+        iconImage("Icon", badge.object(), "video", 40);
         label("Caption", self, scene.caption, 34, {270, 44}, {0, -48});
         auto& choice = self->add<BtnChooseOpt>();
         choice.m_NumChosen = i + 1;

@@ -8,7 +8,9 @@
 #include "tools/drive/Pilot.h"
 
 #include "game/run/ChangeEnvoirments.h"
+#include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
+#include "game/run/PlayerController.h"
 #include "game/run/finish/BillionaireEnding.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Object.h"
@@ -76,7 +78,7 @@ constexpr const char* kTenEndings[] = {"sad stop",           "proposal",        
                                        "review gate passed", "review gate failed"};
 const struct {
     int level;
-    bool woman;
+    bool switched; // played by the other runner than the one the level starts with
     Player player;
 } kEndingRuns[] = {{1, false, Player::Pilot},   {2, true, Player::Pilot},     {12, false, Player::Spender},
                    {5, false, Player::Pilot},   {5, false, Player::LateStop}, {5, true, Player::LateStop},
@@ -117,14 +119,14 @@ public:
     int run() {
         if (m_options.level != 0) {
             for (const auto& ending : kEndingRuns)
-                if (ending.level == m_options.level) endingRun(ending.level, ending.woman, ending.player);
+                if (ending.level == m_options.level) endingRun(ending.level, ending.switched, ending.player);
             if (m_options.level == kSecondChoiceLevel) secondChoices();
             if (m_options.shots) sheet();
             return m_findings;
         }
         firstStart();
         for (const auto& screen : kScreens) menuScreen(screen.label, screen.taps);
-        for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.woman, ending.player);
+        for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.switched, ending.player);
         secondChoices();
         for (const char* ending : kTenEndings)
             if (std::none_of(m_endingsPlayed.begin(), m_endingsPlayed.end(),
@@ -236,10 +238,12 @@ private:
     /// A level played by autoplay with the camera check on every frame of its ending.
     /// A phase of an ending (the tour, the kiss) that this level already played for this runner is the same scripted
     /// shot: it is shot and reported once.
-    void endingRun(int level, bool woman, Player player, int scene = 0) {
+    void endingRun(int level, bool switched, Player player, int scene = 0) {
         const auto fresh = [&, seen = m_phasesSeen](const std::string& ending) {
-            return !seen.contains(fmt::format("{} {} {}", level, woman, ending));
+            return !seen.contains(fmt::format("{} {} {}", level, switched, ending));
         };
+        // Which runner a level starts with is the level's own: the shots and findings name the one that played.
+        std::string who;
         auto driver = start(playerAtLevel(level));
         CameraWatch watch;
         long frame = 0;
@@ -258,25 +262,28 @@ private:
             }
             const double into = korvel::Time::unscaledTime() - startedAt;
             if (moment < std::size(kEndingMoments) && into >= kEndingMoments[moment] && fresh(*ending)) {
-                shoot(*driver, fmt::format("L{} {}, {}s", level, *ending, kEndingMoments[moment]));
+                shoot(*driver, fmt::format("L{}{} {}, {}s", level, who, *ending, kEndingMoments[moment]));
                 ++moment;
             }
         });
-        const std::string where =
-            fmt::format("level {}{}{}", level, woman ? " (her)" : "", kPlayerNames[static_cast<int>(player)]);
+        const auto where = [&] {
+            return fmt::format("level {}{}{}", level, who, kPlayerNames[static_cast<int>(player)]);
+        };
         try {
             driver->until("m_TapToPlay");
-            if (woman) driver->tap("m_SwitchBtn");
+            if (switched) driver->tap("m_SwitchBtn");
+            if (const auto* r = runner()) who = r->isMan ? " (him)" : " (her)";
             playAs(*driver, player, scene);
         } catch (const DriveError& error) {
-            report(where, {std::string("not played: ") + error.what()});
+            report(where(), {std::string("not played: ") + error.what()});
         }
         for (const auto& ending : watch.endings()) {
-            m_out << where << " played " << ending << '\n';
+            m_out << where() << " played " << ending << '\n';
             m_endingsPlayed.push_back(ending);
         }
-        report(where, watch.findings(fresh));
-        for (const auto& ending : watch.endings()) m_phasesSeen.insert(fmt::format("{} {} {}", level, woman, ending));
+        report(where(), watch.findings(fresh));
+        for (const auto& ending : watch.endings())
+            m_phasesSeen.insert(fmt::format("{} {} {}", level, switched, ending));
         driver->setAfterFrame({});
     }
 
@@ -340,7 +347,7 @@ private:
     std::set<std::string> m_adsSeen;
     std::set<std::string> m_popupsSeen;
     std::set<std::string> m_layoutSeen;
-    std::set<std::string> m_phasesSeen; // "level woman ending"
+    std::set<std::string> m_phasesSeen; // "level switched ending"
     long m_framesWatched = 0;
     std::vector<std::string> m_endingsPlayed;
 };

@@ -126,6 +126,10 @@ constexpr glm::vec3 kSofaRigTurnWoman{2.393f, 138.355f, 0.112f};
 // she has turned to him: the rig turns with her, and a camera moved there before would swing the couple out of shot.
 constexpr glm::vec3 kSofa2RigAtWoman{5.541f, -0.666f, 1.346f};
 constexpr glm::vec3 kSofa2RigTurnWoman{-14.221f, 110.847f, -6.787f};
+// His sofa scene is filmed close over the sofa's back, wide enough for the partner's way in beside him, so that the
+// couple and not the lawn fills the frame. A cut, as he does not turn there: a swing would sweep past them.
+constexpr glm::vec3 kSofa3RigAtMan{3.354f, -0.817f, -1.848f};
+constexpr glm::vec3 kSofa3RigTurnMan{-10.161f, 151.707f, -4.794f};
 constexpr glm::vec3 kMassageWomanEnd{0.64f, -0.2779961f, -0.7829968f};
 constexpr glm::vec3 kDownKissEnd{-0.8199999f, -0.2479973f, 0.5869983f};
 constexpr glm::vec3 kSofa3PartnerEnd{-2, -0.2279968f, 0.6370014f};
@@ -177,9 +181,12 @@ void settleSecondScene(PlayerController& runner, Extra extra, bool man, Animator
     Animator* own = runner.m_Animtor.tryGet();
     if (extra == Extra::MassageWoman && !man && other) other->transform().setLocalPosition(kMassageWomanEnd);
     if (extra != Extra::SofaKiss2 && extra != Extra::Sofa3O) return;
-    const bool manRig = extra == Extra::SofaKiss2 && man;
-    sofaShot(runner, manRig ? kSofa2RigAtMan : kSofaRigAtWoman, manRig ? kSofa2RigTurnMan : kSofaRigTurnWoman,
-             kSofaRigSeconds);
+    if (man && extra == Extra::Sofa3O)
+        sofaShot(runner, kSofa3RigAtMan, kSofa3RigTurnMan, 0);
+    else if (man)
+        sofaShot(runner, kSofa2RigAtMan, kSofa2RigTurnMan, kSofaRigSeconds);
+    else
+        sofaShot(runner, kSofaRigAtWoman, kSofaRigTurnWoman, kSofaRigSeconds);
     if (!man) play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
 }
 

@@ -69,6 +69,11 @@ const struct {
     {"troll run", "tap m_TrollModeBtn\nuntil m_TapToPlay\ntap m_TapToPlay\nwait 3"},
 };
 
+/// What a new player taps on the way to the menu, the first that shows: the consent form and the first-run screens.
+constexpr std::string_view kFirstRunAnswers[] = {korvel::kPatientAnswer, "DoneBtn", "btnLang_en", "ConfirmBtn"};
+/// The remote setting that shows the first-run language and age screens.
+constexpr const char* kLanguageAndAge = R"({"remoteConfig": {"cf_show_langage": "3"}})";
+
 /// Far enough on for every menu button to show.
 constexpr int kMenuLevel = 10;
 
@@ -124,7 +129,8 @@ public:
             if (m_options.shots) sheet();
             return m_findings;
         }
-        firstStart();
+        firstStart("first start");
+        firstStart("first start, language and age", kLanguageAndAge);
         for (const auto& screen : kScreens) menuScreen(screen.label, screen.taps);
         for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.switched, ending.player);
         secondChoices();
@@ -144,14 +150,18 @@ private:
             endingRun(kSecondChoiceLevel, scene % 2 == 0, Player::Chooser, scene);
     }
 
-    /// A fresh app on a fresh data folder with these preferences stored.
-    std::unique_ptr<Driver> start(const StoredPrefs& prefs, std::uint64_t seed = 1) {
+    /// A fresh app on a fresh data folder with these preferences stored, and these settings laid over the defaults.
+    std::unique_ptr<Driver> start(const StoredPrefs& prefs, std::uint64_t seed = 1, const std::string& settings = {}) {
         const fs::path data = m_options.dir / "data" / std::to_string(m_starts++);
         fs::remove_all(data);
         storePrefs(data, prefs);
         Options options;
         options.dataDir = data;
         options.seed = seed;
+        if (!settings.empty()) {
+            options.settingsFile = data / "settings.json";
+            std::ofstream(*options.settingsFile) << settings;
+        }
         auto driver = std::make_unique<Driver>(options, m_log);
         driver->setAfterFrame([this, d = driver.get()] { watchPopups(*d); });
         return driver;
@@ -196,9 +206,10 @@ private:
         }
     }
 
-    /// From a new install to the menu, visiting each screen and overlay on the way as it appears.
-    void firstStart() {
-        auto driver = start({});
+    /// From a new install to the menu, visiting each screen and overlay on the way as it appears and answering each
+    /// as a new player would.
+    void firstStart(const std::string& label, const std::string& settings = {}) {
+        auto driver = start({}, 1, settings);
         std::vector<std::string> last;
         const double giveUpAt = korvel::Time::unscaledTime() + Driver::kUntilSeconds;
         int step = 0;
@@ -209,17 +220,20 @@ private:
             auto names = driver->tappableNames();
             if (names != last && !names.empty()) {
                 driver->wait(0.5); // let it settle in
-                visit(*driver, fmt::format("first start {}", ++step));
+                visit(*driver, fmt::format("{} {}", label, ++step));
                 names = driver->tappableNames();
             }
             last = names;
             if (has(names, "m_TapToPlay")) return;
-            if (has(names, korvel::kPatientAnswer))
-                driver->tap(korvel::kPatientAnswer);
+            // The language screen offers its done button once a language is picked.
+            const auto answer = std::find_if(std::begin(kFirstRunAnswers), std::end(kFirstRunAnswers),
+                                             [&](std::string_view name) { return has(names, name); });
+            if (answer != std::end(kFirstRunAnswers))
+                driver->tap(*answer);
             else
                 driver->frame();
         }
-        report("first start", {"the menu did not come"});
+        report(label, {"the menu did not come"});
     }
 
     void menuScreen(const std::string& label, const std::string& taps) {

@@ -17,6 +17,7 @@
 #include "platform/standins/OverlayAnswer.h"
 #include "platform/standins/TestAdOverlay.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +74,9 @@ const struct {
 constexpr std::string_view kFirstRunAnswers[] = {korvel::kPatientAnswer, "DoneBtn", "btnLang_en", "ConfirmBtn"};
 /// The remote setting that shows the first-run language and age screens.
 constexpr const char* kLanguageAndAge = R"({"remoteConfig": {"cf_show_langage": "3"}})";
+
+/// As many characters of a label as its cell of the sheet holds.
+constexpr std::size_t kSheetLabelCharacters = 32;
 
 /// Far enough on for every menu button to show.
 constexpr int kMenuLevel = 10;
@@ -336,9 +340,14 @@ private:
     void sheet() {
         std::ofstream index(m_options.dir / "shots.txt");
         for (const auto& [file, label] : m_shots) index << file << ' ' << label << '\n';
-        std::vector<std::string> arguments{"montage", "-font", "DejaVu-Sans", "-pointsize", "11"};
+        std::vector<std::string> arguments{"montage", "-font", "DejaVu-Sans", "-pointsize", "10"};
         for (const auto& [file, label] : m_shots) {
-            arguments.insert(arguments.end(), {"-label", label, (m_options.dir / file).string()});
+            // The file's number leads, so that the shot to open is read off the sheet; the rest is cut to the cell,
+            // where it would run into its neighbour's. shots.txt keeps the whole label.
+            std::string shown = file.substr(0, file.find('.')) + "  " + label;
+            if (korvel::utf8::length(shown) > kSheetLabelCharacters)
+                shown = korvel::utf8::prefix(shown, kSheetLabelCharacters - 1) + "\u2026";
+            arguments.insert(arguments.end(), {"-label", shown, (m_options.dir / file).string()});
         }
         arguments.insert(arguments.end(), {"-tile", "8x", "-geometry", "180x320+4+4", "-background", "#1E2850", "-fill",
                                            "white", (m_options.dir / "sheet.png").string()});

@@ -78,6 +78,23 @@ constexpr const char* kLanguageAndAge = R"({"remoteConfig": {"cf_show_langage": 
 /// As many characters of a label as its cell of the sheet holds.
 constexpr std::size_t kSheetLabelCharacters = 32;
 
+/// A label in at most two lines of a cell's width, broken between words, where one line would run into the next
+/// cell's label; what is left over is cut. shots.txt keeps the whole label.
+std::string sheetLabel(const std::string& label) {
+    std::string lines[2];
+    std::size_t line = 0;
+    std::istringstream words(label);
+    for (std::string word; words >> word;) {
+        const std::size_t wanted =
+            korvel::utf8::length(lines[line]) + (lines[line].empty() ? 0 : 1) + korvel::utf8::length(word);
+        if (wanted > kSheetLabelCharacters && !lines[line].empty() && line == 0) ++line;
+        lines[line] += (lines[line].empty() ? "" : " ") + word;
+    }
+    if (korvel::utf8::length(lines[1]) > kSheetLabelCharacters)
+        lines[1] = korvel::utf8::prefix(lines[1], kSheetLabelCharacters - 1) + "\u2026";
+    return lines[1].empty() ? lines[0] : lines[0] + "\n" + lines[1];
+}
+
 /// Far enough on for every menu button to show.
 constexpr int kMenuLevel = 10;
 
@@ -342,12 +359,9 @@ private:
         for (const auto& [file, label] : m_shots) index << file << ' ' << label << '\n';
         std::vector<std::string> arguments{"montage", "-font", "DejaVu-Sans", "-pointsize", "10"};
         for (const auto& [file, label] : m_shots) {
-            // The file's number leads, so that the shot to open is read off the sheet; the rest is cut to the cell,
-            // where it would run into its neighbour's. shots.txt keeps the whole label.
-            std::string shown = file.substr(0, file.find('.')) + "  " + label;
-            if (korvel::utf8::length(shown) > kSheetLabelCharacters)
-                shown = korvel::utf8::prefix(shown, kSheetLabelCharacters - 1) + "\u2026";
-            arguments.insert(arguments.end(), {"-label", shown, (m_options.dir / file).string()});
+            // The file's number leads, so that the shot to open is read off the sheet.
+            arguments.insert(arguments.end(), {"-label", sheetLabel(file.substr(0, file.find('.')) + "  " + label),
+                                               (m_options.dir / file).string()});
         }
         arguments.insert(arguments.end(), {"-tile", "8x", "-geometry", "180x320+4+4", "-background", "#1E2850", "-fill",
                                            "white", (m_options.dir / "sheet.png").string()});

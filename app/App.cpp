@@ -50,6 +50,8 @@
 #include "platform/ui/UiSystem.h"
 #include "sdk/core/SdkPlatform.h"
 
+#include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace velmora {
@@ -96,6 +98,21 @@ std::unique_ptr<korvel::DataFolder> openDataFolder(const Options& options) {
 std::unique_ptr<korvel::Links> makeLinks(Display display) {
     if (display == Display::Window) return std::make_unique<korvel::DesktopLinks>();
     return std::make_unique<korvel::RecordingLinks>();
+}
+
+/// Appends the wall-clock time of every frame shown, in seconds with microseconds, so that a script can time the
+/// start and the frames on the same clock as its own; unbuffered, so that a killed process keeps its lines.
+void logFrames(korvel::Window& window, const std::filesystem::path& file) {
+    std::shared_ptr<std::FILE> out(std::fopen(file.c_str(), "a"), [](std::FILE* f) {
+        if (f) std::fclose(f);
+    });
+    if (!out) throw StartupError(fmt::format("Cannot write the frame log {}.", file.string()), 2);
+    std::setvbuf(out.get(), nullptr, _IONBF, 0);
+    window.setAfterSwap([out] {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::fprintf(out.get(), "%lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+    });
 }
 
 std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
@@ -234,12 +251,14 @@ struct App::Parts {
             window = openWindow(false);
             engine.addSystem(*window); // first: it pumps the input of the frame
             renderer = std::make_unique<korvel::GlesRenderer>(*window);
-        } else if (display == Display::Offscreen) {
-            window = openWindow(true); // not a frame system: the caller feeds the input
+        } else if (display == Display::Offscreen || display == Display::DrivenWindow) {
+            // Not a frame system: the caller feeds the input.
+            window = openWindow(display == Display::Offscreen);
             renderer = std::make_unique<korvel::GlesRenderer>(*window);
         } else {
             renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));
         }
+        if (window && !options.frameLog.empty()) logFrames(*window, options.frameLog);
         korvel::QualitySettings::setAntiAliasing(settings.getBool("antialias") ? 4 : 1);
         uiOverlay = std::make_unique<korvel::UiOverlay>(ui, *renderer);
         engine.addSystem(prefs);
@@ -301,6 +320,10 @@ App::~App() {
 
 void App::frame() {
     m_parts->engine.frame();
+}
+
+void App::present() {
+    m_parts->renderer->present();
 }
 
 int App::run() {

@@ -117,6 +117,7 @@ Window::~Window() = default;
 
 void Window::swap() {
     SDL_GL_SwapWindow(m_sdl->window);
+    if (m_afterSwap) m_afterSwap();
 }
 
 glm::ivec2 Window::drawableSize() const {

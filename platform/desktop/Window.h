@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     /// Pumps SDL's events into Input; quitting asks the engine to quit.
     void input() override;
     void swap();
+    /// Called after every swap, when the frame has gone to the display: for logging when frames are shown.
+    void setAfterSwap(std::function<void()> call) { m_afterSwap = std::move(call); }
 
     /// The drawable's size in pixels (more than the window's points on dense displays).
     [[nodiscard]] glm::ivec2 drawableSize() const;
@@ -49,6 +52,7 @@ private:
     [[nodiscard]] glm::vec2 toGamePixels(glm::vec2 windowPoint) const;
 
     std::unique_ptr<Sdl> m_sdl;
+    std::function<void()> m_afterSwap;
     bool m_offscreen;
     bool m_minimised = false;
     bool m_focused = false;

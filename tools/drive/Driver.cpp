@@ -12,6 +12,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <istream>
@@ -62,7 +63,8 @@ Options withSeed(Options options) {
 } // namespace
 
 Driver::Driver(const Options& options, std::ostream& out, Display display)
-    : m_out(out), m_clock(options.clockUnixSeconds.value_or(kDefaultClockUnixSeconds) * 1000) {
+    : m_out(out), m_paced(display == Display::DrivenWindow),
+      m_clock(options.clockUnixSeconds.value_or(kDefaultClockUnixSeconds) * 1000) {
     m_app = std::make_unique<App>(withSeed(options), m_clock, display);
 }
 
@@ -136,6 +138,10 @@ void Driver::command(std::string_view line) {
         autoplay();
         return;
     }
+    if (verb == "onwards") {
+        onwards();
+        return;
+    }
     if (verb == "shot") {
         if (rest.empty()) throw DriveError("shot needs a file name");
         shot(rest);
@@ -157,6 +163,7 @@ void Driver::command(std::string_view line) {
 }
 
 void Driver::frame() {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrameSeconds);
     waitForReplies();
     m_clock.advance(kFrameSeconds);
     // The driver is this run's window: it opens the input frame and feeds what the script did since the last one.
@@ -166,6 +173,10 @@ void Driver::frame() {
     for (auto& feed : pending) feed();
     m_app->frame();
     if (m_afterFrame) m_afterFrame();
+    // As the game's own loop does: with time to spare the frame is shown before the sleep.
+    if (!m_paced || std::chrono::steady_clock::now() >= due) return;
+    m_app->present();
+    std::this_thread::sleep_until(due);
 }
 
 glm::vec2 Driver::toPixels(glm::vec2 unit) const {
@@ -245,6 +256,24 @@ bool shown(std::string_view name) {
 }
 
 } // namespace
+
+void Driver::onwards() {
+    const std::string_view goOn[] = {korvel::kPatientAnswer, "btnGetIt", "btnContinue", "btnNoThask"};
+    // Reading the widgets costs more than a frame, and a caller may be timing the frames.
+    constexpr int kFramesBetweenLooks = 10;
+    constexpr int kLooks = static_cast<int>(kUntilSeconds / kFrameSeconds) / kFramesBetweenLooks;
+    for (int look = 0; look < kLooks; ++look) {
+        const std::vector<std::string> names = tappableNames();
+        if (std::find(names.begin(), names.end(), "m_TapToPlay") != names.end()) return;
+        const auto next = std::find_first_of(names.begin(), names.end(), std::begin(goOn), std::end(goOn));
+        if (next != names.end()) {
+            tap(*next);
+            continue;
+        }
+        for (int i = 0; i < kFramesBetweenLooks; ++i) frame();
+    }
+    throw DriveError("the next level never waited for the press to play");
+}
 
 void Driver::autoplay() {
     if (m_app->quitRequested()) throw DriveError("the app quit before autoplay");

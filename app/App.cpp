@@ -115,9 +115,9 @@ void logFrames(korvel::Window& window, const std::filesystem::path& file) {
     });
 }
 
-std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
+std::unique_ptr<korvel::Window> openWindow(bool offscreen, bool pumped) {
     std::string error;
-    auto window = korvel::Window::open({.offscreen = offscreen}, error);
+    auto window = korvel::Window::open({.offscreen = offscreen, .pumped = pumped}, error);
     if (!window) throw StartupError(error, 1);
     return window;
 }
@@ -248,12 +248,12 @@ struct App::Parts {
         korvel::Input::reset();
         korvel::ImageDecoder::install(&images);
         if (display == Display::Window) {
-            window = openWindow(false);
+            window = openWindow(false, true);
             engine.addSystem(*window); // first: it pumps the input of the frame
             renderer = std::make_unique<korvel::GlesRenderer>(*window);
         } else if (display == Display::Offscreen || display == Display::DrivenWindow) {
             // Not a frame system: the caller feeds the input.
-            window = openWindow(display == Display::Offscreen);
+            window = openWindow(display == Display::Offscreen, false);
             renderer = std::make_unique<korvel::GlesRenderer>(*window);
         } else {
             renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));
@@ -351,7 +351,7 @@ korvel::PixelImage App::screenshot() {
     korvel::Renderer* target = parts.renderer.get();
     if (!parts.window) {
         if (!parts.shotRenderer) {
-            parts.shotWindow = openWindow(true);
+            parts.shotWindow = openWindow(true, false);
             parts.shotRenderer = std::make_unique<korvel::GlesRenderer>(*parts.shotWindow, false);
         }
         target = parts.shotRenderer.get();

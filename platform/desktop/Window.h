@@ -20,6 +20,9 @@ struct WindowOptions {
     glm::ivec2 size{540, 960};
     /// 1: wait for the display's refresh; 0: as fast as possible. A refusal is logged and ignored.
     int swapInterval = 1;
+    /// False when nothing will pump the window's events: a signal to end then ends the process as it would without
+    /// a window, rather than waiting as a quit event that nobody reads.
+    bool pumped = true;
 };
 
 class Window final : public FrameSystem {

@@ -13,6 +13,7 @@
 #include "platform/scene/Templates.h"
 
 #include <array>
+#include <utility>
 
 namespace velmora {
 
@@ -113,8 +114,14 @@ void money(Object& root, int amount) {
     item(root, amount, "money_pickup_1", amount >= 50);
     trigger(root, "Item", {1.6f, 1.6f, 1.0f}, {0, kFloat, 0});
     Object& model = parts::turning(root, moneyMesh(amount), {0, kFloat, 0});
-    // The pick-ups come in rows down the road: most of those in view are far enough for the plain bundles.
-    if (amount > 10) model.get<MeshRenderer>()->setFarMesh(moneyMesh(amount, models::Detail::Far), kDetailReach);
+    // The pick-ups come in rows down the road: most of those in view are far enough for the plain bundles. Their
+    // shadow is the same near and far, since the notes' edges and the rounding never showed in it.
+    if (amount > 10) {
+        MeshPtr plain = moneyMesh(amount, models::Detail::Far);
+        auto* renderer = model.get<MeshRenderer>();
+        renderer->setShadowMesh(plain);
+        renderer->setFarMesh(std::move(plain), kDetailReach);
+    }
 }
 
 void debt(Object& root, int amount) {

@@ -50,6 +50,8 @@
 #include "platform/ui/UiSystem.h"
 #include "sdk/core/SdkPlatform.h"
 
+#include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace velmora {
@@ -98,9 +100,24 @@ std::unique_ptr<korvel::Links> makeLinks(Display display) {
     return std::make_unique<korvel::RecordingLinks>();
 }
 
-std::unique_ptr<korvel::Window> openWindow(bool offscreen) {
+/// Appends the wall-clock time of every frame shown, in seconds with microseconds, so that a script can time the
+/// start and the frames on the same clock as its own; unbuffered, so that a killed process keeps its lines.
+void logFrames(korvel::Window& window, const std::filesystem::path& file) {
+    std::shared_ptr<std::FILE> out(std::fopen(file.c_str(), "a"), [](std::FILE* f) {
+        if (f) std::fclose(f);
+    });
+    if (!out) throw StartupError(fmt::format("Cannot write the frame log {}.", file.string()), 2);
+    std::setvbuf(out.get(), nullptr, _IONBF, 0);
+    window.setAfterSwap([out] {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::fprintf(out.get(), "%lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+    });
+}
+
+std::unique_ptr<korvel::Window> openWindow(bool offscreen, bool pumped) {
     std::string error;
-    auto window = korvel::Window::open({.offscreen = offscreen}, error);
+    auto window = korvel::Window::open({.offscreen = offscreen, .pumped = pumped}, error);
     if (!window) throw StartupError(error, 1);
     return window;
 }
@@ -231,15 +248,17 @@ struct App::Parts {
         korvel::Input::reset();
         korvel::ImageDecoder::install(&images);
         if (display == Display::Window) {
-            window = openWindow(false);
+            window = openWindow(false, true);
             engine.addSystem(*window); // first: it pumps the input of the frame
             renderer = std::make_unique<korvel::GlesRenderer>(*window);
-        } else if (display == Display::Offscreen) {
-            window = openWindow(true); // not a frame system: the caller feeds the input
+        } else if (display == Display::Offscreen || display == Display::DrivenWindow) {
+            // Not a frame system: the caller feeds the input.
+            window = openWindow(display == Display::Offscreen, false);
             renderer = std::make_unique<korvel::GlesRenderer>(*window);
         } else {
             renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));
         }
+        if (window && !options.frameLog.empty()) logFrames(*window, options.frameLog);
         korvel::QualitySettings::setAntiAliasing(settings.getBool("antialias") ? 4 : 1);
         uiOverlay = std::make_unique<korvel::UiOverlay>(ui, *renderer);
         engine.addSystem(prefs);
@@ -303,6 +322,10 @@ void App::frame() {
     m_parts->engine.frame();
 }
 
+void App::present() {
+    m_parts->renderer->present();
+}
+
 int App::run() {
     auto& engine = m_parts->engine;
     while (!engine.quitRequested()) {
@@ -328,7 +351,7 @@ korvel::PixelImage App::screenshot() {
     korvel::Renderer* target = parts.renderer.get();
     if (!parts.window) {
         if (!parts.shotRenderer) {
-            parts.shotWindow = openWindow(true);
+            parts.shotWindow = openWindow(true, false);
             parts.shotRenderer = std::make_unique<korvel::GlesRenderer>(*parts.shotWindow, false);
         }
         target = parts.shotRenderer.get();

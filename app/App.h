@@ -30,9 +30,11 @@ private:
 };
 
 enum class Display {
-    Window,   // a real window; fails with a StartupError when there is no display
-    Headless, // no window: nothing is drawn unless a frame is asked for
-    Offscreen // every frame drawn into a hidden 540 x 960 surface, with input only from the caller: for measuring
+    Window,    // a real window; fails with a StartupError when there is no display
+    Headless,  // no window: nothing is drawn unless a frame is asked for
+    Offscreen, // every frame drawn into a hidden 540 x 960 surface, with input only from the caller: for measuring
+    // a real window, with input only from the caller: for measuring a played run as the display shows it
+    DrivenWindow
 };
 
 class App {
@@ -47,6 +49,8 @@ public:
     void frame();
     /// Runs frames at the frame cap until the player quits; returns the exit code.
     int run();
+    /// Shows the last frame drawn now rather than when the next starts drawing: for a caller that paces frames.
+    void present();
 
     korvel::Engine& engine();
     /// The frame as the player sees it, 540 x 960; with no window it is drawn just for this.

@@ -14,6 +14,9 @@ struct Options {
     std::optional<std::filesystem::path> settingsFile;
     std::optional<std::uint64_t> seed;            // velmora-drive only
     std::optional<std::int64_t> clockUnixSeconds; // velmora-drive only
+    /// Gets the wall-clock time of every frame shown in a window, for measuring; empty: none is written.
+    std::filesystem::path frameLog;
+    bool window = false; // velmora-drive only: plays in a real window, paced to the wall clock
 };
 
 /// The outcome of parsing: options to run with, or an exit with a message (help and version exit 0, errors 2).

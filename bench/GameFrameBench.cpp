@@ -9,7 +9,6 @@
 #include "bench/ScratchFolder.h"
 #include "game/run/LoadMap.h"
 #include "platform/core/Log.h"
-#include "platform/standins/OverlayAnswer.h"
 #include "sdk/core/GameRes.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Pilot.h"
@@ -105,26 +104,6 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStartToFirstFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// From the end screen to the next level's press to play, by the buttons a player who goes on takes, and the
-/// patient answers to overlays.
-void onToTheNextLevel(Driver& driver) {
-    const std::string_view onwards[] = {korvel::kPatientAnswer, "btnGetIt", "btnContinue", "btnNoThask"};
-    // Reading the widgets costs more than a frame, and the frames are what is timed.
-    constexpr int kFramesBetweenLooks = 10;
-    constexpr int kPatienceLooks = 120 * 60 / kFramesBetweenLooks;
-    for (int look = 0; look < kPatienceLooks; ++look) {
-        const std::vector<std::string> names = driver.tappableNames();
-        if (std::find(names.begin(), names.end(), "m_TapToPlay") != names.end()) return;
-        const auto next = std::find_first_of(names.begin(), names.end(), std::begin(onwards), std::end(onwards));
-        if (next != names.end()) {
-            driver.tap(*next);
-            continue;
-        }
-        for (int i = 0; i < kFramesBetweenLooks; ++i) driver.frame();
-    }
-    throw DriveError("the next level never waited for the press to play");
-}
-
 /// A level (the first argument) played by the pilot from the press to the end screen, then on to the next level's
 /// press to play. The time shown is the mean frame mid-run.
 void BM_GameLevel(benchmark::State& state) {
@@ -168,7 +147,7 @@ void BM_GameLevel(benchmark::State& state) {
             levelFrames = frames.size();
             mainCpu = bench::cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart;
             allCpu = bench::cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allCpuStart;
-            onToTheNextLevel(driver);
+            driver.onwards();
         } catch (const DriveError& error) {
             state.SkipWithError(error.what());
         }

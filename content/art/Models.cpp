@@ -18,16 +18,21 @@ void note(MeshBuilder& b, glm::vec3 at, glm::vec3 euler, float s) {
     b.colour(palette::kPaperBand).at(at, euler, glm::vec3(s)).box({0.212f, 0.052f, 0.07f});
 }
 
-void bundle(MeshBuilder& b, glm::vec3 at, int notes, float s) {
+void bundle(MeshBuilder& b, glm::vec3 at, int notes, float s, Detail detail) {
+    const bool near = detail == Detail::Near;
     const float h = 0.05f * s * static_cast<float>(notes);
-    b.colour(palette::kNoteGreen)
+    // From afar the notes' dark edges, a tenth of the side, blend into the green.
+    b.colour(near ? palette::kNoteGreen : palette::kNoteGreen + (palette::kNoteDark - palette::kNoteGreen) * 0.1f)
         .at(at + glm::vec3(0, h / 2, 0), {}, glm::vec3(s))
-        .roundedBox({0.5f, h / s, 0.9f}, 0.02f, 1);
+        .roundedBox({0.5f, h / s, 0.9f}, near ? 0.02f : 0.0f, 1);
     b.colour(palette::kNoteDark);
-    for (int i = 1; i < notes; ++i)
-        b.at(at + glm::vec3(0, 0.05f * s * static_cast<float>(i), 0), {}, glm::vec3(s)).box({0.51f, 0.006f, 0.91f});
+    if (near)
+        for (int i = 1; i < notes; ++i)
+            b.at(at + glm::vec3(0, 0.05f * s * static_cast<float>(i), 0), {}, glm::vec3(s)).box({0.51f, 0.006f, 0.91f});
     b.colour(palette::kPaperBand).at(at + glm::vec3(0, h / 2, 0), {}, glm::vec3(s)).box({0.53f, h / s + 0.02f, 0.18f});
-    b.colour(palette::kNoteDark).at(at + glm::vec3(0, h + 0.005f, 0), {}, glm::vec3(s)).sphere(0.08f, 8, 4);
+    b.colour(palette::kNoteDark)
+        .at(at + glm::vec3(0, h + 0.005f, 0), {}, glm::vec3(s))
+        .sphere(0.08f, near ? 8 : 5, near ? 4 : 3);
 }
 
 void spikyBall(MeshBuilder& b, glm::vec3 at, float r, Color body) {

@@ -9,9 +9,11 @@
 #include "game/run/track/ClothesObj.h"
 #include "game/run/track/ObjectItem.h"
 #include "game/run/track/SelectObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Templates.h"
 
 #include <array>
+#include <utility>
 
 namespace velmora {
 
@@ -22,6 +24,8 @@ namespace {
 using parts::trigger;
 
 constexpr float kFloat = 0.9f; // pick-ups hover at the runner's waist
+/// From this far on, the edges of a bundle's notes are under a pixel wide on a phone-sized screen.
+constexpr float kDetailReach = 24;
 
 void item(Object& root, int money, const char* sound, bool emoji) {
     auto& data = root.add<ObjectItem>();
@@ -30,18 +34,20 @@ void item(Object& root, int money, const char* sound, bool emoji) {
     data.PlayEmoji = emoji;
 }
 
-MeshPtr moneyMesh(int amount) {
+MeshPtr moneyMesh(int amount, models::Detail detail = models::Detail::Near) {
     MeshBuilder b;
     if (amount <= 10) {
         models::note(b, {0, 0, 0}, {0, 0, 75}, 2.4f);
         models::note(b, {0.08f, 0.03f, 0.03f}, {0, 15, 80}, 2.4f);
     } else if (amount <= 50) {
-        models::bundle(b, {0, -0.2f, 0}, 6, 1.25f);
+        models::bundle(b, {0, -0.2f, 0}, 6, 1.25f, detail);
     } else {
-        models::bundle(b, {-0.3f, -0.4f, 0}, 6, 1.1f);
-        models::bundle(b, {0.3f, -0.4f, 0}, 6, 1.1f);
-        models::bundle(b, {0, -0.07f, 0}, 6, 1.1f);
-        b.colour(palette::kGold).at({0, 0.45f, 0}, {90, 0, 0}).cylinder(0.28f, 0.08f, 14);
+        models::bundle(b, {-0.3f, -0.4f, 0}, 6, 1.1f, detail);
+        models::bundle(b, {0.3f, -0.4f, 0}, 6, 1.1f, detail);
+        models::bundle(b, {0, -0.07f, 0}, 6, 1.1f, detail);
+        b.colour(palette::kGold)
+            .at({0, 0.45f, 0}, {90, 0, 0})
+            .cylinder(0.28f, 0.08f, detail == models::Detail::Near ? 14 : 10);
         models::dollar(b, {0, 0.45f, -0.045f}, 0.3f, rgb(0xD99A16));
     }
     return b.build();
@@ -107,7 +113,15 @@ MeshPtr boltMesh() {
 void money(Object& root, int amount) {
     item(root, amount, "money_pickup_1", amount >= 50);
     trigger(root, "Item", {1.6f, 1.6f, 1.0f}, {0, kFloat, 0});
-    parts::turning(root, moneyMesh(amount), {0, kFloat, 0});
+    Object& model = parts::turning(root, moneyMesh(amount), {0, kFloat, 0});
+    // The pick-ups come in rows down the road: most of those in view are far enough for the plain bundles. Their
+    // shadow is the same near and far, since the notes' edges and the rounding never showed in it.
+    if (amount > 10) {
+        MeshPtr plain = moneyMesh(amount, models::Detail::Far);
+        auto* renderer = model.get<MeshRenderer>();
+        renderer->setShadowMesh(plain);
+        renderer->setFarMesh(std::move(plain), kDetailReach);
+    }
 }
 
 void debt(Object& root, int amount) {

@@ -118,7 +118,7 @@ int clampedId(int id) {
 
 /// The same seed each time, so that an environment shown again looks as it did.
 void layScenery(Object& root, int id) {
-    Scatter scatter(root, static_cast<std::uint32_t>(0x51ED + id * 977));
+    Scatter scatter(root, static_cast<std::uint32_t>(0x51ED + id * 977), kLooks[static_cast<std::size_t>(id)].fogEnd);
     switch (id) {
     case 0: scatter.city(); break;
     case 1: scatter.seaside(); break;

@@ -22,6 +22,8 @@ constexpr float kNear = 300;           // half size of the land with near scener
 constexpr float kFar = 520;            // half size of the ring of far scenery
 constexpr float kTopBelowRoad = -1.8f; // near scenery stays under the road's deck
 constexpr float kL = kLandLevel;
+/// A square's far mesh is kept when it has at most this share of the whole mesh's triangles.
+constexpr double kFarWorthIt = 0.8;
 
 Color mix(Color a, Color b, float t) {
     return a + (b - a) * t;
@@ -29,7 +31,7 @@ Color mix(Color a, Color b, float t) {
 
 } // namespace
 
-MeshBuilder& Scatter::Placer::at(glm::vec3 local, glm::vec3 euler, glm::vec3 scale) {
+SceneryBuilder& Scatter::Placer::at(glm::vec3 local, glm::vec3 euler, glm::vec3 scale) {
     const float r = glm::radians(yaw);
     const glm::vec3 turned{local.x * std::cos(r) + local.z * std::sin(r), local.y,
                            -local.x * std::sin(r) + local.z * std::cos(r)};
@@ -41,11 +43,11 @@ float Scatter::random01() {
     return static_cast<float>(m_seed >> 8) / 16777216.0f;
 }
 
-MeshBuilder& Scatter::lit(glm::vec2 where) {
+SceneryBuilder& Scatter::lit(glm::vec2 where) {
     return m_lit[{static_cast<int>(std::floor(where.x / kCell)), static_cast<int>(std::floor(where.y / kCell))}];
 }
 
-MeshBuilder& Scatter::glow(glm::vec2 where) {
+SceneryBuilder& Scatter::glow(glm::vec2 where) {
     return m_glow[{static_cast<int>(std::floor(where.x / kCell)), static_cast<int>(std::floor(where.y / kCell))}];
 }
 
@@ -64,14 +66,20 @@ void Scatter::grid(float spacing, float extent, float hole, Visit visit) {
 }
 
 void Scatter::finish() {
+    // Drawn far from the distance where the square's nearest corner lies beyond the fog's end.
+    const float farBeyond = m_fogEnd + kCell * 0.75f;
     auto make = [&](auto& builders, const MaterialPtr& material, const char* kind) {
         for (auto& [cell, builder] : builders) {
             if (builder.empty()) continue;
-            Object& piece =
-                addMesh(m_root, fmt::format("{}{}_{}", kind, cell.first, cell.second), std::move(builder).build());
+            MeshPtr near = std::move(builder.near()).build();
+            MeshPtr far = std::move(builder.far()).build();
+            Object& piece = addMesh(m_root, fmt::format("{}{}_{}", kind, cell.first, cell.second), near);
             auto* renderer = piece.get<MeshRenderer>();
             renderer->setSharedMaterial(material);
             renderer->setCastShadows(false);
+            // Squares of towers and mountains alone lose little: they keep one mesh.
+            if (static_cast<double>(far->indices().size()) < kFarWorthIt * static_cast<double>(near->indices().size()))
+                renderer->setFarMesh(std::move(far), farBeyond);
         }
     };
     make(m_lit, plainMaterial(), "Land");
@@ -81,7 +89,7 @@ void Scatter::finish() {
 void Scatter::land(Color colour, Color stripes) {
     for (float x = -kFar; x < kFar; x += kCell)
         for (float z = -kFar; z < kFar; z += kCell) {
-            MeshBuilder& b = lit({x + 1, z + 1});
+            SceneryBuilder& b = lit({x + 1, z + 1});
             const float tone = range(-0.03f, 0.03f);
             b.colour(colour + Color(tone, tone, tone, 0))
                 .at({x + kCell / 2, kL - 0.5f, z + kCell / 2})

@@ -1,9 +1,10 @@
 #pragma once
 // Lays out the scenery of an environment: props scattered over the land, merged into one mesh per square of land
 // (and one for glowing surfaces), so that a few draw calls show thousands of shapes and far squares are culled.
+// Each square also gets a plainer mesh that it is drawn with from beyond the fog's end.
 
+#include "content/world/SceneryBuilder.h"
 #include "platform/render/Color.h"
-#include "platform/render/MeshBuilder.h"
 
 #include <cstdint>
 #include <map>
@@ -17,7 +18,8 @@ namespace velmora {
 
 class Scatter {
 public:
-    Scatter(korvel::Object& root, std::uint32_t seed) : m_root(root), m_seed(seed) {}
+    /// `fogEnd` is the distance from which everything shows in the fog's colour alone.
+    Scatter(korvel::Object& root, std::uint32_t seed, float fogEnd) : m_root(root), m_seed(seed), m_fogEnd(fogEnd) {}
 
     void city();
     void seaside();
@@ -30,16 +32,16 @@ public:
 private:
     /// Places shapes of one prop: at its origin on the land, turned by yaw degrees.
     struct Placer {
-        korvel::MeshBuilder& b;
+        SceneryBuilder& b;
         glm::vec3 origin;
         float yaw;
-        korvel::MeshBuilder& at(glm::vec3 local, glm::vec3 euler = glm::vec3(0), glm::vec3 scale = glm::vec3(1));
+        SceneryBuilder& at(glm::vec3 local, glm::vec3 euler = glm::vec3(0), glm::vec3 scale = glm::vec3(1));
     };
 
     float random01();
     float range(float low, float high) { return low + (high - low) * random01(); }
-    korvel::MeshBuilder& lit(glm::vec2 where);
-    korvel::MeshBuilder& glow(glm::vec2 where);
+    SceneryBuilder& lit(glm::vec2 where);
+    SceneryBuilder& glow(glm::vec2 where);
     Placer place(glm::vec2 where, bool glowing = false);
     /// Calls visit at jittered points of a grid within the square of half size `extent`, skipping the inner
     /// square of half size `hole`.
@@ -55,7 +57,8 @@ private:
 
     korvel::Object& m_root;
     std::uint32_t m_seed;
-    std::map<std::pair<int, int>, korvel::MeshBuilder> m_lit, m_glow;
+    float m_fogEnd;
+    std::map<std::pair<int, int>, SceneryBuilder> m_lit, m_glow;
 };
 
 } // namespace velmora

@@ -35,10 +35,11 @@ void GlSurfaces::gather(const Camera& camera, const glm::mat4& viewProjection, c
         ++stats.objects;
         const Material* material = renderer->sharedMaterial().get();
         const glm::vec2 scale = material->textureScale(), offset = material->textureOffset();
+        const float distance = glm::distance(box.center(), eye);
         const Surface surface{.renderer = renderer,
                               .material = material,
-                              .mesh = &m_resources.mesh(renderer->mesh()),
-                              .distance = glm::distance(box.center(), eye),
+                              .mesh = &m_resources.mesh(renderer->meshAt(distance)),
+                              .distance = distance,
                               .texture = material->mainTexture().get(),
                               .fillMaterial = material->hasFloat(Material::kFill) ? material : nullptr,
                               .uvTransform = {scale, offset},

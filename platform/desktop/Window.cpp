@@ -71,6 +71,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     }
     // With only an X display, trying Wayland first would print a line of its own.
     if (!options.offscreen && !asked && !set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.pumped ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("Cannot open a window: {}. Run it on a desktop, or under xvfb-run.", SDL_GetError());
         return nullptr;
@@ -117,6 +118,7 @@ Window::~Window() = default;
 
 void Window::swap() {
     SDL_GL_SwapWindow(m_sdl->window);
+    if (m_afterSwap) m_afterSwap();
 }
 
 glm::ivec2 Window::drawableSize() const {

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ struct WindowOptions {
     glm::ivec2 size{540, 960};
     /// 1: wait for the display's refresh; 0: as fast as possible. A refusal is logged and ignored.
     int swapInterval = 1;
+    /// False when nothing will pump the window's events: a signal to end then ends the process as it would without
+    /// a window, rather than waiting as a quit event that nobody reads.
+    bool pumped = true;
 };
 
 class Window final : public FrameSystem {
@@ -36,6 +40,8 @@ public:
     /// Pumps SDL's events into Input; quitting asks the engine to quit.
     void input() override;
     void swap();
+    /// Called after every swap, when the frame has gone to the display: for logging when frames are shown.
+    void setAfterSwap(std::function<void()> call) { m_afterSwap = std::move(call); }
 
     /// The drawable's size in pixels (more than the window's points on dense displays).
     [[nodiscard]] glm::ivec2 drawableSize() const;
@@ -49,6 +55,7 @@ private:
     [[nodiscard]] glm::vec2 toGamePixels(glm::vec2 windowPoint) const;
 
     std::unique_ptr<Sdl> m_sdl;
+    std::function<void()> m_afterSwap;
     bool m_offscreen;
     bool m_minimised = false;
     bool m_focused = false;

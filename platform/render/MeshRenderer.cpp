@@ -58,6 +58,7 @@ const Bounds& MeshRenderer::worldBounds() const {
 void MeshRenderer::onDestroy() {
     m_mesh.reset();
     m_shadowMesh.reset();
+    m_farMesh.reset();
 }
 
 void MeshRenderer::onActivate() {

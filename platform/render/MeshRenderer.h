@@ -29,6 +29,17 @@ public:
     /// (which decides whether it casts at all), such as a box for something small whose shadow shows no detail.
     [[nodiscard]] const MeshPtr& shadowMesh() const { return m_shadowMesh ? m_shadowMesh : m_mesh; }
     void setShadowMesh(MeshPtr mesh) { m_shadowMesh = std::move(mesh); }
+    /// A simpler mesh in the same space, drawn instead of the mesh while the renderer's box lies further than
+    /// `beyond` from the camera, where the mesh's detail would come out smaller than a pixel. The box, the shadow and
+    /// the culling stay the mesh's.
+    void setFarMesh(MeshPtr mesh, float beyond) {
+        m_farMesh = std::move(mesh);
+        m_farBeyond = beyond;
+    }
+    /// What is drawn at `distance` from the camera.
+    [[nodiscard]] const MeshPtr& meshAt(float distance) const {
+        return m_farMesh && distance > m_farBeyond ? m_farMesh : m_mesh;
+    }
     [[nodiscard]] bool receiveShadows() const { return m_receiveShadows; }
     void setReceiveShadows(bool receive) { m_receiveShadows = receive; }
 
@@ -48,6 +59,8 @@ private:
 
     MeshPtr m_mesh;
     MeshPtr m_shadowMesh;
+    MeshPtr m_farMesh;
+    float m_farBeyond = 0;
     MaterialPtr m_material;
     bool m_ownMaterial = false;
     bool m_castShadows = true;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <iostream>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -44,12 +48,36 @@ TEST(App, OptionsTable) {
         {{"--seed", "3", "--clock", "1798502400"}, true, 0, true},
         {{"--clock", "soon"}, true, 2, false},
         {{"--data-dir"}, false, 2, false},
+        {{"--frame-log", "frames.txt"}, false, 0, true},
+        {{"--window"}, false, 2, false},
+        {{"--window", "--frame-log", "frames.txt"}, true, 0, true},
     };
     for (const auto& c : cases) {
         const auto parsed = velmora::parseOptions(c.arguments, c.driver);
         EXPECT_EQ(parsed.exitCode, c.exitCode) << ::testing::PrintToString(c.arguments);
         EXPECT_EQ(parsed.options.has_value(), c.runs) << ::testing::PrintToString(c.arguments);
     }
+}
+
+TEST(App, FrameLogGetsOneRisingWallClockTimePerFrameShown) {
+    testing::TempDir dir;
+    velmora::Options options;
+    options.dataDir = dir / "data";
+    options.frameLog = dir / "frames.txt";
+    const auto before = std::chrono::system_clock::now();
+    {
+        velmora::Driver driver(options, std::cout, velmora::Display::Offscreen);
+        for (int i = 0; i < 4; ++i) driver.frame();
+    }
+    std::ifstream log(options.frameLog);
+    std::vector<double> times;
+    for (double t = 0; log >> t;) times.push_back(t);
+    // Each frame is shown when the next starts drawing, so the last may not have been shown.
+    ASSERT_GE(times.size(), 3u);
+    const double start = std::chrono::duration<double>(before.time_since_epoch()).count();
+    EXPECT_GE(times.front(), start);
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    EXPECT_LT(times.back() - start, 60);
 }
 
 } // namespace

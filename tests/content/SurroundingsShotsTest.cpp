@@ -29,11 +29,13 @@ namespace {
 
 using namespace korvel;
 
-/// The triangles that the main camera sends to be drawn: every enabled renderer whose bounds meet its view.
+/// The triangles that the main camera sends to be drawn: every enabled renderer whose bounds meet its view, with the
+/// mesh it is drawn with at its distance.
 std::size_t trianglesInView() {
     const Camera* camera = Camera::main();
     if (!camera) return 0;
     const glm::mat4 m = camera->projectionMatrix(540.0f / 960.0f) * camera->viewMatrix();
+    const glm::vec3 eye = camera->transform().position();
     const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]), r1(m[0][1], m[1][1], m[2][1], m[3][1]),
         r2(m[0][2], m[1][2], m[2][2], m[3][2]), r3(m[0][3], m[1][3], m[2][3], m[3][3]);
     const std::array<glm::vec4, 6> planes{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
@@ -49,7 +51,7 @@ std::size_t trianglesInView() {
                                 n.z >= 0 ? box.max.z : box.min.z);
             return glm::dot(n, far) + plane.w >= 0;
         });
-        if (inside) triangles += renderer->mesh()->triangleCount();
+        if (inside) triangles += renderer->meshAt(glm::distance(box.center(), eye))->triangleCount();
     }
     return triangles;
 }

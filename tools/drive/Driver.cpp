@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <istream>
@@ -64,7 +65,8 @@ Options withSeed(Options options) {
 } // namespace
 
 Driver::Driver(const Options& options, std::ostream& out, Display display)
-    : m_out(out), m_clock(options.clockUnixSeconds.value_or(kDefaultClockUnixSeconds) * 1000) {
+    : m_out(out), m_paced(display == Display::DrivenWindow),
+      m_clock(options.clockUnixSeconds.value_or(kDefaultClockUnixSeconds) * 1000) {
     m_app = std::make_unique<App>(withSeed(options), m_clock, display);
 }
 
@@ -100,38 +102,10 @@ void Driver::command(std::string_view line) {
     }
     std::string rest;
     std::getline(words >> std::ws, rest);
-    if (verb == "until" || verb == "tap" || verb == "where") {
+    if (giveInput(verb, rest) || answer(verb, rest)) return;
+    if (verb == "until" || verb == "tap") {
         if (rest.empty()) throw DriveError(verb + " needs a widget name");
-        if (verb == "where") {
-            const glm::vec2 at = where(rest);
-            m_out << rest << ' ' << at.x << ' ' << at.y << '\n' << std::flush;
-        } else {
-            verb == "until" ? until(rest) : tap(rest);
-        }
-        return;
-    }
-    if (verb == "press" || verb == "move") {
-        std::istringstream point(rest);
-        const glm::vec2 at = readPoint(point, verb == "move");
-        verb == "press" ? press(at) : move(at);
-        frame();
-        return;
-    }
-    if (verb == "release") {
-        release();
-        frame();
-        return;
-    }
-    if (verb == "wheel") {
-        const auto notches = korvel::parseFloat(rest);
-        if (!notches) throw DriveError("wheel needs a number of notches, not \"" + rest + "\"");
-        m_pendingInput.push_back([n = *notches] { korvel::Input::wheel({0, n}); });
-        frame();
-        return;
-    }
-    if (verb == "type") {
-        type(rest);
-        frame();
+        verb == "until" ? until(rest) : tap(rest);
         return;
     }
     if (verb == "autoplay") {
@@ -144,27 +118,62 @@ void Driver::command(std::string_view line) {
         if (!*m_record) throw DriveError("cannot write " + rest);
         return;
     }
+    if (verb == "onwards") {
+        onwards();
+        return;
+    }
     if (verb == "shot") {
         if (rest.empty()) throw DriveError("shot needs a file name");
         shot(rest);
         return;
+    }
+    throw DriveError("unknown command \"" + verb + "\"");
+}
+
+bool Driver::giveInput(const std::string& verb, const std::string& rest) {
+    if (verb == "press" || verb == "move") {
+        std::istringstream point(rest);
+        const glm::vec2 at = readPoint(point, verb == "move");
+        verb == "press" ? press(at) : move(at);
+    } else if (verb == "release") {
+        release();
+    } else if (verb == "wheel") {
+        const auto notches = korvel::parseFloat(rest);
+        if (!notches) throw DriveError("wheel needs a number of notches, not \"" + rest + "\"");
+        m_pendingInput.push_back([n = *notches] { korvel::Input::wheel({0, n}); });
+    } else if (verb == "type") {
+        type(rest);
+    } else {
+        return false;
+    }
+    frame();
+    return true;
+}
+
+bool Driver::answer(const std::string& verb, const std::string& rest) {
+    if (verb == "where") {
+        if (rest.empty()) throw DriveError(verb + " needs a widget name");
+        const glm::vec2 at = where(rest);
+        m_out << rest << ' ' << at.x << ' ' << at.y << '\n' << std::flush;
+        return true;
     }
     if (verb == "layout") {
         const auto findings = layoutFindings();
         for (const auto& finding : findings) m_out << finding << '\n';
         m_out.flush();
         if (!findings.empty()) throw DriveError(std::to_string(findings.size()) + " layout findings");
-        return;
+        return true;
     }
     if (verb == "screen") {
         for (const auto& line : screen()) m_out << line << '\n';
         m_out.flush();
-        return;
+        return true;
     }
-    throw DriveError("unknown command \"" + verb + "\"");
+    return false;
 }
 
 void Driver::frame() {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrameSeconds);
     waitForReplies();
     m_clock.advance(kFrameSeconds);
     // The driver is this run's window: it opens the input frame and feeds what the script did since the last one.
@@ -174,6 +183,10 @@ void Driver::frame() {
     for (auto& feed : pending) feed();
     m_app->frame();
     if (m_afterFrame) m_afterFrame();
+    // As the game's own loop does: with time to spare the frame is shown before the sleep.
+    if (!m_paced || std::chrono::steady_clock::now() >= due) return;
+    m_app->present();
+    std::this_thread::sleep_until(due);
 }
 
 glm::vec2 Driver::toPixels(glm::vec2 unit) const {
@@ -262,6 +275,24 @@ bool shown(std::string_view name) {
 }
 
 } // namespace
+
+void Driver::onwards() {
+    const std::string_view goOn[] = {korvel::kPatientAnswer, "btnGetIt", "btnContinue", "btnNoThask"};
+    // Reading the widgets costs more than a frame, and a caller may be timing the frames.
+    constexpr int kFramesBetweenLooks = 10;
+    constexpr int kLooks = static_cast<int>(kUntilSeconds / kFrameSeconds) / kFramesBetweenLooks;
+    for (int look = 0; look < kLooks; ++look) {
+        const std::vector<std::string> names = tappableNames();
+        if (std::find(names.begin(), names.end(), "m_TapToPlay") != names.end()) return;
+        const auto next = std::find_first_of(names.begin(), names.end(), std::begin(goOn), std::end(goOn));
+        if (next != names.end()) {
+            tap(*next);
+            continue;
+        }
+        for (int i = 0; i < kFramesBetweenLooks; ++i) frame();
+    }
+    throw DriveError("the next level never waited for the press to play");
+}
 
 void Driver::autoplay() {
     if (m_app->quitRequested()) throw DriveError("the app quit before autoplay");

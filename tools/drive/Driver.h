@@ -37,7 +37,9 @@ public:
     /// How long `autoplay` plays, in virtual seconds, before it gives up.
     static constexpr double kAutoplaySeconds = 120.0;
 
-    /// With Display::Offscreen every frame is drawn as well, as the window would draw it.
+    /// With Display::Offscreen every frame is drawn as well, as the window would draw it; with Display::DrivenWindow
+    /// it is shown in a real window, and each frame is held to kFrameSeconds of the wall clock as the game's frame
+    /// cap holds it, so that what a player would see of a played run can be timed.
     Driver(const Options& options, std::ostream& out, Display display = Display::Headless);
     ~Driver();
 
@@ -71,6 +73,9 @@ public:
     /// overlays as `until` does, and prints "won" or "lost". Throws DriveError when neither screen comes within
     /// kAutoplaySeconds.
     void autoplay();
+    /// From an end screen to the next level's press to play, by the buttons a player who goes on takes and the
+    /// overlays' patient answers. Throws DriveError when the press to play does not come within kUntilSeconds.
+    void onwards();
     /// The names of the widgets that can be tapped, then the visible texts, one a line.
     [[nodiscard]] std::vector<std::string> screen();
     /// The names of the widgets that can be tapped.
@@ -87,6 +92,10 @@ public:
     korvel::VirtualClock& clock() { return m_clock; }
 
 private:
+    /// The commands that give the app input, each followed by a frame; false for any other.
+    bool giveInput(const std::string& verb, const std::string& rest);
+    /// The commands that answer on the output; false for any other.
+    bool answer(const std::string& verb, const std::string& rest);
     void waitForReplies();
     [[nodiscard]] glm::vec2 toPixels(glm::vec2 unit) const;
     [[nodiscard]] glm::vec2 centreInPixels(std::string_view name);
@@ -101,6 +110,7 @@ private:
 
     std::function<void()> m_afterFrame;
     std::ostream& m_out;
+    bool m_paced;
     korvel::VirtualClock m_clock;
     std::unique_ptr<App> m_app;
 };

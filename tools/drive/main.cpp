@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     try {
-        velmora::Driver driver(*parsed.options, std::cout);
+        velmora::Driver driver(*parsed.options, std::cout,
+                               parsed.options->window ? velmora::Display::DrivenWindow : velmora::Display::Headless);
         driver.run(std::cin);
         return 0;
     } catch (const velmora::StartupError& error) {

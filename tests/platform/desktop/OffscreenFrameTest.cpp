@@ -126,6 +126,20 @@ TEST_F(OffscreenFrame, MeshesLookTheSameWhenTheirCornersAreSharedFramesLater) {
     EXPECT_GT(blue(later.at(159, 160)), 2 * red(later.at(159, 160)));
 }
 
+TEST_F(OffscreenFrame, AFarMeshTakesThePlaceOfTheMeshOnlyBeyondItsDistance) {
+    camera({0, 0, -10}, {0, 0, 0});
+    auto object = Object::create("Pickup");
+    auto& drawn = object->add<MeshRenderer>(MeshBuilder().colour(rgb(0xFF0000)).box(glm::vec3(2)).build(),
+                                            Material::make("m", rgb(0xFFFFFF)));
+    const MeshPtr far = MeshBuilder().colour(rgb(0x0000FF)).box(glm::vec3(2)).build();
+    for (const auto& [beyond, farSeen] : {std::pair{20.0f, false}, std::pair{5.0f, true}}) {
+        drawn.setFarMesh(far, beyond);
+        const std::uint32_t middle = renderer->capture(180, 320).at(90, 160);
+        EXPECT_EQ(blue(middle) > 2 * red(middle), farSeen) << beyond << " " << std::hex << middle;
+        EXPECT_EQ(red(middle) > 2 * blue(middle), !farSeen) << beyond << " " << std::hex << middle;
+    }
+}
+
 TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     sunlitGround();
     box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF)); // a shelf over x from -3 to -1; its shadow reaches x = 0.15

@@ -130,6 +130,7 @@ GLuint GlResources::texture(const TexturePtr& texture) {
     if (entry.version != texture->version()) {
         upload(entry.name, *texture);
         entry.version = texture->version();
+        texture->uploaded();
     }
     return entry.name;
 }

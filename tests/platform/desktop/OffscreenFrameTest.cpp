@@ -236,6 +236,34 @@ TEST_F(OffscreenFrame, OverlaysDrawOnTopAndInTheWorldWithinTheirClips) {
     EXPECT_EQ(brightness(shot.at(170, 40)), 0);
 }
 
+TEST_F(OffscreenFrame, ATextureThatLetsItsPixelsGoDrawsFromTheRenderersCopyUntilGivenNewOnes) {
+    camera({0, 0, -10}, {0, 0, 0});
+    const std::uint8_t redPixel[4] = {255, 0, 0, 255};
+    const TexturePtr texture = Texture::fromPixels(1, 1, redPixel);
+    texture->letPixelsGoOnceUploaded();
+    const TexturePtr kept = Texture::fromPixels(1, 1, redPixel);
+    auto shotOf = [&] {
+        renderer->overlay().addRect({0, 0, 360, 1280}, rgb(0xFFFFFF), texture);
+        renderer->overlay().addRect({360, 0, 360, 1280}, rgb(0xFFFFFF), kept);
+        return renderer->capture(180, 320);
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelImage shot = shotOf();
+        EXPECT_GT(red(shot.at(40, 160)), 200) << frame << std::hex << ' ' << shot.at(40, 160);
+        renderer->clearOverlays();
+    }
+    EXPECT_TRUE(texture->pixelsGone());
+    EXPECT_EQ(texture->width(), 1);
+    EXPECT_FALSE(kept->pixelsGone());
+    EXPECT_THROW(texture->setWrap(Texture::Wrap::Clamp), std::logic_error);
+
+    texture->setImage(PixelImage{1, 1, {0, 255, 0, 255}});
+    const PixelImage shot = shotOf();
+    EXPECT_GT(green(shot.at(40, 160)), 200) << std::hex << shot.at(40, 160);
+    EXPECT_GT(red(shot.at(140, 160)), 200) << std::hex << shot.at(140, 160);
+    EXPECT_TRUE(texture->pixelsGone());
+}
+
 TEST(Window, WithNoDisplayRefusesWithOneClearLine) {
     const char* display = std::getenv("DISPLAY");
     if (display && *display) GTEST_SKIP() << "a display is present";

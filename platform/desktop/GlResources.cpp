@@ -4,6 +4,7 @@
 #include "platform/desktop/SharedCorners.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace korvel::gl {
 namespace {
@@ -93,7 +94,7 @@ const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
         glVertexAttribDivisor(column, 1);
     }
     glBindVertexArray(0);
-    gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
+    gpu.indexCount = static_cast<GLsizei>(mesh->triangleCount() * 3);
     MeshEntry& entry = m_meshes.emplace(mesh->id(), MeshEntry{mesh, std::move(made)}).first->second;
     fill(entry, *mesh);
     return *entry.gpu;
@@ -109,6 +110,7 @@ void GlResources::fill(MeshEntry& entry, const Mesh& mesh) {
         glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                      indices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+        entry.gpu->vertexCount = static_cast<GLsizei>(vertices.size());
     };
     if (m_cornersToShare <= 0) {
         upload(mesh.vertices(), mesh.indices());
@@ -118,6 +120,30 @@ void GlResources::fill(MeshEntry& entry, const Mesh& mesh) {
     const SharedCorners corners = shareCorners(mesh.vertices(), mesh.indices());
     upload(corners.vertices, corners.indices);
     entry.shared = true;
+    if (m_releaseCorners) mesh.releaseCorners();
+}
+
+GlResources::Corners GlResources::uploaded(const Mesh& mesh) const {
+    Corners corners;
+    const auto found = m_meshes.find(mesh.id());
+    if (found == m_meshes.end()) return corners;
+    const GpuMesh& gpu = *found->second.gpu;
+    auto readBack = [](GLuint buffer, auto& into, GLsizei count) {
+        into.resize(static_cast<std::size_t>(count));
+        const auto bytes = static_cast<GLsizeiptr>(into.size() * sizeof(into[0]));
+        if (bytes == 0) return;
+        glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+        if (const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, bytes, GL_MAP_READ_BIT)) {
+            std::memcpy(into.data(), mapped, static_cast<std::size_t>(bytes));
+            glUnmapBuffer(GL_COPY_READ_BUFFER);
+        } else {
+            into.clear();
+        }
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    };
+    readBack(gpu.vertices, corners.vertices, gpu.vertexCount);
+    readBack(gpu.indices, corners.indices, gpu.indexCount);
+    return corners;
 }
 
 GLuint GlResources::texture(const TexturePtr& texture) {

@@ -160,6 +160,24 @@ TEST_F(OffscreenFrame, AShadowMeshCastsInPlaceOfTheMesh) {
     EXPECT_GT(whereTheShelfWouldCast * 10, inSun * 9) << whereTheShelfWouldCast << " against " << inSun;
 }
 
+TEST_F(OffscreenFrame, MeshesWhoseCornersTheRendererLetGoDrawAndCastAsBefore) {
+    renderer->releaseMeshCorners();
+    sunlitGround();
+    auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    shelf->get<MeshRenderer>()->setCastShadows(false);
+    const PixelImage unshadowed = renderer->capture(180, 320);
+    const MeshPtr& mesh = shelf->get<MeshRenderer>()->mesh();
+    EXPECT_FALSE(mesh->holdsCorners());
+    // Casting only now, it is welded for the shadow from what went up.
+    shelf->get<MeshRenderer>()->setCastShadows(true);
+    const PixelImage shot = renderer->capture(180, 320);
+    const int inShadow = brightness(shot.at(81, 160)), inSun = brightness(shot.at(159, 160));
+    EXPECT_GT(brightness(unshadowed.at(81, 160)) * 10, inSun * 9);
+    EXPECT_GT(inShadow, 0);
+    EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
+    EXPECT_GT(brightness(shot.at(44, 160)), 0); // the shelf itself, seen from above
+}
+
 TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
     sunlitGround();
     auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));

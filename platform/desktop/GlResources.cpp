@@ -114,10 +114,15 @@ void GlResources::fill(MeshEntry& entry, const Mesh& mesh) {
     };
     if (m_cornersToShare <= 0) {
         upload(mesh.vertices(), mesh.indices());
+        // The upload is the corners as built, which the frame that shares them reads back: a new level's scenery
+        // goes up in one frame, and keeping its corners until then had held both copies at once.
+        if (m_releaseCorners) mesh.releaseCorners();
         return;
     }
-    m_cornersToShare -= static_cast<std::int64_t>(mesh.vertices().size());
-    const SharedCorners corners = shareCorners(mesh.vertices(), mesh.indices());
+    const Corners asBuilt = mesh.holdsCorners() ? Corners{} : uploaded(mesh);
+    const auto& vertices = mesh.holdsCorners() ? mesh.vertices() : asBuilt.vertices;
+    m_cornersToShare -= static_cast<std::int64_t>(vertices.size());
+    const SharedCorners corners = shareCorners(vertices, mesh.holdsCorners() ? mesh.indices() : asBuilt.indices);
     upload(corners.vertices, corners.indices);
     entry.shared = true;
     if (m_releaseCorners) mesh.releaseCorners();

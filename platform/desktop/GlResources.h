@@ -49,7 +49,7 @@ public:
 
     /// Attributes 0 to 3 of the vertex array come from the mesh; 4 to 8 are left to the caller's instance buffer.
     const GpuMesh& mesh(const MeshPtr& mesh);
-    /// Lets each mesh's own corners go once its upload holds them shared, when this renderer is their only reader.
+    /// Lets each mesh's own corners go once they are uploaded, when this renderer is their only reader.
     void setReleaseCorners(bool release) { m_releaseCorners = release; }
     /// A mesh's corners and indices as they went up (their corners maybe shared: the same triangles over the same
     /// points), read back from its buffers, for a mesh whose own copy has been let go. Empty when it has not gone up.

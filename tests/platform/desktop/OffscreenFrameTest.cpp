@@ -115,15 +115,22 @@ TEST_F(OffscreenFrame, MeshesLookTheSameWhenTheirCornersAreSharedFramesLater) {
     many->add<MeshRenderer>(crowd.build(), Material::make("m", rgb(0x3ECF5E)));
     box({-3, 1, 0}, {1, 2, 1}, rgb(0xFF0000)); // left of the crowd
     box({3, 1, 0}, {1, 2, 1}, rgb(0x0000FF));  // right of it
-    const PixelImage first = renderer->capture(180, 320);
-    const PixelImage later = renderer->capture(180, 320);
-    ASSERT_EQ(first.pixels.size(), later.pixels.size());
-    int differ = 0;
-    for (std::size_t i = 0; i < first.pixels.size(); ++i)
-        differ += std::abs(first.pixels[i] - later.pixels[i]) > 8 ? 1 : 0;
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(red(later.at(21, 160)), 2 * blue(later.at(21, 160)));
-    EXPECT_GT(blue(later.at(159, 160)), 2 * red(later.at(159, 160)));
+    // Also when the renderer lets the corners go as they go up, and reads them back to share them.
+    for (const bool release : {false, true}) {
+        renderer = std::make_unique<GlesRenderer>(*window);
+        if (release) renderer->releaseMeshCorners();
+        const PixelImage first = renderer->capture(180, 320);
+        const PixelImage later = renderer->capture(180, 320);
+        ASSERT_EQ(first.pixels.size(), later.pixels.size());
+        int differ = 0;
+        for (std::size_t i = 0; i < first.pixels.size(); ++i)
+            differ += std::abs(first.pixels[i] - later.pixels[i]) > 8 ? 1 : 0;
+        EXPECT_EQ(differ, 0) << release;
+        EXPECT_GT(red(later.at(21, 160)), 2 * blue(later.at(21, 160))) << release;
+        EXPECT_GT(blue(later.at(159, 160)), 2 * red(later.at(159, 160))) << release;
+        EXPECT_GT(green(later.at(90, 160)), 2 * red(later.at(90, 160))) << release; // the crowd
+        EXPECT_EQ(many->get<MeshRenderer>()->mesh()->holdsCorners(), !release);
+    }
 }
 
 TEST_F(OffscreenFrame, AFarMeshTakesThePlaceOfTheMeshOnlyBeyondItsDistance) {

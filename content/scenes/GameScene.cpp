@@ -13,7 +13,11 @@ void registerGameScene() {
     registerContent();
     korvel::Scenes::add(
         korvel::SplashLoadingCtr::kGameScene, "Game", [] { dressRun(buildRunObjects()); },
-        [] { return flagPreparation(); });
+        [] {
+            auto steps = flagPreparation();
+            for (auto& step : emotePreparation()) steps.push_back(std::move(step));
+            return steps;
+        });
 }
 
 } // namespace velmora

@@ -3,9 +3,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextCache.h"
 
-#include <algorithm>
 #include <array>
-#include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -32,11 +31,11 @@ std::string flagText(std::string_view code) {
     return text;
 }
 
-std::shared_ptr<const UiBitmap> flagBitmap(TextCache& cache, std::string_view code) {
+TextRequest flagRequest(std::string_view code) {
     TextRequest request;
     request.runs.push_back({flagText(code), Color(1)});
     request.style.pixelSize = kFlagPixels;
-    return cache.get(request);
+    return request;
 }
 
 } // namespace
@@ -46,7 +45,7 @@ std::vector<FlagSprite> emojiFlags() {
     TextCache* cache = TextCache::current();
     if (!cache) return flags;
     for (const char* code : kCountries) {
-        auto bitmap = flagBitmap(*cache, code);
+        auto bitmap = cache->get(flagRequest(code));
         if (!bitmap || bitmap->width == 0) continue;
         auto sprite = std::make_shared<Sprite>();
         sprite->texture.bitmap = bitmap;
@@ -59,16 +58,9 @@ std::vector<FlagSprite> emojiFlags() {
 std::vector<std::function<void()>> flagPreparation() {
     // A flag takes about a millisecond to draw from the colour font: a few a frame keep each frame short.
     constexpr std::size_t kFlagsPerStep = 9;
-    auto held = std::make_shared<std::vector<std::shared_ptr<const UiBitmap>>>();
-    std::vector<std::function<void()>> steps;
-    for (std::size_t first = 0; first < kCountries.size(); first += kFlagsPerStep)
-        steps.emplace_back([held, first] {
-            TextCache* cache = TextCache::current();
-            if (!cache) return;
-            for (std::size_t i = first; i < std::min(first + kFlagsPerStep, kCountries.size()); ++i)
-                held->push_back(flagBitmap(*cache, kCountries[i]));
-        });
-    return steps;
+    std::vector<TextRequest> requests;
+    for (const char* code : kCountries) requests.push_back(flagRequest(code));
+    return TextCache::preparation(std::move(requests), kFlagsPerStep);
 }
 
 } // namespace velmora

@@ -250,7 +250,10 @@ struct App::Parts {
         if (display == Display::Window) {
             window = openWindow(false, true);
             engine.addSystem(*window); // first: it pumps the input of the frame
-            renderer = std::make_unique<korvel::GlesRenderer>(*window);
+            auto drawing = std::make_unique<korvel::GlesRenderer>(*window);
+            // Nothing but this renderer reads the meshes' corners in the game's own window.
+            drawing->releaseMeshCorners();
+            renderer = std::move(drawing);
         } else if (display == Display::Offscreen || display == Display::DrivenWindow) {
             // Not a frame system: the caller feeds the input.
             window = openWindow(display == Display::Offscreen, false);

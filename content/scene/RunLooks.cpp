@@ -105,14 +105,18 @@ constexpr std::array<std::string_view, kEmojis> kEmojiFaces = {
     "\U0001F635", "\U0001F480", "\U0001F616", "\U0001F623", "\U0001F62B"};
 constexpr float kEmojiPixels = 64;
 
+TextRequest emojiRequest(std::string_view emoji) {
+    TextRequest request;
+    request.runs.push_back({std::string(emoji), Color(1)});
+    request.style.pixelSize = kEmojiPixels;
+    return request;
+}
+
 /// An emoji drawn once by the UI's text cache into a texture; none where no font draws (a run with no UI).
 TexturePtr emojiTexture(std::string_view emoji) {
     TextCache* cache = TextCache::current();
     if (!cache) return nullptr;
-    TextRequest request;
-    request.runs.push_back({std::string(emoji), Color(1)});
-    request.style.pixelSize = kEmojiPixels;
-    const auto bitmap = cache->get(request);
+    const auto bitmap = cache->get(emojiRequest(emoji));
     if (!bitmap || bitmap->width == 0 || bitmap->height == 0) return nullptr;
     return Texture::fromPixels(bitmap->width, bitmap->height, bitmap->pixels.data());
 }
@@ -257,6 +261,14 @@ void dressRun(const RunObjects& objects) {
         if (auto* panel = ui->panelContinueDead.tryGet())
             panel->add<Animator>(AnimatorControllers::load(kContinueController));
     }
+}
+
+std::vector<std::function<void()>> emotePreparation() {
+    // An emoji takes about half a millisecond to draw from the colour font: a few a frame keep each frame short.
+    constexpr std::size_t kFacesPerStep = 9;
+    std::vector<TextRequest> requests;
+    for (std::string_view face : kEmojiFaces) requests.push_back(emojiRequest(face));
+    return TextCache::preparation(std::move(requests), kFacesPerStep);
 }
 
 } // namespace velmora

@@ -4,6 +4,9 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
+#include <vector>
+
 namespace velmora {
 
 struct RunObjects;
@@ -17,5 +20,8 @@ inline constexpr glm::vec3 kNoteAnchorAngles{0, 90, -90};
 
 /// Call inside the game scene's builder, after buildRunObjects().
 void dressRun(const RunObjects& objects);
+/// Steps that draw the emotes' faces ahead, a few a step, and hold them until the steps are dropped, so that
+/// dressRun() then finds them in the text cache.
+[[nodiscard]] std::vector<std::function<void()>> emotePreparation();
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "platform/ui/TextCache.h"
 
 #include <array>
+#include <utility>
 
 namespace velmora {
 
@@ -30,6 +31,13 @@ std::string flagText(std::string_view code) {
     return text;
 }
 
+TextRequest flagRequest(std::string_view code) {
+    TextRequest request;
+    request.runs.push_back({flagText(code), Color(1)});
+    request.style.pixelSize = kFlagPixels;
+    return request;
+}
+
 } // namespace
 
 std::vector<FlagSprite> emojiFlags() {
@@ -37,10 +45,7 @@ std::vector<FlagSprite> emojiFlags() {
     TextCache* cache = TextCache::current();
     if (!cache) return flags;
     for (const char* code : kCountries) {
-        TextRequest request;
-        request.runs.push_back({flagText(code), Color(1)});
-        request.style.pixelSize = kFlagPixels;
-        auto bitmap = cache->get(request);
+        auto bitmap = cache->get(flagRequest(code));
         if (!bitmap || bitmap->width == 0) continue;
         auto sprite = std::make_shared<Sprite>();
         sprite->texture.bitmap = bitmap;
@@ -48,6 +53,14 @@ std::vector<FlagSprite> emojiFlags() {
         flags.push_back({code, sprite});
     }
     return flags;
+}
+
+std::vector<std::function<void()>> flagPreparation() {
+    // A flag takes about a millisecond to draw from the colour font: a few a frame keep each frame short.
+    constexpr std::size_t kFlagsPerStep = 9;
+    std::vector<TextRequest> requests;
+    for (const char* code : kCountries) requests.push_back(flagRequest(code));
+    return TextCache::preparation(std::move(requests), kFlagsPerStep);
 }
 
 } // namespace velmora

@@ -38,6 +38,8 @@ public:
     /// from the bottom left) and the rest is black.
     Renderer::Stats render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay,
                            const std::deque<Renderer::WorldOverlay>& worldOverlays);
+    /// See GlResources::setReleaseCorners.
+    void setReleaseCorners(bool release) { m_resources.setReleaseCorners(release); }
 
 private:
     /// One camera's view, at `viewport` of the bound target: its clear, then the passes that draw the scene.
@@ -54,7 +56,7 @@ private:
     GlResources m_resources;
     GlBatcher m_batcher{m_resources};
     GlSurfaces m_surfaces{m_resources};
-    GlShadowPass m_shadows;
+    GlShadowPass m_shadows{m_resources};
     GlSceneTarget m_target;
     GlSkyPass m_sky;
     GlParticlePass m_particles{m_resources};

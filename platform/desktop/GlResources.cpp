@@ -4,6 +4,7 @@
 #include "platform/desktop/SharedCorners.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace korvel::gl {
 namespace {
@@ -93,7 +94,7 @@ const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
         glVertexAttribDivisor(column, 1);
     }
     glBindVertexArray(0);
-    gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
+    gpu.indexCount = static_cast<GLsizei>(mesh->triangleCount() * 3);
     MeshEntry& entry = m_meshes.emplace(mesh->id(), MeshEntry{mesh, std::move(made)}).first->second;
     fill(entry, *mesh);
     return *entry.gpu;
@@ -109,15 +110,45 @@ void GlResources::fill(MeshEntry& entry, const Mesh& mesh) {
         glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                      indices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+        entry.gpu->vertexCount = static_cast<GLsizei>(vertices.size());
     };
     if (m_cornersToShare <= 0) {
         upload(mesh.vertices(), mesh.indices());
+        // The upload is the corners as built, which the frame that shares them reads back: a new level's scenery
+        // goes up in one frame, and keeping its corners until then had held both copies at once.
+        if (m_releaseCorners) mesh.releaseCorners();
         return;
     }
-    m_cornersToShare -= static_cast<std::int64_t>(mesh.vertices().size());
-    const SharedCorners corners = shareCorners(mesh.vertices(), mesh.indices());
+    const Corners asBuilt = mesh.holdsCorners() ? Corners{} : uploaded(mesh);
+    const auto& vertices = mesh.holdsCorners() ? mesh.vertices() : asBuilt.vertices;
+    m_cornersToShare -= static_cast<std::int64_t>(vertices.size());
+    const SharedCorners corners = shareCorners(vertices, mesh.holdsCorners() ? mesh.indices() : asBuilt.indices);
     upload(corners.vertices, corners.indices);
     entry.shared = true;
+    if (m_releaseCorners) mesh.releaseCorners();
+}
+
+GlResources::Corners GlResources::uploaded(const Mesh& mesh) const {
+    Corners corners;
+    const auto found = m_meshes.find(mesh.id());
+    if (found == m_meshes.end()) return corners;
+    const GpuMesh& gpu = *found->second.gpu;
+    auto readBack = [](GLuint buffer, auto& into, GLsizei count) {
+        into.resize(static_cast<std::size_t>(count));
+        const auto bytes = static_cast<GLsizeiptr>(into.size() * sizeof(into[0]));
+        if (bytes == 0) return;
+        glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+        if (const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, bytes, GL_MAP_READ_BIT)) {
+            std::memcpy(into.data(), mapped, static_cast<std::size_t>(bytes));
+            glUnmapBuffer(GL_COPY_READ_BUFFER);
+        } else {
+            into.clear();
+        }
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    };
+    readBack(gpu.vertices, corners.vertices, gpu.vertexCount);
+    readBack(gpu.indices, corners.indices, gpu.indexCount);
+    return corners;
 }
 
 GLuint GlResources::texture(const TexturePtr& texture) {
@@ -130,6 +161,7 @@ GLuint GlResources::texture(const TexturePtr& texture) {
     if (entry.version != texture->version()) {
         upload(entry.name, *texture);
         entry.version = texture->version();
+        texture->uploaded();
     }
     return entry.name;
 }

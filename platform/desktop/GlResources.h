@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace korvel::gl {
 
@@ -20,6 +21,7 @@ struct GpuMesh {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei indexCount = 0;
+    GLsizei vertexCount = 0; // as they went up, with their corners shared or as built
     GpuMesh() = default;
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
@@ -47,6 +49,15 @@ public:
 
     /// Attributes 0 to 3 of the vertex array come from the mesh; 4 to 8 are left to the caller's instance buffer.
     const GpuMesh& mesh(const MeshPtr& mesh);
+    /// Lets each mesh's own corners go once they are uploaded, when this renderer is their only reader.
+    void setReleaseCorners(bool release) { m_releaseCorners = release; }
+    /// A mesh's corners and indices as they went up (their corners maybe shared: the same triangles over the same
+    /// points), read back from its buffers, for a mesh whose own copy has been let go. Empty when it has not gone up.
+    struct Corners {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    [[nodiscard]] Corners uploaded(const Mesh& mesh) const;
     GLuint texture(const TexturePtr& texture);
     [[nodiscard]] GLuint whiteTexture() const { return m_white; }
     /// Frees what belongs to meshes and textures that no longer exist.
@@ -80,6 +91,7 @@ private:
 
     GLuint m_white = 0;
     bool m_mayCollect = false;
+    bool m_releaseCorners = false;
     std::int64_t m_cornersToShare = kCornersSharedPerFrame;
 };
 

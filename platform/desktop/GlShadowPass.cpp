@@ -26,7 +26,7 @@ constexpr float kShadowFadeFrom = 0.8f;
 
 } // namespace
 
-GlShadowPass::GlShadowPass() {
+GlShadowPass::GlShadowPass(const GlResources& resources) : m_resources(resources) {
     m_program = buildProgram(kShadowVertex, kShadowFragment);
     glBindVertexArray(m_geometry.array);
     glEnableVertexAttribArray(0);
@@ -199,9 +199,12 @@ auto GlShadowPass::welded(const MeshPtr& mesh) -> const Welded& {
     auto found = m_welded.find(mesh->id());
     if (found != m_welded.end()) return found->second;
     Welded weld{mesh, {}, {}};
+    // A mesh whose own corners the renderer has let go is welded from what went up, the same triangles.
+    const GlResources::Corners uploaded = mesh->holdsCorners() ? GlResources::Corners{} : m_resources.uploaded(*mesh);
+    const auto& vertices = mesh->holdsCorners() ? mesh->vertices() : uploaded.vertices;
     std::map<std::tuple<float, float, float>, std::uint32_t> seen;
-    for (std::uint32_t index : mesh->indices()) {
-        const glm::vec3 p = mesh->vertices()[index].position;
+    for (std::uint32_t index : mesh->holdsCorners() ? mesh->indices() : uploaded.indices) {
+        const glm::vec3 p = vertices[index].position;
         auto [at, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(weld.positions.size()));
         if (added) weld.positions.push_back(p);
         weld.indices.push_back(at->second);

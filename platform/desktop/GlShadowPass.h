@@ -24,7 +24,8 @@ namespace korvel::gl {
 
 class GlShadowPass {
 public:
-    GlShadowPass();
+    /// Welds from `resources`' copy of a mesh whose own corners have been let go.
+    explicit GlShadowPass(const GlResources& resources);
     ~GlShadowPass();
     GlShadowPass(const GlShadowPass&) = delete;
     GlShadowPass& operator=(const GlShadowPass&) = delete;
@@ -57,6 +58,7 @@ private:
     void drawMap();
     const Welded& welded(const MeshPtr& mesh);
 
+    const GlResources& m_resources;
     SunShadow m_shadow;
     GLuint m_program = 0;
     GLuint m_framebuffer = 0;

@@ -33,6 +33,10 @@ void GlesRenderer::draw() {
     glFlush();
 }
 
+void GlesRenderer::releaseMeshCorners() {
+    m_gl->frame.setReleaseCorners(true);
+}
+
 void GlesRenderer::present() {
     if (!m_gl->drawn) return;
     // A window's swap waits for the frame anyway; an offscreen one's waits for nothing, and without the fence its

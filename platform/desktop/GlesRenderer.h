@@ -22,6 +22,9 @@ public:
     /// Waits for the frame drawn last to be finished and shows it; nothing when it has been shown.
     void present() override;
     [[nodiscard]] glm::ivec2 screenSize() const override;
+    /// Lets each mesh's own corners go once its upload holds them: for a renderer that is their only reader, as the
+    /// game's in its window is (screenshots of a run with no window, and the driver's checks, read them).
+    void releaseMeshCorners();
     PixelImage capture(int width, int height) override;
 
 private:

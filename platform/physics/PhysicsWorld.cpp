@@ -98,7 +98,16 @@ struct PhysicsWorld::Impl {
         }
     };
 
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet's default pools hold 4,096 contact manifolds (3.3 MiB) up front; a level has some 170 colliders and
+    /// few of them touching at once, and past a pool's end Bullet allocates each one on its own.
+    static btDefaultCollisionConstructionInfo pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

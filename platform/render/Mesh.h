@@ -1,7 +1,8 @@
 #pragma once
 // Triangles to draw: positions, normals, vertex colours and texture coordinates, indexed. Immutable once built, so
 // renderers may cache what they upload by id; share one through std::shared_ptr, and make one through `shared` so
-// that look-alikes are one mesh.
+// that look-alikes are one mesh. A renderer that is the only reader of the corners may let them go once it holds its
+// own copy; the counts, the bounds and the look-alike lookup stay.
 
 #include <glm/glm.hpp>
 
@@ -37,16 +38,30 @@ public:
     /// for every copy of a model; held once, it is stored, uploaded and drawn once.
     static MeshPtr shared(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
-    [[nodiscard]] const std::vector<Vertex>& vertices() const { return m_vertices; }
-    [[nodiscard]] const std::vector<std::uint32_t>& indices() const { return m_indices; }
+    /// Throw std::logic_error once the corners have been let go.
+    [[nodiscard]] const std::vector<Vertex>& vertices() const;
+    [[nodiscard]] const std::vector<std::uint32_t>& indices() const;
     [[nodiscard]] const Bounds& bounds() const { return m_bounds; }
-    [[nodiscard]] std::size_t triangleCount() const { return m_indices.size() / 3; }
+    [[nodiscard]] std::size_t vertexCount() const { return m_vertexCount; }
+    [[nodiscard]] std::size_t triangleCount() const { return m_indexCount / 3; }
+    /// Lets the corners go: for a renderer that holds its own copy and knows that nothing else reads them.
+    void releaseCorners() const;
+    [[nodiscard]] bool holdsCorners() const;
     /// Unique for the life of the process; renderers key their uploads on it.
     [[nodiscard]] std::uint64_t id() const { return m_id; }
 
 private:
-    std::vector<Vertex> m_vertices;
-    std::vector<std::uint32_t> m_indices;
+    friend struct MeshContent;
+    // Guarded by the lock of the look-alike lookup, which compares them, so that a release never races with it.
+    mutable std::vector<Vertex> m_vertices;
+    mutable std::vector<std::uint32_t> m_indices;
+    mutable bool m_released = false;
+    std::size_t m_vertexCount = 0;
+    std::size_t m_indexCount = 0;
+    /// Two hashes of the content, so that a look-alike is still found by them once the corners are gone: the lookup's,
+    /// set by `shared`, and another taken as the corners go.
+    std::uint64_t m_hash = 0;
+    mutable std::uint64_t m_check = 0;
     Bounds m_bounds;
     std::uint64_t m_id;
 };

@@ -68,12 +68,18 @@ void Texture::setImage(PixelImage image) {
     ++m_version;
 }
 
+void Texture::uploaded() {
+    if (m_letPixelsGo) std::vector<std::uint8_t>().swap(m_image.pixels);
+}
+
 void Texture::setFilter(Filter filter) {
+    if (pixelsGone()) throw std::logic_error("a texture whose pixels have gone cannot be sampled anew");
     m_filter = filter;
     ++m_version;
 }
 
 void Texture::setWrap(Wrap wrap) {
+    if (pixelsGone()) throw std::logic_error("a texture whose pixels have gone cannot be sampled anew");
     m_wrap = wrap;
     ++m_version;
 }

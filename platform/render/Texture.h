@@ -47,6 +47,13 @@ public:
     /// Replaces the pixels; the renderer uploads them again.
     void setImage(PixelImage image);
 
+    /// For a picture that only the renderer reads: once uploaded its pixels go, and only its size stays, so that it
+    /// is not held twice (the renderer keeps its own copy). New pixels may still be set; the sampling is then fixed.
+    void letPixelsGoOnceUploaded() { m_letPixelsGo = true; }
+    /// The renderer holds these pixels now.
+    void uploaded();
+    [[nodiscard]] bool pixelsGone() const { return m_image.pixels.empty(); }
+
     [[nodiscard]] Filter filter() const { return m_filter; }
     void setFilter(Filter filter);
     [[nodiscard]] Wrap wrap() const { return m_wrap; }
@@ -62,6 +69,7 @@ private:
     Wrap m_wrap = Wrap::Repeat;
     std::uint64_t m_id;
     std::uint64_t m_version = 1;
+    bool m_letPixelsGo = false;
 };
 
 } // namespace korvel

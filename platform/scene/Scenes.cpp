@@ -1,5 +1,6 @@
 #include "platform/scene/Scenes.h"
 
+#include "platform/core/Failure.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/World.h"
@@ -14,6 +15,7 @@ namespace {
 struct Entry {
     std::string name;
     Scenes::Builder builder;
+    Scenes::Preparation preparation;
 };
 
 struct Registry {
@@ -35,9 +37,9 @@ const Entry& entry(int index) {
 
 } // namespace
 
-void Scenes::add(int index, std::string name, Builder builder) {
+void Scenes::add(int index, std::string name, Builder builder, Preparation preparation) {
     ProcessState::atTeardown(&Scenes::clear);
-    registry().scenes[index] = {std::move(name), std::move(builder)};
+    registry().scenes[index] = {std::move(name), std::move(builder), std::move(preparation)};
 }
 
 bool Scenes::has(int index) {
@@ -68,6 +70,7 @@ std::shared_ptr<SceneLoad> Scenes::loadAsync(int index) {
     entry(index); // fails now for an unknown index
     auto load = std::make_shared<SceneLoad>();
     load->m_scene = index;
+    if (const Entry& scene = entry(index); scene.preparation) load->m_steps = scene.preparation();
     registry().pending.push_back(load);
     return load;
 }
@@ -81,9 +84,14 @@ void Scenes::advance() {
         next->m_progress = 0.9f;
         return;
     }
-    if (!next->m_allowActivation) return;
+    if (!next->m_allowActivation) {
+        if (next->m_stepsRun < next->m_steps.size()) guarded("scene preparation", next->m_steps[next->m_stepsRun++]);
+        return;
+    }
     pending.erase(pending.begin());
     Scenes::load(next->m_scene);
+    // What the steps kept for the build is let go now that the scene holds its own.
+    next->m_steps.clear();
     next->m_progress = 1;
     next->m_done = true;
 }

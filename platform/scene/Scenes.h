@@ -2,10 +2,12 @@
 // Scenes by index. Loading one destroys every root that is not kept and runs the scene's builder. An asynchronous
 // load can hold its activation; it counts as done only once the new scene is active.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvel {
 
@@ -22,6 +24,8 @@ public:
 
 private:
     friend class Scenes;
+    std::vector<std::function<void()>> m_steps;
+    std::size_t m_stepsRun = 0;
     int m_scene = 0;
     float m_progress = 0;
     bool m_allowActivation = true;
@@ -31,9 +35,14 @@ private:
 class Scenes {
 public:
     using Builder = std::function<void()>;
+    /// What a scene's build would otherwise do in the frame it activates, cut into steps that fill caches and warm
+    /// what the first frames draw: made afresh for each load, and dropped once the scene is built.
+    using Preparation = std::function<std::vector<std::function<void()>>()>;
 
-    /// Registers the builder of a scene; it makes the scene's root objects.
-    static void add(int index, std::string name, Builder builder);
+    /// Registers the builder of a scene; it makes the scene's root objects. While an asynchronous load of it is held
+    /// before activation, it runs one step of the preparation a frame; a load let through sooner builds the same
+    /// scene, in a longer frame. A step that throws is logged and the rest still run.
+    static void add(int index, std::string name, Builder builder, Preparation preparation = {});
     [[nodiscard]] static bool has(int index);
     [[nodiscard]] static int count();
     [[nodiscard]] static int activeIndex();

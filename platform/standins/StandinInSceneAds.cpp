@@ -28,8 +28,10 @@ bool paint(Component& placement, const std::string& network, const std::string& 
         spec.height = kPictureHeight;
         spec.paintTag = true;
         spec.detail = false;
-        renderer->material().setMainTexture(
-            std::make_shared<Texture>(paintTestAdCreative({network, name}, spec).image));
+        auto picture = std::make_shared<Texture>(paintTestAdCreative({network, name}, spec).image);
+        // Only the renderer reads it, and it keeps its own copy.
+        picture->letPixelsGoOnceUploaded();
+        renderer->material().setMainTexture(std::move(picture));
     }
     return true;
 }

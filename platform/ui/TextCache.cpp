@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace korvel {
 
 std::string TextRequest::key() const {
@@ -38,6 +40,23 @@ void TextCache::endFrame() {
 TextCache*& TextCache::current() {
     static TextCache* cache = nullptr;
     return cache;
+}
+
+std::vector<std::function<void()>> TextCache::preparation(std::vector<TextRequest> requests, std::size_t perStep) {
+    struct Work {
+        std::vector<TextRequest> requests;
+        std::vector<std::shared_ptr<const UiBitmap>> held;
+    };
+    auto work = std::make_shared<Work>(Work{std::move(requests), {}});
+    const std::size_t step = std::max<std::size_t>(perStep, 1), count = work->requests.size();
+    std::vector<std::function<void()>> steps;
+    for (std::size_t first = 0; first < count; first += step)
+        steps.emplace_back([work, first, last = std::min(first + step, count)] {
+            TextCache* cache = current();
+            if (!cache) return;
+            for (std::size_t i = first; i < last; ++i) work->held.push_back(cache->get(work->requests[i]));
+        });
+    return steps;
 }
 
 } // namespace korvel

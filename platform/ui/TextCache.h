@@ -4,9 +4,13 @@
 
 #include "platform/ui/TextRasterizer.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace korvel {
 
@@ -25,6 +29,9 @@ public:
 
     /// The cache texts use now, or null when nothing rasterises (no window, no fonts).
     static TextCache*& current();
+    /// Steps that draw these texts ahead into the current cache, `perStep` a step, and hold them until the steps are
+    /// dropped: a scene's preparation, for texts that would otherwise all be drawn in the frame it is built.
+    static std::vector<std::function<void()>> preparation(std::vector<TextRequest> requests, std::size_t perStep);
 
 private:
     struct Entry {

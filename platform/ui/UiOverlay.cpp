@@ -42,6 +42,7 @@ TexturePtr UiOverlay::textureOf(const std::string& path) {
         // A picture is drawn once, never tiled: wrapped, the filter would blend its bottom row into a thin line
         // along its top edge wherever it lands between pixels.
         slot->setWrap(Texture::Wrap::Clamp);
+        slot->letPixelsGoOnceUploaded();
     }
     return slot;
 }
@@ -52,6 +53,8 @@ TexturePtr UiOverlay::textureOf(const std::shared_ptr<const UiBitmap>& bitmap) {
         watch = bitmap;
         texture = Texture::fromPixels(bitmap->width, bitmap->height, bitmap->pixels.data());
         texture->setWrap(Texture::Wrap::Clamp);
+        // The bitmap keeps the pixels for as long as the texture lives.
+        texture->letPixelsGoOnceUploaded();
     }
     return texture;
 }

@@ -3,7 +3,9 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
+#include <cstdint>
 #include <fstream>
+#include <string>
 
 namespace korvel {
 namespace {
@@ -46,6 +48,28 @@ TEST_F(AudioSources, PauseAndUnpauseGoOnWhereTheyWere) {
     ASSERT_EQ(device.played().size(), 2u);
     EXPECT_TRUE(device.played()[1].oneShot);
     EXPECT_FLOAT_EQ(device.played()[1].volume, 0.5f);
+}
+
+/// Bytes laid out as an Ogg Vorbis stream is, as far as its length goes: the identification header with its sample
+/// rate on the first page, `filler` bytes of pages, and a last page whose granule position counts the samples.
+std::string oggLike(std::uint32_t rate, std::uint64_t samples, std::size_t filler) {
+    auto little = [](std::uint64_t value, int count) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+        return bytes;
+    };
+    return "OggS" + std::string(24, '\0') + "\x01vorbis" + little(0, 4) + '\x02' + little(rate, 4) +
+           std::string(filler, 'x') + std::string("OggS\0\x04", 6) + little(samples, 8) + std::string(16, '\0');
+}
+
+TEST_F(AudioSources, ALengthIsReadOffTheStreamWhateverItsSize) {
+    // The long one is read from its two ends alone.
+    for (const std::size_t filler : {std::size_t{100}, std::size_t{300'000}}) {
+        std::ofstream(dir / "Track.ogg", std::ios::binary) << oggLike(22050, 22050 * 7 + 11025, filler);
+        EXPECT_FLOAT_EQ(device.load(dir / "Track.ogg")->seconds(), 7.5f) << filler;
+    }
+    std::ofstream(dir / "Noise.ogg", std::ios::binary) << std::string(300'000, 'x');
+    EXPECT_FLOAT_EQ(device.load(dir / "Noise.ogg")->seconds(), 1.0f);
 }
 
 TEST_F(AudioSources, NoDeviceIsSilentNotAnError) {

@@ -115,15 +115,22 @@ TEST_F(OffscreenFrame, MeshesLookTheSameWhenTheirCornersAreSharedFramesLater) {
     many->add<MeshRenderer>(crowd.build(), Material::make("m", rgb(0x3ECF5E)));
     box({-3, 1, 0}, {1, 2, 1}, rgb(0xFF0000)); // left of the crowd
     box({3, 1, 0}, {1, 2, 1}, rgb(0x0000FF));  // right of it
-    const PixelImage first = renderer->capture(180, 320);
-    const PixelImage later = renderer->capture(180, 320);
-    ASSERT_EQ(first.pixels.size(), later.pixels.size());
-    int differ = 0;
-    for (std::size_t i = 0; i < first.pixels.size(); ++i)
-        differ += std::abs(first.pixels[i] - later.pixels[i]) > 8 ? 1 : 0;
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(red(later.at(21, 160)), 2 * blue(later.at(21, 160)));
-    EXPECT_GT(blue(later.at(159, 160)), 2 * red(later.at(159, 160)));
+    // Also when the renderer lets the corners go as they go up, and reads them back to share them.
+    for (const bool release : {false, true}) {
+        renderer = std::make_unique<GlesRenderer>(*window);
+        if (release) renderer->releaseMeshCorners();
+        const PixelImage first = renderer->capture(180, 320);
+        const PixelImage later = renderer->capture(180, 320);
+        ASSERT_EQ(first.pixels.size(), later.pixels.size());
+        int differ = 0;
+        for (std::size_t i = 0; i < first.pixels.size(); ++i)
+            differ += std::abs(first.pixels[i] - later.pixels[i]) > 8 ? 1 : 0;
+        EXPECT_EQ(differ, 0) << release;
+        EXPECT_GT(red(later.at(21, 160)), 2 * blue(later.at(21, 160))) << release;
+        EXPECT_GT(blue(later.at(159, 160)), 2 * red(later.at(159, 160))) << release;
+        EXPECT_GT(green(later.at(90, 160)), 2 * red(later.at(90, 160))) << release; // the crowd
+        EXPECT_EQ(many->get<MeshRenderer>()->mesh()->holdsCorners(), !release);
+    }
 }
 
 TEST_F(OffscreenFrame, AFarMeshTakesThePlaceOfTheMeshOnlyBeyondItsDistance) {
@@ -158,6 +165,24 @@ TEST_F(OffscreenFrame, AShadowMeshCastsInPlaceOfTheMesh) {
     const PixelImage shot = renderer->capture(180, 320);
     const int whereTheShelfWouldCast = brightness(shot.at(81, 160)), inSun = brightness(shot.at(159, 160));
     EXPECT_GT(whereTheShelfWouldCast * 10, inSun * 9) << whereTheShelfWouldCast << " against " << inSun;
+}
+
+TEST_F(OffscreenFrame, MeshesWhoseCornersTheRendererLetGoDrawAndCastAsBefore) {
+    renderer->releaseMeshCorners();
+    sunlitGround();
+    auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    shelf->get<MeshRenderer>()->setCastShadows(false);
+    const PixelImage unshadowed = renderer->capture(180, 320);
+    const MeshPtr& mesh = shelf->get<MeshRenderer>()->mesh();
+    EXPECT_FALSE(mesh->holdsCorners());
+    // Casting only now, it is welded for the shadow from what went up.
+    shelf->get<MeshRenderer>()->setCastShadows(true);
+    const PixelImage shot = renderer->capture(180, 320);
+    const int inShadow = brightness(shot.at(81, 160)), inSun = brightness(shot.at(159, 160));
+    EXPECT_GT(brightness(unshadowed.at(81, 160)) * 10, inSun * 9);
+    EXPECT_GT(inShadow, 0);
+    EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
+    EXPECT_GT(brightness(shot.at(44, 160)), 0); // the shelf itself, seen from above
 }
 
 TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
@@ -234,6 +259,34 @@ TEST_F(OffscreenFrame, OverlaysDrawOnTopAndInTheWorldWithinTheirClips) {
     EXPECT_EQ(brightness(shot.at(20, 280)), 0) << std::hex << shot.at(20, 280); // lower left: clipped away
     EXPECT_GT(green(shot.at(100, 160)), 200) << std::hex << shot.at(100, 160);  // the world's square, 55 pixels wide
     EXPECT_EQ(brightness(shot.at(170, 40)), 0);
+}
+
+TEST_F(OffscreenFrame, ATextureThatLetsItsPixelsGoDrawsFromTheRenderersCopyUntilGivenNewOnes) {
+    camera({0, 0, -10}, {0, 0, 0});
+    const std::uint8_t redPixel[4] = {255, 0, 0, 255};
+    const TexturePtr texture = Texture::fromPixels(1, 1, redPixel);
+    texture->letPixelsGoOnceUploaded();
+    const TexturePtr kept = Texture::fromPixels(1, 1, redPixel);
+    auto shotOf = [&] {
+        renderer->overlay().addRect({0, 0, 360, 1280}, rgb(0xFFFFFF), texture);
+        renderer->overlay().addRect({360, 0, 360, 1280}, rgb(0xFFFFFF), kept);
+        return renderer->capture(180, 320);
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelImage shot = shotOf();
+        EXPECT_GT(red(shot.at(40, 160)), 200) << frame << std::hex << ' ' << shot.at(40, 160);
+        renderer->clearOverlays();
+    }
+    EXPECT_TRUE(texture->pixelsGone());
+    EXPECT_EQ(texture->width(), 1);
+    EXPECT_FALSE(kept->pixelsGone());
+    EXPECT_THROW(texture->setWrap(Texture::Wrap::Clamp), std::logic_error);
+
+    texture->setImage(PixelImage{1, 1, {0, 255, 0, 255}});
+    const PixelImage shot = shotOf();
+    EXPECT_GT(green(shot.at(40, 160)), 200) << std::hex << shot.at(40, 160);
+    EXPECT_GT(red(shot.at(140, 160)), 200) << std::hex << shot.at(140, 160);
+    EXPECT_TRUE(texture->pixelsGone());
 }
 
 TEST(Window, WithNoDisplayRefusesWithOneClearLine) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -148,6 +149,24 @@ TEST(MeshBuilder, LookAlikesBuiltWhileOneLivesAreThatOneMesh) {
     first.reset();
     ASSERT_TRUE(gone.expired());
     EXPECT_NE(crate(rgb(0x8B5A2B)).build()->id(), id);
+}
+
+TEST(MeshBuilder, AMeshWhoseCornersAreGoneIsStillFoundByItsLookAlikes) {
+    const auto crate = [](Color colour) {
+        MeshBuilder b;
+        b.colour(colour).roundedBox({1, 1, 1}, 0.1f);
+        return b.build();
+    };
+    const MeshPtr first = crate(rgb(0x8B5A2B));
+    const std::size_t triangles = first->triangleCount(), corners = first->vertexCount();
+    first->releaseCorners();
+    EXPECT_FALSE(first->holdsCorners());
+    EXPECT_EQ(first->triangleCount(), triangles);
+    EXPECT_EQ(first->vertexCount(), corners);
+    EXPECT_THROW((void)first->vertices(), std::logic_error);
+    EXPECT_THROW((void)first->indices(), std::logic_error);
+    EXPECT_EQ(crate(rgb(0x8B5A2B)), first);
+    EXPECT_NE(crate(rgb(0x8B5A2C)), first); // the same counts, one colour off
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/scene/Scenes.h"
 #include "tests/support/EngineFixture.h"
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,40 @@ TEST_F(Routines, SceneLoadIsDoneAfterActivationAndTheNewSceneStartsBeforeAShortW
     EXPECT_TRUE(Object::find("menu"));
     EXPECT_TRUE(Object::find("host")); // kept
     EXPECT_TRUE(startedAtWaitEnd);
+}
+
+TEST_F(Routines, AHeldSceneLoadPreparesOneStepAFrameAndDropsTheStepsOnceBuilt) {
+    std::vector<std::string> done;
+    std::weak_ptr<int> watch; // what the steps hold for the build
+    Scenes::add(
+        1, "Game", [&] { done.push_back("build"); },
+        [&] {
+            auto kept = std::make_shared<int>(0);
+            watch = kept;
+            std::vector<std::function<void()>> steps;
+            for (const char* name : {"a", "b", "c"}) steps.emplace_back([&done, kept, name] { done.push_back(name); });
+            steps.emplace_back([] { throw std::runtime_error("a step that fails"); });
+            steps.emplace_back([&done] { done.push_back("after"); });
+            return steps;
+        });
+    auto held = Scenes::loadAsync(1);
+    held->setAllowActivation(false);
+    frames(3); // the first frame reads the scene, as a load without steps does
+    EXPECT_EQ(done, (std::vector<std::string>{"a", "b"}));
+    frames(10);
+    EXPECT_EQ(done, (std::vector<std::string>{"a", "b", "c", "after"}));
+    held->setAllowActivation(true);
+    frame();
+    EXPECT_TRUE(held->isDone());
+    EXPECT_EQ(done.back(), "build");
+    EXPECT_TRUE(watch.expired());
+
+    // Let through at once, a load builds without waiting for its steps.
+    done.clear();
+    auto straight = Scenes::loadAsync(1);
+    frames(2);
+    EXPECT_TRUE(straight->isDone());
+    EXPECT_EQ(done, std::vector<std::string>{"build"});
 }
 
 } // namespace

@@ -77,6 +77,27 @@ TEST_F(TextCaching, HiddenTextsKeepTheirPixelsAndIdleEntriesGo) {
     EXPECT_EQ(ui.textCache()->size(), 1u) << "the old text's pixels were let go";
 }
 
+TEST_F(TextCaching, TextsDrawnAheadAreHeldUntilTheirStepsAreDropped) {
+    auto request = [](const char* text) {
+        TextRequest made;
+        made.runs.push_back({text, kWhite});
+        made.style.pixelSize = 64;
+        return made;
+    };
+    auto steps = TextCache::preparation({request("a"), request("b"), request("c")}, 2);
+    ASSERT_EQ(steps.size(), 2u);
+    steps[0]();
+    EXPECT_EQ(fonts.calls, 2);
+    steps[1]();
+    EXPECT_EQ(fonts.calls, 3);
+    frames(static_cast<int>(TextCache::kIdleFrames) + 10);
+    for (const char* text : {"a", "b", "c"}) (void)ui.textCache()->get(request(text));
+    EXPECT_EQ(fonts.calls, 3) << "held, so drawn once";
+    steps.clear();
+    frames(static_cast<int>(TextCache::kIdleFrames) + 10);
+    EXPECT_EQ(ui.textCache()->size(), 0u);
+}
+
 TEST_F(TextCaching, TextIsSharpAtTheScreensDensityAndShrinksToFit) {
     ui.setScreen({1080, 1920});        // 1.5 pixels a unit
     Text& title = label("ABCDEFGHIJ"); // 10 characters of 40 units: 200 x 40 in the fake

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 #include "platform/core/Time.h"
+#include "tests/support/PinMesa.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,7 @@ TEST(App, OptionsTable) {
 }
 
 TEST(App, FrameLogGetsOneRisingWallClockTimePerFrameShown) {
+    testing::pinMesa();
     testing::TempDir dir;
     velmora::Options options;
     options.dataDir = dir / "data";

@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlAudio.h"
 
+#include "platform/audio/OggLength.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
@@ -7,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace korvel {
 namespace {
@@ -26,6 +30,44 @@ public:
     Mix_Chunk* chunk;
 };
 
+/// A sound decoded as it plays. The file's bytes are read on its first play and kept, shared with every stream of it.
+class StreamedSound final : public SoundData {
+public:
+    StreamedSound(std::filesystem::path file, float seconds) : m_file(std::move(file)), m_seconds(seconds) {}
+    [[nodiscard]] float seconds() const override { return m_seconds; }
+    [[nodiscard]] const std::filesystem::path& file() const { return m_file; }
+
+    std::shared_ptr<const std::string> bytes() {
+        if (!m_bytes) {
+            std::ifstream in(m_file, std::ios::binary);
+            auto read =
+                std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (in.bad() || read->empty()) return nullptr;
+            m_bytes = std::move(read);
+        }
+        return m_bytes;
+    }
+
+private:
+    std::filesystem::path m_file;
+    float m_seconds;
+    std::shared_ptr<const std::string> m_bytes;
+};
+
+// Sounds longer than this are decoded as they play: the music. Shorter ones, the effects, are decoded whole when
+// loaded, so that the first play of each starts at once.
+constexpr float kStreamOverSeconds = 2.0f;
+// The silent chunk that carries a stream: short, so that a piece that does not loop ends within this of its end.
+constexpr int kCarrierFrames = 512;
+
+// The mixer's thread calls these with the audio locked; the main thread only hands a stream over.
+void fillFromStream(int, void* samples, int length, void* stream) {
+    static_cast<OggStream*>(stream)->fill(static_cast<std::uint8_t*>(samples), length);
+}
+void dropStream(int, void* stream) {
+    delete static_cast<OggStream*>(stream);
+}
+
 int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -44,15 +86,30 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
     return std::unique_ptr<SdlAudio>(new SdlAudio());
 }
 
+SdlAudio::SdlAudio() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels)) m_format = {format, channels, rate};
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(m_format.format) / 8) * m_format.channels;
+    m_silence.assign(static_cast<std::size_t>(kCarrierFrames * frameBytes), m_format.format == AUDIO_U8 ? 0x80 : 0);
+    m_carrier = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
+}
+
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     m_holding.clear();
     Mix_CloseAudio();
+    if (m_carrier) Mix_FreeChunk(m_carrier);
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<SoundData> SdlAudio::load(const std::filesystem::path& file) {
+    if (const float seconds = oggSeconds(file); seconds > kStreamOverSeconds && m_carrier) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return std::make_shared<StreamedSound>(file, seconds);
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         Log::warning("cannot read the sound " + file.filename().string() + ": " + Mix_GetError());
@@ -82,7 +139,30 @@ void SdlAudio::play(int voice, const std::shared_ptr<SoundData>& sound, float vo
     if (voice < 0 || voice >= kVoiceChannels || !sound) return;
     m_holding[voice] = sound;
     Mix_Volume(voice, mixVolume(volume));
-    Mix_PlayChannel(voice, static_cast<SdlSound&>(*sound).chunk, loop ? -1 : 0);
+    start(voice, *sound, loop);
+}
+
+bool SdlAudio::start(int channel, SoundData& sound, bool loop) {
+    // Halting ends what the channel played, and with it the stream that filled it, before the next is attached.
+    Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
+    if (auto* decoded = dynamic_cast<SdlSound*>(&sound))
+        return Mix_PlayChannel(channel, decoded->chunk, loop ? -1 : 0) >= 0;
+    auto& streamed = static_cast<StreamedSound&>(sound);
+    auto stream = OggStream::open(streamed.bytes(), m_format, loop);
+    if (!stream) {
+        Log::warning("cannot read the sound " + streamed.file().filename().string());
+        return false;
+    }
+    // A stream that does not loop plays for as many passes of the carrier as cover it, the last one part silence.
+    const auto carrierBytes = static_cast<std::int64_t>(m_silence.size());
+    const auto passes = (stream->bytesPerPass() + carrierBytes - 1) / carrierBytes;
+    const int loops = loop ? -1 : static_cast<int>(std::max<std::int64_t>(passes, 1) - 1);
+    if (!Mix_RegisterEffect(channel, &fillFromStream, &dropStream, stream.get())) return false;
+    stream.release(); // the channel's effect owns it now, and drops it when the channel stops
+    if (Mix_PlayChannel(channel, m_carrier, loops) >= 0) return true;
+    Mix_UnregisterAllEffects(channel);
+    return false;
 }
 
 void SdlAudio::pause(int voice) {
@@ -115,7 +195,7 @@ void SdlAudio::playOneShot(int voice, const std::shared_ptr<SoundData>& sound, f
         if (!Mix_Playing(at)) channel = at;
     if (channel < 0) return;                // every channel is busy: this effect is dropped
     Mix_Volume(channel, mixVolume(volume)); // before it starts, so that it never blares for a moment
-    Mix_PlayChannel(channel, static_cast<SdlSound&>(*sound).chunk, 0);
+    if (!start(channel, *sound, false)) return;
     m_holding[channel] = sound;
     m_oneShotOwner[channel] = voice;
 }

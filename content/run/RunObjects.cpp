@@ -21,6 +21,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace velmora {
@@ -129,6 +131,19 @@ PlayerController& buildRunner(Object& character) {
 }
 
 } // namespace
+
+std::vector<std::function<void()>> soundPreparation() {
+    // An effect takes about a millisecond to decode: a few a frame keep each frame short. The music is not decoded
+    // ahead: it is decoded as it plays.
+    constexpr std::size_t kEffectsPerStep = 6;
+    std::vector<std::function<void()>> steps;
+    for (std::size_t first = 0; first < std::size(kEffects); first += kEffectsPerStep)
+        steps.emplace_back([first] {
+            for (std::size_t at = first; at < std::min(first + kEffectsPerStep, std::size(kEffects)); ++at)
+                Audio::clip(kEffects[at]);
+        });
+    return steps;
+}
 
 RunObjects buildRunObjects() {
     // A singleton destroyed with an earlier game scene (or an earlier app in this process) must not keep this one's

@@ -5,6 +5,9 @@
 
 #include "platform/core/Handle.h"
 
+#include <functional>
+#include <vector>
+
 namespace velmora {
 
 class ChangeEnvoirments;
@@ -21,5 +24,8 @@ struct RunObjects {
 
 /// Builds them; call inside the game scene's builder.
 RunObjects buildRunObjects();
+
+/// Steps that load the run's effects ahead of the build, a few a step, so that its frame need not decode them.
+[[nodiscard]] std::vector<std::function<void()>> soundPreparation();
 
 } // namespace velmora

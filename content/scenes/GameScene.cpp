@@ -16,6 +16,7 @@ void registerGameScene() {
         [] {
             auto steps = flagPreparation();
             for (auto& step : emotePreparation()) steps.push_back(std::move(step));
+            for (auto& step : soundPreparation()) steps.push_back(std::move(step));
             return steps;
         });
 }

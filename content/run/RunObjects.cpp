@@ -133,9 +133,9 @@ PlayerController& buildRunner(Object& character) {
 } // namespace
 
 std::vector<std::function<void()>> soundPreparation() {
-    // An effect takes about a millisecond to decode: a few a frame keep each frame short. The music is not decoded
-    // ahead: it is decoded as it plays.
-    constexpr std::size_t kEffectsPerStep = 6;
+    // An effect takes a millisecond or so to decode, three on a busy machine: a few a frame keep each frame short.
+    // The music is not decoded ahead: it is decoded as it plays.
+    constexpr std::size_t kEffectsPerStep = 4;
     std::vector<std::function<void()>> steps;
     for (std::size_t first = 0; first < std::size(kEffects); first += kEffectsPerStep)
         steps.emplace_back([first] {

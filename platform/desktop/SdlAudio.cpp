@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace korvel {
@@ -39,10 +38,12 @@ public:
 
     std::shared_ptr<const std::string> bytes() {
         if (!m_bytes) {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(m_file, error);
+            if (error || size == 0) return nullptr;
+            auto read = std::make_shared<std::string>(size, '\0');
             std::ifstream in(m_file, std::ios::binary);
-            auto read =
-                std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (in.bad() || read->empty()) return nullptr;
+            if (!in.read(read->data(), static_cast<std::streamsize>(size))) return nullptr;
             m_bytes = std::move(read);
         }
         return m_bytes;

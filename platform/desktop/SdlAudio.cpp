@@ -91,9 +91,11 @@ SdlAudio::SdlAudio() {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels)) m_format = {format, channels, rate};
-    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(m_format.format) / 8) * m_format.channels;
-    m_silence.assign(static_cast<std::size_t>(kCarrierFrames * frameBytes), m_format.format == AUDIO_U8 ? 0x80 : 0);
+    // With no carrier every sound is decoded whole when loaded, as it always could be.
+    if (!Mix_QuerySpec(&rate, &format, &channels) || SDL_AUDIO_BITSIZE(format) == 0 || channels <= 0) return;
+    m_format = {format, channels, rate};
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    m_silence.assign(static_cast<std::size_t>(kCarrierFrames * frameBytes), format == AUDIO_U8 ? 0x80 : 0);
     m_carrier = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
 }
 

@@ -26,8 +26,9 @@ namespace {
 
 constexpr float kRigSeconds = 1;
 constexpr float kShotGap = 0.5f;
-// The tour films the mansion from behind the runner, then from its front left and front right, then the golden car
-// with the mansion beyond it, and rises behind the runner for the power bar. The rig's poses are on the landed
+// The tour films the mansion from behind the runner, then comes down over the runner's shoulder, so that the runner
+// in the foreground and the mansion beyond both read, then films the mansion from its front right, then the golden
+// car with the mansion beyond it, and rises behind the runner for the power bar. The rig's poses are on the landed
 // runner, who faces the mansion; each pose keeps the whole mansion in frame, and so does every step between two.
 
 struct Shot {
@@ -35,7 +36,7 @@ struct Shot {
     glm::vec3 rotation;
     float seconds;
 };
-constexpr Shot kShots[] = {{{-10.98f, 3.65f, 7.1f}, {-13.27f, 55.73f, -6.31f}, 1},
+constexpr Shot kShots[] = {{{-0.861f, 0.082f, 3.797f}, {-9.055f, 21.338f, -4.262f}, 1},
                            {{9.41f, 3.65f, 6.19f}, {-13.27f, -4.27f, -6.31f}, 0.5f},
                            {{6.01f, 3.6f, 2.08f}, {-13.04f, 6.68f, -6.2f}, 1},
                            {{-0.91f, 13.98f, -14.84f}, {8.2f, 25.28f, 3.85f}, 1}};

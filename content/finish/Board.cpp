@@ -265,8 +265,9 @@ void controls(Object& yard, BuildingFinishBoard& board) {
     screens::iconImage("Hand", hand.object(), "hand", 110).setRaycastTarget(false);
     screens::label("Hint", hand.object(), "MOVE ONTO THE PADS!", 44, {620, 70}, {-70, 250});
     board.m_TutHandle = hand.object();
-    // Left of the run's money counter and below the level bar, so that it covers neither.
-    Button& done = screens::fatButton("DoneClick", canvas, {210, 110}, {0, 1}, {118, -300}, screens::color::kGo,
+    // In a row of its own on the left, below the run's counters and above the items' prices, clear of all of them:
+    // beside the notes counter it sat tight against it. The right is kept for the audio ad's icon.
+    Button& done = screens::fatButton("DoneClick", canvas, {200, 96}, {0, 1}, {118, -368}, screens::color::kGo,
                                       "arrowright", "DONE");
     done.onClick.subscribe(Owner(board), [&board] { board.DoneClick(); });
 }

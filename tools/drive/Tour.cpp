@@ -12,6 +12,8 @@
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
 #include "game/run/finish/BillionaireEnding.h"
+#include "game/run/finish/ItemBuildingFinish.h"
+#include "game/run/finish/SuperFinish.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Object.h"
 #include "platform/standins/OverlayAnswer.h"
@@ -119,6 +121,21 @@ constexpr const char* kPlayerNames[] = {"", ", jumping often", ", never punching
 
 /// Seconds into an ending at which it is shot.
 constexpr double kEndingMoments[] = {0.5, 3, 6};
+/// The building board is shot once more this long after money first goes into an item, so that its fill shows; the
+/// moments above all come before the walk onto the board.
+constexpr double kPaidLookSeconds = 0.75;
+
+/// What the building board's items hold, all told.
+int paidOnBoard() {
+    auto* map = LoadMap::Instance.tryGet();
+    const auto* finish = map ? map->m_SuperFinish.tryGet() : nullptr;
+    int paid = 0;
+    if (!finish) return paid;
+    for (const auto& house : finish->m_ListHouse)
+        if (house)
+            for (const auto* item : house->getAllInChildren<ItemBuildingFinish>()) paid += item->CurrMoney();
+    return paid;
+}
 constexpr int kSurroundings = 5;
 /// A run is shot this often, three times: early, mid and late in a level of about 45 s.
 constexpr double kRunShotEvery = 14;
@@ -270,6 +287,25 @@ private:
         }
     }
 
+    /// The building board's payments as an ending watches them: what the items held as it began, and when more
+    /// first went in.
+    struct Payments {
+        int before = -1;
+        double paidAt = -1;
+        bool shot = false;
+    };
+
+    /// Shoots the building board once, a while after money first goes into one of its items.
+    void lookAtPayments(Driver& driver, Payments& payments, const std::string& run) {
+        const int paid = paidOnBoard();
+        if (payments.before < 0) payments.before = paid;
+        const double now = korvel::Time::unscaledTime();
+        if (payments.paidAt < 0 && paid > payments.before) payments.paidAt = now;
+        if (payments.shot || payments.paidAt < 0 || now - payments.paidAt < kPaidLookSeconds) return;
+        payments.shot = true;
+        shoot(driver, fmt::format("{} building board, paid {}", run, paid - payments.before));
+    }
+
     /// A level played by autoplay with the camera check on every frame of its ending.
     /// A phase of an ending (the tour, the kiss) that this level already played for this runner is the same scripted
     /// shot: it is shot and reported once.
@@ -285,6 +321,7 @@ private:
         std::string shotEnding;
         double startedAt = -1;
         std::size_t moment = 0;
+        Payments payments;
         driver->setAfterFrame([&] {
             watchPopups(*driver);
             watch.look(frame++);
@@ -300,6 +337,8 @@ private:
                 shoot(*driver, fmt::format("L{}{} {}, {}s", level, who, *ending, kEndingMoments[moment]));
                 ++moment;
             }
+            if (*ending == "building board" && fresh(*ending))
+                lookAtPayments(*driver, payments, fmt::format("L{}{}", level, who));
         });
         const auto where = [&] {
             return fmt::format("level {}{}{}", level, who, kPlayerNames[static_cast<int>(player)]);

@@ -5,6 +5,7 @@
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
 #include "game/run/RunnerLooks.h"
+#include "game/run/finish/SceneFraming.h"
 #include "game/run/finish/SuperFinish.h"
 #include "game/screens/ListModel.h"
 #include "game/screens/UIController.h"
@@ -25,8 +26,9 @@ namespace {
 
 constexpr float kRigSeconds = 1;
 constexpr float kShotGap = 0.5f;
-// The tour films the mansion from behind the runner, then from its front left and front right, then the golden car
-// with the mansion beyond it, and rises behind the runner for the power bar. The rig's poses are on the landed
+// The tour films the mansion from behind the runner, then comes down over the runner's shoulder, so that the runner
+// in the foreground and the mansion beyond both read, then films the mansion from its front right, then the golden
+// car with the mansion beyond it, and rises behind the runner for the power bar. The rig's poses are on the landed
 // runner, who faces the mansion; each pose keeps the whole mansion in frame, and so does every step between two.
 
 struct Shot {
@@ -34,7 +36,7 @@ struct Shot {
     glm::vec3 rotation;
     float seconds;
 };
-constexpr Shot kShots[] = {{{-10.98f, 3.65f, 7.1f}, {-13.27f, 55.73f, -6.31f}, 1},
+constexpr Shot kShots[] = {{{-0.861f, 0.082f, 3.797f}, {-9.055f, 21.338f, -4.262f}, 1},
                            {{9.41f, 3.65f, 6.19f}, {-13.27f, -4.27f, -6.31f}, 0.5f},
                            {{6.01f, 3.6f, 2.08f}, {-13.04f, 6.68f, -6.2f}, 1},
                            {{-0.91f, 13.98f, -14.84f}, {8.2f, 25.28f, 3.85f}, 1}};
@@ -76,8 +78,7 @@ enum class Extra { None, BedKiss, SofaKiss, MassageWoman, DownKiss, SofaKiss2, S
 /// One second-choice scene, for a man runner (m) and a woman runner (w).
 struct SecondChoice {
     int pathMan, pathWoman;
-    bool hop;    // first a hop to the path's start, then a quicker walk
-    bool detach; // the rig stays where it is
+    bool hop; // first a hop to the path's start, then a quicker walk
     const char* partnerMan;
     const char* partnerWoman;
     std::optional<Place> placeMan, placeWoman;
@@ -94,25 +95,25 @@ constexpr glm::vec3 kFacingLeft{0, -90, 0};
 
 // The ten scenes of the second choice. Every scene but the bed's is reported won as it starts.
 const SecondChoice kScenes[] = {
-    {0, 2, false, true, nullptr, nullptr, Place{{0, 0, 0}}, Place{{0, 0, 0}}, nullptr, true, -90, -90, Extra::BedKiss},
-    {3, 3, true, true, "HipHop", "HipHop", Place{{-0.281f, 0, 0.593f}, kFacingRight},
+    {0, 2, false, nullptr, nullptr, Place{{0, 0, 0}}, Place{{0, 0, 0}}, nullptr, true, -90, -90, Extra::BedKiss},
+    {3, 3, true, "HipHop", "HipHop", Place{{-0.281f, 0, 0.593f}, kFacingRight},
      Place{{-0.281f, 0, 0.593f}, kFacingRight}, "HipHop", false, 90, 90, Extra::None},
-    {1, 1, false, false, "SofaKiss", "SofaKiss", Place{{-2.56f, 0.124f, 0.349f}, kFacingRight},
+    {1, 1, false, "SofaKiss", "SofaKiss", Place{{-2.56f, 0.124f, 0.349f}, kFacingRight},
      Place{{-2.382f, 0.174f, 0.385f}, glm::vec3(0, 101.3f, -2.521f)}, nullptr, false, 57.415f, 57.415f,
      Extra::SofaKiss},
-    {3, 3, true, true, "PushUp", "PushUp", Place{{-0.281f, 0, 0.7161384f}}, Place{{-0.281f, 0, 0.7161384f}}, "PushUp",
-     false, 0, 0, Extra::None},
-    {3, 3, true, true, "Jump", "Jump", Place{{-0.281f, 0, 0.593f}}, Place{{-0.281f, 0, 0.593f}}, "Jump", false, 180,
-     180, Extra::None},
-    {4, 4, true, true, "Massage", "Massage", Place{{0.38f, 0.0320015f, 0.6169971f}}, std::nullopt, "Massage", false,
-     180, 180, Extra::MassageWoman},
-    {5, 5, true, true, nullptr, nullptr, Place{{0.416f, -0.2479973f, 0.6169971f}},
+    {3, 3, true, "PushUp", "PushUp", Place{{-0.281f, 0, 0.7161384f}}, Place{{-0.281f, 0, 0.7161384f}}, "PushUp", false,
+     0, 0, Extra::None},
+    {3, 3, true, "Jump", "Jump", Place{{-0.281f, 0, 0.593f}}, Place{{-0.281f, 0, 0.593f}}, "Jump", false, 180, 180,
+     Extra::None},
+    {4, 4, true, "Massage", "Massage", Place{{0.38f, 0.0320015f, 0.6169971f}}, std::nullopt, "Massage", false, 180, 180,
+     Extra::MassageWoman},
+    {5, 5, true, nullptr, nullptr, Place{{0.416f, -0.2479973f, 0.6169971f}},
      Place{{-0.48f, 0.03200148f, 0.5869983f}, kFacingRight}, "DownKiss", false, -90, 90, Extra::DownKiss},
-    {6, 5, true, true, "FrontHug", "FrontHug", std::nullopt, Place{{1.94f, -0.2879982f, 0.6969989f}, kFacingLeft},
-     "FrontHug", false, 90, 90, Extra::None},
-    {7, 1, false, false, "SofaKiss2", "SofaKiss2", Place{{-2.59f, 0.2420006f, 0.2269977f}, kFacingRight},
+    {6, 5, true, "FrontHug", "FrontHug", std::nullopt, Place{{1.94f, -0.2879982f, 0.6969989f}, kFacingLeft}, "FrontHug",
+     false, 90, 90, Extra::None},
+    {7, 1, false, "SofaKiss2", "SofaKiss2", Place{{-2.59f, 0.2420006f, 0.2269977f}, kFacingRight},
      Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 90, -90, Extra::SofaKiss2},
-    {1, 1, false, false, "Sofa3O", "SofaKiss2", Place{{-2.64f, 0.2520027f, 0.0469974f}, kFacingRight},
+    {1, 1, false, "Sofa3O", "SofaKiss2", Place{{-2.64f, 0.2520027f, 0.0469974f}, kFacingRight},
      Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 0, -90, Extra::Sofa3O},
 };
 
@@ -134,6 +135,13 @@ constexpr glm::vec3 kMassageWomanEnd{0.64f, -0.2779961f, -0.7829968f};
 constexpr glm::vec3 kDownKissEnd{-0.8199999f, -0.2479973f, 0.5869983f};
 constexpr glm::vec3 kSofa3PartnerEnd{-2, -0.2279968f, 0.6370014f};
 constexpr int kSofa2WomanPath = 10;
+/// How much of the frame's half-width and half-height a second-choice scene's stage may take from the middle: close
+/// enough that the couple reads, with room for arms, hops and jumps inside the middle 80 %.
+constexpr float kStageShare = 0.7f;
+/// The same for the couple alone, measured as they stand once the runner has joined the partner: wide enough for a
+/// jump with arms spread or both lying down on the bed. And how long the camera takes to close on them.
+constexpr float kCoupleShare = 0.45f;
+constexpr float kPushInSeconds = 1;
 constexpr int kSofa3ManPath = 8;
 constexpr int kSofa3WomanPath = 9;
 
@@ -156,12 +164,48 @@ std::vector<glm::vec3> pathOf(int k) {
     return m ? m->GetPathChooseOpt(k) : std::vector<glm::vec3>{};
 }
 
-/// Moves the camera's rig to a pose of the sofa scenes over these seconds; over none, it is a cut.
+/// Moves the camera's rig to a pose of the sofa scenes, on the runner, over these seconds; over none, it is a cut.
 void sofaShot(PlayerController& runner, glm::vec3 at, glm::vec3 turn, float seconds) {
     if (auto* rig = runner.cam.tryGet()) {
+        if (rig->parent().tryGet() != &runner.object()) rig->setParent(runner.object(), true);
         runner.keepCameraMove(Move::Rig, tweenLocalMove(*rig, at, seconds));
         runner.keepCameraMove(Move::RigTurn, tweenLocalRotate(*rig, turn, seconds));
     }
+}
+
+/// Adds the partner of a second-choice scene to a box, where it stands and where the scene ends it.
+void includePartner(std::optional<Bounds>& stage, Extra extra, bool man, const Animator* partner) {
+    const auto body = partner ? drawnBounds(partner->object()) : std::nullopt;
+    if (!body) return;
+    include(stage, *body);
+    std::optional<glm::vec3> ends;
+    if (extra == Extra::MassageWoman && !man) ends = kMassageWomanEnd;
+    if (extra == Extra::DownKiss && !man) ends = kDownKissEnd;
+    if (extra == Extra::Sofa3O) ends = kSofa3PartnerEnd;
+    if (const Object* parent = partner->object().parent().tryGet(); ends && parent) {
+        const glm::vec3 by = parent->transform().transformPoint(*ends) - partner->transform().position();
+        include(stage, {body->min + by, body->max + by});
+    }
+}
+
+/// Everything a second-choice scene plays on: the runner where it stands and at every point it goes to, and the
+/// partner.
+std::optional<Bounds> stageOf(const PlayerController& runner, const SecondChoice& row, bool man,
+                              const Animator* partner) {
+    const auto body = drawnBounds(runner.object());
+    std::optional<Bounds> stage = body;
+    if (body) {
+        const glm::vec3 from = runner.transform().position();
+        const auto standAt = [&](glm::vec3 at) { include(stage, {body->min + at - from, body->max + at - from}); };
+        for (const glm::vec3& point : pathOf(man ? row.pathMan : row.pathWoman)) standAt(point);
+        const int later = row.extra == Extra::Sofa3O              ? (man ? kSofa3ManPath : kSofa3WomanPath)
+                          : row.extra == Extra::SofaKiss2 && !man ? kSofa2WomanPath
+                                                                  : -1;
+        if (const auto start = later < 0 ? std::vector<glm::vec3>{} : pathOf(later); !start.empty())
+            standAt(start.front());
+    }
+    includePartner(stage, row.extra, man, partner);
+    return stage;
 }
 
 // Puts the second scene's partner in its place and starts its part; the partner of the down kiss starts it only once
@@ -180,7 +224,13 @@ void placeSecondPartner(Animator* partner, const SecondChoice& row, bool man) {
 void settleSecondScene(PlayerController& runner, Extra extra, bool man, Animator* other) {
     Animator* own = runner.m_Animtor.tryGet();
     if (extra == Extra::MassageWoman && !man && other) other->transform().setLocalPosition(kMassageWomanEnd);
-    if (extra != Extra::SofaKiss2 && extra != Extra::Sofa3O) return;
+    if (extra != Extra::SofaKiss2 && extra != Extra::Sofa3O) {
+        // The runner has joined the partner: the camera pushes in on the two of them.
+        std::optional<Bounds> couple = drawnBounds(runner.object());
+        includePartner(couple, extra, man, other);
+        filmStage(runner, couple, kCoupleShare, kPushInSeconds);
+        return;
+    }
     if (man && extra == Extra::Sofa3O)
         sofaShot(runner, kSofa3RigAtMan, kSofa3RigTurnMan, 0);
     else if (man)
@@ -381,10 +431,11 @@ void BillionaireEnding::ActionChooseOpt2(int numChosen) {
     m_second = numChosen;
     const SecondChoice& row = kScenes[numChosen - 1];
     const bool man = r.isMan;
-    if (row.detach)
-        if (auto* rig = r.cam.tryGet()) rig->setParent(r.object().parent(), true);
     Animator* partner = secondPartner();
     placeSecondPartner(partner, row, man);
+    // From the wide pose of the change of style the couple would be a tenth of the frame: as the choice's card goes,
+    // the camera cuts to the scene's stage alone, seen the same way, and holds still while the runner walks in.
+    filmStage(r, stageOf(r, row, man, partner), kStageShare, 0);
     auto* animator = r.m_Animtor.tryGet();
     if (row.runnerState)
         play(animator, row.runnerState);

@@ -1,6 +1,6 @@
 // The building board of level 15 through the real app: nothing of the run's screen lies under one of the board's
-// controls, a runner walking straight ahead is stopped by the house and pays into it, and screenshots of it as the
-// runner arrives and pays in. Set VELMORA_SHOTS_DIR to keep them.
+// controls or against it, a runner walking straight ahead is stopped by the house and pays into it, and screenshots of
+// it as the runner arrives and pays in. Set VELMORA_SHOTS_DIR to keep them.
 #include "game/run/GameManager.h"
 #include "game/run/PlayerController.h"
 #include "game/run/finish/ItemBuildingFinish.h"
@@ -27,17 +27,20 @@ constexpr int kBoardLevel = 15;
 /// The board's controls, and what of the run's screen stays in view over the board.
 constexpr const char* kControls[] = {"DoneClick", "JoystickArea"};
 constexpr const char* kHud[] = {"GoldCounter", "Progress", "LevelBadge", "GoalBadge", "RunMoney", "posAdAu"};
+/// The room kept clear round each control: a counter a few units off a button reads as stuck to it.
+constexpr float kClearance = 24;
 
 void expectNoHudUnderAControl() {
     for (const char* control : kControls) {
         const korvel::Handle<korvel::Object> c = korvel::Object::find(control);
         ASSERT_TRUE(c) << control;
-        const korvel::UiRect at = korvel::RectTransform::of(*c).canvasRect();
+        const korvel::UiRect tight = korvel::RectTransform::of(*c).canvasRect();
+        const korvel::UiRect at{tight.min - kClearance, tight.size + 2 * kClearance};
         for (const char* hud : kHud) {
             const korvel::Handle<korvel::Object> h = korvel::Object::find(hud);
             ASSERT_TRUE(h) << hud;
             const korvel::UiRect overlap = at.intersect(korvel::RectTransform::of(*h).canvasRect());
-            EXPECT_TRUE(overlap.width() <= 0 || overlap.height() <= 0) << control << " lies over " << hud;
+            EXPECT_TRUE(overlap.width() <= 0 || overlap.height() <= 0) << control << " lies over or against " << hud;
         }
     }
 }

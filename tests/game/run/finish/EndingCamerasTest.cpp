@@ -1,16 +1,23 @@
 // The camera check on every ending staged on a short road, frame by frame: in each of the five surroundings, for a
-// man and a woman runner, and for each scene of the second choice. The tour meets the endings on the levels that
-// play them; this holds each one, and each surrounding, on its own. ENDING_SHOTS=DIR also writes a contact sheet of
-// each case there.
+// man and a woman runner, and for each scene of the second choice, each of which also ends on a close shot. The tour
+// meets the endings on the levels that play them; this holds each one, and each surrounding, on its own.
+// ENDING_SHOTS=DIR also writes a contact sheet of each case there.
 
 #include "app/App.h"
 #include "game/run/ChangeEnvoirments.h"
 #include "game/run/GameManager.h"
 #include "game/run/LoadMap.h"
 #include "game/run/PlayerController.h"
+#include "game/run/finish/BillionaireEnding.h"
+#include "game/run/finish/FinishSequence.h"
+#include "game/run/finish/SceneFraming.h"
+#include "game/run/finish/SuperFinish.h"
 #include "game/screens/UIController.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/SdlImages.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiScreen.h"
 #include "sdk/core/GameRes.h"
 #include "tests/game/run/finish/StagedFinish.h"
 #include "tests/support/TestApp.h"
@@ -107,6 +114,52 @@ TEST_P(EndingCameras, KeepTheSubjectInFrameWithNothingBetween) {
     EXPECT_TRUE(all.empty()) << "the camera check lists:" << all;
 }
 
+/// How much of the frame's height the runner and the partner take together, on the main camera.
+float coupleHeightInFrame(PlayerController& runner) {
+    std::optional<Bounds> couple = drawnBounds(runner.object());
+    auto* finish = LoadMap::Instance->m_SuperFinish.tryGet();
+    if (auto* partner = finish ? finish->m_AnimCharOpt2.tryGet() : nullptr)
+        if (const auto body = drawnBounds(partner->object())) include(couple, *body);
+    const Camera* camera = Camera::main();
+    if (!couple || !camera) return 0;
+    const glm::vec2 screen = UiScreen::current().pixels;
+    float low = 1e9f, high = -1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 at{corner & 1 ? couple->max.x : couple->min.x, corner & 2 ? couple->max.y : couple->min.y,
+                           corner & 4 ? couple->max.z : couple->min.z};
+        const float y = camera->worldToScreenPoint(at, screen).y / screen.y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return high - low;
+}
+
+/// Below this share of the frame's height the couple's box is a wide shot: left at the change of style's pose it is
+/// 0.12 to 0.16 (0.2 for the first sofa, where the camera followed the runner), closed on 0.19 and up (a push-up or a
+/// hug is low or narrow).
+constexpr float kCloseCouple = 0.175f;
+
+/// Each second-choice scene, for a man and a woman runner.
+class SecondChoiceShots : public EndingCameras {};
+
+// By the win screen the camera has closed on the couple, not left them at the foot of the change of style's wide shot.
+TEST_P(SecondChoiceShots, EndCloseOnTheCouple) {
+    const auto [surrounding, index, man] = GetParam();
+    const Ending& row = kEndings[index];
+    GameRes::SetLevel(Level_type::Normal, 20);
+    app.run("until m_TapToPlay\n");
+    if (runner().isMan != man) UIController::Instance->SwitchSex();
+    testing::startFinish(app, row.map, row.money, row.notes);
+    float last = 0;
+    const double giveUpAt = Time::unscaledTime() + 120;
+    while (Time::unscaledTime() < giveUpAt && !testing::shownNow("btnGetIt")) {
+        if (testing::answerFinish(app, row)) continue;
+        app.frames(1);
+        if (runner().finish().billionaire().secondChoice() == row.second) last = coupleHeightInFrame(runner());
+    }
+    EXPECT_GE(last, kCloseCouple) << row.name;
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::tuple<int, std::size_t, bool>>& info) {
     std::string name =
         fmt::format("Surrounding{}_{}_", std::get<0>(info.param), std::get<2>(info.param) ? "Man" : "Woman");
@@ -125,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(WomanEndings, EndingCameras,
                          caseName);
 INSTANTIATE_TEST_SUITE_P(SecondChoices, EndingCameras,
                          ::testing::Combine(::testing::Values(0), ::testing::ValuesIn(kOtherSecondChoices),
+                                            ::testing::Bool()),
+                         caseName);
+
+// Rows 4 to 13 of the staged finishes are the ten scenes.
+INSTANTIATE_TEST_SUITE_P(Scenes, SecondChoiceShots,
+                         ::testing::Combine(::testing::Values(0), ::testing::Range(std::size_t{4}, std::size_t{14}),
                                             ::testing::Bool()),
                          caseName);
 

@@ -19,8 +19,10 @@ constexpr float kChartPadding = 38;
 /// The card keeps clear of the gold counter above it and of the banner below it.
 constexpr float kCardHeight = 960;
 constexpr float kCardY = -20;
-constexpr float kButtonsY = 210;
-constexpr glm::vec2 kTradeButton{300, 120};
+/// The buttons' lower lips stay inside the card, with the card's own margin below them.
+constexpr float kButtonsY = 220;
+constexpr glm::vec2 kTradeButton{300, 110};
+constexpr glm::vec2 kPlayButton{420, 110};
 constexpr Color kBoughtTint{0xFF / 255.0f, 0xE0 / 255.0f, 0x8A / 255.0f, 1};
 constexpr Color kSoldTint{0xFF / 255.0f, 0xCF / 255.0f, 0xA6 / 255.0f, 1};
 constexpr Color kHoldTint{0xCF / 255.0f, 0xE6 / 255.0f, 1, 1};
@@ -159,17 +161,17 @@ void controls(UpdateStock& stock, Handle<Object> screen) {
     stock.m_SellBtn = &sell;
 
     Button& free =
-        fatButton("m_BtnFreeStock", screen, {420, 120}, {0.5f, 0}, {0, kButtonsY}, color::kGo, "play", "PLAY");
+        fatButton("m_BtnFreeStock", screen, kPlayButton, {0.5f, 0}, {0, kButtonsY}, color::kGo, "play", "PLAY");
     RectTransform& count = place("Count", free.object(), {80, 60}, {1, 1}, {-24, -4});
     shape(count, color::kDanger, 30).setRaycastTarget(false);
     stock.m_FreeStockTxt = &label("m_FreeStockTxt", count.object(), "3", 36, {76, 56});
     stock.m_BtnFreeStock = &free;
 
     Button& ad =
-        fatButton("m_BtnAdsStock", screen, {420, 120}, {0.5f, 0}, {0, kButtonsY}, color::kOffer, "play", "PLAY");
+        fatButton("m_BtnAdsStock", screen, kPlayButton, {0.5f, 0}, {0, kButtonsY}, color::kOffer, "play", "PLAY");
     videoBadge(ad.object());
     // Above the button, between it and the chart: below it would lie on the banner.
-    RectTransform& next = place("NextFree", ad.object(), {420, 40}, {0.5f, 1}, {0, 32});
+    RectTransform& next = place("NextFree", ad.object(), {420, 40}, {0.5f, 1}, {0, 27});
     label("Caption", next.object(), "FREE GAMES IN", 26, {220, 40}, {-70, 0}, Ink::OnCard);
     stock.m_TimeFreeStockTxt =
         &label("m_TimeFreeStockTxt", next.object(), "00:00:00", 28, {150, 40}, {110, 0}, Ink::OnCard);

@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace velmora {
 
 using namespace korvel;
@@ -46,7 +48,8 @@ void MissionItemUI::UpdateMissionProcess() {
         bar->setFillAmount(
             m->requireAmount > 0 ? static_cast<float>(m->currentAmount) / static_cast<float>(m->requireAmount) : 1.0f);
     if (auto* progress = processText.tryGet())
-        progress->setText(fmt::format("{}/{}", m->currentAmount, m->requireAmount));
+        // Collected beyond the target still reads as the target reached, until the claim raises it.
+        progress->setText(fmt::format("{}/{}", std::min(m->currentAmount, m->requireAmount), m->requireAmount));
 }
 
 void MissionItemUI::Claim() {

@@ -9,7 +9,8 @@ namespace velmora {
 
 class BRCameraFollow final : public korvel::Component {
 public:
-    static constexpr float kSmoothSeconds = 0.5f;
+    /// Short enough that a player running flat out across the board stays well inside the picture.
+    static constexpr float kSmoothSeconds = 0.2f;
 
     korvel::Handle<korvel::Object> target;
     glm::vec3 cameraOffset{0, 15, -15};

@@ -12,6 +12,7 @@
 #include "platform/scene/PoolManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sdk/core/GameRes.h"
 #include "sdk/services/FIRhelper.h"
@@ -135,9 +136,18 @@ void BoardMinigame::SetPopup(int _moneyEarn) {
 
 Routine BoardMinigame::DelayBtnContinue() {
     co_await seconds(kNextButtonDelay);
-    if (auto* next = m_NextBtn.tryGet()) next->object().setActive(true);
-    // Kept transparent as it plays, unless this popup's bonus has already made it opaque.
-    if (!m_bonusThisPopup) setNextButtonAlpha(m_NextBtn, 0);
+    auto* next = m_NextBtn.tryGet();
+    if (!next) co_return;
+    next->object().setActive(true);
+    // With nothing banked there is no bonus to offer, so the next match is the card's one action: a full button in
+    // the bonus's place. Otherwise it is kept transparent under the bonus, unless this popup's bonus has already made
+    // it opaque.
+    const bool alone = m_MoneyEarn <= 0;
+    RectTransform& rect = RectTransform::of(next->object());
+    if (!m_nextHome) m_nextHome = rect.anchoredPosition();
+    const auto* bonus = m_BonusBtn.tryGet();
+    rect.setAnchoredPosition(alone && bonus ? RectTransform::of(bonus->object()).anchoredPosition() : *m_nextHome);
+    setNextButtonAlpha(m_NextBtn, alone || m_bonusThisPopup ? 1.0f : 0.0f);
 }
 
 void BoardMinigame::BonusMoney() {

@@ -7,7 +7,10 @@
 #include "platform/scene/Component.h"
 #include "sdk/ads/core/AdTypes.h"
 
+#include <glm/vec2.hpp>
+
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace korvel {
@@ -73,6 +76,7 @@ private:
     int m_pendingBonus = 0;
     bool m_bonusThisPopup = false;
     bool m_waitingForAd = false;
+    std::optional<glm::vec2> m_nextHome; // where the layout put the next button, under the bonus
 };
 
 } // namespace velmora

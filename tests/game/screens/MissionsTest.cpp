@@ -79,6 +79,16 @@ TEST_F(Missions, AClaimPaysOnceAndGrowsTheTargetAndTheRewardUpToTheCap) {
     EXPECT_EQ(stored().listMission[0].goldReward, 10000);
 }
 
+TEST_F(Missions, ItemsBeyondTheTargetReadAsTheTargetReachedUntilTheClaimRaisesIt) {
+    store({mission(7, MissionType::CollectCar, 7, 5, 300)});
+    startScreens();
+    ASSERT_TRUE(tapWidget("m_BtnMission"));
+    EXPECT_EQ(rowText("Mission0", "processText"), "5/5");
+    ASSERT_TRUE(tapWidget("claimBtn"));
+    EXPECT_EQ(rowText("Mission0", "processText"), "7/25"); // every item still counts towards the next target
+    EXPECT_EQ(stored().listMission[0].currentAmount, 7);
+}
+
 TEST_F(Missions, EachRowShowsThePictureOfItsOwnItemAlone) {
     store({mission(1, MissionType::CollectCastle, 0, 2, 100), mission(2, MissionType::CollectBike, 0, 2, 100)});
     startScreens();

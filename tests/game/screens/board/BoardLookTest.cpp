@@ -1,5 +1,7 @@
 // Screenshots of the board mini-game: the countdown, the match and the end popup. Set VELMORA_SHOTS_DIR to keep them.
 #include "game/screens/board/BRCameraFollow.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/game/screens/board/BoardFixture.h"
 
 namespace velmora::testing {
@@ -32,6 +34,22 @@ TEST_F(SlowBoardLook, CountdownMatchAndPopup) {
     shot("board-match");
     app().wait(60);
     shot("board-popup");
+}
+
+// The camera glides after the player; running flat out across the board it must not fall so far behind that the
+// figure leaves the picture.
+TEST_F(SlowBoardLook, ThePlayerStaysInFrameRunningAcrossTheBoard) {
+    openBoard();
+    waitForStart();
+    const auto* camera = match().object().getInChildren<korvel::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec2 screen = korvel::UiSystem::current()->screen().pixels;
+    for (const float across : {1.0f, -1.0f, -1.0f}) {
+        steer({across, 0}, 1.2);
+        const glm::vec3 at = camera->worldToScreenPoint(player().transform().position(), screen);
+        EXPECT_GT(at.x, 0.15f * screen.x) << across;
+        EXPECT_LT(at.x, 0.85f * screen.x) << across;
+    }
 }
 
 } // namespace

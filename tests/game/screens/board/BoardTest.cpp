@@ -8,6 +8,7 @@
 #include "platform/scene/PoolManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/screens/board/BoardFixture.h"
 
@@ -139,7 +140,7 @@ TEST_F(SlowBoard, TheBonusIsPaidOnceAlsoWhenTheBoardIsLeftBeforeItsRollUpEnds) {
     }
 }
 
-TEST_F(SlowBoard, WithoutTheBonusTheNextButtonIsClearAndAnInterstitialComesFirst) {
+TEST_F(SlowBoard, WithNothingBankedTheNextButtonIsTheOneActionAndAnInterstitialComesFirst) {
     openBoard();
     waitForStart();
     app().wait(60.2);
@@ -150,7 +151,10 @@ TEST_F(SlowBoard, WithoutTheBonusTheNextButtonIsClearAndAnInterstitialComesFirst
     EXPECT_FALSE(match().m_NextBtn->object().activeSelf());
     app().wait(3.1);
     ASSERT_TRUE(tappable("m_NextBtn"));
-    EXPECT_FLOAT_EQ(match().m_NextBtn->object().get<Image>()->color().a, 0);
+    // With no bonus to offer it is a full button, in the bonus's place rather than low on the card.
+    EXPECT_FLOAT_EQ(match().m_NextBtn->object().get<Image>()->color().a, 1);
+    EXPECT_EQ(RectTransform::of(match().m_NextBtn->object()).anchoredPosition(),
+              RectTransform::of(match().m_BonusBtn->object()).anchoredPosition());
     tap("m_NextBtn");
     // An interstitial, when the pacing allows one, holds the new match until it closes.
     app().wait(2.5);

@@ -17,12 +17,41 @@
 namespace korvel::gl {
 namespace {
 
+/// Texels across the sphere around the shadowed slice of the view.
 constexpr int kShadowMapSize = 1024;
+/// The sun's view moves on in steps of this many texels (some 7 m on the road), and the map is as much wider than
+/// the sphere, so that the sphere stays inside it from one step to the next and what stands still keeps its depth.
+constexpr int kStepTexels = 128;
+constexpr int kHeldMapSize = kShadowMapSize + kStepTexels;
 /// How far from the camera the shadowed slice of the view reaches, as a share of the shadow distance: the sphere
 /// around it is what the shadow map covers.
 constexpr float kShadowCentre = 0.7f;
 /// Shadows fade out from this share of the shadow distance to the whole of it.
 constexpr float kShadowFadeFrom = 0.8f;
+
+/// A depth texture of the map's size, with the comparison that the lookup makes, attached to a new framebuffer.
+GLuint depthTarget(GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Sixteen bits step by under 2 mm over the depth range that the sun sees in a run (some 120 m), finer than the
+    // offsets that keep surfaces from shadowing themselves; the software renderer writes and reads half the bytes.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kHeldMapSize, kHeldMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return framebuffer;
+}
 
 } // namespace
 
@@ -33,31 +62,19 @@ GlShadowPass::GlShadowPass(const GlResources& resources) : m_resources(resources
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
     glBindVertexArray(0);
 
-    glGenTextures(1, &m_shadow.map);
-    glBindTexture(GL_TEXTURE_2D, m_shadow.map);
-    // Sixteen bits step by under 2 mm over the depth range that the sun sees in a run (some 120 m), finer than the
-    // offsets that keep surfaces from shadowing themselves; the software renderer writes and reads half the bytes.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_SHORT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &m_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadow.map, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGenTextures(2, m_maps.data());
+    for (std::size_t i = 0; i < m_maps.size(); ++i) m_framebuffers[i] = depthTarget(m_maps[i]);
+    m_shadow.map = m_maps[m_current];
+    glGenTextures(1, &m_held);
+    m_heldFramebuffer = depthTarget(m_held);
 }
 
 GlShadowPass::~GlShadowPass() {
     glDeleteProgram(m_program);
-    glDeleteTextures(1, &m_shadow.map);
-    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteTextures(2, m_maps.data());
+    glDeleteTextures(1, &m_held);
+    glDeleteFramebuffers(2, m_framebuffers.data());
+    glDeleteFramebuffers(1, &m_heldFramebuffer);
 }
 
 void GlShadowPass::collect() {
@@ -73,24 +90,42 @@ const SunShadow& GlShadowPass::draw(const Camera* camera, float aspect) {
     const glm::vec3 towards = glm::normalize(sun->towardsLight());
     const Fit view = fit(*camera, aspect, distance, towards);
     const glm::vec3 c = view.centre;
-    const float radius = view.radius;
-    const float texel = 2 * radius / kShadowMapSize;
-    const float reach = radius * 3; // casters between the sun and the slice still throw their shadows into it
-    m_shadow.light =
-        glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius) * view.turn;
-    m_shadow.normalBias = texel * 1.5f;
+    // The map reaches half a step past the sphere on every side, however far its centre lags behind the view's.
+    const float half = view.radius * kHeldMapSize / kShadowMapSize;
+    const float margin = half - view.radius;
+    const float reach = view.radius * 3; // casters between the sun and the slice still throw their shadows into it
+    m_shadow.light = glm::orthoLH_NO(c.x - half, c.x + half, c.y - half, c.y + half, c.z - reach - margin,
+                                     c.z + view.radius + margin) *
+                     view.turn;
+    m_shadow.normalBias = 2 * view.radius / kShadowMapSize * 1.5f;
     m_shadow.fade = {distance * kShadowFadeFrom, 1.0f / (distance * (1 - kShadowFadeFrom))};
 
     gatherCasters(*camera, aspect, distance, view, towards);
+    m_still.sort(m_shadow.light, m_entries);
+    if (m_still.refill()) {
+        placeCasters(m_still.held());
+        drawMap(m_heldFramebuffer, true);
+    }
+    m_moving.clear();
     m_casterPoses.clear();
-    for (const MeshRenderer* caster : m_casters)
-        m_casterPoses.push_back({caster->shadowMesh()->id(), caster->worldMatrix()});
-    if (m_mapDrawn && m_shadow.light == m_drawnLight && m_casterPoses == m_drawnCasters) return m_shadow;
+    for (std::size_t i : m_still.moving()) {
+        if (!m_inView[i]) continue;
+        m_moving.push_back(i);
+        m_casterPoses.push_back(m_entries[i].pose);
+    }
+    if (m_mapDrawn && !m_still.refill() && m_shadow.light == m_drawnLight && m_casterPoses == m_drawnCasters) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[m_current]);
+        return m_shadow;
+    }
     std::swap(m_casterPoses, m_drawnCasters);
     m_drawnLight = m_shadow.light;
     m_mapDrawn = true;
-    placeCasters();
-    drawMap();
+    // Into the map that the last frame did not read: copying into the one it reads would wait for it to be drawn.
+    m_current ^= 1;
+    m_shadow.map = m_maps[m_current];
+    copyHeldIntoMap();
+    placeCasters(m_moving);
+    drawMap(m_framebuffers[m_current], false);
     return m_shadow;
 }
 
@@ -110,10 +145,10 @@ auto GlShadowPass::fit(const Camera& camera, float aspect, float distance, glm::
     const glm::vec3 up = std::abs(towards.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 turn = glm::lookAtLH(glm::vec3(0), -towards, up);
     glm::vec3 c = glm::vec3(turn * glm::vec4(centre, 1));
-    // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
-    const float texel = 2 * radius / kShadowMapSize;
-    c.x = std::floor(c.x / texel) * texel;
-    c.y = std::floor(c.y / texel) * texel;
+    // Moving by whole steps of whole texels keeps the shadows' edges from crawling as the camera moves, and the
+    // held map's depth valid in between.
+    const float step = 2 * radius / kShadowMapSize * kStepTexels;
+    c = glm::round(c / step) * step;
     return {turn, c, radius};
 }
 
@@ -131,7 +166,11 @@ void GlShadowPass::gatherCasters(const Camera& camera, float aspect, float dista
         if (glm::dot(glm::vec3(plane), sunlight) <= 0) blocking[blockingCount++] = plane;
     const std::span<const glm::vec4> sweptPlanes(blocking.data(), blockingCount);
 
-    m_casters.clear();
+    // Over the whole map, not only the view: the held map serves the views of every frame until the next step.
+    const float half = fit.radius * kHeldMapSize / kShadowMapSize;
+    m_gathered.clear();
+    m_entries.clear();
+    m_inView.clear();
     for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
         if (!renderer->enabled() || !renderer->castShadows() || !renderer->mesh() || !renderer->sharedMaterial() ||
             renderer->sharedMaterial()->translucent())
@@ -139,19 +178,20 @@ void GlShadowPass::gatherCasters(const Camera& camera, float aspect, float dista
         const Bounds& box = renderer->worldBounds();
         const glm::vec3 at = glm::vec3(fit.turn * glm::vec4(box.center(), 1));
         const float size = glm::length(box.extents());
-        if (std::abs(at.x - fit.centre.x) > fit.radius + size || std::abs(at.y - fit.centre.y) > fit.radius + size)
-            continue;
-        if (!visible(sweptPlanes, box)) continue;
-        m_casters.push_back(renderer);
+        if (std::abs(at.x - fit.centre.x) > half + size || std::abs(at.y - fit.centre.y) > half + size) continue;
+        m_gathered.push_back(renderer);
+        m_entries.push_back({renderer, {renderer->shadowMesh()->id(), renderer->worldMatrix()}});
+        m_inView.push_back(visible(sweptPlanes, box));
     }
 }
 
-void GlShadowPass::placeCasters() {
+void GlShadowPass::placeCasters(const std::vector<std::size_t>& chosen) {
     // The caster geometry goes up already in the sun's clip space, with only the faces turned to the sun: the
     // software renderer spends most of this pass setting up triangles, and half of them would be culled anyway.
     m_casterPositions.clear();
     m_casterIndexData.clear();
-    for (const MeshRenderer* caster : m_casters) {
+    for (std::size_t index : chosen) {
+        const MeshRenderer* caster = m_gathered[index];
         const Welded& mesh = welded(caster->shadowMesh());
         const glm::mat4 toLight = m_shadow.light * caster->worldMatrix();
         const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
@@ -167,14 +207,23 @@ void GlShadowPass::placeCasters() {
     }
 }
 
-void GlShadowPass::drawMap() {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+void GlShadowPass::copyHeldIntoMap() {
+    // Same size and format, no scissor: the software renderer copies the texels as they are.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_heldFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffers[m_current]);
+    glBlitFramebuffer(0, 0, kHeldMapSize, kHeldMapSize, 0, 0, kHeldMapSize, kHeldMapSize, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+void GlShadowPass::drawMap(GLuint framebuffer, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, kHeldMapSize, kHeldMapSize);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     // Only the faces turned to the sun: half the triangles, and the setup of each costs the software renderer most.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);

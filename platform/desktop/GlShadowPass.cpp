@@ -103,6 +103,7 @@ const SunShadow& GlShadowPass::draw(const Camera* camera, float aspect) {
     gatherCasters(*camera, aspect, distance, view, towards);
     m_still.sort(m_shadow.light, m_entries);
     if (m_still.refill()) {
+        ++m_refills;
         placeCasters(m_still.held());
         drawMap(m_heldFramebuffer, true);
     }
@@ -125,6 +126,7 @@ const SunShadow& GlShadowPass::draw(const Camera* camera, float aspect) {
     m_shadow.map = m_maps[m_current];
     copyHeldIntoMap();
     placeCasters(m_moving);
+    coverPlaced(m_moving);
     drawMap(m_framebuffers[m_current], false);
     return m_shadow;
 }
@@ -190,12 +192,14 @@ void GlShadowPass::placeCasters(const std::vector<std::size_t>& chosen) {
     // software renderer spends most of this pass setting up triangles, and half of them would be culled anyway.
     m_casterPositions.clear();
     m_casterIndexData.clear();
+    m_placedEnds.clear();
     for (std::size_t index : chosen) {
         const MeshRenderer* caster = m_gathered[index];
         const Welded& mesh = welded(caster->shadowMesh());
         const glm::mat4 toLight = m_shadow.light * caster->worldMatrix();
         const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
         for (glm::vec3 p : mesh.positions) m_casterPositions.emplace_back(toLight * glm::vec4(p, 1));
+        m_placedEnds.push_back(m_casterPositions.size());
         const glm::vec3* placed = m_casterPositions.data() + first;
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], d = mesh.indices[i + 2];
@@ -212,8 +216,50 @@ void GlShadowPass::copyHeldIntoMap() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_heldFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffers[m_current]);
-    glBlitFramebuffer(0, 0, kHeldMapSize, kHeldMapSize, 0, 0, kHeldMapSize, kHeldMapSize, GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    MapState& map = m_mapStates[m_current];
+    if (map.refill != m_refills) {
+        map.refill = m_refills;
+        glBlitFramebuffer(0, 0, kHeldMapSize, kHeldMapSize, 0, 0, kHeldMapSize, kHeldMapSize, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    } else {
+        for (const glm::ivec4& r : map.drawn)
+            glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    map.drawn.clear();
+}
+
+void GlShadowPass::coverPlaced(const std::vector<std::size_t>& chosen) {
+    // Rectangles this close together are copied as one: each copy has a cost of its own.
+    constexpr int kJoinTexels = 32;
+    std::vector<glm::ivec4>& drawn = m_mapStates[m_current].drawn;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        const std::size_t end = m_placedEnds[i];
+        if (end == begin) continue;
+        glm::vec2 low(1), high(-1);
+        for (std::size_t v = begin; v < end; ++v) {
+            low = glm::min(low, glm::vec2(m_casterPositions[v]));
+            high = glm::max(high, glm::vec2(m_casterPositions[v]));
+        }
+        begin = end;
+        const auto texel = [](float clip, float round) {
+            return std::clamp(static_cast<int>(round + (clip * 0.5f + 0.5f) * kHeldMapSize), 0, kHeldMapSize);
+        };
+        // A texel of margin on each side, for what the rasteriser counts as covered at the edges.
+        glm::ivec4 cover(texel(low.x, -1), texel(low.y, -1), texel(high.x, 2), texel(high.y, 2));
+        if (cover.x >= cover.z || cover.y >= cover.w) continue;
+        const auto near = [&](const glm::ivec4& r) {
+            return cover.x <= r.z + kJoinTexels && r.x <= cover.z + kJoinTexels && cover.y <= r.w + kJoinTexels &&
+                   r.y <= cover.w + kJoinTexels;
+        };
+        const auto joined = std::find_if(drawn.begin(), drawn.end(), near);
+        if (joined == drawn.end()) {
+            drawn.push_back(cover);
+            continue;
+        }
+        *joined = {std::min(joined->x, cover.x), std::min(joined->y, cover.y), std::max(joined->z, cover.z),
+                   std::max(joined->w, cover.w)};
+    }
 }
 
 void GlShadowPass::drawMap(GLuint framebuffer, bool clear) {

@@ -63,7 +63,10 @@ private:
     void placeCasters(const std::vector<std::size_t>& chosen);
     /// Draws the placed casters into `framebuffer`, cleared first or over what it holds.
     void drawMap(GLuint framebuffer, bool clear);
+    /// Brings the map in use back to the held map's depth: all of it after a refill, else where casters were drawn.
     void copyHeldIntoMap();
+    /// The texels that the placed casters cover, in as few rectangles as come easily.
+    void coverPlaced(const std::vector<std::size_t>& chosen);
     const Welded& welded(const MeshPtr& mesh);
 
     const GlResources& m_resources;
@@ -72,7 +75,15 @@ private:
     /// Two maps in turn, so that the copy never waits for the frame still reading the other.
     std::array<GLuint, 2> m_maps{}, m_framebuffers{};
     std::size_t m_current = 0;
-    GLuint m_held = 0; // the still casters' depth
+    /// What each of them holds over the held map: the refill it last took whole, and where casters were drawn since.
+    struct MapState {
+        std::uint64_t refill = 0;
+        std::vector<glm::ivec4> drawn; // x, y, right, top in texels
+    };
+    std::array<MapState, 2> m_mapStates;
+    std::uint64_t m_refills = 0;
+    std::vector<std::size_t> m_placedEnds; // where each placed caster's positions end
+    GLuint m_held = 0;                     // the still casters' depth
     GLuint m_heldFramebuffer = 0;
     PassGeometry m_geometry;
     std::unordered_map<std::uint64_t, Welded> m_welded;

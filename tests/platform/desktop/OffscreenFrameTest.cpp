@@ -216,6 +216,21 @@ TEST_F(OffscreenFrame, AShadowStaysWithItsStillCasterAsTheCameraMovesAndGoesWith
     EXPECT_FALSE(shadowed(renderer->capture(180, 320)));
 }
 
+TEST_F(OffscreenFrame, AMovingShadowLeavesNoTrailOverWhatStandsStill) {
+    sunlitGround();
+    for (int frame = 0; frame < 40; ++frame) renderer->capture(180, 320); // the ground's depth held
+    auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    const int x = 81, here = 160, there = 68; // x = -0.4; z = 0 and z = 4
+    for (float z : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}) {
+        shelf->transform().setPosition({-2, 2, z});
+        renderer->capture(180, 320);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelImage moved = renderer->capture(180, 320);
+        EXPECT_LT(brightness(moved.at(x, there)) * 10, brightness(moved.at(x, here)) * 7) << frame;
+    }
+}
+
 TEST_F(OffscreenFrame, FogCoversWhatLiesBeyondItsEndAndSparesWhatLiesBeforeItsStart) {
     RenderSettings::setFog(true);
     RenderSettings::setFogColor(rgb(0xFF0000));

@@ -67,10 +67,19 @@ GlShadowPass::GlShadowPass(const GlResources& resources) : m_resources(resources
     m_shadow.map = m_maps[m_current];
     glGenTextures(1, &m_held);
     m_heldFramebuffer = depthTarget(m_held);
+    // Read texel by texel as it is, by the copy, never compared.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    m_copyProgram = buildProgram(kShadowVertex, kShadowCopyFragment);
+    glUseProgram(m_copyProgram);
+    glUniform1i(glGetUniformLocation(m_copyProgram, "u_held"), 0);
+    glUseProgram(0);
 }
 
 GlShadowPass::~GlShadowPass() {
     glDeleteProgram(m_program);
+    glDeleteProgram(m_copyProgram);
     glDeleteTextures(2, m_maps.data());
     glDeleteTextures(1, &m_held);
     glDeleteFramebuffers(2, m_framebuffers.data());
@@ -212,20 +221,33 @@ void GlShadowPass::placeCasters(const std::vector<std::size_t>& chosen) {
 }
 
 void GlShadowPass::copyHeldIntoMap() {
-    // Same size and format, no scissor: the software renderer copies the texels as they are.
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_heldFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffers[m_current]);
     MapState& map = m_mapStates[m_current];
-    if (map.refill != m_refills) {
-        map.refill = m_refills;
-        glBlitFramebuffer(0, 0, kHeldMapSize, kHeldMapSize, 0, 0, kHeldMapSize, kHeldMapSize, GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
-    } else {
-        for (const glm::ivec4& r : map.drawn)
-            glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (map.refill != m_refills) map.drawn.assign(1, glm::ivec4(0, 0, kHeldMapSize, kHeldMapSize));
+    map.refill = m_refills;
+    m_casterPositions.clear();
+    m_casterIndexData.clear();
+    const auto clip = [](int texel) { return static_cast<float>(texel) * 2 / kHeldMapSize - 1; };
+    for (const glm::ivec4& r : map.drawn) {
+        const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
+        const float x0 = clip(r.x), y0 = clip(r.y), x1 = clip(r.z), y1 = clip(r.w);
+        m_casterPositions.insert(m_casterPositions.end(), {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+        m_casterIndexData.insert(m_casterIndexData.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     map.drawn.clear();
+    if (m_casterIndexData.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[m_current]);
+    glViewport(0, 0, kHeldMapSize, kHeldMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glUseProgram(m_copyProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_held);
+    uploadAndDraw();
+    glDepthFunc(GL_LEQUAL);
 }
 
 void GlShadowPass::coverPlaced(const std::vector<std::size_t>& chosen) {
@@ -277,16 +299,19 @@ void GlShadowPass::drawMap(GLuint framebuffer, bool clear) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(m_program);
-    if (!m_casterIndexData.empty()) {
-        glBindVertexArray(m_geometry.array);
-        glBindBuffer(GL_ARRAY_BUFFER, m_geometry.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterPositions.size() * sizeof(glm::vec3)),
-                     m_casterPositions.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterIndexData.size() * sizeof(std::uint32_t)),
-                     m_casterIndexData.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_casterIndexData.size()), GL_UNSIGNED_INT, nullptr);
-    }
+    uploadAndDraw();
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlShadowPass::uploadAndDraw() {
+    if (m_casterIndexData.empty()) return;
+    glBindVertexArray(m_geometry.array);
+    glBindBuffer(GL_ARRAY_BUFFER, m_geometry.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterPositions.size() * sizeof(glm::vec3)),
+                 m_casterPositions.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_casterIndexData.size() * sizeof(std::uint32_t)),
+                 m_casterIndexData.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_casterIndexData.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
 

@@ -65,6 +65,8 @@ private:
     void drawMap(GLuint framebuffer, bool clear);
     /// Brings the map in use back to the held map's depth: all of it after a refill, else where casters were drawn.
     void copyHeldIntoMap();
+    /// Sends the caster buffers' data up and draws it with the program in use.
+    void uploadAndDraw();
     /// The texels that the placed casters cover, in as few rectangles as come easily.
     void coverPlaced(const std::vector<std::size_t>& chosen);
     const Welded& welded(const MeshPtr& mesh);
@@ -72,7 +74,8 @@ private:
     const GlResources& m_resources;
     SunShadow m_shadow;
     GLuint m_program = 0;
-    /// Two maps in turn, so that the copy never waits for the frame still reading the other.
+    GLuint m_copyProgram = 0;
+    /// Two maps in turn: the one that the last frame reads is left alone while this frame's is made.
     std::array<GLuint, 2> m_maps{}, m_framebuffers{};
     std::size_t m_current = 0;
     /// What each of them holds over the held map: the refill it last took whole, and where casters were drawn since.

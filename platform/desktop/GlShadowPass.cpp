@@ -62,9 +62,8 @@ GlShadowPass::GlShadowPass(const GlResources& resources) : m_resources(resources
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
     glBindVertexArray(0);
 
-    glGenTextures(2, m_maps.data());
-    for (std::size_t i = 0; i < m_maps.size(); ++i) m_framebuffers[i] = depthTarget(m_maps[i]);
-    m_shadow.map = m_maps[m_current];
+    glGenTextures(1, &m_shadow.map);
+    m_framebuffer = depthTarget(m_shadow.map);
     glGenTextures(1, &m_held);
     m_heldFramebuffer = depthTarget(m_held);
     // Read texel by texel as it is, by the copy, never compared.
@@ -80,9 +79,9 @@ GlShadowPass::GlShadowPass(const GlResources& resources) : m_resources(resources
 GlShadowPass::~GlShadowPass() {
     glDeleteProgram(m_program);
     glDeleteProgram(m_copyProgram);
-    glDeleteTextures(2, m_maps.data());
+    glDeleteTextures(1, &m_shadow.map);
     glDeleteTextures(1, &m_held);
-    glDeleteFramebuffers(2, m_framebuffers.data());
+    glDeleteFramebuffers(1, &m_framebuffer);
     glDeleteFramebuffers(1, &m_heldFramebuffer);
 }
 
@@ -124,19 +123,16 @@ const SunShadow& GlShadowPass::draw(const Camera* camera, float aspect) {
         m_casterPoses.push_back(m_entries[i].pose);
     }
     if (m_mapDrawn && !m_still.refill() && m_shadow.light == m_drawnLight && m_casterPoses == m_drawnCasters) {
-        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[m_current]);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
         return m_shadow;
     }
     std::swap(m_casterPoses, m_drawnCasters);
     m_drawnLight = m_shadow.light;
     m_mapDrawn = true;
-    // Into the map that the last frame did not read: copying into the one it reads would wait for it to be drawn.
-    m_current ^= 1;
-    m_shadow.map = m_maps[m_current];
     copyHeldIntoMap();
     placeCasters(m_moving);
     coverPlaced(m_moving);
-    drawMap(m_framebuffers[m_current], false);
+    drawMap(m_framebuffer, false);
     return m_shadow;
 }
 
@@ -221,21 +217,20 @@ void GlShadowPass::placeCasters(const std::vector<std::size_t>& chosen) {
 }
 
 void GlShadowPass::copyHeldIntoMap() {
-    MapState& map = m_mapStates[m_current];
-    if (map.refill != m_refills) map.drawn.assign(1, glm::ivec4(0, 0, kHeldMapSize, kHeldMapSize));
-    map.refill = m_refills;
+    if (m_mapRefill != m_refills) m_drawn.assign(1, glm::ivec4(0, 0, kHeldMapSize, kHeldMapSize));
+    m_mapRefill = m_refills;
     m_casterPositions.clear();
     m_casterIndexData.clear();
     const auto clip = [](int texel) { return static_cast<float>(texel) * 2 / kHeldMapSize - 1; };
-    for (const glm::ivec4& r : map.drawn) {
+    for (const glm::ivec4& r : m_drawn) {
         const auto first = static_cast<std::uint32_t>(m_casterPositions.size());
         const float x0 = clip(r.x), y0 = clip(r.y), x1 = clip(r.z), y1 = clip(r.w);
         m_casterPositions.insert(m_casterPositions.end(), {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
         m_casterIndexData.insert(m_casterIndexData.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    map.drawn.clear();
+    m_drawn.clear();
     if (m_casterIndexData.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[m_current]);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glViewport(0, 0, kHeldMapSize, kHeldMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
@@ -253,7 +248,7 @@ void GlShadowPass::copyHeldIntoMap() {
 void GlShadowPass::coverPlaced(const std::vector<std::size_t>& chosen) {
     // Rectangles this close together are copied as one: each copy has a cost of its own.
     constexpr int kJoinTexels = 32;
-    std::vector<glm::ivec4>& drawn = m_mapStates[m_current].drawn;
+    std::vector<glm::ivec4>& drawn = m_drawn;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const std::size_t end = m_placedEnds[i];

@@ -13,7 +13,6 @@
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -75,15 +74,10 @@ private:
     SunShadow m_shadow;
     GLuint m_program = 0;
     GLuint m_copyProgram = 0;
-    /// Two maps in turn: the one that the last frame reads is left alone while this frame's is made.
-    std::array<GLuint, 2> m_maps{}, m_framebuffers{};
-    std::size_t m_current = 0;
-    /// What each of them holds over the held map: the refill it last took whole, and where casters were drawn since.
-    struct MapState {
-        std::uint64_t refill = 0;
-        std::vector<glm::ivec4> drawn; // x, y, right, top in texels
-    };
-    std::array<MapState, 2> m_mapStates;
+    GLuint m_framebuffer = 0;
+    /// What the map holds over the held map: the refill it last took whole, and where casters were drawn since.
+    std::uint64_t m_mapRefill = 0;
+    std::vector<glm::ivec4> m_drawn; // x, y, right, top in texels
     std::uint64_t m_refills = 0;
     std::vector<std::size_t> m_placedEnds; // where each placed caster's positions end
     GLuint m_held = 0;                     // the still casters' depth

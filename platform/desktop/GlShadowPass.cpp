@@ -242,11 +242,12 @@ void GlShadowPass::copyHeldIntoMap() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_held);
     uploadAndDraw();
+    glBindTexture(GL_TEXTURE_2D, 0); // the held map is drawn into again at the next refill
     glDepthFunc(GL_LEQUAL);
 }
 
 void GlShadowPass::coverPlaced(const std::vector<std::size_t>& chosen) {
-    // Rectangles this close together are copied as one: each copy has a cost of its own.
+    // Rectangles this close together are put back as one, so that the parts of a figure are not written many times.
     constexpr int kJoinTexels = 32;
     std::vector<glm::ivec4>& drawn = m_drawn;
     std::size_t begin = 0;

@@ -189,6 +189,15 @@ const char* const kShadowFragment = R"(
 void main() {}
 )";
 
+// Puts the held map's depth back where it is drawn: as a draw, queued behind the frame still reading the map,
+// where a copy would wait for that frame to be done.
+const char* const kShadowCopyFragment = R"(
+uniform highp sampler2D u_held;
+void main() {
+    gl_FragDepth = texelFetch(u_held, ivec2(gl_FragCoord.xy), 0).r;
+}
+)";
+
 const char* const kSkyVertex = R"(
 layout(location = 0) in vec2 a_position; // in clip space
 layout(location = 1) in vec4 a_colour;

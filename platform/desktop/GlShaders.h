@@ -17,6 +17,7 @@ extern const char* const kLitFragment;
 // Depth from the sun into the shadow map, from casters already moved into world space and merged.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
+extern const char* const kShadowCopyFragment;
 // The sky's gradient behind everything: a grid over the view, coloured per corner.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -198,6 +198,39 @@ TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
     EXPECT_LT(brightness(moved.at(x, there)) * 10, brightness(moved.at(x, here)) * 7);
 }
 
+TEST_F(OffscreenFrame, AShadowStaysWithItsStillCasterAsTheCameraMovesAndGoesWithIt) {
+    sunlitGround();
+    auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    const auto shadowed = [&](const PixelImage& shot) {
+        return brightness(shot.at(81, 160)) * 10 < brightness(shot.at(159, 160)) * 7; // x = -0.4 against 3
+    };
+    // Long enough for the shelf to count as still, its depth drawn once and kept.
+    for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(shadowed(renderer->capture(180, 320))) << frame;
+    // The camera drifts on by less than a step of the sun's view, and back.
+    Transform& eye = Camera::main()->transform();
+    for (float drift : {0.01f, 0.02f, 0.0f}) {
+        eye.setPosition({drift, 12, 0});
+        EXPECT_TRUE(shadowed(renderer->capture(180, 320))) << drift;
+    }
+    shelf->get<MeshRenderer>()->setCastShadows(false);
+    EXPECT_FALSE(shadowed(renderer->capture(180, 320)));
+}
+
+TEST_F(OffscreenFrame, AMovingShadowLeavesNoTrailOverWhatStandsStill) {
+    sunlitGround();
+    for (int frame = 0; frame < 40; ++frame) renderer->capture(180, 320); // the ground's depth held
+    auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));
+    const int x = 81, here = 160, there = 68; // x = -0.4; z = 0 and z = 4
+    for (float z : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}) {
+        shelf->transform().setPosition({-2, 2, z});
+        renderer->capture(180, 320);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelImage moved = renderer->capture(180, 320);
+        EXPECT_LT(brightness(moved.at(x, there)) * 10, brightness(moved.at(x, here)) * 7) << frame;
+    }
+}
+
 TEST_F(OffscreenFrame, FogCoversWhatLiesBeyondItsEndAndSparesWhatLiesBeforeItsStart) {
     RenderSettings::setFog(true);
     RenderSettings::setFogColor(rgb(0xFF0000));

@@ -131,20 +131,32 @@ void layScenery(Object& root, int id) {
 
 class SceneryWhileShown : public Component {
 public:
-    explicit SceneryWhileShown(int id) : m_id(id) {}
+    /// One shown as its scene is built waits for the first starts, which pick the run's surroundings: most runs hide
+    /// it there, and laying it out first cost the build frame the largest scenery for nothing.
+    SceneryWhileShown(int id, bool waitForStart) : m_id(id), m_waitForStart(waitForStart) {}
 
     void onActivate() override {
-        if (m_laid) return;
-        m_laid = Object::create("Scenery", Handle<Object>(object()));
-        layScenery(*m_laid, m_id);
+        if (!m_waitForStart) layOut();
+    }
+    void onStart() override {
+        m_waitForStart = false;
+        layOut();
     }
     void onDeactivate() override {
+        m_waitForStart = false;
         Object::destroy(m_laid);
         m_laid = {};
     }
 
 private:
+    void layOut() {
+        if (m_laid) return;
+        m_laid = Object::create("Scenery", Handle<Object>(object()));
+        layScenery(*m_laid, m_id);
+    }
+
     int m_id;
+    bool m_waitForStart;
     Handle<Object> m_laid;
 };
 
@@ -161,7 +173,7 @@ Object& addEnvironmentShownOnly(Object& parent, int id, bool shown) {
     const int which = clampedId(id);
     auto root = Object::create(std::string(kLooks[static_cast<std::size_t>(which)].name), Handle<Object>(parent));
     root->setActive(shown);
-    root->add<SceneryWhileShown>(which);
+    root->add<SceneryWhileShown>(which, shown);
     return *root;
 }
 

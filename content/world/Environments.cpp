@@ -116,9 +116,12 @@ int clampedId(int id) {
     return std::clamp(id, 0, kEnvironmentCount - 1);
 }
 
-/// The same seed each time, so that an environment shown again looks as it did.
-void layScenery(Object& root, int id) {
+/// The same seed each time, so that an environment shown again looks as it did. `prepare` sets the scatter up before
+/// it lays out.
+template <class Prepare>
+void layScenery(Object& root, int id, Prepare prepare) {
     Scatter scatter(root, static_cast<std::uint32_t>(0x51ED + id * 977), kLooks[static_cast<std::size_t>(id)].fogEnd);
+    prepare(scatter);
     switch (id) {
     case 0: scatter.city(); break;
     case 1: scatter.seaside(); break;
@@ -129,22 +132,60 @@ void layScenery(Object& root, int id) {
     scatter.finish();
 }
 
+void layScenery(Object& root, int id) {
+    layScenery(root, id, [](Scatter&) {});
+}
+
+/// Builds the far meshes of scenery laid out with its near meshes alone, a slice of its squares a frame, so that
+/// the frame in which an environment first shows does not pay for both. Until then a square shows its whole mesh
+/// beyond the fog's end too, where both look the same.
+class FarScenery : public Component {
+public:
+    FarScenery(int id, FarSquares squares) : m_id(id), m_squares(std::move(squares)) {}
+
+    void onUpdate() override {
+        if (m_slice >= kSlices) return;
+        layScenery(object(), m_id, [&](Scatter& scatter) { scatter.farOnly(m_squares, m_slice, kSlices); });
+        if (++m_slice == kSlices) m_squares.clear();
+    }
+
+private:
+    static constexpr int kSlices = 4;
+    int m_id;
+    FarSquares m_squares;
+    int m_slice = 0;
+};
+
 class SceneryWhileShown : public Component {
 public:
-    explicit SceneryWhileShown(int id) : m_id(id) {}
+    /// One shown as its scene is built waits for the first starts, which pick the run's surroundings: most runs hide
+    /// it there, and laying it out first cost the build frame the largest scenery for nothing.
+    SceneryWhileShown(int id, bool waitForStart) : m_id(id), m_waitForStart(waitForStart) {}
 
     void onActivate() override {
-        if (m_laid) return;
-        m_laid = Object::create("Scenery", Handle<Object>(object()));
-        layScenery(*m_laid, m_id);
+        if (!m_waitForStart) layOut();
+    }
+    void onStart() override {
+        m_waitForStart = false;
+        layOut();
     }
     void onDeactivate() override {
+        m_waitForStart = false;
         Object::destroy(m_laid);
         m_laid = {};
     }
 
 private:
+    void layOut() {
+        if (m_laid) return;
+        m_laid = Object::create("Scenery", Handle<Object>(object()));
+        FarSquares squares;
+        layScenery(*m_laid, m_id, [&](Scatter& scatter) { scatter.nearOnly(squares); });
+        m_laid->add<FarScenery>(m_id, std::move(squares));
+    }
+
     int m_id;
+    bool m_waitForStart;
     Handle<Object> m_laid;
 };
 
@@ -161,7 +202,7 @@ Object& addEnvironmentShownOnly(Object& parent, int id, bool shown) {
     const int which = clampedId(id);
     auto root = Object::create(std::string(kLooks[static_cast<std::size_t>(which)].name), Handle<Object>(parent));
     root->setActive(shown);
-    root->add<SceneryWhileShown>(which);
+    root->add<SceneryWhileShown>(which, shown);
     return *root;
 }
 

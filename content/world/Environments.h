@@ -48,6 +48,7 @@ std::span<const korvel::MaterialPtr> groundMaterials();
 korvel::Object& buildEnvironment(korvel::Object& parent, int id);
 /// The same object, whose scenery is laid out only while it shows and let go when it is hidden: a run shows one
 /// environment at a time, and the five together would hold most of the game's geometry, twice over once drawn.
+/// One shown from the start lays its scenery out at its first start, when the run may already have hidden it.
 korvel::Object& addEnvironmentShownOnly(korvel::Object& parent, int id, bool shown);
 
 void registerEnvironments();

@@ -43,12 +43,23 @@ float Scatter::random01() {
     return static_cast<float>(m_seed >> 8) / 16777216.0f;
 }
 
+SceneryBuilder& Scatter::square(std::map<Cell, SceneryBuilder>& builders, glm::vec2 where) {
+    const Cell cell{static_cast<int>(std::floor(where.x / kCell)), static_cast<int>(std::floor(where.y / kCell))};
+    auto [at, added] = builders.try_emplace(cell);
+    if (added) {
+        const bool inSlice = ((cell.first * 7 + cell.second) % m_slices + m_slices) % m_slices == m_slice;
+        at->second.setCopies(m_copies == SceneryBuilder::Copies::Far && !inSlice ? SceneryBuilder::Copies::None
+                                                                                 : m_copies);
+    }
+    return at->second;
+}
+
 SceneryBuilder& Scatter::lit(glm::vec2 where) {
-    return m_lit[{static_cast<int>(std::floor(where.x / kCell)), static_cast<int>(std::floor(where.y / kCell))}];
+    return square(m_lit, where);
 }
 
 SceneryBuilder& Scatter::glow(glm::vec2 where) {
-    return m_glow[{static_cast<int>(std::floor(where.x / kCell)), static_cast<int>(std::floor(where.y / kCell))}];
+    return square(m_glow, where);
 }
 
 Scatter::Placer Scatter::place(glm::vec2 where, bool glowing) {
@@ -68,22 +79,46 @@ void Scatter::grid(float spacing, float extent, float hole, Visit visit) {
 void Scatter::finish() {
     // Drawn far from the distance where the square's nearest corner lies beyond the fog's end.
     const float farBeyond = m_fogEnd + kCell * 0.75f;
-    auto make = [&](auto& builders, const MaterialPtr& material, const char* kind) {
+    if (m_copies == SceneryBuilder::Copies::Far) {
+        finishFar(m_lit, false, farBeyond);
+        finishFar(m_glow, true, farBeyond);
+        return;
+    }
+    auto make = [&](auto& builders, const MaterialPtr& material, const char* kind, bool glowing) {
         for (auto& [cell, builder] : builders) {
             if (builder.empty()) continue;
             MeshPtr near = std::move(builder.near()).build();
-            MeshPtr far = std::move(builder.far()).build();
             Object& piece = addMesh(m_root, fmt::format("{}{}_{}", kind, cell.first, cell.second), near);
             auto* renderer = piece.get<MeshRenderer>();
             renderer->setSharedMaterial(material);
             renderer->setCastShadows(false);
+            if (m_squares) {
+                (*m_squares)[{glowing, cell.first, cell.second}] = {Handle<MeshRenderer>(renderer),
+                                                                    near->triangleCount()};
+                continue;
+            }
+            MeshPtr far = std::move(builder.far()).build();
             // Squares of towers and mountains alone lose little: they keep one mesh.
-            if (static_cast<double>(far->indices().size()) < kFarWorthIt * static_cast<double>(near->indices().size()))
+            if (static_cast<double>(far->triangleCount()) < kFarWorthIt * static_cast<double>(near->triangleCount()))
                 renderer->setFarMesh(std::move(far), farBeyond);
         }
     };
-    make(m_lit, plainMaterial(), "Land");
-    make(m_glow, glowMaterial(), "Glow");
+    make(m_lit, plainMaterial(), "Land", false);
+    make(m_glow, glowMaterial(), "Glow", true);
+}
+
+void Scatter::finishFar(std::map<Cell, SceneryBuilder>& builders, bool glowing, float farBeyond) {
+    for (auto& [cell, builder] : builders) {
+        if (builder.copies() != SceneryBuilder::Copies::Far) continue;
+        const auto square = m_squares->find({glowing, cell.first, cell.second});
+        if (square == m_squares->end()) continue;
+        auto* renderer = square->second.renderer.tryGet();
+        if (!renderer) continue;
+        MeshPtr far = std::move(builder.far()).build();
+        // Squares of towers and mountains alone lose little: they keep one mesh.
+        if (static_cast<double>(far->triangleCount()) < kFarWorthIt * static_cast<double>(square->second.nearTriangles))
+            renderer->setFarMesh(std::move(far), farBeyond);
+    }
 }
 
 void Scatter::land(Color colour, Color stripes) {

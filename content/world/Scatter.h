@@ -1,13 +1,20 @@
 #pragma once
 // Lays out the scenery of an environment: props scattered over the land, merged into one mesh per square of land
 // (and one for glowing surfaces), so that a few draw calls show thousands of shapes and far squares are culled.
-// Each square also gets a plainer mesh that it is drawn with from beyond the fog's end.
+// Each square also gets a plainer mesh that it is drawn with from beyond the fog's end. The layout is the same for
+// the same seed, so the far meshes can be built by laying it out again on later frames, a slice of the squares each
+// time, while the squares show their whole meshes at every distance.
 
 #include "content/world/SceneryBuilder.h"
 #include "platform/render/Color.h"
 
+#include "platform/core/Handle.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace korvel {
@@ -16,10 +23,32 @@ class Object;
 
 namespace velmora {
 
+/// The squares laid out with their near meshes alone, by whether they glow and their cell: what their far meshes
+/// go to, and how many triangles the near one has.
+struct FarSquare {
+    korvel::Handle<korvel::MeshRenderer> renderer;
+    std::size_t nearTriangles = 0;
+};
+using FarSquares = std::map<std::tuple<bool, int, int>, FarSquare>;
+
 class Scatter {
 public:
     /// `fogEnd` is the distance from which everything shows in the fog's colour alone.
     Scatter(korvel::Object& root, std::uint32_t seed, float fogEnd) : m_root(root), m_seed(seed), m_fogEnd(fogEnd) {}
+
+    /// Before laying out: build the near meshes alone, and finish into `squares` for the far ones to follow.
+    void nearOnly(FarSquares& squares) {
+        m_copies = SceneryBuilder::Copies::Near;
+        m_squares = &squares;
+    }
+    /// Before laying out: build only the far meshes of the squares in slice `slice` of `slices`, and finish by
+    /// giving them to the squares that `squares` holds.
+    void farOnly(FarSquares& squares, int slice, int slices) {
+        m_copies = SceneryBuilder::Copies::Far;
+        m_squares = &squares;
+        m_slice = slice;
+        m_slices = slices;
+    }
 
     void city();
     void seaside();
@@ -55,10 +84,17 @@ private:
     void palm(glm::vec2 at, float size);
     void tower(glm::vec2 at, float width, float height, korvel::Color colour, bool lit);
 
+    using Cell = std::pair<int, int>;
+    SceneryBuilder& square(std::map<Cell, SceneryBuilder>& builders, glm::vec2 where);
+    void finishFar(std::map<Cell, SceneryBuilder>& builders, bool glowing, float farBeyond);
+
     korvel::Object& m_root;
     std::uint32_t m_seed;
     float m_fogEnd;
-    std::map<std::pair<int, int>, SceneryBuilder> m_lit, m_glow;
+    std::map<Cell, SceneryBuilder> m_lit, m_glow;
+    SceneryBuilder::Copies m_copies = SceneryBuilder::Copies::Both;
+    FarSquares* m_squares = nullptr;
+    int m_slice = 0, m_slices = 1;
 };
 
 } // namespace velmora

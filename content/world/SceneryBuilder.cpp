@@ -18,14 +18,14 @@ int fewer(int facets, int least) {
 } // namespace
 
 SceneryBuilder& SceneryBuilder::colour(korvel::Color colour) {
-    m_near.colour(colour);
-    m_far.colour(colour);
+    if (buildsNear()) m_near.colour(colour);
+    if (buildsFar()) m_far.colour(colour);
     return *this;
 }
 
 SceneryBuilder& SceneryBuilder::at(glm::vec3 position, glm::vec3 eulerDegrees, glm::vec3 scale) {
-    m_near.at(position, eulerDegrees, scale);
-    m_far.at(position, eulerDegrees, scale);
+    if (buildsNear()) m_near.at(position, eulerDegrees, scale);
+    if (buildsFar()) m_far.at(position, eulerDegrees, scale);
     m_scale = glm::abs(scale);
     return *this;
 }
@@ -44,13 +44,14 @@ bool SceneryBuilder::keepsFacets(glm::vec3 size) const {
 }
 
 SceneryBuilder& SceneryBuilder::box(glm::vec3 size) {
-    m_near.box(size);
-    if (showsFar(size)) m_far.box(size);
+    if (buildsNear()) m_near.box(size);
+    if (buildsFar() && showsFar(size)) m_far.box(size);
     return *this;
 }
 
 SceneryBuilder& SceneryBuilder::sphere(float radius, int segments, int rings) {
-    m_near.sphere(radius, segments, rings);
+    if (buildsNear()) m_near.sphere(radius, segments, rings);
+    if (!buildsFar()) return *this;
     const glm::vec3 size(2 * radius);
     if (!showsFar(size)) return *this;
     if (keepsFacets(size))
@@ -61,7 +62,8 @@ SceneryBuilder& SceneryBuilder::sphere(float radius, int segments, int rings) {
 }
 
 SceneryBuilder& SceneryBuilder::cone(float bottomRadius, float topRadius, float height, int segments) {
-    m_near.cone(bottomRadius, topRadius, height, segments);
+    if (buildsNear()) m_near.cone(bottomRadius, topRadius, height, segments);
+    if (!buildsFar()) return *this;
     const float width = 2 * std::max(bottomRadius, topRadius);
     const glm::vec3 size(width, height, width);
     if (!showsFar(size)) return *this;
@@ -70,7 +72,8 @@ SceneryBuilder& SceneryBuilder::cone(float bottomRadius, float topRadius, float 
 }
 
 SceneryBuilder& SceneryBuilder::capsule(float radius, float height, int segments, int capRings) {
-    m_near.capsule(radius, height, segments, capRings);
+    if (buildsNear()) m_near.capsule(radius, height, segments, capRings);
+    if (!buildsFar()) return *this;
     const glm::vec3 size(2 * radius, height, 2 * radius);
     if (!showsFar(size)) return *this;
     if (keepsFacets(size))
@@ -81,7 +84,8 @@ SceneryBuilder& SceneryBuilder::capsule(float radius, float height, int segments
 }
 
 SceneryBuilder& SceneryBuilder::extrusion(std::span<const glm::vec2> outline, float depth) {
-    m_near.extrusion(outline, depth);
+    if (buildsNear()) m_near.extrusion(outline, depth);
+    if (!buildsFar()) return *this;
     glm::vec2 low(0), high(0);
     for (glm::vec2 p : outline) {
         low = glm::min(low, p);

@@ -15,6 +15,11 @@ namespace velmora {
 
 class SceneryBuilder {
 public:
+    /// Which of the two copies the shapes go into: the far one can be built on later frames, a square at a time.
+    enum class Copies { Both, Near, Far, None };
+    void setCopies(Copies copies) { m_copies = copies; }
+    [[nodiscard]] Copies copies() const { return m_copies; }
+
     SceneryBuilder& colour(korvel::Color colour);
     SceneryBuilder& at(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0), glm::vec3 scale = glm::vec3(1));
 
@@ -36,8 +41,11 @@ private:
     [[nodiscard]] bool showsFar(glm::vec3 size) const;
     /// Whether a shape of this size keeps all of its facets there.
     [[nodiscard]] bool keepsFacets(glm::vec3 size) const;
+    [[nodiscard]] bool buildsNear() const { return m_copies == Copies::Both || m_copies == Copies::Near; }
+    [[nodiscard]] bool buildsFar() const { return m_copies == Copies::Both || m_copies == Copies::Far; }
     korvel::MeshBuilder m_near, m_far;
     glm::vec3 m_scale{1};
+    Copies m_copies = Copies::Both;
 };
 
 } // namespace velmora

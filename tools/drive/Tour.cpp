@@ -28,6 +28,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -125,17 +126,32 @@ constexpr double kEndingMoments[] = {0.5, 3, 6};
 /// moments above all come before the walk onto the board.
 constexpr double kPaidLookSeconds = 0.75;
 
-/// What the building board's items hold, all told.
-int paidOnBoard() {
+/// What the building board's items hold, and how many of their looks are paid for, all told.
+struct BoardProgress {
+    int paid = 0;
+    int looks = 0;
+};
+
+BoardProgress boardProgress() {
     auto* map = LoadMap::Instance.tryGet();
     const auto* finish = map ? map->m_SuperFinish.tryGet() : nullptr;
-    int paid = 0;
-    if (!finish) return paid;
+    BoardProgress progress;
+    if (!finish) return progress;
     for (const auto& house : finish->m_ListHouse)
         if (house)
-            for (const auto* item : house->getAllInChildren<ItemBuildingFinish>()) paid += item->CurrMoney();
-    return paid;
+            for (const auto* item : house->getAllInChildren<ItemBuildingFinish>()) {
+                progress.paid += item->CurrMoney();
+                progress.looks += item->LevelItemBuilding();
+            }
+    return progress;
 }
+
+/// The level whose building board the tour meets with money already in its first item, as a returning player
+/// would: enough that the notes the pilot carries there (about 510) pay the item off, so that the board is shot with
+/// an item paid off there, and part paid on the other levels.
+constexpr int kPrefilledBoardLevel = 15;
+constexpr int kPrefilledBoardMoney = 600;
+
 constexpr int kSurroundings = 5;
 /// A run is shot this often, three times: early, mid and late in a level of about 45 s.
 constexpr double kRunShotEvery = 14;
@@ -290,20 +306,23 @@ private:
     /// The building board's payments as an ending watches them: what the items held as it began, and when more
     /// first went in.
     struct Payments {
-        int before = -1;
+        std::optional<BoardProgress> before;
         double paidAt = -1;
         bool shot = false;
     };
 
-    /// Shoots the building board once, a while after money first goes into one of its items.
+    /// Shoots the building board once, a while after money first goes into one of its items: the money in, or the
+    /// item paid off and risen to its next look.
     void lookAtPayments(Driver& driver, Payments& payments, const std::string& run) {
-        const int paid = paidOnBoard();
-        if (payments.before < 0) payments.before = paid;
-        const double now = korvel::Time::unscaledTime();
-        if (payments.paidAt < 0 && paid > payments.before) payments.paidAt = now;
-        if (payments.shot || payments.paidAt < 0 || now - payments.paidAt < kPaidLookSeconds) return;
+        const BoardProgress now = boardProgress();
+        if (!payments.before) payments.before = now;
+        const double at = korvel::Time::unscaledTime();
+        const bool paidOff = now.looks > payments.before->looks;
+        if (payments.paidAt < 0 && (paidOff || now.paid > payments.before->paid)) payments.paidAt = at;
+        if (payments.shot || payments.paidAt < 0 || at - payments.paidAt < kPaidLookSeconds) return;
         payments.shot = true;
-        shoot(driver, fmt::format("{} building board, paid {}", run, paid - payments.before));
+        shoot(driver, paidOff ? fmt::format("{} building board, an item paid off", run)
+                              : fmt::format("{} building board, paid {}", run, now.paid - payments.before->paid));
     }
 
     /// A level played by autoplay with the camera check on every frame of its ending.
@@ -315,7 +334,9 @@ private:
         };
         // Which runner a level starts with is the level's own: the shots and findings name the one that played.
         std::string who;
-        auto driver = start(playerAtLevel(level));
+        StoredPrefs prefs = playerAtLevel(level);
+        if (level == kPrefilledBoardLevel) prefs[ItemBuildingFinish::moneyKey(0)] = kPrefilledBoardMoney;
+        auto driver = start(prefs);
         CameraWatch watch;
         long frame = 0;
         std::string shotEnding;

@@ -117,8 +117,6 @@ const SecondChoice kScenes[] = {
      Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 0, -90, Extra::Sofa3O},
 };
 
-constexpr glm::vec3 kSofa2RigAtMan{-0.128006f, -1.119999f, -0.9499997f};
-constexpr glm::vec3 kSofa2RigTurnMan{2.393f, 314.301f, 0.112f};
 // Far enough along that the partner on the sofa stays in frame through the half-second swing to this pose.
 constexpr glm::vec3 kSofaRigAtWoman{0.08000196f, -1.540001f, 1.8f};
 constexpr glm::vec3 kSofaRigTurnWoman{2.393f, 138.355f, 0.112f};
@@ -142,6 +140,14 @@ constexpr float kStageShare = 0.7f;
 /// jump with arms spread or both lying down on the bed. And how long the camera takes to close on them.
 constexpr float kCoupleShare = 0.45f;
 constexpr float kPushInSeconds = 1;
+/// How far, in degrees, the camera looks down (and comes round) as it closes on the couple in the scenes that need it,
+/// and how much of the frame those couples may take.
+constexpr StageView kMassageView{25, -70};
+constexpr float kMassageShare = 0.5f;
+constexpr StageView kDownKissView{20, -70};
+constexpr float kDownKissShare = 0.5f;
+constexpr float kSofaCoupleShare = 0.65f;
+constexpr float kSofaLookDown = 25;
 constexpr int kSofa3ManPath = 8;
 constexpr int kSofa3WomanPath = 9;
 
@@ -219,25 +225,57 @@ void placeSecondPartner(Animator* partner, const SecondChoice& row, bool man) {
     if (row.extra != Extra::DownKiss) play(partner, man ? row.partnerMan : row.partnerWoman);
 }
 
-// Once the runner has walked to the second scene: the partner's last step, and for the sofas the camera's swing to
-// the couple.
+/// How the camera closes on the couple once the runner has joined the partner.
+struct CoupleShot {
+    float share = kCoupleShare;
+    std::optional<StageView> view;
+};
+
+CoupleShot coupleShot(Extra extra, bool man) {
+    // His massage is given at the bed's far side: seen the change of style's way the bed fills the foreground and he
+    // hides her, so the camera comes round to their side, with the bed beside them, and looks down a little.
+    if (extra == Extra::MassageWoman && man) return {kMassageShare, kMassageView};
+    // His down kiss is played a step apart beyond the bed: from the change of style's side the pair is wide and low
+    // behind it, so the camera comes round the same way, with the bed beside them.
+    if (extra == Extra::DownKiss && man) return {kDownKissShare, kDownKissView};
+    // The other runner's sofa scenes sit low behind the sofa's back and the crowd: a little from above they clear
+    // both.
+    if ((extra == Extra::SofaKiss2 && man) || (extra == Extra::Sofa3O && !man))
+        return {kSofaCoupleShare, StageView{kSofaLookDown}};
+    return {};
+}
+
+/// Whether a sofa scene is filmed from a pose of its own on the runner rather than by closing on the couple.
+bool sofaPose(Extra extra, bool man) {
+    return (extra == Extra::Sofa3O && man) || (extra == Extra::SofaKiss2 && !man);
+}
+
+// Once the runner has walked to the second scene: the partner's last step, and the camera's close on the couple or
+// its swing to a sofa's pose.
 void settleSecondScene(PlayerController& runner, Extra extra, bool man, Animator* other) {
     Animator* own = runner.m_Animtor.tryGet();
     if (extra == Extra::MassageWoman && !man && other) other->transform().setLocalPosition(kMassageWomanEnd);
-    if (extra != Extra::SofaKiss2 && extra != Extra::Sofa3O) {
-        // The runner has joined the partner: the camera pushes in on the two of them.
-        std::optional<Bounds> couple = drawnBounds(runner.object());
+    if (!sofaPose(extra, man)) {
+        // The runner has joined the partner: the camera pushes in on the two of them, and on where she sits down on
+        // his sofa.
+        const auto body = drawnBounds(runner.object());
+        std::optional<Bounds> couple = body;
+        if (const auto seat = pathOf(kSofa3WomanPath); body && extra == Extra::Sofa3O && !seat.empty()) {
+            const glm::vec3 by = seat.front() - runner.transform().position();
+            include(couple, {body->min + by, body->max + by});
+        }
         includePartner(couple, extra, man, other);
-        filmStage(runner, couple, kCoupleShare, kPushInSeconds);
-        return;
-    }
-    if (man && extra == Extra::Sofa3O)
+        const CoupleShot shot = coupleShot(extra, man);
+        // Coming round to another side is a cut: a swing that far would sweep the couple out of the frame.
+        const bool round = shot.view && shot.view->turn != 0;
+        filmStage(runner, couple, shot.share, round ? 0 : kPushInSeconds, shot.view);
+    } else if (man) {
         sofaShot(runner, kSofa3RigAtMan, kSofa3RigTurnMan, 0);
-    else if (man)
-        sofaShot(runner, kSofa2RigAtMan, kSofa2RigTurnMan, kSofaRigSeconds);
-    else
+    } else {
         sofaShot(runner, kSofaRigAtWoman, kSofaRigTurnWoman, kSofaRigSeconds);
-    if (!man) play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
+    }
+    if (!man && (extra == Extra::SofaKiss2 || extra == Extra::Sofa3O))
+        play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
 }
 
 // Once the runner has turned to face the scene: the kiss or the sofa's pose that ends it.

@@ -31,11 +31,12 @@ constexpr float kStarsRaised = 1.7f;
 std::string levelKey(int id) {
     return fmt::format("level_item_building_{}", id);
 }
-std::string moneyKey(int id) {
-    return fmt::format("curr_money_building_{}", id);
-}
 
 } // namespace
+
+std::string ItemBuildingFinish::moneyKey(int id) {
+    return fmt::format("curr_money_building_{}", id);
+}
 
 // A scene built with no store running (a tool, a test of the templates) shows every item new. A stored level beyond
 // the item's levels (an item that lost levels, a hand-edited store) reads as the nearest one: below 0 the price

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace korvel {
@@ -44,6 +45,8 @@ public:
     void setLevelItemBuilding(int level);
     [[nodiscard]] int CurrMoney() const;
     void setCurrMoney(int money);
+    /// The stored key of what item `id` holds towards its next look.
+    [[nodiscard]] static std::string moneyKey(int id);
     /// The price of level `level` of item `id`.
     [[nodiscard]] static int priceOf(int level, int id) { return (level * 500 + 1000) * (id + 1); }
     void UpdatePrice();

@@ -49,7 +49,8 @@ glm::vec3 rigPositionFraming(const korvel::Object& rig, const korvel::Camera& ca
     return rig.transform().position() + move;
 }
 
-void filmStage(PlayerController& runner, const std::optional<Bounds>& stage, float share, float seconds) {
+void filmStage(PlayerController& runner, const std::optional<Bounds>& stage, float share, float seconds,
+               std::optional<StageView> view) {
     using Move = PlayerController::CameraMove;
     korvel::Object* rig = runner.cam.tryGet();
     const korvel::Camera* camera = runner.m_CamMain.tryGet();
@@ -57,12 +58,19 @@ void filmStage(PlayerController& runner, const std::optional<Bounds>& stage, flo
     if (rig->parent().tryGet() == &runner.object()) rig->setParent(runner.object().parent(), true);
     if (!stage || !camera) return;
     runner.endCameraMove(Move::RigTurn);
+    auto& transform = rig->transform();
+    const glm::quat was = transform.rotation();
+    const glm::vec3 turn = view ? glm::vec3{view->pitch, transform.eulerAngles().y + view->turn, 0} : glm::vec3{};
+    // The framing is worked out from where the rig ends up looking, then the rig is turned back to set off from there.
+    if (view) transform.setEulerAngles(turn);
     const glm::vec3 to = rigPositionFraming(*rig, *camera, *stage, share);
+    if (view && seconds > 0) transform.setRotation(was);
     if (seconds > 0) {
         runner.keepCameraMove(Move::Rig, korvel::tweenMove(*rig, to, seconds));
+        if (view) runner.keepCameraMove(Move::RigTurn, korvel::tweenRotate(*rig, turn, seconds));
     } else {
         runner.endCameraMove(Move::Rig);
-        rig->transform().setPosition(to);
+        transform.setPosition(to);
     }
 }
 

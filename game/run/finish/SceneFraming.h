@@ -30,7 +30,13 @@ glm::vec3 rigPositionFraming(const korvel::Object& rig, const korvel::Camera& ca
                              float share);
 
 /// Sends the runner's camera rig, taken off the runner, to film a box of the world seen the way the camera looks now:
-/// over no seconds a cut, else a straight push in that keeps the box near the middle all the way.
-void filmStage(PlayerController& runner, const std::optional<korvel::Bounds>& stage, float share, float seconds);
+/// over no seconds a cut, else a straight push in that keeps the box near the middle all the way. With a view, the
+/// rig also turns, and the box is framed seen that way.
+struct StageView {
+    float pitch = 0; ///< degrees down from level
+    float turn = 0;  ///< degrees added to the rig's heading
+};
+void filmStage(PlayerController& runner, const std::optional<korvel::Bounds>& stage, float share, float seconds,
+               std::optional<StageView> view = std::nullopt);
 
 } // namespace velmora

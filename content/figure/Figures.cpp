@@ -65,6 +65,19 @@ const std::array<SkinLook, 6> kWomanSkins = {{
 
 constexpr int kAllOutfits[] = {0, 1, 2, 3, 4};
 
+// One look's group of pieces. Figures move every frame, so their shadows are drawn every frame: they are cast from
+// the far pieces, whose missing facets and features are under a texel of the shadow map.
+template <typename Build>
+Object& buildPieces(Object& root, std::string_view name, const Build& build) {
+    BodyParts parts;
+    build(parts);
+    BodyParts plain(models::Detail::Far);
+    build(plain);
+    Object& group = addGroup(root, name);
+    parts.attach(root, group, &plain);
+    return group;
+}
+
 } // namespace
 
 std::span<const SkinLook> manSkins() {
@@ -84,18 +97,12 @@ std::string outfitGroup(int status) {
 Object& buildFigure(Object& root, const SkinLook& look, std::span<const int> outfits, std::string_view controllerPath,
                     bool withRagdoll) {
     buildSkeleton(root, look.scale, withRagdoll);
-    BodyParts base;
-    buildBase(base, look);
-    base.attach(root, addGroup(root, kBaseGroup));
-    BodyParts hair;
-    buildHair(hair, look);
-    hair.attach(root, addGroup(root, kHairGroup));
+    buildPieces(root, kBaseGroup, [&](BodyParts& parts) { buildBase(parts, look); });
+    buildPieces(root, kHairGroup, [&](BodyParts& parts) { buildHair(parts, look); });
     bool first = true;
     for (int status : outfits) {
-        BodyParts outfit;
-        buildOutfit(outfit, look, status);
-        Object& group = addGroup(root, outfitGroup(status));
-        outfit.attach(root, group);
+        Object& group =
+            buildPieces(root, outfitGroup(status), [&](BodyParts& parts) { buildOutfit(parts, look, status); });
         group.setActive(first);
         first = false;
     }

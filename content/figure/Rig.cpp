@@ -63,13 +63,17 @@ glm::vec3 boneOffset(Bone bone) {
     return row(bone).offset;
 }
 
-void BodyParts::attach(Object& figure, Object& group) const {
+void BodyParts::attach(Object& figure, Object& group, const BodyParts* shadow) const {
     auto* skin = figure.get<FigureSkin>();
     if (!skin) skin = &figure.add<FigureSkin>();
     for (const BoneRow& bone : kBones) {
         const MeshBuilder& shapes = m_parts[static_cast<std::size_t>(bone.bone)];
         if (shapes.empty()) continue;
         Object& piece = addMesh(group, bone.name, shapes.build());
+        if (shadow) {
+            const MeshBuilder& plain = shadow->m_parts[static_cast<std::size_t>(bone.bone)];
+            if (!plain.empty()) piece.get<MeshRenderer>()->setShadowMesh(plain.build());
+        }
         if (auto target = figure.findChild(bone.path)) skin->bind(piece, *target);
     }
 }

@@ -82,6 +82,31 @@ TEST_F(ContentTemplates, SkinsCarryTheirOutfitsRagdollFootstepsAndEveryBoneTheCl
         }
 }
 
+// Figures move every frame, so their shadows are drawn every frame: each piece casts from a plainer mesh that stays
+// inside the piece's box, which decides whether it casts at all.
+TEST_F(ContentTemplates, FiguresCastTheirShadowsFromPlainerPiecesInsideTheirOwn) {
+    for (bool man : {true, false})
+        for (std::size_t id = 0; id < (man ? manSkins() : womanSkins()).size(); ++id) {
+            const std::string name = skinTemplate(man, static_cast<int>(id));
+            auto skin = Templates::instantiate(name);
+            std::size_t drawn = 0;
+            std::size_t cast = 0;
+            for (auto* renderer : skin->getAllInChildren<MeshRenderer>(true)) {
+                const Bounds& box = renderer->mesh()->bounds();
+                const Bounds& shadow = renderer->shadowMesh()->bounds();
+                // A round shape of fewer facets may reach past the corners of one of more, by a tenth of its radius.
+                constexpr float kSlack = 0.015f;
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(shadow.min, box.min - kSlack)) &&
+                            glm::all(glm::lessThanEqual(shadow.max, box.max + kSlack)))
+                    << name << " " << renderer->object().name();
+                drawn += renderer->mesh()->triangleCount();
+                cast += renderer->shadowMesh()->triangleCount();
+            }
+            EXPECT_LT(cast * 2, drawn) << name << ": " << cast << " of " << drawn << " triangles cast";
+            Object::destroy(skin);
+        }
+}
+
 TEST_F(ContentTemplates, TrackObjectsCarryTheirTagWhereTheRunnerLooksForIt) {
     // Depth of the tagged collider below the template's root, as the contact handlers walk it.
     const struct {

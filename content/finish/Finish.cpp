@@ -335,7 +335,7 @@ void endingPaths(Object& scenes, SuperFinish& finish) {
         {right, alongside(right, hug), hug},           // 6 hug (m)
         {left, alongside(left, sofaMan), sofaMan},     // 7 sofa (m)
         {o + glm::vec3(-2.1f, 0, 0.5f)},               // 8 sofa seat
-        {o + glm::vec3(-2.1f, 0, -0.3f)},              // 9 sofa seat (w)
+        {o + glm::vec3(-2.8f, 0, -0.3f)},              // 9 sofa seat (w), on the cushion: she sits there facing out
         {o + glm::vec3(-2.1f, 0, -0.2f)},              // 10 sofa seat
     };
     int k = 0;

@@ -113,8 +113,9 @@ const SecondChoice kScenes[] = {
      false, 90, 90, Extra::None},
     {7, 1, false, "SofaKiss2", "SofaKiss2", Place{{-2.59f, 0.2420006f, 0.2269977f}, kFacingRight},
      Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 90, -90, Extra::SofaKiss2},
+    // A woman runner turns her back to the sofa before she is put on its seat, so that she sits on it facing out.
     {1, 1, false, "Sofa3O", "SofaKiss2", Place{{-2.64f, 0.2520027f, 0.0469974f}, kFacingRight},
-     Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 0, -90, Extra::Sofa3O},
+     Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 0, 90, Extra::Sofa3O},
 };
 
 // Far enough along that the partner on the sofa stays in frame through the half-second swing to this pose.

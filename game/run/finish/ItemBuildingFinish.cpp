@@ -26,7 +26,9 @@ namespace {
 
 constexpr float kShakeSeconds = 1;
 constexpr float kShakeStrength = 0.2f;
-constexpr float kStarsRaised = 1.7f;
+// While the price shows, the stars of the looks paid off stand over it rather than under it: lower, they would lie on
+// its bar or sink into the item's roof.
+constexpr float kStarsRaised = 3.1f;
 
 std::string levelKey(int id) {
     return fmt::format("level_item_building_{}", id);

@@ -71,6 +71,12 @@ class EndingCameras : public ::testing::TestWithParam<std::tuple<int, std::size_
 protected:
     ~EndingCameras() override { LoadMap::setMapSource(nullptr); }
     PlayerController& runner() { return *GameManager::Instance->player; }
+    /// Level 20's menu, with the runner of the case.
+    void toMenuAs(bool man) {
+        GameRes::SetLevel(Level_type::Normal, 20);
+        app.run("until m_TapToPlay\n");
+        if (runner().isMan != man) UIController::Instance->SwitchSex();
+    }
 
     korvel::testing::TestApp app;
 };
@@ -78,9 +84,7 @@ protected:
 TEST_P(EndingCameras, KeepTheSubjectInFrameWithNothingBetween) {
     const auto [surrounding, index, man] = GetParam();
     const Ending& row = kEndings[index];
-    GameRes::SetLevel(Level_type::Normal, 20);
-    app.run("until m_TapToPlay\n");
-    if (runner().isMan != man) UIController::Instance->SwitchSex();
+    toMenuAs(man);
     if (auto* background = LoadMap::Instance->m_Bg.tryGet()) {
         // The next build keeps this surrounding.
         background->IDBackGround = surrounding;
@@ -146,9 +150,7 @@ class SecondChoiceShots : public EndingCameras {};
 TEST_P(SecondChoiceShots, EndCloseOnTheCouple) {
     const auto [surrounding, index, man] = GetParam();
     const Ending& row = kEndings[index];
-    GameRes::SetLevel(Level_type::Normal, 20);
-    app.run("until m_TapToPlay\n");
-    if (runner().isMan != man) UIController::Instance->SwitchSex();
+    toMenuAs(man);
     testing::startFinish(app, row.map, row.money, row.notes);
     float last = 0;
     const double giveUpAt = Time::unscaledTime() + 120;

@@ -98,8 +98,18 @@ void main() {
     v_colour = a_colour * a_tint;
     float facing = dot(n, u_sunDirection);
     // Two tones with a soft edge between them; the facing term keeps flat facets apart on the lit side.
-    v_sun = u_sunColour * (smoothstep(-0.05, 0.3, facing) * (0.55 + 0.45 * max(facing, 0.0)));
+    float sunShare = smoothstep(-0.05, 0.3, facing) * (0.55 + 0.45 * max(facing, 0.0));
+#ifdef FILL
+    // A thing that fills as it is paid for shows its own colours whatever the surroundings' light: it is lit white,
+    // as strongly as on a clear day, from the sun's side and with the sun's shadows. Under a tinted light (the neon
+    // night's purple) its paid part would be hard to tell from the rest.
+    const float kWhiteSun = 0.55, kWhiteSky = 0.55, kWhiteEquator = 0.45, kWhiteGround = 0.3;
+    v_sun = vec3(kWhiteSun * sunShare);
+    v_ambient = vec3(n.y >= 0.0 ? mix(kWhiteEquator, kWhiteSky, n.y) : mix(kWhiteEquator, kWhiteGround, -n.y));
+#else
+    v_sun = u_sunColour * sunShare;
     v_ambient = n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y) : mix(u_ambientEquator, u_ambientGround, -n.y);
+#endif
 #ifdef TEXTURE
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
 #endif

@@ -111,8 +111,11 @@ const SecondChoice kScenes[] = {
      Place{{-0.48f, 0.03200148f, 0.5869983f}, kFacingRight}, "DownKiss", false, -90, 90, Extra::DownKiss},
     {6, 5, true, "FrontHug", "FrontHug", std::nullopt, Place{{1.94f, -0.2879982f, 0.6969989f}, kFacingLeft}, "FrontHug",
      false, 90, 90, Extra::None},
+    // A woman runner turns her back to the sofa and is put on its cushion, and he sits beside her on her left, both
+    // facing out, so that the two lean together as the scene's poses mean; on the floor in front of it he read as
+    // kneeling.
     {7, 1, false, "SofaKiss2", "SofaKiss2", Place{{-2.59f, 0.2420006f, 0.2269977f}, kFacingRight},
-     Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 90, -90, Extra::SofaKiss2},
+     Place{{-2.8f, 0, 0.35f}, kFacingRight}, nullptr, false, 90, 90, Extra::SofaKiss2},
     // A woman runner turns her back to the sofa before she is put on its seat, so that she sits on it facing out.
     {1, 1, false, "Sofa3O", "SofaKiss2", Place{{-2.64f, 0.2520027f, 0.0469974f}, kFacingRight},
      Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 0, 90, Extra::Sofa3O},
@@ -121,11 +124,11 @@ const SecondChoice kScenes[] = {
 // Far enough along that the partner on the sofa stays in frame through the half-second swing to this pose.
 constexpr glm::vec3 kSofaRigAtWoman{0.08000196f, -1.540001f, 1.8f};
 constexpr glm::vec3 kSofaRigTurnWoman{2.393f, 138.355f, 0.112f};
-// Her second sofa kiss is filmed from the open side of the couple, away from the crowd that lines the other, close
-// and a little up, so that the couple fills the middle of the frame with the mansion above them. It is a cut once
-// she has turned to him: the rig turns with her, and a camera moved there before would swing the couple out of shot.
-constexpr glm::vec3 kSofa2RigAtWoman{5.541f, -0.666f, 1.346f};
-constexpr glm::vec3 kSofa2RigTurnWoman{-14.221f, 110.847f, -6.787f};
+// Her second sofa kiss is filmed from in front of the sofa, a little to his side and above, close, so that both faces
+// show as they lean together and the couple fills the middle of the frame. It is a cut once she has turned: the rig
+// turns with her, and a camera moved there before would swing the couple out of shot.
+constexpr glm::vec3 kSofa2RigAtWoman{2.347f, -2.502f, -4.883f};
+constexpr glm::vec3 kSofa2RigTurnWoman{-2.929f, -173.712f, -1.367f};
 // His sofa scene is filmed close over the sofa's back, wide enough for the partner's way in beside him, so that the
 // couple and not the lawn fills the frame. A cut, as he does not turn there: a swing would sweep past them.
 constexpr glm::vec3 kSofa3RigAtMan{3.354f, -0.817f, -1.848f};

@@ -116,9 +116,10 @@ const SecondChoice kScenes[] = {
     // kneeling.
     {7, 1, false, "SofaKiss2", "SofaKiss2", Place{{-2.59f, 0.2420006f, 0.2269977f}, kFacingRight},
      Place{{-2.8f, 0, 0.35f}, kFacingRight}, nullptr, false, 90, 90, Extra::SofaKiss2},
-    // A woman runner turns her back to the sofa before she is put on its seat, so that she sits on it facing out.
+    // A woman runner turns her back to the sofa before she is put on its seat, so that she sits on it facing out; he
+    // waits seated on her left, facing out too, where on the floor in front of it he read as kneeling.
     {1, 1, false, "Sofa3O", "SofaKiss2", Place{{-2.64f, 0.2520027f, 0.0469974f}, kFacingRight},
-     Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 0, 90, Extra::Sofa3O},
+     Place{{-2.8f, 0, 0.3f}, kFacingRight}, nullptr, false, 0, 90, Extra::Sofa3O},
 };
 
 // Far enough along that the partner on the sofa stays in frame through the half-second swing to this pose.
@@ -191,7 +192,7 @@ void includePartner(std::optional<Bounds>& stage, Extra extra, bool man, const A
     std::optional<glm::vec3> ends;
     if (extra == Extra::MassageWoman && !man) ends = kMassageWomanEnd;
     if (extra == Extra::DownKiss && !man) ends = kDownKissEnd;
-    if (extra == Extra::Sofa3O) ends = kSofa3PartnerEnd;
+    if (extra == Extra::Sofa3O && man) ends = kSofa3PartnerEnd;
     if (const Object* parent = partner->object().parent().tryGet(); ends && parent) {
         const glm::vec3 by = parent->transform().transformPoint(*ends) - partner->transform().position();
         include(stage, {body->min + by, body->max + by});
@@ -313,7 +314,8 @@ void playSecondScene(PlayerController& runner, Extra extra, bool man, Animator* 
             runner.transform().setPosition(start.front());
         }
         play(other, "Sofa3O");
-        if (other) tweenLocalMove(other->object(), kSofa3PartnerEnd, kSofaRigSeconds);
+        // A woman runner's partner already sits beside her seat.
+        if (other && man) tweenLocalMove(other->object(), kSofa3PartnerEnd, kSofaRigSeconds);
         break;
     default: break;
     }

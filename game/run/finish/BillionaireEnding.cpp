@@ -146,10 +146,12 @@ constexpr float kStageShare = 0.7f;
 constexpr float kCoupleShare = 0.45f;
 constexpr float kPushInSeconds = 1;
 /// How far, in degrees, the camera looks down (and comes round) as it closes on the couple in the scenes that need it,
-/// and how much of the frame those couples may take.
-constexpr StageView kMassageView{25, -70};
+/// and how much of the frame those couples may take. His massage and down kiss come round far enough to see the pair
+/// beside the bed, and no further: further round, or less, the kiss partner waiting beyond them or one of the crowd
+/// stands cut by the frame's edge.
+constexpr StageView kMassageView{25, -42};
 constexpr float kMassageShare = 0.5f;
-constexpr StageView kDownKissView{20, -70};
+constexpr StageView kDownKissView{20, -42};
 constexpr float kDownKissShare = 0.5f;
 constexpr float kSofaCoupleShare = 0.65f;
 constexpr float kSofaLookDown = 25;

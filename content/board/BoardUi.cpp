@@ -73,9 +73,9 @@ void buildPopup(Object& canvas, BoardMinigame& match) {
         fatButton("m_BonusBtn", popup.object(), {380, 120}, {0.5f, 0.5f}, {0, -110}, color::kOffer, "coin", "CLAIM x3");
     videoBadge(bonus.object());
     match.m_BonusBtn = bonus;
-    // Its face is clear at first, as it plays, leaving its arrow and caption as a link inside the card; the bonus
-    // makes it a calm blue button.
-    Button& next = fatButton("m_NextBtn", popup.object(), {380, 104}, {0.5f, 0.5f}, {0, -250}, color::kCalm,
+    // The card's second action, calm and smaller under the bonus, as on the win card; with nothing banked the match
+    // moves it into the bonus's place.
+    Button& next = fatButton("m_NextBtn", popup.object(), {330, 92}, {0.5f, 0.5f}, {0, -246}, color::kCalm,
                              "arrowright", "NEXT MATCH");
     next.object().setActive(false);
     match.m_NextBtn = next;

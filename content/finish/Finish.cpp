@@ -336,7 +336,7 @@ void endingPaths(Object& scenes, SuperFinish& finish) {
         {left, alongside(left, sofaMan), sofaMan},     // 7 sofa (m)
         {o + glm::vec3(-2.1f, 0, 0.5f)},               // 8 sofa seat
         {o + glm::vec3(-2.8f, 0, -0.3f)},              // 9 sofa seat (w), on the cushion: she sits there facing out
-        {o + glm::vec3(-2.1f, 0, -0.2f)},              // 10 sofa seat
+        {o + glm::vec3(-2.8f, 0, -0.2f)},              // 10 sofa seat (w), on the cushion beside him
     };
     int k = 0;
     for (const auto& walk : walks) finish.m_ListPathOpt2.emplace_back(path(second, "Path" + std::to_string(k++), walk));

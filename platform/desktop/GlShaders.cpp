@@ -87,6 +87,7 @@ flat out vec3 v_shadowBias; // the face's step along its normal there: corners a
 #endif
 #ifdef FILL
 out float v_height;
+out float v_rise; // the same in units, for the bands drawn on what is not filled
 #endif
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
@@ -97,8 +98,18 @@ void main() {
     v_colour = a_colour * a_tint;
     float facing = dot(n, u_sunDirection);
     // Two tones with a soft edge between them; the facing term keeps flat facets apart on the lit side.
-    v_sun = u_sunColour * (smoothstep(-0.05, 0.3, facing) * (0.55 + 0.45 * max(facing, 0.0)));
+    float sunShare = smoothstep(-0.05, 0.3, facing) * (0.55 + 0.45 * max(facing, 0.0));
+#ifdef FILL
+    // A thing that fills as it is paid for shows its own colours whatever the surroundings' light: it is lit white,
+    // as strongly as on a clear day, from the sun's side and with the sun's shadows. Under a tinted light (the neon
+    // night's purple) its paid part would be hard to tell from the rest.
+    const float kWhiteSun = 0.55, kWhiteSky = 0.55, kWhiteEquator = 0.45, kWhiteGround = 0.3;
+    v_sun = vec3(kWhiteSun * sunShare);
+    v_ambient = vec3(n.y >= 0.0 ? mix(kWhiteEquator, kWhiteSky, n.y) : mix(kWhiteEquator, kWhiteGround, -n.y));
+#else
+    v_sun = u_sunColour * sunShare;
     v_ambient = n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y) : mix(u_ambientEquator, u_ambientGround, -n.y);
+#endif
 #ifdef TEXTURE
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
 #endif
@@ -108,7 +119,8 @@ void main() {
     v_shadowBias = mat3(u_light) * (n * u_normalBias) * 0.5;
 #endif
 #ifdef FILL
-    v_height = (a_position.y - u_heightRange.x) * u_heightRange.y;
+    v_rise = a_position.y - u_heightRange.x;
+    v_height = v_rise * u_heightRange.y;
 #endif
     gl_Position = u_viewProjection * world;
 }
@@ -128,6 +140,7 @@ flat in vec3 v_shadowBias;
 #endif
 #ifdef FILL
 in float v_height;
+in float v_rise;
 #endif
 // The distance along the view from the window depth: (x + y d) / (z + w d). It replaces the distance from the eye,
 // which would cost every vertex a position to interpolate; the two differ only towards the edges of the view.
@@ -162,16 +175,25 @@ void main() {
 #ifdef TEXTURE
     base *= texture(u_texture, v_uv);
 #endif
+    bool glows = false;
 #ifdef FILL
-    // What is not yet paid for keeps its colours, pale, so that the thing reads as itself; a gold line marks how far
-    // it is filled.
-    if (u_fill < 0.995 && abs(v_height - u_fill) < 0.025) base.rgb = vec3(1.0, 0.79, 0.2);
-    else if (v_height > u_fill) base.rgb = mix(base.rgb, vec3(0.97, 0.95, 0.92), 0.62);
+    // What is paid for shows its own colours. What is not keeps them, pale and a little cooled, in level bands like
+    // courses yet to be laid, so that the thing still reads as itself while its white and cream parts differ from
+    // the same parts paid for, which a pale tint alone would leave alike. A band of unlit gold marks how far it is
+    // filled.
+    const float kHalfLine = 0.03; // of the height
+    const float kCoursesPerUnit = 5.0;
+    const vec3 kGold = vec3(1.0, 0.79, 0.2);
+    const vec3 kCooled = vec3(0.86, 0.92, 1.0);
+    glows = u_fill < 0.995 && abs(v_height - u_fill) < kHalfLine;
+    if (glows) base.rgb = kGold;
+    else if (v_height > u_fill)
+        base.rgb = mix(base.rgb, vec3(1.0), 0.5) * kCooled * (fract(v_rise * kCoursesPerUnit) < 0.5 ? 1.0 : 0.8);
 #endif
     vec3 colour = base.rgb;
     float d = gl_FragCoord.z;
     float away = (u_depthToDistance.x + u_depthToDistance.y * d) / (u_depthToDistance.z + u_depthToDistance.w * d);
-    if (u_unlit < 0.5) colour *= v_ambient + v_sun * sunlight(away);
+    if (u_unlit < 0.5 && !glows) colour *= v_ambient + v_sun * sunlight(away);
     // Per pixel: the distance across a long road's triangle is far from linear.
     float fog = clamp((away - u_fog.x) * u_fog.y, 0.0, 1.0) * u_fog.z;
     o_colour = vec4(mix(colour, u_fogColour, fog), base.a);

@@ -21,7 +21,8 @@ using MaterialPtr = std::shared_ptr<Material>;
 class Material {
 public:
     /// "_PERCENT": how far up its mesh, from 0 at the bottom to 1 at the top, a surface shows its colours; above
-    /// that it is drawn as an unpaid grey. Unset, the whole surface has its colours.
+    /// that it is drawn pale and banded, as not yet paid for, with a gold line between. Unset, the whole surface has
+    /// its colours.
     static constexpr std::string_view kFill = "_PERCENT";
 
     explicit Material(std::string name = "Material", Color colour = Color(1));

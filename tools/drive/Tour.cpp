@@ -105,15 +105,23 @@ constexpr int kMenuLevel = 10;
 constexpr const char* kTenEndings[] = {"sad stop",           "proposal",          "tour, kiss", "tour, samba",
                                        "second choice",      "building board",    "fight won",  "fight lost",
                                        "review gate passed", "review gate failed"};
+/// The seed of the runs that do not say: it sets the surroundings a level is met in.
+constexpr std::uint64_t kEndingSeed = 1;
+/// A seed that meets level 27 in the neon night, whose purple light the building board's items must stand out in.
+constexpr std::uint64_t kNeonNightSeed = 6;
 const struct {
     int level;
     bool switched; // played by the other runner than the one the level starts with
     Player player;
-} kEndingRuns[] = {{1, false, Player::Pilot},   {2, true, Player::Pilot},     {12, false, Player::Spender},
-                   {5, false, Player::Pilot},   {5, false, Player::LateStop}, {5, true, Player::LateStop},
-                   {9, false, Player::Pilot},   {9, true, Player::Pilot},     {15, false, Player::Pilot},
-                   {6, false, Player::Pilot},   {6, false, Player::NoPunch},  {18, false, Player::Pilot},
-                   {18, true, Player::Spender}, {20, false, Player::Pilot},   {27, false, Player::Pilot}};
+    std::uint64_t seed = kEndingSeed;
+} kEndingRuns[] = {{1, false, Player::Pilot},    {2, true, Player::Pilot},
+                   {12, false, Player::Spender}, {5, false, Player::Pilot},
+                   {5, false, Player::LateStop}, {5, true, Player::LateStop},
+                   {9, false, Player::Pilot},    {9, true, Player::Pilot},
+                   {15, false, Player::Pilot},   {6, false, Player::Pilot},
+                   {6, false, Player::NoPunch},  {18, false, Player::Pilot},
+                   {18, true, Player::Spender},  {20, false, Player::Pilot},
+                   {27, false, Player::Pilot},   {27, false, Player::Pilot, kNeonNightSeed}};
 /// Every scene of the second choice, on a level that reaches it.
 constexpr int kSecondChoiceLevel = 9;
 
@@ -178,7 +186,8 @@ public:
     int run() {
         if (m_options.level != 0) {
             for (const auto& ending : kEndingRuns)
-                if (ending.level == m_options.level) endingRun(ending.level, ending.switched, ending.player);
+                if (ending.level == m_options.level)
+                    endingRun(ending.level, ending.switched, ending.player, 0, ending.seed);
             if (m_options.level == kSecondChoiceLevel) secondChoices();
             if (m_options.shots) sheet();
             return m_findings;
@@ -186,7 +195,7 @@ public:
         firstStart("first start");
         firstStart("first start, language and age", kLanguageAndAge);
         for (const auto& screen : kScreens) menuScreen(screen.label, screen.taps);
-        for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.switched, ending.player);
+        for (const auto& ending : kEndingRuns) endingRun(ending.level, ending.switched, ending.player, 0, ending.seed);
         secondChoices();
         for (const char* ending : kTenEndings)
             if (std::none_of(m_endingsPlayed.begin(), m_endingsPlayed.end(),
@@ -326,17 +335,18 @@ private:
     }
 
     /// A level played by autoplay with the camera check on every frame of its ending.
-    /// A phase of an ending (the tour, the kiss) that this level already played for this runner is the same scripted
-    /// shot: it is shot and reported once.
-    void endingRun(int level, bool switched, Player player, int scene = 0) {
+    /// A phase of an ending (the tour, the kiss) that this level already played for this runner and seed is the same
+    /// scripted shot: it is shot and reported once.
+    void endingRun(int level, bool switched, Player player, int scene = 0, std::uint64_t seed = kEndingSeed) {
+        const std::string phase = fmt::format("{} {} {}", level, switched, seed);
         const auto fresh = [&, seen = m_phasesSeen](const std::string& ending) {
-            return !seen.contains(fmt::format("{} {} {}", level, switched, ending));
+            return !seen.contains(phase + " " + ending);
         };
         // Which runner a level starts with is the level's own: the shots and findings name the one that played.
         std::string who;
         StoredPrefs prefs = playerAtLevel(level);
         if (level == kPrefilledBoardLevel) prefs[ItemBuildingFinish::moneyKey(0)] = kPrefilledBoardMoney;
-        auto driver = start(prefs);
+        auto driver = start(prefs, seed);
         CameraWatch watch;
         long frame = 0;
         std::string shotEnding;
@@ -367,7 +377,8 @@ private:
         try {
             driver->until("m_TapToPlay");
             if (switched) driver->tap("m_SwitchBtn");
-            if (const auto* r = runner()) who = r->isMan ? " (him)" : " (her)";
+            const std::string seeded = seed == kEndingSeed ? "" : fmt::format(", seed {}", seed);
+            if (const auto* r = runner()) who = fmt::format(" ({}{})", r->isMan ? "him" : "her", seeded);
             playAs(*driver, player, scene);
         } catch (const DriveError& error) {
             report(where(), {std::string("not played: ") + error.what()});
@@ -377,8 +388,7 @@ private:
             m_endingsPlayed.push_back(ending);
         }
         report(where(), watch.findings(fresh));
-        for (const auto& ending : watch.endings())
-            m_phasesSeen.insert(fmt::format("{} {} {}", level, switched, ending));
+        for (const auto& ending : watch.endings()) m_phasesSeen.insert(phase + " " + ending);
         driver->setAfterFrame({});
     }
 
@@ -444,7 +454,7 @@ private:
     std::set<std::string> m_adsSeen;
     std::set<std::string> m_popupsSeen;
     std::set<std::string> m_layoutSeen;
-    std::set<std::string> m_phasesSeen; // "level switched ending"
+    std::set<std::string> m_phasesSeen; // "level switched seed ending"
     long m_framesWatched = 0;
     std::vector<std::string> m_endingsPlayed;
 };

@@ -111,21 +111,25 @@ const SecondChoice kScenes[] = {
      Place{{-0.48f, 0.03200148f, 0.5869983f}, kFacingRight}, "DownKiss", false, -90, 90, Extra::DownKiss},
     {6, 5, true, "FrontHug", "FrontHug", std::nullopt, Place{{1.94f, -0.2879982f, 0.6969989f}, kFacingLeft}, "FrontHug",
      false, 90, 90, Extra::None},
+    // A woman runner turns her back to the sofa and is put on its cushion, and he sits beside her on her left, both
+    // facing out, so that the two lean together as the scene's poses mean; on the floor in front of it he read as
+    // kneeling.
     {7, 1, false, "SofaKiss2", "SofaKiss2", Place{{-2.59f, 0.2420006f, 0.2269977f}, kFacingRight},
-     Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 90, -90, Extra::SofaKiss2},
-    // A woman runner turns her back to the sofa before she is put on its seat, so that she sits on it facing out.
+     Place{{-2.8f, 0, 0.35f}, kFacingRight}, nullptr, false, 90, 90, Extra::SofaKiss2},
+    // A woman runner turns her back to the sofa before she is put on its seat, so that she sits on it facing out; he
+    // waits seated on her left, facing out too, where on the floor in front of it he read as kneeling.
     {1, 1, false, "Sofa3O", "SofaKiss2", Place{{-2.64f, 0.2520027f, 0.0469974f}, kFacingRight},
-     Place{{-1.79f, -0.3379974f, -0.1330029f}, kFacingLeft}, nullptr, false, 0, 90, Extra::Sofa3O},
+     Place{{-2.8f, 0, 0.3f}, kFacingRight}, nullptr, false, 0, 90, Extra::Sofa3O},
 };
 
 // Far enough along that the partner on the sofa stays in frame through the half-second swing to this pose.
 constexpr glm::vec3 kSofaRigAtWoman{0.08000196f, -1.540001f, 1.8f};
 constexpr glm::vec3 kSofaRigTurnWoman{2.393f, 138.355f, 0.112f};
-// Her second sofa kiss is filmed from the open side of the couple, away from the crowd that lines the other, close
-// and a little up, so that the couple fills the middle of the frame with the mansion above them. It is a cut once
-// she has turned to him: the rig turns with her, and a camera moved there before would swing the couple out of shot.
-constexpr glm::vec3 kSofa2RigAtWoman{5.541f, -0.666f, 1.346f};
-constexpr glm::vec3 kSofa2RigTurnWoman{-14.221f, 110.847f, -6.787f};
+// Her second sofa kiss is filmed from in front of the sofa, a little to his side and above, close, so that both faces
+// show as they lean together and the couple fills the middle of the frame. It is a cut once she has turned: the rig
+// turns with her, and a camera moved there before would swing the couple out of shot.
+constexpr glm::vec3 kSofa2RigAtWoman{2.347f, -2.502f, -4.883f};
+constexpr glm::vec3 kSofa2RigTurnWoman{-2.929f, -173.712f, -1.367f};
 // His sofa scene is filmed close over the sofa's back, wide enough for the partner's way in beside him, so that the
 // couple and not the lawn fills the frame. A cut, as he does not turn there: a swing would sweep past them.
 constexpr glm::vec3 kSofa3RigAtMan{3.354f, -0.817f, -1.848f};
@@ -142,10 +146,12 @@ constexpr float kStageShare = 0.7f;
 constexpr float kCoupleShare = 0.45f;
 constexpr float kPushInSeconds = 1;
 /// How far, in degrees, the camera looks down (and comes round) as it closes on the couple in the scenes that need it,
-/// and how much of the frame those couples may take.
-constexpr StageView kMassageView{25, -70};
+/// and how much of the frame those couples may take. His massage and down kiss come round far enough to see the pair
+/// beside the bed, and no further: further round, or less, the kiss partner waiting beyond them or one of the crowd
+/// stands cut by the frame's edge.
+constexpr StageView kMassageView{25, -42};
 constexpr float kMassageShare = 0.5f;
-constexpr StageView kDownKissView{20, -70};
+constexpr StageView kDownKissView{20, -42};
 constexpr float kDownKissShare = 0.5f;
 constexpr float kSofaCoupleShare = 0.65f;
 constexpr float kSofaLookDown = 25;
@@ -188,7 +194,7 @@ void includePartner(std::optional<Bounds>& stage, Extra extra, bool man, const A
     std::optional<glm::vec3> ends;
     if (extra == Extra::MassageWoman && !man) ends = kMassageWomanEnd;
     if (extra == Extra::DownKiss && !man) ends = kDownKissEnd;
-    if (extra == Extra::Sofa3O) ends = kSofa3PartnerEnd;
+    if (extra == Extra::Sofa3O && man) ends = kSofa3PartnerEnd;
     if (const Object* parent = partner->object().parent().tryGet(); ends && parent) {
         const glm::vec3 by = parent->transform().transformPoint(*ends) - partner->transform().position();
         include(stage, {body->min + by, body->max + by});
@@ -310,7 +316,8 @@ void playSecondScene(PlayerController& runner, Extra extra, bool man, Animator* 
             runner.transform().setPosition(start.front());
         }
         play(other, "Sofa3O");
-        if (other) tweenLocalMove(other->object(), kSofa3PartnerEnd, kSofaRigSeconds);
+        // A woman runner's partner already sits beside her seat.
+        if (other && man) tweenLocalMove(other->object(), kSofa3PartnerEnd, kSofaRigSeconds);
         break;
     default: break;
     }

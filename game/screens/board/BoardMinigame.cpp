@@ -11,7 +11,6 @@
 #include "platform/core/Time.h"
 #include "platform/scene/PoolManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sdk/core/GameRes.h"
@@ -33,12 +32,6 @@ constexpr float kSpotHiddenSeconds = 5;
 constexpr float kNextButtonDelay = 3;
 constexpr float kRollUpSeconds = 0.75f;
 constexpr std::string_view kNothingBanked = "NOTHING BANKED";
-
-/// Fades the next button's face, keeping its colour.
-void setNextButtonAlpha(const Handle<Button>& button, float alpha) {
-    if (auto* next = button.tryGet())
-        if (auto* image = next->object().get<Image>()) image->setAlpha(alpha);
-}
 
 } // namespace
 
@@ -123,7 +116,6 @@ void BoardMinigame::SetPopup(int _moneyEarn) {
     for (const auto& enemy : m_Enemys)
         if (auto* bot = enemy.tryGet()) bot->EndTime();
     m_MoneyEarn = _moneyEarn;
-    m_bonusThisPopup = false;
     if (auto* popup = m_PopupComplete.tryGet()) popup->setActive(true);
     // Three times nothing is nothing: with no note banked the card says so and offers no bonus.
     if (auto* bonus = m_BonusBtn.tryGet()) bonus->object().setActive(_moneyEarn > 0);
@@ -139,15 +131,15 @@ Routine BoardMinigame::DelayBtnContinue() {
     auto* next = m_NextBtn.tryGet();
     if (!next) co_return;
     next->object().setActive(true);
-    // With nothing banked there is no bonus to offer, so the next match is the card's one action: a full button in
-    // the bonus's place. Otherwise it is kept transparent under the bonus, unless this popup's bonus has already made
-    // it opaque.
+    // With nothing banked there is no bonus to offer, so the next match is the card's one action, in the bonus's
+    // place and of its size. Otherwise it is the card's second action, smaller, under the bonus.
     const bool alone = m_MoneyEarn <= 0;
     RectTransform& rect = RectTransform::of(next->object());
-    if (!m_nextHome) m_nextHome = rect.anchoredPosition();
+    if (!m_nextHome) m_nextHome = Layout{rect.anchoredPosition(), rect.sizeDelta()};
     const auto* bonus = m_BonusBtn.tryGet();
-    rect.setAnchoredPosition(alone && bonus ? RectTransform::of(bonus->object()).anchoredPosition() : *m_nextHome);
-    setNextButtonAlpha(m_NextBtn, alone || m_bonusThisPopup ? 1.0f : 0.0f);
+    const RectTransform* main = alone && bonus ? &RectTransform::of(bonus->object()) : nullptr;
+    rect.setAnchoredPosition(main ? main->anchoredPosition() : m_nextHome->at);
+    rect.setSizeDelta(main ? main->sizeDelta() : m_nextHome->size);
 }
 
 void BoardMinigame::BonusMoney() {
@@ -166,8 +158,6 @@ void BoardMinigame::onBonusAd() {
     payBonus(*this, m_MoneyEarn, m_pendingBonus,
              [this](int startMoney, int money) { return MoneyPlusText(kRollUpSeconds, startMoney, money); });
     m_CheckReward = true;
-    m_bonusThisPopup = true;
-    setNextButtonAlpha(m_NextBtn, 1);
 }
 
 Routine BoardMinigame::MoneyPlusText(float s, int startMoney, int money) {

@@ -74,9 +74,11 @@ private:
     korvel::RoutineHandle m_countdown;
     korvel::RoutineHandle m_nextButton;
     int m_pendingBonus = 0;
-    bool m_bonusThisPopup = false;
     bool m_waitingForAd = false;
-    std::optional<glm::vec2> m_nextHome; // where the layout put the next button, under the bonus
+    struct Layout {
+        glm::vec2 at, size;
+    };
+    std::optional<Layout> m_nextHome; // where the layout put the next button, under the bonus, and its size
 };
 
 } // namespace velmora

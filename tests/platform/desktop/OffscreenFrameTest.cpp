@@ -279,6 +279,42 @@ TEST_F(OffscreenFrame, ThingsOutOfViewStillCastShadowsIntoIt) {
     EXPECT_LT(inShadow * 10, inSun * 7) << inShadow << " against " << inSun;
 }
 
+TEST_F(OffscreenFrame, AFilledSurfaceShowsItsOwnColourUpToItsFillUnderAnyLight) {
+    Camera& eye = camera({0, 0, -10}, {0, 0, 0});
+    auto pillar = box({0, 0, 0}, {2, 8, 1}, rgb(0xFF0000)); // from y = -4 to 4
+    pillar->get<MeshRenderer>()->sharedMaterial()->setFloat(Material::kFill, 0.5f);
+    const auto pixel = [&](const PixelImage& shot, float y) {
+        const glm::vec3 at = eye.worldToScreenPoint({0, y, -0.5f}, {180, 320});
+        return shot.at(static_cast<int>(at.x), 319 - static_cast<int>(at.y));
+    };
+    auto sun = Object::create("Sun");
+    sun->transform().setEulerAngles({30, 0, 0}); // from behind the camera, on the pillar's face
+    Light& sunlight = sun->add<Light>();
+    const Color daylight = rgb(0xFFFFFF), neonNight = rgb(0x6A60C0);
+    std::uint32_t paidBefore = 0;
+    for (const Color light : {daylight, neonNight}) {
+        sunlight.setColor(light);
+        RenderSettings::setAmbientSkyColor(light);
+        RenderSettings::setAmbientEquatorColor(light);
+        RenderSettings::setAmbientGroundColor(light);
+        const PixelImage shot = renderer->capture(180, 320);
+        const std::uint32_t paid = pixel(shot, -2), line = pixel(shot, 0), unpaid = pixel(shot, 2);
+        EXPECT_GT(red(paid), 80) << std::hex << paid;
+        EXPECT_LT(green(paid) + blue(paid), 10) << std::hex << paid;
+        // Paler, but still its own colour rather than grey.
+        EXPECT_GT(green(unpaid), 30) << std::hex << unpaid;
+        EXPECT_GT(red(unpaid), green(unpaid) + 20) << std::hex << unpaid;
+        EXPECT_GT(red(line), 240) << std::hex << line; // unlit gold
+        EXPECT_GT(green(line), 180) << std::hex << line;
+        EXPECT_LT(blue(line), 80) << std::hex << line;
+        // The surroundings' light does not tint what is paid for.
+        if (paidBefore != 0) {
+            EXPECT_EQ(paid, paidBefore) << std::hex << paid << " against " << paidBefore;
+        }
+        paidBefore = paid;
+    }
+}
+
 TEST_F(OffscreenFrame, OverlaysDrawOnTopAndInTheWorldWithinTheirClips) {
     camera({0, 0, -10}, {0, 0, 0});
     // The left half of the canvas, clipped to its upper half.

@@ -34,6 +34,8 @@ TEST_F(SlowBoardLook, CountdownMatchAndPopup) {
     shot("board-match");
     app().wait(60);
     shot("board-popup");
+    app().wait(3.2);
+    shot("board-popup-next"); // the next match offered under the bonus
 }
 
 // The camera glides after the player; running flat out across the board it must not fall so far behind that the

@@ -93,13 +93,20 @@ TEST_F(SlowBoard, CollectDepositAndGetPaidThriceWithTheBonus) {
     EXPECT_EQ(text(match().m_MoneyEarnTxt), "+" + std::to_string(30 * units));
     EXPECT_EQ(gold(), before + 30 * units);
     EXPECT_EQ(match()._gameState, BoardMinigame::GameState::EndTime);
+    // The next match comes as the card's second action: a whole button, smaller, under the bonus.
+    app().wait(3.1);
+    ASSERT_TRUE(tappable("m_NextBtn"));
+    EXPECT_FLOAT_EQ(match().m_NextBtn->object().get<Image>()->color().a, 1);
+    const UiRect bonus = RectTransform::of(match().m_BonusBtn->object()).canvasRect();
+    const UiRect next = RectTransform::of(match().m_NextBtn->object()).canvasRect();
+    EXPECT_LT(next.max().y, bonus.min.y);
+    EXPECT_LT(next.height(), bonus.height());
     tap("m_BonusBtn");
     watchAd();
     EXPECT_EQ(text(match().m_MoneyEarnTxt), "+" + std::to_string(90 * units));
     EXPECT_FALSE(match().m_BonusBtn->object().activeSelf());
     app().wait(2.5);
     EXPECT_EQ(gold(), before + 90 * units);
-    EXPECT_FLOAT_EQ(match().m_NextBtn->object().get<Image>()->color().a, 1); // the bonus made it opaque
 
     // With the bonus taken, the next match starts at once, whole and fresh.
     app().run("until m_NextBtn\ntap m_NextBtn\n");
@@ -151,10 +158,12 @@ TEST_F(SlowBoard, WithNothingBankedTheNextButtonIsTheOneActionAndAnInterstitialC
     EXPECT_FALSE(match().m_NextBtn->object().activeSelf());
     app().wait(3.1);
     ASSERT_TRUE(tappable("m_NextBtn"));
-    // With no bonus to offer it is a full button, in the bonus's place rather than low on the card.
+    // With no bonus to offer it is the main action, in the bonus's place and of its size rather than low on the card.
     EXPECT_FLOAT_EQ(match().m_NextBtn->object().get<Image>()->color().a, 1);
     EXPECT_EQ(RectTransform::of(match().m_NextBtn->object()).anchoredPosition(),
               RectTransform::of(match().m_BonusBtn->object()).anchoredPosition());
+    EXPECT_EQ(RectTransform::of(match().m_NextBtn->object()).sizeDelta(),
+              RectTransform::of(match().m_BonusBtn->object()).sizeDelta());
     tap("m_NextBtn");
     // An interstitial, when the pacing allows one, holds the new match until it closes.
     app().wait(2.5);

@@ -185,6 +185,55 @@ TEST_F(OffscreenFrame, MeshesWhoseCornersTheRendererLetGoDrawAndCastAsBefore) {
     EXPECT_GT(brightness(shot.at(44, 160)), 0); // the shelf itself, seen from above
 }
 
+TEST_F(OffscreenFrame, OpaqueThingsByTheCameraAcrossItsSightOfItsSubjectAreLeftOut) {
+    // Ten units from the camera, a red subject kept in sight with a round of half a unit; each case puts one blue
+    // thing in the scene and says whether it is drawn.
+    Camera& eye = camera({0, 0, -10}, {0, 0, 0});
+    auto subject = box({0, 0, 0}, {1, 1, 1}, rgb(0xFF0000));
+    eye.keepInSight(subject, glm::vec3(0), 0.5f);
+    const auto posts = [] {
+        MeshBuilder builder;
+        builder.at({-0.5f, 0, 0}).box({0.2f, 2, 0.2f}).at({0.5f, 0, 0}).box({0.2f, 2, 0.2f});
+        return builder.build();
+    };
+    const struct {
+        const char* what;
+        glm::vec3 at, size;
+        bool twoPosts, drawn;
+    } cases[] = {
+        {"a box across the line, by the camera", {0, 0, -8}, {1, 1, 1}, false, false},
+        {"a box beside the line, by the camera", {0.45f, 0, -8}, {0.2f, 0.2f, 0.2f}, false, true},
+        {"a box across the line, by the subject", {0, 0, -2.5f}, {1, 1, 1}, false, true},
+        {"two posts either side of the line, in one box", {0, 0, -8}, {}, true, true},
+    };
+    const auto bluePixels = [](const PixelImage& shot) {
+        int count = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                count += blue(shot.at(x, y)) > 2 * (red(shot.at(x, y)) + green(shot.at(x, y)));
+        return count;
+    };
+    for (const bool released : {false, true}) {
+        if (released) renderer->releaseMeshCorners();
+        for (const auto& each : cases) {
+            auto thing = box(each.at, each.size, rgb(0x0000FF));
+            if (each.twoPosts) thing->get<MeshRenderer>()->setMesh(posts());
+            // Twice: the second draws from the corners that went up, when the renderer lets its own copy go.
+            renderer->capture(180, 320);
+            const PixelImage shot = renderer->capture(180, 320);
+            EXPECT_EQ(bluePixels(shot) > 0, each.drawn) << each.what << (released ? ", corners let go" : "");
+            if (!each.drawn) {
+                EXPECT_GT(red(shot.at(90, 160)), 2 * blue(shot.at(90, 160))) << each.what;
+            }
+            thing->setActive(false);
+        }
+    }
+    // Keeping nothing in sight, the box by the camera hides the subject again.
+    eye.keepInSight(nullptr);
+    box({0, 0, -8}, {1, 1, 1}, rgb(0x0000FF));
+    EXPECT_GT(blue(renderer->capture(180, 320).at(90, 160)), 0);
+}
+
 TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
     sunlitGround();
     auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));

@@ -47,4 +47,13 @@ bool segmentCrossesTriangles(glm::vec3 from, glm::vec3 to, const glm::mat4& worl
     return false;
 }
 
+bool segmentCrossesRectangle(glm::vec3 from, glm::vec3 to, const glm::mat4& worldToPlane, glm::vec2 low,
+                             glm::vec2 high) {
+    const glm::vec3 a = glm::vec3(worldToPlane * glm::vec4(from, 1));
+    const glm::vec3 b = glm::vec3(worldToPlane * glm::vec4(to, 1));
+    if ((a.z > 0) == (b.z > 0) || a.z == b.z) return false;
+    const glm::vec2 at = glm::vec2(a + (b - a) * (a.z / (a.z - b.z)));
+    return glm::all(glm::greaterThanEqual(at, low)) && glm::all(glm::lessThanEqual(at, high));
+}
+
 } // namespace korvel

@@ -21,4 +21,9 @@ namespace korvel {
                                            const std::vector<Vertex>& vertices,
                                            const std::vector<std::uint32_t>& indices);
 
+/// Whether the segment crosses the rectangle from `low` to `high` on the plane z = 0 of the space that
+/// `worldToPlane` maps world points into (a canvas placed in the world).
+[[nodiscard]] bool segmentCrossesRectangle(glm::vec3 from, glm::vec3 to, const glm::mat4& worldToPlane, glm::vec2 low,
+                                           glm::vec2 high);
+
 } // namespace korvel

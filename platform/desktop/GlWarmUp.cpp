@@ -13,9 +13,10 @@
 namespace korvel::gl {
 namespace {
 
-/// A part's worth of draws: readying a program takes the software renderer a few milliseconds when its shader cache
-/// holds it, and tens when it must compile it.
-constexpr std::size_t kDrawsPerPart = 4;
+/// A part's worth of draws: readying a program for a state takes the software renderer a few milliseconds when its
+/// shader cache holds it (up to some 30 when a program's first state also sets up its triangles), and tens when it
+/// must compile it.
+constexpr std::size_t kDrawsPerPart = 2;
 
 struct Sampling {
     int width, height;
@@ -47,16 +48,19 @@ const std::vector<GlWarmUp::Draw>& GlWarmUp::draws() {
         auto add = [&](Pass pass, int variant, std::initializer_list<int> samplings) {
             for (int sampling : samplings) made.push_back({pass, variant, sampling});
         };
-        for (int variant = 0; variant < 8; ++variant) {
+        // The solid surfaces that the game scene's first frames draw come first, and the screen's overlay, which the
+        // loading screen draws itself, last: at the shortest loading screen the scene may be built before the last
+        // parts, whose programs are then readied as they are first drawn.
+        for (int variant = 0; variant < 8; ++variant)
             add(Pass::Opaque, variant,
                 textured(variant) ? std::initializer_list<int>{0, 1, 2} : std::initializer_list<int>{kNone});
-            add(Pass::Translucent, variant,
-                textured(variant) ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{kNone});
-        }
-        add(Pass::Sky, 0, {kNone});
         add(Pass::Particles, 0, {kNone});
         add(Pass::Particles, 1, {0, 1, 2});
+        for (int variant = 0; variant < 8; ++variant)
+            add(Pass::Translucent, variant,
+                textured(variant) ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{kNone});
         add(Pass::World, 0, {kNone, 0, 3, 4});
+        add(Pass::Sky, 0, {kNone});
         add(Pass::Screen, 0, {kNone, 0, 3, 4, 5, 6});
         return made;
     }();

@@ -160,6 +160,7 @@ constexpr StageView kDownKissView{20, -42};
 constexpr float kDownKissShare = 0.5f;
 constexpr float kSofaCoupleShare = 0.65f;
 constexpr float kSofaLookDown = 25;
+constexpr StageView kSofaKissView{20, -45};
 
 LoadMap* map() {
     return LoadMap::Instance.tryGet();
@@ -257,6 +258,9 @@ CoupleShot coupleShot(Extra extra, bool man) {
     // These sofa scenes sit low behind the sofa's back and the crowd: a little from above they clear both.
     if ((extra == Extra::SofaKiss2 && man) || extra == Extra::Sofa3O)
         return {kSofaCoupleShare, StageView{kSofaLookDown}};
+    // The first sofa kiss is seen from the change of style's side across the sofa's arm: the camera comes round to
+    // the sofa's front, so that both faces show as they lean together.
+    if (extra == Extra::SofaKiss) return {kSofaCoupleShare, kSofaKissView};
     return {};
 }
 

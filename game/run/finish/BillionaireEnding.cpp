@@ -160,7 +160,7 @@ constexpr StageView kDownKissView{20, -42};
 constexpr float kDownKissShare = 0.5f;
 constexpr float kSofaCoupleShare = 0.65f;
 constexpr float kSofaLookDown = 25;
-constexpr StageView kSofaKissView{20, -45};
+constexpr StageView kSofaKissView{20, -65};
 
 LoadMap* map() {
     return LoadMap::Instance.tryGet();
@@ -259,7 +259,8 @@ CoupleShot coupleShot(Extra extra, bool man) {
     if ((extra == Extra::SofaKiss2 && man) || extra == Extra::Sofa3O)
         return {kSofaCoupleShare, StageView{kSofaLookDown}};
     // The first sofa kiss is seen from the change of style's side across the sofa's arm: the camera comes round to
-    // the sofa's front, so that both faces show as they lean together.
+    // the sofa's front, so that both faces show as they lean together, and far enough that the crowd member on the
+    // left stands whole in the frame rather than cut by its edge.
     if (extra == Extra::SofaKiss) return {kSofaCoupleShare, kSofaKissView};
     return {};
 }

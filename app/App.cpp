@@ -115,9 +115,16 @@ void logFrames(korvel::Window& window, const std::filesystem::path& file) {
     });
 }
 
-std::unique_ptr<korvel::Window> openWindow(bool offscreen, bool pumped) {
+/// A window held to a frame cap on a software renderer finishes a frame of this size well within the cap on this many
+/// rasteriser threads, and spends less CPU on it than spread over every core, where handing each part of the frame
+/// between threads costs more than it gains. Uncapped, or with no window, every core still draws.
+constexpr int kCappedRasterThreads = 4;
+
+std::unique_ptr<korvel::Window> openWindow(bool offscreen, bool pumped, bool capped = false) {
     std::string error;
-    auto window = korvel::Window::open({.offscreen = offscreen, .pumped = pumped}, error);
+    auto window = korvel::Window::open(
+        {.offscreen = offscreen, .pumped = pumped, .rasterThreads = capped && !offscreen ? kCappedRasterThreads : 0},
+        error);
     if (!window) throw StartupError(error, 1);
     return window;
 }
@@ -248,7 +255,7 @@ struct App::Parts {
         korvel::Input::reset();
         korvel::ImageDecoder::install(&images);
         if (display == Display::Window) {
-            window = openWindow(false, true);
+            window = openWindow(false, true, settings.getInt("frameCap") > 0);
             engine.addSystem(*window); // first: it pumps the input of the frame
             auto drawing = std::make_unique<korvel::GlesRenderer>(*window);
             // Nothing but this renderer reads the meshes' corners in the game's own window.
@@ -256,7 +263,7 @@ struct App::Parts {
             renderer = std::move(drawing);
         } else if (display == Display::Offscreen || display == Display::DrivenWindow) {
             // Not a frame system: the caller feeds the input.
-            window = openWindow(display == Display::Offscreen, false);
+            window = openWindow(display == Display::Offscreen, false, settings.getInt("frameCap") > 0);
             renderer = std::make_unique<korvel::GlesRenderer>(*window);
         } else {
             renderer = std::make_unique<korvel::HeadlessRenderer>(glm::ivec2(kHeadlessView));

@@ -334,9 +334,9 @@ void endingPaths(Object& scenes, SuperFinish& finish) {
         {left, alongside(left, downKiss), downKiss},   // 5 down kiss
         {right, alongside(right, hug), hug},           // 6 hug (m)
         {left, alongside(left, sofaMan), sofaMan},     // 7 sofa (m)
-        {o + glm::vec3(-2.1f, 0, 0.5f)},               // 8 sofa seat
-        {o + glm::vec3(-2.8f, 0, -0.3f)},              // 9 sofa seat (w), on the cushion: she sits there facing out
-        {o + glm::vec3(-2.8f, 0, -0.2f)},              // 10 sofa seat (w), on the cushion beside him
+        {o + glm::vec3(0.75f, 0, 0)},                  // 8 bed, beside the partner: lying back, the hips on it
+        {o + glm::vec3(-2.8f, 0, -0.3f)},              // 9 sofa seat, on the cushion: the runner sits there facing out
+        {o + glm::vec3(-2.8f, 0, -0.2f)},              // 10 sofa seat, on the cushion beside the partner
     };
     int k = 0;
     for (const auto& walk : walks) finish.m_ListPathOpt2.emplace_back(path(second, "Path" + std::to_string(k++), walk));

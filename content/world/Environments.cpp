@@ -4,6 +4,7 @@
 #include "content/art/Shapes.h"
 #include "content/track/Track.h"
 #include "content/world/Scatter.h"
+#include "platform/core/Time.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -136,38 +137,47 @@ void layScenery(Object& root, int id) {
     layScenery(root, id, [](Scatter&) {});
 }
 
-/// Builds the far meshes of scenery laid out with its near meshes alone, a slice of its squares a frame, so that
-/// the frame in which an environment first shows does not pay for both. Until then a square shows its whole mesh
-/// beyond the fog's end too, where both look the same.
-class FarScenery : public Component {
+/// Builds what is left of scenery laid out in part, a slice of its squares a frame: first the whole meshes of the
+/// squares still to come, then the far meshes of all. Until its far mesh comes a square shows its whole mesh beyond
+/// the fog's end too, where both look the same.
+class SceneryToCome : public Component {
 public:
-    FarScenery(int id, FarSquares squares) : m_id(id), m_squares(std::move(squares)) {}
+    SceneryToCome(int id, FarSquares squares, int nearSlices)
+        : m_id(id), m_squares(std::move(squares)), m_nearSlices(nearSlices) {}
 
     void onUpdate() override {
-        if (m_slice >= kSlices) return;
-        layScenery(object(), m_id, [&](Scatter& scatter) { scatter.farOnly(m_squares, m_slice, kSlices); });
-        if (++m_slice == kSlices) m_squares.clear();
+        if (m_slice < m_nearSlices) {
+            layScenery(object(), m_id, [&](Scatter& scatter) { scatter.nearOnly(m_squares, m_slice, m_nearSlices); });
+            ++m_slice;
+            return;
+        }
+        const int far = m_slice - m_nearSlices;
+        if (far >= kFarSlices) return;
+        layScenery(object(), m_id, [&](Scatter& scatter) { scatter.farOnly(m_squares, far, kFarSlices); });
+        if (++m_slice - m_nearSlices == kFarSlices) m_squares.clear();
     }
 
 private:
-    static constexpr int kSlices = 4;
+    static constexpr int kFarSlices = 4;
     int m_id;
     FarSquares m_squares;
-    int m_slice = 0;
+    int m_nearSlices;
+    int m_slice = 1; // the first came with the layout
 };
 
 class SceneryWhileShown : public Component {
 public:
     /// One shown as its scene is built waits for the first starts, which pick the run's surroundings: most runs hide
     /// it there, and laying it out first cost the build frame the largest scenery for nothing.
-    SceneryWhileShown(int id, bool waitForStart) : m_id(id), m_waitForStart(waitForStart) {}
+    SceneryWhileShown(int id, bool waitForStart)
+        : m_id(id), m_waitForStart(waitForStart), m_builtAt(Time::frameCount()) {}
 
     void onActivate() override {
-        if (!m_waitForStart) layOut();
+        if (!m_waitForStart) layOut(slices());
     }
     void onStart() override {
         m_waitForStart = false;
-        layOut();
+        layOut(slices());
     }
     void onDeactivate() override {
         m_waitForStart = false;
@@ -176,16 +186,23 @@ public:
     }
 
 private:
-    void layOut() {
+    static constexpr int kSlicesAtStart = 4;
+
+    /// Shown by the first starts, the frame after its scene is built, the scenery still has the loading screen
+    /// over it for a while: its squares may come a slice a frame there, so that the frame that picks the run's
+    /// surroundings does not lay all of them. Shown later, between levels, it comes whole at once.
+    [[nodiscard]] int slices() const { return Time::frameCount() <= m_builtAt + 1 ? kSlicesAtStart : 1; }
+    void layOut(int nearSlices) {
         if (m_laid) return;
         m_laid = Object::create("Scenery", Handle<Object>(object()));
         FarSquares squares;
-        layScenery(*m_laid, m_id, [&](Scatter& scatter) { scatter.nearOnly(squares); });
-        m_laid->add<FarScenery>(m_id, std::move(squares));
+        layScenery(*m_laid, m_id, [&](Scatter& scatter) { scatter.nearOnly(squares, 0, nearSlices); });
+        m_laid->add<SceneryToCome>(m_id, std::move(squares), nearSlices);
     }
 
     int m_id;
     bool m_waitForStart;
+    std::uint64_t m_builtAt;
     Handle<Object> m_laid;
 };
 

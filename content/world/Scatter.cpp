@@ -48,8 +48,7 @@ SceneryBuilder& Scatter::square(std::map<Cell, SceneryBuilder>& builders, glm::v
     auto [at, added] = builders.try_emplace(cell);
     if (added) {
         const bool inSlice = ((cell.first * 7 + cell.second) % m_slices + m_slices) % m_slices == m_slice;
-        at->second.setCopies(m_copies == SceneryBuilder::Copies::Far && !inSlice ? SceneryBuilder::Copies::None
-                                                                                 : m_copies);
+        at->second.setCopies(inSlice ? m_copies : SceneryBuilder::Copies::None);
     }
     return at->second;
 }

@@ -3,7 +3,8 @@
 // (and one for glowing surfaces), so that a few draw calls show thousands of shapes and far squares are culled.
 // Each square also gets a plainer mesh that it is drawn with from beyond the fog's end. The layout is the same for
 // the same seed, so the far meshes can be built by laying it out again on later frames, a slice of the squares each
-// time, while the squares show their whole meshes at every distance.
+// time, while the squares show their whole meshes at every distance; and the whole meshes can come a slice at a time
+// the same way.
 
 #include "content/world/SceneryBuilder.h"
 #include "platform/render/Color.h"
@@ -36,10 +37,13 @@ public:
     /// `fogEnd` is the distance from which everything shows in the fog's colour alone.
     Scatter(korvel::Object& root, std::uint32_t seed, float fogEnd) : m_root(root), m_seed(seed), m_fogEnd(fogEnd) {}
 
-    /// Before laying out: build the near meshes alone, and finish into `squares` for the far ones to follow.
-    void nearOnly(FarSquares& squares) {
+    /// Before laying out: build the near meshes alone, of the squares in slice `slice` of `slices`, and finish
+    /// into `squares` for the far ones to follow.
+    void nearOnly(FarSquares& squares, int slice = 0, int slices = 1) {
         m_copies = SceneryBuilder::Copies::Near;
         m_squares = &squares;
+        m_slice = slice;
+        m_slices = slices;
     }
     /// Before laying out: build only the far meshes of the squares in slice `slice` of `slices`, and finish by
     /// giving them to the squares that `squares` holds.

@@ -149,6 +149,18 @@ void GlBatcher::draw(const std::vector<Surface>& surfaces, const SurfaceView& vi
     }
 }
 
+void GlBatcher::warmUp(const GpuMesh& mesh, int variant, const TexturePtr& texture, const SunShadow& shadow) {
+    m_instances.assign(1, {glm::mat4(1), glm::vec4(1)});
+    uploadInstances();
+    const LitProgram& lit = litProgram((variant & 1) != 0, (variant & 2) != 0, (variant & 4) != 0);
+    setSharedUniforms(lit, {.viewProjection = glm::mat4(1), .depthToDistance = {1, 0, 1, 0}}, shadow, lighting());
+    glBindVertexArray(mesh.vertexArray);
+    bindInstances(0);
+    glBindTexture(GL_TEXTURE_2D, m_resources.texture(texture));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    glBindVertexArray(0);
+}
+
 void GlBatcher::uploadInstances() {
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER,

@@ -56,6 +56,9 @@ public:
     /// the caller has set.
     void draw(const std::vector<Surface>& surfaces, const SurfaceView& view, const SunShadow& shadow,
               Renderer::Stats& stats);
+    /// Draws `mesh` once with the lit program of `variant` (textured + 2 fill + 4 shadowed) and `texture`, with the
+    /// GL state that the caller has set, so that the driver has that program ready for that state.
+    void warmUp(const GpuMesh& mesh, int variant, const TexturePtr& texture, const SunShadow& shadow);
 
 private:
     struct Instance {

@@ -35,6 +35,12 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
     const float viewAspect = static_cast<float>(viewport.z) / static_cast<float>(std::max(viewport.w, 1));
     m_shadows.draw(shadowCamera, viewAspect);
 
+    if (m_warmUp.asked()) {
+        // Into what this frame draws, before its clears take the pixels back.
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        m_warmUp.drawScreen(viewport);
+        m_warmUp.drawScene(m_target.begin(framebuffer, size, viewport), m_shadows.shadow());
+    }
     const glm::ivec4 sceneView = m_target.begin(framebuffer, size, viewport);
     for (const Camera* camera : cameras)
         drawCamera(*camera, placed(camera->viewport(), sceneView), worldOverlays, stats);

@@ -13,6 +13,7 @@
 #include "platform/desktop/GlShadowPass.h"
 #include "platform/desktop/GlSkyPass.h"
 #include "platform/desktop/GlSurfaces.h"
+#include "platform/desktop/GlWarmUp.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Renderer.h"
 
@@ -38,6 +39,9 @@ public:
     /// from the bottom left) and the rest is black.
     Renderer::Stats render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 viewport, const OverlayList& overlay,
                            const std::deque<Renderer::WorldOverlay>& worldOverlays);
+    /// See GlWarmUp: part `part` of the warm-up is drawn with the next frame.
+    [[nodiscard]] static int warmUpParts() { return GlWarmUp::parts(); }
+    void warmUpNextFrame(int part) { m_warmUp.ask(part); }
     /// See GlResources::setReleaseCorners.
     void setReleaseCorners(bool release) { m_resources.setReleaseCorners(release); }
 
@@ -61,6 +65,7 @@ private:
     GlSkyPass m_sky;
     GlParticlePass m_particles{m_resources};
     GlOverlayPass m_overlays{m_resources};
+    GlWarmUp m_warmUp{{m_resources, m_batcher, m_sky, m_particles, m_overlays}};
     std::uint64_t m_frames = 0;
 };
 

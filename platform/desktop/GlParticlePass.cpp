@@ -74,4 +74,24 @@ void GlParticlePass::draw(const Camera& camera, const glm::mat4& viewProjection)
     }
 }
 
+void GlParticlePass::warmUp(const TexturePtr& texture) {
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(m_array);
+    const glm::vec4 particle[2] = {glm::vec4(0, 0, 0, 0.5f), glm::vec4(1)};
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(particle), particle, GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(2 * sizeof(glm::vec4));
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::vec4)));
+    const GLuint program = m_program[texture ? 1 : 0];
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "u_viewProjection"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+    glUniform3f(glGetUniformLocation(program, "u_right"), 1, 0, 0);
+    glUniform3f(glGetUniformLocation(program, "u_up"), 0, 1, 0);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    glBindTexture(GL_TEXTURE_2D, m_resources.texture(texture));
+    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, 1);
+    glBindVertexArray(0);
+}
+
 } // namespace korvel::gl

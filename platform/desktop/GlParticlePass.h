@@ -25,6 +25,9 @@ public:
 
     /// Expects blending on and depth writes off, as the translucent surfaces leave them; leaves face culling off.
     void draw(const Camera& camera, const glm::mat4& viewProjection);
+    /// Draws one particle with `texture` (none: the untextured program), with the GL state that the caller has set,
+    /// so that the driver has that program ready for that state.
+    void warmUp(const TexturePtr& texture);
 
 private:
     GlResources& m_resources;

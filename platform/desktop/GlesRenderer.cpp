@@ -33,6 +33,14 @@ void GlesRenderer::draw() {
     glFlush();
 }
 
+int GlesRenderer::warmUpParts() const {
+    return gl::GlFrame::warmUpParts();
+}
+
+void GlesRenderer::warmUpPrograms(int part) {
+    m_gl->frame.warmUpNextFrame(part);
+}
+
 void GlesRenderer::releaseMeshCorners() {
     m_gl->frame.setReleaseCorners(true);
 }

@@ -21,6 +21,8 @@ public:
     void draw() override;
     /// Waits for the frame drawn last to be finished and shows it; nothing when it has been shown.
     void present() override;
+    [[nodiscard]] int warmUpParts() const override;
+    void warmUpPrograms(int part) override;
     [[nodiscard]] glm::ivec2 screenSize() const override;
     /// Lets each mesh's own corners go once its upload holds them: for a renderer that is their only reader, as the
     /// game's in its window is (screenshots of a run with no window, and the driver's checks, read them).

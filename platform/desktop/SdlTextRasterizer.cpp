@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace korvel {
@@ -24,6 +26,12 @@ constexpr char32_t kStandIn = U'\u25A1';
 bool joinsEmoji(char32_t c) {
     return c == 0x200D || c == 0xFE0F || c == 0xFE0E || (c >= 0x1F3FB && c <= 0x1F3FF) ||
            (c >= 0xE0020 && c <= 0xE007F);
+}
+
+/// The whole file, or nothing when it cannot be read.
+std::vector<std::uint8_t> readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}) : std::vector<std::uint8_t>{};
 }
 
 SDL_Color sdlColor(Color color) {
@@ -228,9 +236,14 @@ _TTF_Font* SdlTextRasterizer::textFont(int pixels, int outline) {
         TTF_CloseFont(oldest->second.font);
         m_textFonts.erase(oldest);
     }
-    TTF_Font* font = TTF_OpenFont(m_textPath.c_str(), pixels);
+    if (m_textBytes.empty()) m_textBytes = readWhole(m_textPath);
+    TTF_Font* font =
+        m_textBytes.empty()
+            ? nullptr
+            : TTF_OpenFontRW(SDL_RWFromConstMem(m_textBytes.data(), static_cast<int>(m_textBytes.size())), 1, pixels);
     if (!font) {
-        Log::error("Text is not drawn: cannot open the font {} ({}); install fonts-lato", m_textPath, TTF_GetError());
+        Log::error("Text is not drawn: cannot open the font {} ({}); install fonts-lato", m_textPath,
+                   m_textBytes.empty() ? "it cannot be read" : TTF_GetError());
         m_textMissing = true;
         return nullptr;
     }

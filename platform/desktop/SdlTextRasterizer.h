@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -44,6 +45,9 @@ private:
 
     std::string m_textPath;
     std::string m_emojiPath;
+    /// The bold face's file, read once: every size opens from it in memory. Opened from the file, each size and
+    /// each glyph it loads went back to the disk with a seek and a read, which was most of a new label's cost.
+    std::vector<std::uint8_t> m_textBytes;
     bool m_ready = false;
     bool m_textMissing = false;
     bool m_emojiMissing = false;

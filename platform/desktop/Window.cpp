@@ -6,7 +6,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace korvel {
 namespace {
@@ -72,6 +74,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     // With only an X display, trying Wayland first would print a line of its own.
     if (!options.offscreen && !asked && !set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.pumped ? "0" : "1");
+    // Mesa's software renderer reads this as it starts, with the display; a number given outside is kept.
+    if (options.rasterThreads > 0 && SDL_GetCPUCount() > options.rasterThreads)
+        setenv("LP_NUM_THREADS", std::to_string(options.rasterThreads).c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("Cannot open a window: {}. Run it on a desktop, or under xvfb-run.", SDL_GetError());
         return nullptr;

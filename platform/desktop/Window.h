@@ -23,6 +23,9 @@ struct WindowOptions {
     /// False when nothing will pump the window's events: a signal to end then ends the process as it would without
     /// a window, rather than waiting as a quit event that nobody reads.
     bool pumped = true;
+    /// At most this many threads for a software renderer to rasterise on (0: its own choice, a thread a core), unless
+    /// the environment names a number. It holds for the rest of the process.
+    int rasterThreads = 0;
 };
 
 class Window final : public FrameSystem {

@@ -30,6 +30,13 @@ public:
     /// finished; a caller about to sleep calls this first, so the frame is not shown late.
     virtual void present() {}
 
+    /// A renderer that readies a program for each state it is first drawn in can do so ahead, out of sight, in
+    /// parts a frame apart: behind a loading screen, rather than at a run's first shadows, particles or ending.
+    /// How many parts; none for a renderer that readies nothing.
+    [[nodiscard]] virtual int warmUpParts() const { return 0; }
+    /// Part `part` is drawn with the next frame.
+    virtual void warmUpPrograms(int /*part*/) {}
+
     /// The 2D layer of the frame being made.
     OverlayList& overlay() { return m_overlay; }
     /// A 2D layer placed in the world for this frame (a name tag, a billboard): canvas units go through

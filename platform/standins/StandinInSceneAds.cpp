@@ -5,6 +5,8 @@
 #include "platform/scene/Object.h"
 #include "platform/standins/TestAdCreative.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -14,8 +16,20 @@ namespace {
 constexpr int kPictureHeight = 400;
 constexpr int kMaxPictureWidth = 800;
 
+/// The picture for a surface, painted unless a surface that shows the same one still holds it.
+std::shared_ptr<Texture> pictureFor(TestAdPictures& pictures, const TestAdLook& look, const TestAdSpec& spec) {
+    const std::string key = fmt::format("{}|{}|{}x{}", look.network, look.placement, spec.width, spec.height);
+    if (auto held = pictures[key].lock()) return held;
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.expired(); });
+    auto picture = std::make_shared<Texture>(paintTestAdCreative(look, spec).image);
+    // Only the renderer reads it, and it keeps its own copy.
+    picture->letPixelsGoOnceUploaded();
+    pictures[key] = picture;
+    return picture;
+}
+
 /// Paints the surface; false once it is gone or hidden.
-bool paint(Component& placement, const std::string& network, const std::string& name) {
+bool paint(TestAdPictures& pictures, Component& placement, const std::string& network, const std::string& name) {
     if (!placement.alive() || !placement.object().activeInHierarchy()) return false;
     if (auto* renderer = placement.object().get<MeshRenderer>()) {
         // The picture takes the surface's proportions, so that a tall board is not squeezed.
@@ -28,10 +42,7 @@ bool paint(Component& placement, const std::string& network, const std::string& 
         spec.height = kPictureHeight;
         spec.paintTag = true;
         spec.detail = false;
-        auto picture = std::make_shared<Texture>(paintTestAdCreative({network, name}, spec).image);
-        // Only the renderer reads it, and it keeps its own copy.
-        picture->letPixelsGoOnceUploaded();
-        renderer->material().setMainTexture(std::move(picture));
+        renderer->material().setMainTexture(pictureFor(pictures, {network, name}, spec));
     }
     return true;
 }
@@ -52,7 +63,7 @@ void StandinGadsme::placementActive(GadsmePlacement& placement) {
             return;
         }
         // A surface hidden again before its turn is filled when it next shows.
-        if (!paint(*at, "gadsme", at->placementId)) return;
+        if (!paint(m_pictures, *at, "gadsme", at->placementId)) return;
         m_filled.emplace_back(*at);
         at->contentLoaded.raise();
     });
@@ -70,7 +81,7 @@ void StandinAdverty::placementActive(AdvertyPlacement& placement) {
         if (filledBefore(m_filled, *at)) return;
         at->registered.raise();
         // It fills whether or not consent was given: unconsented ads are still ads.
-        if (!fill || !started || !paint(*at, "adverty", at->object().name())) return;
+        if (!fill || !started || !paint(m_pictures, *at, "adverty", at->object().name())) return;
         m_filled.emplace_back(*at);
         at->activated.raise();
     });

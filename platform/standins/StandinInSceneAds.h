@@ -1,16 +1,24 @@
 #pragma once
 // What plays the two in-game advertising clients on a desktop: each fills an active surface once, a frame later,
-// with a "Test ad" picture, and records what it was told. Tests can turn filling off.
+// with a "Test ad" picture, and records what it was told. Tests can turn filling off. Surfaces that show the same
+// picture share one texture while any of them lives, so a level that shows a board twice paints and uploads it once.
 
 #include "platform/clients/AdvertyClient.h"
 #include "platform/clients/GadsmeClient.h"
 #include "platform/core/Dispatcher.h"
 #include "platform/render/Camera.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace korvel {
+
+class Texture;
+
+/// The pictures painted for the surfaces that still show them, by what they show.
+using TestAdPictures = std::map<std::string, std::weak_ptr<Texture>>;
 
 class StandinGadsme final : public GadsmeClient {
 public:
@@ -34,6 +42,7 @@ public:
 private:
     Dispatcher& m_dispatcher;
     std::vector<Owner> m_filled;
+    TestAdPictures m_pictures;
 };
 
 class StandinAdverty final : public AdvertyClient {
@@ -53,6 +62,7 @@ public:
 private:
     Dispatcher& m_dispatcher;
     std::vector<Owner> m_filled;
+    TestAdPictures m_pictures;
 };
 
 } // namespace korvel

@@ -173,7 +173,12 @@ bool Driver::answer(const std::string& verb, const std::string& rest) {
 }
 
 void Driver::frame() {
-    const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrameSeconds);
+    // What the script and the pilot work out between frames stands for a player's thinking, which costs the game
+    // nothing: it runs in the time the last frame left to spare, and only what goes past that delays this frame.
+    if (m_paced) std::this_thread::sleep_until(m_nextFrameAt);
+    constexpr auto kFrameLength =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    const auto due = std::chrono::steady_clock::now() + kFrameLength;
     waitForReplies();
     m_clock.advance(kFrameSeconds);
     // The driver is this run's window: it opens the input frame and feeds what the script did since the last one.
@@ -184,9 +189,9 @@ void Driver::frame() {
     m_app->frame();
     if (m_afterFrame) m_afterFrame();
     // As the game's own loop does: with time to spare the frame is shown before the sleep.
-    if (!m_paced || std::chrono::steady_clock::now() >= due) return;
-    m_app->present();
-    std::this_thread::sleep_until(due);
+    if (!m_paced) return;
+    m_nextFrameAt = due;
+    if (std::chrono::steady_clock::now() < due) m_app->present();
 }
 
 glm::vec2 Driver::toPixels(glm::vec2 unit) const {

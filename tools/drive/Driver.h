@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iosfwd>
@@ -111,6 +112,8 @@ private:
     std::function<void()> m_afterFrame;
     std::ostream& m_out;
     bool m_paced;
+    /// When a paced frame may start: a frame's length after the last one started.
+    std::chrono::steady_clock::time_point m_nextFrameAt;
     korvel::VirtualClock m_clock;
     std::unique_ptr<App> m_app;
 };

@@ -95,12 +95,15 @@ constexpr glm::vec3 kFacingLeft{0, -90, 0};
 
 // The ten scenes of the second choice. Every scene but the bed's is reported won as it starts.
 const SecondChoice kScenes[] = {
-    {0, 2, false, nullptr, nullptr, Place{{0, 0, 0}}, Place{{0, 0, 0}}, nullptr, true, -90, -90, Extra::BedKiss},
+    // The runner turns its back to the bed's foot, as the partner stands, and drops back onto the bed beside it, so
+    // that the two lie side by side along it; turned across it, the runner's head and shoulders lay off its side.
+    {0, 2, false, nullptr, nullptr, Place{{0, 0, 0}}, Place{{0, 0, 0}}, nullptr, true, 0, 0, Extra::BedKiss},
     {3, 3, true, "HipHop", "HipHop", Place{{-0.281f, 0, 0.593f}, kFacingRight},
      Place{{-0.281f, 0, 0.593f}, kFacingRight}, "HipHop", false, 90, 90, Extra::None},
-    {1, 1, false, "SofaKiss", "SofaKiss", Place{{-2.56f, 0.124f, 0.349f}, kFacingRight},
-     Place{{-2.382f, 0.174f, 0.385f}, glm::vec3(0, 101.3f, -2.521f)}, nullptr, false, 57.415f, 57.415f,
-     Extra::SofaKiss},
+    // The partner sits on the cushion, and the runner sits down beside it, turned toward it; on the floor in front of
+    // the sofa the runner sat in the air, and the partner perched high on the cushion's front edge.
+    {1, 1, false, "SofaKiss", "SofaKiss", Place{{-2.8f, 0, 0.35f}, kFacingRight},
+     Place{{-2.8f, 0, 0.35f}, glm::vec3(0, 101.3f, -2.521f)}, nullptr, false, 57.415f, 57.415f, Extra::SofaKiss},
     {3, 3, true, "PushUp", "PushUp", Place{{-0.281f, 0, 0.7161384f}}, Place{{-0.281f, 0, 0.7161384f}}, "PushUp", false,
      0, 0, Extra::None},
     {3, 3, true, "Jump", "Jump", Place{{-0.281f, 0, 0.593f}}, Place{{-0.281f, 0, 0.593f}}, "Jump", false, 180, 180,
@@ -111,15 +114,16 @@ const SecondChoice kScenes[] = {
      Place{{-0.48f, 0.03200148f, 0.5869983f}, kFacingRight}, "DownKiss", false, -90, 90, Extra::DownKiss},
     {6, 5, true, "FrontHug", "FrontHug", std::nullopt, Place{{1.94f, -0.2879982f, 0.6969989f}, kFacingLeft}, "FrontHug",
      false, 90, 90, Extra::None},
-    // A woman runner turns her back to the sofa and is put on its cushion, and he sits beside her on her left, both
-    // facing out, so that the two lean together as the scene's poses mean; on the floor in front of it he read as
-    // kneeling.
-    {7, 1, false, "SofaKiss2", "SofaKiss2", Place{{-2.59f, 0.2420006f, 0.2269977f}, kFacingRight},
+    // The runner turns its back to the sofa and is put on its cushion, and the partner sits beside it, both facing out,
+    // so that the two lean together as the scene's poses mean; a partner on the floor in front of it read as kneeling,
+    // and a runner left there sat in the air.
+    {7, 1, false, "SofaKiss2", "SofaKiss2", Place{{-2.8f, 0, 0.35f}, kFacingRight},
      Place{{-2.8f, 0, 0.35f}, kFacingRight}, nullptr, false, 90, 90, Extra::SofaKiss2},
-    // A woman runner turns her back to the sofa before she is put on its seat, so that she sits on it facing out; he
-    // waits seated on her left, facing out too, where on the floor in front of it he read as kneeling.
-    {1, 1, false, "Sofa3O", "SofaKiss2", Place{{-2.64f, 0.2520027f, 0.0469974f}, kFacingRight},
-     Place{{-2.8f, 0, 0.3f}, kFacingRight}, nullptr, false, 0, 90, Extra::Sofa3O},
+    // The runner turns its back to the sofa before it is put on its seat, so that it sits on it facing out; the
+    // partner waits seated beside it, facing out too, and the two lounge side by side. A man runner sat in the air
+    // in front of the sofa, his partner sliding down to the floor in front of him.
+    {1, 1, false, "Sofa3O", "SofaKiss2", Place{{-2.8f, 0, 0.3f}, kFacingRight}, Place{{-2.8f, 0, 0.3f}, kFacingRight},
+     nullptr, false, 90, 90, Extra::Sofa3O},
 };
 
 // Far enough along that the partner on the sofa stays in frame through the half-second swing to this pose.
@@ -130,14 +134,15 @@ constexpr glm::vec3 kSofaRigTurnWoman{2.393f, 138.355f, 0.112f};
 // turns with her, and a camera moved there before would swing the couple out of shot.
 constexpr glm::vec3 kSofa2RigAtWoman{2.347f, -2.502f, -4.883f};
 constexpr glm::vec3 kSofa2RigTurnWoman{-2.929f, -173.712f, -1.367f};
-// His sofa scene is filmed close over the sofa's back, wide enough for the partner's way in beside him, so that the
-// couple and not the lawn fills the frame. A cut, as he does not turn there: a swing would sweep past them.
-constexpr glm::vec3 kSofa3RigAtMan{3.354f, -0.817f, -1.848f};
-constexpr glm::vec3 kSofa3RigTurnMan{-10.161f, 151.707f, -4.794f};
 constexpr glm::vec3 kMassageWomanEnd{0.64f, -0.2779961f, -0.7829968f};
 constexpr glm::vec3 kDownKissEnd{-0.8199999f, -0.2479973f, 0.5869983f};
-constexpr glm::vec3 kSofa3PartnerEnd{-2, -0.2279968f, 0.6370014f};
-constexpr int kSofa2WomanPath = 10;
+/// The walks' points where a runner is seated once it has turned: on the bed beside the partner, and on the sofa's
+/// cushion beside the partner (for the lounge, a little further along).
+constexpr int kBedSeatPath = 8;
+constexpr int kSofaSeatPath = 10;
+constexpr int kLoungeSeatPath = 9;
+/// How long a runner takes to sit or lie down there.
+constexpr float kSitDownSeconds = 0.5f;
 /// How much of the frame's half-width and half-height a second-choice scene's stage may take from the middle: close
 /// enough that the couple reads, with room for arms, hops and jumps inside the middle 80 %.
 constexpr float kStageShare = 0.7f;
@@ -155,8 +160,7 @@ constexpr StageView kDownKissView{20, -42};
 constexpr float kDownKissShare = 0.5f;
 constexpr float kSofaCoupleShare = 0.65f;
 constexpr float kSofaLookDown = 25;
-constexpr int kSofa3ManPath = 8;
-constexpr int kSofa3WomanPath = 9;
+constexpr StageView kSofaKissView{20, -65};
 
 LoadMap* map() {
     return LoadMap::Instance.tryGet();
@@ -194,10 +198,20 @@ void includePartner(std::optional<Bounds>& stage, Extra extra, bool man, const A
     std::optional<glm::vec3> ends;
     if (extra == Extra::MassageWoman && !man) ends = kMassageWomanEnd;
     if (extra == Extra::DownKiss && !man) ends = kDownKissEnd;
-    if (extra == Extra::Sofa3O && man) ends = kSofa3PartnerEnd;
     if (const Object* parent = partner->object().parent().tryGet(); ends && parent) {
         const glm::vec3 by = parent->transform().transformPoint(*ends) - partner->transform().position();
         include(stage, {body->min + by, body->max + by});
+    }
+}
+
+/// The walk's point where the runner of a scene is seated once it has turned, or -1 where it stays.
+int seatPath(Extra extra) {
+    switch (extra) {
+    case Extra::BedKiss: return kBedSeatPath;
+    case Extra::SofaKiss:
+    case Extra::SofaKiss2: return kSofaSeatPath;
+    case Extra::Sofa3O: return kLoungeSeatPath;
+    default: return -1;
     }
 }
 
@@ -211,11 +225,7 @@ std::optional<Bounds> stageOf(const PlayerController& runner, const SecondChoice
         const glm::vec3 from = runner.transform().position();
         const auto standAt = [&](glm::vec3 at) { include(stage, {body->min + at - from, body->max + at - from}); };
         for (const glm::vec3& point : pathOf(man ? row.pathMan : row.pathWoman)) standAt(point);
-        const int later = row.extra == Extra::Sofa3O              ? (man ? kSofa3ManPath : kSofa3WomanPath)
-                          : row.extra == Extra::SofaKiss2 && !man ? kSofa2WomanPath
-                                                                  : -1;
-        if (const auto start = later < 0 ? std::vector<glm::vec3>{} : pathOf(later); !start.empty())
-            standAt(start.front());
+        if (const auto seat = pathOf(seatPath(row.extra)); !seat.empty()) standAt(seat.front());
     }
     includePartner(stage, row.extra, man, partner);
     return stage;
@@ -245,16 +255,19 @@ CoupleShot coupleShot(Extra extra, bool man) {
     // His down kiss is played a step apart beyond the bed: from the change of style's side the pair is wide and low
     // behind it, so the camera comes round the same way, with the bed beside them.
     if (extra == Extra::DownKiss && man) return {kDownKissShare, kDownKissView};
-    // The other runner's sofa scenes sit low behind the sofa's back and the crowd: a little from above they clear
-    // both.
-    if ((extra == Extra::SofaKiss2 && man) || (extra == Extra::Sofa3O && !man))
+    // These sofa scenes sit low behind the sofa's back and the crowd: a little from above they clear both.
+    if ((extra == Extra::SofaKiss2 && man) || extra == Extra::Sofa3O)
         return {kSofaCoupleShare, StageView{kSofaLookDown}};
+    // The first sofa kiss is seen from the change of style's side across the sofa's arm: the camera comes round to
+    // the sofa's front, so that both faces show as they lean together, and far enough that the crowd member on the
+    // left stands whole in the frame rather than cut by its edge.
+    if (extra == Extra::SofaKiss) return {kSofaCoupleShare, kSofaKissView};
     return {};
 }
 
 /// Whether a sofa scene is filmed from a pose of its own on the runner rather than by closing on the couple.
 bool sofaPose(Extra extra, bool man) {
-    return (extra == Extra::Sofa3O && man) || (extra == Extra::SofaKiss2 && !man);
+    return extra == Extra::SofaKiss2 && !man;
 }
 
 // Once the runner has walked to the second scene: the partner's last step, and the camera's close on the couple or
@@ -263,11 +276,11 @@ void settleSecondScene(PlayerController& runner, Extra extra, bool man, Animator
     Animator* own = runner.m_Animtor.tryGet();
     if (extra == Extra::MassageWoman && !man && other) other->transform().setLocalPosition(kMassageWomanEnd);
     if (!sofaPose(extra, man)) {
-        // The runner has joined the partner: the camera pushes in on the two of them, and on where she sits down on
-        // his sofa.
+        // The runner has joined the partner: the camera pushes in on the two of them, and on where the runner sits
+        // or lies down beside the partner.
         const auto body = drawnBounds(runner.object());
         std::optional<Bounds> couple = body;
-        if (const auto seat = pathOf(kSofa3WomanPath); body && extra == Extra::Sofa3O && !seat.empty()) {
+        if (const auto seat = pathOf(seatPath(extra)); body && !seat.empty()) {
             const glm::vec3 by = seat.front() - runner.transform().position();
             include(couple, {body->min + by, body->max + by});
         }
@@ -276,13 +289,16 @@ void settleSecondScene(PlayerController& runner, Extra extra, bool man, Animator
         // Coming round to another side is a cut: a swing that far would sweep the couple out of the frame.
         const bool round = shot.view && shot.view->turn != 0;
         filmStage(runner, couple, shot.share, round ? 0 : kPushInSeconds, shot.view);
-    } else if (man) {
-        sofaShot(runner, kSofa3RigAtMan, kSofa3RigTurnMan, 0);
     } else {
         sofaShot(runner, kSofaRigAtWoman, kSofaRigTurnWoman, kSofaRigSeconds);
     }
-    if (!man && (extra == Extra::SofaKiss2 || extra == Extra::Sofa3O))
-        play(own, extra == Extra::SofaKiss2 ? "SofaKiss2" : "Sofa3O");
+    if (!man && extra == Extra::SofaKiss2) play(own, "SofaKiss2");
+}
+
+/// Moves the runner, as it turns to its pose, to where it sits or lies beside the partner.
+void sitDown(PlayerController& runner, Extra extra) {
+    if (const auto seat = pathOf(seatPath(extra)); !seat.empty())
+        tweenMove(runner.object(), seat.front(), kSitDownSeconds);
 }
 
 // Once the runner has turned to face the scene: the kiss or the sofa's pose that ends it.
@@ -292,32 +308,30 @@ void playSecondScene(PlayerController& runner, Extra extra, bool man, Animator* 
     case Extra::BedKiss:
         play(other, "BedKiss");
         play(own, "BedKiss");
+        sitDown(runner, extra);
         break;
-    case Extra::SofaKiss: play(own, "SofaKiss"); break;
+    case Extra::SofaKiss:
+        play(own, "SofaKiss");
+        sitDown(runner, extra);
+        break;
     case Extra::DownKiss:
         if (!man && other) other->transform().setLocalPosition(kDownKissEnd);
         break;
     case Extra::SofaKiss2:
         if (man) {
             play(own, "SofaKiss2");
+            sitDown(runner, extra);
         } else {
-            if (const auto start = pathOf(kSofa2WomanPath); !start.empty())
-                runner.transform().setPosition(start.front());
+            // A cut to a pose on the runner: the runner is put on the seat first.
+            if (const auto start = pathOf(kSofaSeatPath); !start.empty()) runner.transform().setPosition(start.front());
             sofaShot(runner, kSofa2RigAtWoman, kSofa2RigTurnWoman, 0);
         }
         play(other, "SofaKiss2O");
         break;
     case Extra::Sofa3O:
-        if (man) {
-            play(own, "Sofa3O");
-            if (const auto start = pathOf(kSofa3ManPath); !start.empty())
-                tweenMove(runner.object(), start.front(), kSofaRigSeconds);
-        } else if (const auto start = pathOf(kSofa3WomanPath); !start.empty()) {
-            runner.transform().setPosition(start.front());
-        }
+        play(own, "Sofa3O");
+        sitDown(runner, extra);
         play(other, "Sofa3O");
-        // A woman runner's partner already sits beside her seat.
-        if (other && man) tweenLocalMove(other->object(), kSofa3PartnerEnd, kSofaRigSeconds);
         break;
     default: break;
     }

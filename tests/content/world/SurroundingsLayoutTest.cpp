@@ -30,6 +30,7 @@ TEST_F(SurroundingsLayout, FarMeshesFollowOverTheNextFramesAndMatchTheOnesLaidAt
         // Laid at once and kept alive, so the look-alike meshes laid later are the very same meshes.
         const auto atOnce = squares(buildEnvironment(*Object::create("AtOnce"), id));
         Object& shown = addEnvironmentShownOnly(*Object::create("Shown"), id, false);
+        frames(2); // shown between levels, not by the first starts
         shown.setActive(true);
 
         auto laid = squares(shown);
@@ -61,8 +62,27 @@ TEST_F(SurroundingsLayout, OneShownAtTheBuildIsLaidOutOnlyWhenTheFirstStartsLeav
     EXPECT_TRUE(kept->findChild("Scenery"));
     EXPECT_FALSE(hidden->findChild("Scenery"));
 
+    frames(2);
     hidden->setActive(true);
     EXPECT_TRUE(hidden->findChild("Scenery")) << "shown later, it lays out at once";
+}
+
+TEST_F(SurroundingsLayout, OneLaidAtTheFirstStartsComesASliceAFrameAndEndsAsOneLaidAtOnce) {
+    for (int id = 0; id < kEnvironmentCount; ++id) {
+        const char* name = environmentLooks()[static_cast<std::size_t>(id)].name.data();
+        const auto atOnce = squares(buildEnvironment(*Object::create("AtOnce"), id));
+        Object* kept = nullptr;
+        {
+            World::BuildScope build;
+            kept = &addEnvironmentShownOnly(*Object::create("Kept"), id, true);
+        }
+        frame();
+        const std::size_t first = squares(*kept).size();
+        EXPECT_GT(first, 0u) << name;
+        EXPECT_LT(first, atOnce.size()) << name << ": the first start lays a slice";
+        frames(12);
+        EXPECT_EQ(squares(*kept), atOnce) << name;
+    }
 }
 
 } // namespace

@@ -398,6 +398,24 @@ TEST_F(OffscreenFrame, OverlaysDrawOnTopAndInTheWorldWithinTheirClips) {
     EXPECT_EQ(brightness(shot.at(170, 40)), 0);
 }
 
+TEST_F(OffscreenFrame, WarmingUpTheProgramsLeavesNoMarkOnTheFrame) {
+    // The middle of the view, where the warm-up draws, shows the sky alone, which its camera does not clear to.
+    camera({0, 0, -10}, {0, 0, 0}).setClear(Camera::Clear::Sky);
+    auto sun = Object::create("Sun");
+    sun->transform().setEulerAngles({60, 90, 0});
+    sun->add<Light>().setShadowStrength(1);
+    box({-2.5f, 0, 0}, {1.5f, 1.5f, 1.5f}, rgb(0xFF8000));
+    renderer->overlay().addRect({300, 600, 120, 80}, rgb(0x2060FF));
+    renderer->worldOverlay(glm::mat4(1)).addRect({0, 0, 1, 1}, rgb(0x00FF00));
+    const PixelImage before = renderer->capture(180, 320);
+    ASSERT_GT(renderer->warmUpParts(), 1);
+    for (int part = 0; part < renderer->warmUpParts(); ++part) renderer->warmUpPrograms(part);
+    const PixelImage warmed = renderer->capture(180, 320);
+    EXPECT_EQ(warmed.pixels, before.pixels);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(renderer->capture(180, 320).pixels, before.pixels) << "the parts asked for are drawn once";
+}
+
 TEST_F(OffscreenFrame, ATextureThatLetsItsPixelsGoDrawsFromTheRenderersCopyUntilGivenNewOnes) {
     camera({0, 0, -10}, {0, 0, 0});
     const std::uint8_t redPixel[4] = {255, 0, 0, 255};

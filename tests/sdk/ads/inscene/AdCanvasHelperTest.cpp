@@ -134,6 +134,22 @@ TEST_F(AdCanvas, RequestsTakeTurnsBetweenTheProvidersAndEveryBillboardIsFilled) 
     }
 }
 
+TEST_F(AdCanvas, BillboardsThatShowTheSamePictureShareOneTexture) {
+    auto& g = provider<GadsmeHelper>("G", BillboardClient::Gadsme);
+    manager({&g});
+    const auto pictureOf = [](BaseAdCanvasObject* ad) {
+        return dynamic_cast<AdBillboard&>(*ad).listAdInfo[0].mesh->material().mainTexture();
+    };
+    auto* tall = gen(AdCanvasSize::Size300x600, {0, 0, 20});
+    auto* tallToo = gen(AdCanvasSize::Size300x600, {8, 0, 20});
+    auto* wide = gen(AdCanvasSize::Size960x540, {16, 0, 20});
+    frames(2);
+    ASSERT_TRUE(pictureOf(tall));
+    EXPECT_EQ(pictureOf(tall), pictureOf(tallToo)) << "painted once for both";
+    EXPECT_NE(pictureOf(tall), pictureOf(wide));
+    EXPECT_NE(pictureOf(tall)->width(), pictureOf(wide)->width()) << "each in its board's proportions";
+}
+
 TEST_F(AdCanvas, RequestsAreRefusedWhenSwitchedOffOrOnALowEndDevice) {
     auto& m = bothLive();
     prefs.setInt("cf_adcanvas_enable", 0);

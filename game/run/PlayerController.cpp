@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "sdk/core/GameHelper.h"
 
 #include <cmath>
@@ -50,6 +51,10 @@ constexpr float kBounceSwingRise = 3;
 /// How much of the rest of the hold the camera gives up each frame once the runner is down again.
 constexpr float kBounceCameraRelease = 0.15f;
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
+/// The camera keeps the runner in sight: its middle, and a round about it that takes in its head, its feet, the notes
+/// on its back and the status label over it.
+constexpr glm::vec3 kSightOnRunner{0, 1.1f, 0};
+constexpr float kSightRadius = 1;
 
 /// Exact axis values for the right-angle headings of the road, so that nothing drifts along a straight.
 glm::vec3 headingVector(float degrees) {
@@ -147,6 +152,7 @@ void PlayerController::Init() {
 // the runner, and the runner seems to stand on the scenery beside it. Held a little lower and backed away, it shows
 // the runner in the air, and under it the road and the runner's shadow on it.
 void PlayerController::onLateUpdate() {
+    keepRunnerInSight();
     Object* rig = cam.tryGet();
     if (!rig || rig->parent().tryGet() != &object()) {
         m_bounceFrom.reset();
@@ -177,6 +183,19 @@ void PlayerController::onLateUpdate() {
         camera->transform().setLocalEulerAngles(camera->transform().localEulerAngles() + turn(next) -
                                                 turn(m_bounceLift));
     m_bounceLift = next;
+}
+
+// While the camera follows the runner down the road, what it passes close by on its way (a deck's posts and edge as
+// the runner drops beside it, a flag at a turn) is left out of the frame rather than filling it. The endings frame
+// their own shots, and a death leaves the camera behind to watch the fall.
+void PlayerController::keepRunnerInSight() {
+    korvel::Camera* camera = m_CamMain.tryGet();
+    if (!camera) return;
+    const Object* rig = cam.tryGet();
+    const bool following = rig && rig->parent().tryGet() == &object() && !m_IsWin;
+    if (following == (camera->subjectInSight() == &object())) return;
+    camera->keepInSight(following ? korvel::Handle<Object>(object()) : korvel::Handle<Object>(), kSightOnRunner,
+                        kSightRadius);
 }
 
 void PlayerController::killTweens() {

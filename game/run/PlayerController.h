@@ -275,6 +275,8 @@ private:
     void hitSlide(korvel::Collider& slide);
     void explode(korvel::Object& object);
     void leaveCameraBehind();
+    /// Has the camera keep the runner in sight while it follows the runner on the road.
+    void keepRunnerInSight();
     /// A death that leaves the camera behind and drops the notes.
     void dieBehind(std::string_view nameObj);
     /// A death by a deadly trigger, which then spares the runner until it has left that trigger.

@@ -92,7 +92,7 @@ void GlFrame::drawTranslucent(const Camera& camera, const SurfaceView& view,
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    m_overlays.drawWorld(worldOverlays, view.viewProjection);
+    m_overlays.drawWorld(worldOverlays, view.viewProjection, camera.sight());
     m_batcher.draw(m_surfaces.translucent(), view, m_shadows.shadow(), stats);
     m_particles.draw(camera, view.viewProjection);
     glDepthMask(GL_TRUE);

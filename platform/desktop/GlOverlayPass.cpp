@@ -1,10 +1,12 @@
 #include "platform/desktop/GlOverlayPass.h"
 
 #include "platform/desktop/GlShaders.h"
+#include "platform/render/LineOfSight.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -111,11 +113,24 @@ void GlOverlayPass::drawScreen(const OverlayList& overlay, glm::ivec4 viewport) 
     glBindVertexArray(0);
 }
 
-void GlOverlayPass::drawWorld(const std::deque<Renderer::WorldOverlay>& layers, const glm::mat4& viewProjection) {
+bool GlOverlayPass::crossesSight(const Camera::Sight& sight, const Renderer::WorldOverlay& layer) {
+    glm::vec2 low{1e30f}, high{-1e30f};
+    for (const OverlayQuad& quad : layer.list.quads())
+        for (const glm::vec2 corner : quad.corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+    const glm::mat4 toCanvas = glm::inverse(layer.canvasToWorld);
+    return std::any_of(sight.to.begin(), sight.to.end(),
+                       [&](glm::vec3 to) { return segmentCrossesRectangle(sight.from, to, toCanvas, low, high); });
+}
+
+void GlOverlayPass::drawWorld(const std::deque<Renderer::WorldOverlay>& layers, const glm::mat4& viewProjection,
+                              const std::optional<Camera::Sight>& sight) {
     glDisable(GL_CULL_FACE);
     for (const Renderer::WorldOverlay& layer : layers) {
         const auto& quads = layer.list.quads();
-        if (quads.empty()) continue;
+        if (quads.empty() || (sight && crossesSight(*sight, layer))) continue;
         prepare(layer.list, viewProjection * layer.canvasToWorld);
         for (std::size_t i = 0; i < quads.size();) {
             const std::size_t end = runEnd(quads, i);

@@ -1,6 +1,6 @@
 #include "platform/desktop/GlSurfaces.h"
 
-#include "platform/render/Camera.h"
+#include "platform/render/LineOfSight.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Registry.h"
@@ -21,6 +21,7 @@ void GlSurfaces::gather(const Camera& camera, const glm::mat4& viewProjection, c
     const glm::vec3 forward = camera.transform().forward();
     const Planes planes = frustumPlanes(viewProjection);
     const float shadowReach = shadow.reach();
+    const auto sight = camera.sight();
     m_opaque.clear();
     m_translucent.clear();
     for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
@@ -32,8 +33,12 @@ void GlSurfaces::gather(const Camera& camera, const glm::mat4& viewProjection, c
             ++stats.culled;
             continue;
         }
-        ++stats.objects;
         const Material* material = renderer->sharedMaterial().get();
+        if (sight && !material->translucent() && blocksSight(*sight, *renderer)) {
+            ++stats.culled;
+            continue;
+        }
+        ++stats.objects;
         const glm::vec2 scale = material->textureScale(), offset = material->textureOffset();
         const float distance = glm::distance(box.center(), eye);
         const Surface surface{.renderer = renderer,
@@ -55,6 +60,31 @@ void GlSurfaces::gather(const Camera& camera, const glm::mat4& viewProjection, c
     orderBatchesNearFirst();
     std::sort(m_translucent.begin(), m_translucent.end(),
               [](const Surface& a, const Surface& b) { return a.distance > b.distance; });
+}
+
+bool GlSurfaces::blocksSight(const Camera::Sight& sight, const MeshRenderer& renderer) {
+    const Bounds& box = renderer.worldBounds();
+    if (glm::any(glm::lessThan(box.max, sight.around.min)) || glm::any(glm::greaterThan(box.min, sight.around.max)))
+        return false;
+    const auto crossed = [&](glm::vec3 to) { return segmentEntersBox(sight.from, to, box).has_value(); };
+    if (std::none_of(sight.to.begin(), sight.to.end(), crossed)) return false;
+    const Object& object = renderer.object();
+    if (&object == sight.subject || object.isChildOf(*sight.subject)) return false;
+    const MeshPtr& mesh = renderer.mesh();
+    const GlResources::Corners* corners = mesh->holdsCorners() ? nullptr : &readBack(mesh);
+    const auto& vertices = corners ? corners->vertices : mesh->vertices();
+    const auto& indices = corners ? corners->indices : mesh->indices();
+    const glm::mat4 toLocal = glm::inverse(renderer.worldMatrix());
+    return std::any_of(sight.to.begin(), sight.to.end(), [&](glm::vec3 to) {
+        return segmentCrossesTriangles(sight.from, to, toLocal, vertices, indices);
+    });
+}
+
+const GlResources::Corners& GlSurfaces::readBack(const MeshPtr& mesh) {
+    if (const auto found = m_readBack.find(mesh->id()); found != m_readBack.end()) return found->second.corners;
+    std::erase_if(m_readBack, [](const auto& entry) { return entry.second.source.expired(); });
+    m_resources.mesh(mesh);
+    return m_readBack.emplace(mesh->id(), ReadBack{mesh, m_resources.uploaded(*mesh)}).first->second.corners;
 }
 
 void GlSurfaces::orderBatchesNearFirst() {

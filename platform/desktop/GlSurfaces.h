@@ -1,21 +1,22 @@
 #pragma once
 // What one camera sees of the scene's mesh renderers, culled by its view and sorted for the two passes that draw
-// surfaces: the opaque pass's list in batches, nearest first, and the translucent pass's far to near.
+// surfaces: the opaque pass's list in batches, nearest first, and the translucent pass's far to near. Opaque things
+// that stand across the camera's line of sight to its subject, close to the camera, are left out.
 
 #include "platform/desktop/GlBatcher.h"
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/GlView.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 #include <glm/glm.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
-
-namespace korvel {
-class Camera;
-} // namespace korvel
 
 namespace korvel::gl {
 
@@ -35,6 +36,17 @@ private:
     /// Puts whole batches (already nearest first within) in the order of their nearest surface, so that what lies in
     /// front spares the shading of what lies behind it across batches too.
     void orderBatchesNearFirst();
+    /// Whether the renderer's shape crosses one of the camera's lines of sight to its subject.
+    bool blocksSight(const Camera::Sight& sight, const MeshRenderer& renderer);
+    /// The triangles of a mesh whose own copy the renderer let go, read back once: what lies by the camera's line of
+    /// sight is tested on many frames running.
+    const GlResources::Corners& readBack(const MeshPtr& mesh);
+
+    struct ReadBack {
+        std::weak_ptr<const Mesh> source;
+        GlResources::Corners corners;
+    };
+    std::unordered_map<std::uint64_t, ReadBack> m_readBack;
 
     GlResources& m_resources;
     std::vector<Surface> m_opaque, m_translucent;

@@ -140,7 +140,7 @@ void GlWarmUp::drawScene(glm::ivec4 sceneView, const SunShadow& shadow) {
             std::deque<Renderer::WorldOverlay> layers(1);
             layers.front().canvasToWorld = canvasToView;
             layers.front().list.addRect({OverlayList::kCanvasSize / 2.0f - 8.0f, 16, 16}, Color(1), texture);
-            m_passes.overlays.drawWorld(layers, glm::mat4(1));
+            m_passes.overlays.drawWorld(layers, glm::mat4(1), std::nullopt);
             break;
         }
         case Pass::Screen: break;

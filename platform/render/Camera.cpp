@@ -29,6 +29,30 @@ void Camera::setClipPlanes(float nearClip, float farClip) {
     m_far = farClip;
 }
 
+void Camera::keepInSight(Handle<Object> subject, glm::vec3 offset, float radius) {
+    m_subject = subject;
+    m_subjectOffset = offset;
+    m_subjectRadius = radius;
+}
+
+std::optional<Camera::Sight> Camera::sight() const {
+    const Object* subject = m_subject.tryGet();
+    if (!subject) return std::nullopt;
+    const Transform& pose = transform();
+    Sight sight{.from = pose.position(), .around = {pose.position(), pose.position()}, .subject = subject};
+    const glm::vec3 middle = subject->transform().position() + m_subjectOffset;
+    const glm::vec3 up = pose.up() * m_subjectRadius, right = pose.right() * m_subjectRadius;
+    const std::array<glm::vec3, 5> targets{middle, middle + up, middle - up, middle + right, middle - right};
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const glm::vec3 along = targets[i] - sight.from;
+        const float length = std::min(glm::length(along) - kSightSpared, kSightReach);
+        if (length <= 0) return std::nullopt;
+        sight.to[i] = sight.from + along * (length / glm::length(along));
+        sight.around = {glm::min(sight.around.min, sight.to[i]), glm::max(sight.around.max, sight.to[i])};
+    }
+    return sight;
+}
+
 glm::mat4 Camera::viewMatrix() const {
     const Transform& pose = transform();
     return glm::mat4_cast(glm::inverse(pose.rotation())) * glm::translate(glm::mat4(1), -pose.position());

@@ -3,11 +3,14 @@
 // Left-handed: the camera looks along its +Z with +Y up.
 
 #include "platform/render/Color.h"
+#include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace korvel {
@@ -52,6 +55,26 @@ public:
     [[nodiscard]] std::uint32_t cullingMask() const { return m_cullingMask; }
     void setCullingMask(std::uint32_t mask) { m_cullingMask = mask; }
 
+    /// The object this camera keeps in sight, its middle `offset` above its place and `radius` round it: opaque
+    /// things close to the camera that lie across the lines to it are left out of the view, so that a post or a
+    /// deck's edge that the camera passes by never fills the frame. An empty handle, the default, ends it.
+    void keepInSight(Handle<Object> subject, glm::vec3 offset = glm::vec3(0), float radius = 0);
+    [[nodiscard]] const Object* subjectInSight() const { return m_subject.tryGet(); }
+    /// Where the opaque things that are left out lie: on the lines from the camera to the subject's middle and to
+    /// four points of its outline as the camera sees it (above, below and to either side), each no further than
+    /// kSightReach from the camera and no nearer than kSightSpared to the subject, so that what stands by the subject
+    /// (what it is about to meet) stays in view.
+    struct Sight {
+        glm::vec3 from{0};
+        std::array<glm::vec3, 5> to{};
+        Bounds around; // of all the lines
+        const Object* subject = nullptr;
+    };
+    static constexpr float kSightReach = 6;
+    static constexpr float kSightSpared = 2.5f;
+    /// Nothing when it keeps nothing in sight, or its subject is too close for anything to be left out.
+    [[nodiscard]] std::optional<Sight> sight() const;
+
     [[nodiscard]] glm::mat4 viewMatrix() const;
     /// For a viewport of that width over height.
     [[nodiscard]] glm::mat4 projectionMatrix(float aspect) const;
@@ -76,6 +99,9 @@ private:
     float m_depth = 0;
     glm::vec4 m_viewport{0, 0, 1, 1};
     std::uint32_t m_cullingMask = ~0u;
+    Handle<Object> m_subject;
+    glm::vec3 m_subjectOffset{0};
+    float m_subjectRadius = 0;
 };
 
 } // namespace korvel

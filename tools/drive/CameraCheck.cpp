@@ -4,6 +4,7 @@
 #include "tools/drive/LayoutCheck.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/LineOfSight.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Registry.h"
 #include "platform/standins/TestAdOverlay.h"
@@ -12,7 +13,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace velmora {
@@ -45,49 +45,10 @@ std::optional<Bounds> boundsOf(const Subject& subject, const Object* rig) {
     return all;
 }
 
-/// Where along the segment it enters the box, as a fraction of its length, or nothing when it misses.
-std::optional<float> entersBox(glm::vec3 from, glm::vec3 to, const Bounds& box) {
-    float near = 0, far = 1;
-    const glm::vec3 along = to - from;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(along[axis]) < 1e-6f) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return std::nullopt;
-            continue;
-        }
-        float t0 = (box.min[axis] - from[axis]) / along[axis];
-        float t1 = (box.max[axis] - from[axis]) / along[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        near = std::max(near, t0);
-        far = std::min(far, t1);
-        if (near > far) return std::nullopt;
-    }
-    return near;
-}
-
 /// Whether the segment crosses one of the mesh's triangles: its box may be far larger than its shape.
 bool crossesMesh(glm::vec3 from, glm::vec3 to, const MeshRenderer& renderer) {
-    const glm::mat4 toLocal = glm::inverse(renderer.worldMatrix());
-    const glm::vec3 a = glm::vec3(toLocal * glm::vec4(from, 1));
-    const glm::vec3 along = glm::vec3(toLocal * glm::vec4(to, 1)) - a;
-    const auto& vertices = renderer.mesh()->vertices();
-    const auto& indices = renderer.mesh()->indices();
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const glm::vec3 p = vertices[indices[i]].position;
-        const glm::vec3 e1 = vertices[indices[i + 1]].position - p;
-        const glm::vec3 e2 = vertices[indices[i + 2]].position - p;
-        const glm::vec3 h = glm::cross(along, e2);
-        const float det = glm::dot(e1, h);
-        if (std::abs(det) < 1e-9f) continue;
-        const glm::vec3 s = a - p;
-        const float u = glm::dot(s, h) / det;
-        if (u < 0 || u > 1) continue;
-        const glm::vec3 q = glm::cross(s, e1);
-        const float v = glm::dot(along, q) / det;
-        if (v < 0 || u + v > 1) continue;
-        const float t = glm::dot(e2, q) / det;
-        if (t > 0 && t < 1) return true;
-    }
-    return false;
+    return korvel::segmentCrossesTriangles(from, to, glm::inverse(renderer.worldMatrix()), renderer.mesh()->vertices(),
+                                           renderer.mesh()->indices());
 }
 
 /// The nearest opaque thing the camera draws between it and a point, leaving out the subjects and the rig.
@@ -103,7 +64,7 @@ const MeshRenderer* blocker(const korvel::Camera& camera, glm::vec3 to, const st
         if (rig && within(object, *rig)) continue;
         if (std::any_of(subjects.begin(), subjects.end(), [&](const Subject& each) { return partOf(object, each); }))
             continue;
-        const auto at = entersBox(from, to, renderer->worldBounds());
+        const auto at = korvel::segmentEntersBox(from, to, renderer->worldBounds());
         if (!at || *at >= nearestAt || !crossesMesh(from, to, *renderer)) continue;
         nearest = renderer;
         nearestAt = *at;

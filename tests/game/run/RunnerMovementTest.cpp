@@ -1,5 +1,6 @@
 #include "tests/game/run/RunFixture.h"
 
+#include "platform/render/Camera.h"
 #include "platform/scene/SpawnPool.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,18 @@ TEST_F(RunnerMovement, PressesAreIgnoredOnTheRampAndTheFinishRoadBurnsANoteEvery
     release();
     EXPECT_TRUE(runner().m_IsJump) << "a release changes nothing on the ramp";
     EXPECT_EQ(runner().m_PlayerStatus, PlayerController::PlayerStatus::HOBO) << "the status is frozen";
+}
+
+TEST_F(RunnerMovement, TheCameraKeepsTheRunnerInSightOnTheRoadAndLeavesTheEndingToFrameItself) {
+    setMap(1, {{"IsWin", {0, 0, 3}}});
+    startScene();
+    const korvel::Camera& camera = *runner().m_CamMain;
+    tap();
+    frames(2);
+    EXPECT_EQ(camera.subjectInSight(), &runner().object());
+    ASSERT_TRUE(runUntil([&] { return runner().m_IsWin; }, 3));
+    frames(1);
+    EXPECT_EQ(camera.subjectInSight(), nullptr);
 }
 
 TEST_F(RunnerMovement, ABoostMakesTheRunnerFastAndBlowsUpWhatItHits) {

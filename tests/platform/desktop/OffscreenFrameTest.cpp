@@ -185,6 +185,74 @@ TEST_F(OffscreenFrame, MeshesWhoseCornersTheRendererLetGoDrawAndCastAsBefore) {
     EXPECT_GT(brightness(shot.at(44, 160)), 0); // the shelf itself, seen from above
 }
 
+TEST_F(OffscreenFrame, OpaqueThingsByTheCameraAcrossItsSightOfItsSubjectAreLeftOut) {
+    // Ten units from the camera, a red subject kept in sight with a round of half a unit; each case puts one blue
+    // thing, a solid or a canvas placed in the world, in the scene and says whether it is drawn.
+    Camera& eye = camera({0, 0, -10}, {0, 0, 0});
+    auto subject = box({0, 0, 0}, {1, 1, 1}, rgb(0xFF0000));
+    eye.keepInSight(subject, glm::vec3(0), 0.5f);
+    const auto posts = [] {
+        MeshBuilder builder;
+        builder.at({-0.5f, 0, 0}).box({0.2f, 2, 0.2f}).at({0.5f, 0, 0}).box({0.2f, 2, 0.2f});
+        return builder.build();
+    };
+    enum class Kind { Box, TwoPosts, Canvas };
+    const struct {
+        const char* what;
+        glm::vec3 at, size;
+        Kind kind;
+        bool drawn;
+    } cases[] = {
+        {"a box across the line, by the camera", {0, 0, -8}, {1, 1, 1}, Kind::Box, false},
+        {"a box beside the line, by the camera", {0.45f, 0, -8}, {0.2f, 0.2f, 0.2f}, Kind::Box, true},
+        {"a box across the line, by the subject", {0, 0, -2.5f}, {1, 1, 1}, Kind::Box, true},
+        {"two posts either side of the line, in one box", {0, 0, -8}, {}, Kind::TwoPosts, true},
+        {"a canvas across the line, by the camera", {0, 0, -8}, {1, 1, 0}, Kind::Canvas, false},
+        {"a canvas beside the line, by the camera", {0.45f, 0, -8}, {0.2f, 0.2f, 0}, Kind::Canvas, true},
+    };
+    // A square of 720 canvas units, of that size in the world, centred there and facing the camera.
+    const auto canvas = [&](glm::vec3 at, glm::vec3 size) {
+        const glm::mat4 canvasToWorld = glm::translate(glm::mat4(1), at - size * 0.5f) *
+                                        glm::scale(glm::mat4(1), glm::vec3(size.x / 720, size.y / 720, 1));
+        renderer->worldOverlay(canvasToWorld).addRect({0, 0, 720, 720}, rgb(0x0000FF));
+    };
+    const auto bluePixels = [](const PixelImage& shot) {
+        int count = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                count += blue(shot.at(x, y)) > 2 * (red(shot.at(x, y)) + green(shot.at(x, y)));
+        return count;
+    };
+    for (const bool released : {false, true}) {
+        if (released) renderer->releaseMeshCorners();
+        for (const auto& each : cases) {
+            Handle<Object> thing;
+            if (each.kind == Kind::Canvas) {
+                canvas(each.at, each.size);
+            } else {
+                thing = box(each.at, each.size, rgb(0x0000FF));
+                if (each.kind == Kind::TwoPosts) thing->get<MeshRenderer>()->setMesh(posts());
+            }
+            // Twice: the second draws from the corners that went up, when the renderer lets its own copy go.
+            renderer->capture(180, 320);
+            const PixelImage shot = renderer->capture(180, 320);
+            EXPECT_EQ(bluePixels(shot) > 0, each.drawn) << each.what << (released ? ", corners let go" : "");
+            if (!each.drawn) {
+                EXPECT_GT(red(shot.at(90, 160)), 2 * blue(shot.at(90, 160))) << each.what;
+            }
+            if (thing) thing->setActive(false);
+            renderer->clearOverlays();
+        }
+    }
+    // Keeping nothing in sight, a box or a canvas by the camera hides the subject again.
+    eye.keepInSight(nullptr);
+    canvas({0, 0, -8}, {1, 1, 0});
+    EXPECT_GT(blue(renderer->capture(180, 320).at(90, 160)), 0);
+    renderer->clearOverlays();
+    box({0, 0, -8}, {1, 1, 1}, rgb(0x0000FF));
+    EXPECT_GT(blue(renderer->capture(180, 320).at(90, 160)), 0);
+}
+
 TEST_F(OffscreenFrame, AShadowFollowsItsCasterWhenNothingElseMoves) {
     sunlitGround();
     auto shelf = box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF));

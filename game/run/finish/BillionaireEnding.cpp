@@ -146,6 +146,9 @@ constexpr float kSitDownSeconds = 0.5f;
 /// How much of the frame's half-width and half-height a second-choice scene's stage may take from the middle: close
 /// enough that the couple reads, with room for arms, hops and jumps inside the middle 80 %.
 constexpr float kStageShare = 0.7f;
+/// The stage is wide and short, so in a tall frame its width sets the camera's distance: set below the middle it
+/// leaves the mansion above it rather than bare ground under it.
+constexpr float kStageBelow = 0.3f;
 /// The same for the couple alone, measured as they stand once the runner has joined the partner: wide enough for a
 /// jump with arms spread or both lying down on the bed. And how long the camera takes to close on them.
 constexpr float kCoupleShare = 0.45f;
@@ -495,7 +498,7 @@ void BillionaireEnding::ActionChooseOpt2(int numChosen) {
     placeSecondPartner(partner, row, man);
     // From the wide pose of the change of style the couple would be a tenth of the frame: as the choice's card goes,
     // the camera cuts to the scene's stage alone, seen the same way, and holds still while the runner walks in.
-    filmStage(r, stageOf(r, row, man, partner), kStageShare, 0);
+    filmStage(r, stageOf(r, row, man, partner), kStageShare, 0, std::nullopt, kStageBelow);
     auto* animator = r.m_Animtor.tryGet();
     if (row.runnerState)
         play(animator, row.runnerState);

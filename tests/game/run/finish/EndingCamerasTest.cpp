@@ -118,6 +118,34 @@ TEST_P(EndingCameras, KeepTheSubjectInFrameWithNothingBetween) {
     EXPECT_TRUE(all.empty()) << "the camera check lists:" << all;
 }
 
+// A stage framed below the middle has its centre that far down the frame, and every corner still inside the share,
+// so a wide, short stage in a tall frame leaves less bare ground beneath it.
+TEST_F(EndingCameras, FrameAStageBelowTheMiddle) {
+    toMenuAs(true);
+    Object& rig = *runner().cam;
+    const Camera& camera = *runner().m_CamMain;
+    const glm::vec3 at = runner().transform().position() + runner().transform().forward() * 8.0f;
+    const Bounds stage{at - glm::vec3(3, 0, 1), at + glm::vec3(3, 2, 1)};
+    const glm::vec2 screen = UiScreen::current().pixels;
+    for (const float below : {0.0f, 0.3f}) {
+        rig.transform().setPosition(rigPositionFraming(rig, camera, stage, 0.7f, below));
+        const glm::mat4 toClip = camera.projectionMatrix(screen.x / screen.y) * camera.viewMatrix();
+        const auto ndc = [&](glm::vec3 p) {
+            const glm::vec4 clip = toClip * glm::vec4(p, 1);
+            return glm::vec2(clip) / clip.w;
+        };
+        const glm::vec2 centre = ndc(stage.center());
+        EXPECT_NEAR(centre.x, 0, 1e-3f) << below;
+        EXPECT_NEAR(centre.y, -below, 1e-3f) << below;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec2 c = ndc({corner & 1 ? stage.max.x : stage.min.x, corner & 2 ? stage.max.y : stage.min.y,
+                                     corner & 4 ? stage.max.z : stage.min.z});
+            EXPECT_LE(std::abs(c.x), 0.7f + 1e-3f) << below << " corner " << corner;
+            EXPECT_LE(std::abs(c.y), 0.7f + 1e-3f) << below << " corner " << corner;
+        }
+    }
+}
+
 /// How much of the frame's height the runner and the partner take together, on the main camera.
 float coupleHeightInFrame(PlayerController& runner) {
     std::optional<Bounds> couple = drawnBounds(runner.object());

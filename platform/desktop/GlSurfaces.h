@@ -36,9 +36,9 @@ private:
     /// Puts whole batches (already nearest first within) in the order of their nearest surface, so that what lies in
     /// front spares the shading of what lies behind it across batches too.
     void orderBatchesNearFirst();
-    /// Uploads, within the frame's share of corners, what the renderers show at other distances or out of view:
-    /// scenery out of view or never near enough for its whole mesh (or never far enough for its plainer one) held
-    /// its corners as built for as long as it stood, where uploaded they go and the upload holds them shared.
+    /// Uploads, with what is left of the frame's share of corners, what the renderers show out of view or at another
+    /// distance, so that its own corners go: scenery out of view, or never near or far enough for one of its meshes,
+    /// held them as built for as long as it stood.
     void prefetchUndrawn(const Camera& camera);
     /// Whether the renderer's shape crosses one of the camera's lines of sight to its subject.
     bool blocksSight(const Camera::Sight& sight, const MeshRenderer& renderer);

@@ -100,6 +100,11 @@ const GpuMesh& GlResources::mesh(const MeshPtr& mesh) {
     return *entry.gpu;
 }
 
+void GlResources::prefetch(const MeshPtr& mesh) {
+    if (!mayPrefetch() || !mesh->holdsCorners() || m_meshes.contains(mesh->id())) return;
+    this->mesh(mesh);
+}
+
 void GlResources::fill(MeshEntry& entry, const Mesh& mesh) {
     auto upload = [&](const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
         // The vertex array keeps naming these buffers, whatever they hold.

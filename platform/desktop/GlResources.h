@@ -51,6 +51,10 @@ public:
     const GpuMesh& mesh(const MeshPtr& mesh);
     /// Lets each mesh's own corners go once they are uploaded, when this renderer is their only reader.
     void setReleaseCorners(bool release) { m_releaseCorners = release; }
+    /// Uploads a mesh that is not drawn now, so that its own corners can go, while this frame may still share as many
+    /// corners; does nothing where corners are kept or once the mesh has gone up.
+    void prefetch(const MeshPtr& mesh);
+    [[nodiscard]] bool mayPrefetch() const { return m_releaseCorners && m_cornersToShare > 0; }
     /// A mesh's corners and indices as they went up (their corners maybe shared: the same triangles over the same
     /// points), read back from its buffers, for a mesh whose own copy has been let go. Empty when it has not gone up.
     struct Corners {

@@ -8,6 +8,15 @@
 #include <algorithm>
 
 namespace korvel::gl {
+namespace {
+
+/// Whether the renderer has something to draw for this camera, in view or not.
+bool drawsFor(const Camera& camera, const MeshRenderer& renderer) {
+    return renderer.enabled() && renderer.mesh() && renderer.sharedMaterial() &&
+           (camera.cullingMask() & (1u << renderer.object().layer()));
+}
+
+} // namespace
 
 auto GlSurfaces::batchKey(const Surface& surface) -> BatchKey {
     const glm::vec4& uv = surface.uvTransform;
@@ -25,9 +34,7 @@ void GlSurfaces::gather(const Camera& camera, const glm::mat4& viewProjection, c
     m_opaque.clear();
     m_translucent.clear();
     for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
-        if (!renderer->enabled() || !renderer->mesh() || !renderer->sharedMaterial() ||
-            !(camera.cullingMask() & (1u << renderer->object().layer())))
-            continue;
+        if (!drawsFor(camera, *renderer)) continue;
         const Bounds& box = renderer->worldBounds();
         if (!visible(planes, box)) {
             ++stats.culled;
@@ -53,6 +60,7 @@ void GlSurfaces::gather(const Camera& camera, const glm::mat4& viewProjection, c
                                           nearestDepth(box, eye, forward) < shadowReach};
         (material->translucent() ? m_translucent : m_opaque).push_back(surface);
     }
+    prefetchUndrawn(camera);
     std::sort(m_opaque.begin(), m_opaque.end(), [](const Surface& a, const Surface& b) {
         if (!GlBatcher::sameBatch(a, b)) return batchKey(a) < batchKey(b);
         return a.distance < b.distance; // near first, so the depth test spares the shading of what lies behind
@@ -60,6 +68,16 @@ void GlSurfaces::gather(const Camera& camera, const glm::mat4& viewProjection, c
     orderBatchesNearFirst();
     std::sort(m_translucent.begin(), m_translucent.end(),
               [](const Surface& a, const Surface& b) { return a.distance > b.distance; });
+}
+
+void GlSurfaces::prefetchUndrawn(const Camera& camera) {
+    constexpr float kNearest = 0, kFarthest = 1e30f;
+    for (const MeshRenderer* renderer : Registry<MeshRenderer>::all()) {
+        if (!m_resources.mayPrefetch()) return;
+        if (!drawsFor(camera, *renderer)) continue;
+        m_resources.prefetch(renderer->meshAt(kNearest));
+        m_resources.prefetch(renderer->meshAt(kFarthest));
+    }
 }
 
 bool GlSurfaces::blocksSight(const Camera::Sight& sight, const MeshRenderer& renderer) {

@@ -36,6 +36,10 @@ private:
     /// Puts whole batches (already nearest first within) in the order of their nearest surface, so that what lies in
     /// front spares the shading of what lies behind it across batches too.
     void orderBatchesNearFirst();
+    /// Uploads, with what is left of the frame's share of corners, what the renderers show out of view or at another
+    /// distance, so that its own corners go: scenery out of view, or never near or far enough for one of its meshes,
+    /// held them as built for as long as it stood.
+    void prefetchUndrawn(const Camera& camera);
     /// Whether the renderer's shape crosses one of the camera's lines of sight to its subject.
     bool blocksSight(const Camera::Sight& sight, const MeshRenderer& renderer);
     /// The triangles of a mesh whose own copy the renderer let go, read back once: what lies by the camera's line of

@@ -298,6 +298,7 @@ std::shared_ptr<const UiBitmap> SdlTextRasterizer::rasterize(const TextRequest& 
     bitmap->pixels.assign(static_cast<std::size_t>(bitmap->width) * bitmap->height * 4, 0);
 
     TTF_Font* outlined = outline > 0 ? textFont(pixels, outline) : nullptr;
+    bool drewEmoji = false;
     for (std::size_t line = 0; line < lines.rows.size(); ++line) {
         const int room = widest - lines.widths[line];
         const int shift = request.style.align == TextAlign::Left     ? 0
@@ -311,13 +312,18 @@ std::shared_ptr<const UiBitmap> SdlTextRasterizer::rasterize(const TextRequest& 
                     drawText(*bitmap, outlined, piece->text, request.style.outlineColor, shift + x, y);
         for (const auto& [piece, x] : lines.rows[line]) {
             if (piece->space) continue;
-            if (piece->emoji)
+            if (piece->emoji) {
                 drawEmoji(*bitmap, emoji, *piece, shift + x + outline, y + outline + (lineHeight - emojiHeight) / 2,
                           emojiHeight);
-            else
+                drewEmoji = true;
+            } else
                 drawText(*bitmap, font, piece->text, piece->color, shift + x + outline, y + outline);
         }
     }
+    // The emoji face keeps each glyph it draws, a colour picture of 136 x 128 at its one size: the flags and the
+    // faces come to some 5 MiB, held for as long as the face is open, for texts that the cache keeps drawn anyway.
+    // Setting the hinting it has lets them go; a glyph drawn again is read again from the face.
+    if (drewEmoji) TTF_SetFontHinting(emoji, TTF_GetFontHinting(emoji));
     return bitmap;
 }
 

@@ -147,6 +147,33 @@ TEST_F(OffscreenFrame, AFarMeshTakesThePlaceOfTheMeshOnlyBeyondItsDistance) {
     }
 }
 
+TEST_F(OffscreenFrame, WhatIsOutOfViewOrForAnotherDistanceGoesUpAndDrawsOnceSeen) {
+    Camera& eye = camera({0, 0, -10}, {0, 0, 0});
+    auto behind = box({10, 0, -20}, glm::vec3(2), rgb(0x00FF00));
+    auto ahead = Object::create("Ahead");
+    auto& drawn = ahead->add<MeshRenderer>(MeshBuilder().colour(rgb(0xFF0000)).box(glm::vec3(2)).build(),
+                                           Material::make("m", rgb(0xFFFFFF)));
+    drawn.setFarMesh(MeshBuilder().colour(rgb(0x0000FF)).box(glm::vec3(2)).build(), 20);
+    const MeshPtr& unseen = behind->get<MeshRenderer>()->mesh();
+    const MeshPtr far = drawn.meshAt(1e30f);
+    // Only where nothing but the renderer reads the corners do the unseen ones go up ahead.
+    for (const bool release : {false, true}) {
+        renderer = std::make_unique<GlesRenderer>(*window);
+        if (release) renderer->releaseMeshCorners();
+        const std::uint32_t near = renderer->capture(180, 320).at(90, 160);
+        EXPECT_GT(red(near), 2 * blue(near)) << release;
+        EXPECT_EQ(unseen->holdsCorners(), !release);
+        EXPECT_EQ(far->holdsCorners(), !release);
+    }
+    eye.transform().setPosition({0, 0, -40});
+    const std::uint32_t farSeen = renderer->capture(180, 320).at(90, 160);
+    EXPECT_GT(blue(farSeen), 2 * red(farSeen)) << std::hex << farSeen;
+    eye.transform().setPosition({10, 0, -10});
+    eye.transform().setEulerAngles({0, 180, 0});
+    const std::uint32_t turned = renderer->capture(180, 320).at(90, 160);
+    EXPECT_GT(green(turned), 2 * red(turned)) << std::hex << turned;
+}
+
 TEST_F(OffscreenFrame, ThingsInTheSunCastShadows) {
     sunlitGround();
     box({-2, 2, 0}, {2, 0.2f, 2}, rgb(0xFFFFFF)); // a shelf over x from -3 to -1; its shadow reaches x = 0.15

@@ -83,6 +83,9 @@ TEST_F(SdlText, EmojiComeInColourAndFlagsAreOneGlyph) {
     EXPECT_GT(count(*one).coloured, 200);
     EXPECT_NEAR(two->width, 2 * one->width, 4) << "two letters of a flag make one picture";
     EXPECT_LT(one->width, 2 * one->height);
+    // The face lets its glyphs go after each text that drew one: drawn again, they come out alike.
+    EXPECT_EQ(fonts.rasterize(request("🏆", 40, 0))->pixels, trophy->pixels);
+    EXPECT_EQ(fonts.rasterize(request("🇻🇳", 40, 0))->pixels, one->pixels);
 }
 
 TEST_F(SdlText, MissingCharactersShowAStandInAndLinesWrapAtSpaces) {

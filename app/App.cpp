@@ -343,11 +343,11 @@ int App::run() {
         engine.frame();
         const int cap = korvel::Time::targetFrameRate();
         if (cap <= 0) continue;
-        const double due = frameStart + 1.0 / cap;
-        // With time to spare the frame is shown before the sleep rather than after the next update.
-        if (m_parts->clock.monotonicSeconds() >= due) continue;
+        // Shown as soon as it is finished, a late frame too: left for the next frame's draw, it would wait out the
+        // whole next update as well, so that one long frame showed as a longer one. Uncapped, the next update runs
+        // while the renderer's threads finish this frame.
         m_parts->renderer->present();
-        m_parts->clock.sleepUntil(due);
+        m_parts->clock.sleepUntil(frameStart + 1.0 / cap);
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiOverlay.h"
 
 namespace velmora {
 
@@ -60,6 +61,12 @@ Handle<UIController> buildGameScreens(GameManager& game) {
     ui.BackGround = rootNamed("BackGround");
     ui.GameMng = rootNamed("GameMng");
     return ui;
+}
+
+std::vector<std::function<void()>> menuPicturePreparation() {
+    // An icon takes about half a millisecond to decode from its SVG.
+    constexpr std::size_t kPicturesPerStep = 8;
+    return UiOverlay::preparation(screens::menuPictures(), kPicturesPerStep);
 }
 
 } // namespace velmora

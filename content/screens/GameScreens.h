@@ -4,6 +4,9 @@
 
 #include "platform/core/Handle.h"
 
+#include <functional>
+#include <vector>
+
 namespace velmora {
 
 class GameManager;
@@ -14,5 +17,8 @@ void registerScreenTemplates();
 /// Builds every screen and wires UIController to them; the menu shows, the other panels start hidden. The game
 /// gets the country flags of the leaderboard rows.
 korvel::Handle<UIController> buildGameScreens(GameManager& game);
+/// Steps that decode the menu's pictures ahead, a few a step, so that the frame in which the game scene is built
+/// finds them decoded.
+[[nodiscard]] std::vector<std::function<void()>> menuPicturePreparation();
 
 } // namespace velmora

@@ -181,6 +181,16 @@ void buildMenu(UIController& ui, Handle<Object> canvas) {
     ui.TutBuilding = hint("TutBuilding", normal, kTopRight, sideAt(false, 3), Beside::LeftOf, "BUILD!");
 }
 
+std::vector<std::string> menuPictures() {
+    // The side columns, the mode buttons, the hints, the runner's switch and the gold counter.
+    constexpr const char* kNames[] = {"hand",  "gear",  "shop", "trophy", "missions", "wheel", "chart", "shirt",
+                                      "video", "woman", "man",  "troll",  "house",    "dice",  "coin"};
+    std::vector<std::string> files;
+    for (const char* name : kNames)
+        if (SpritePtr sprite = icon(name)) files.push_back(sprite->texture.path);
+    return files;
+}
+
 void buildGoldCounter(UIController& ui, Handle<Object> canvas) {
     RectTransform& pill = place("GoldCounter", canvas, {260, 76}, {0, 1}, {156, -76});
     shape(pill, color::kPill, 38).setRaycastTarget(false);

@@ -4,6 +4,9 @@
 
 #include "platform/core/Handle.h"
 
+#include <string>
+#include <vector>
+
 namespace korvel {
 class Object;
 }
@@ -18,6 +21,8 @@ namespace velmora::screens {
 constexpr const char* kRankRowTemplate = "UI/RankRow";
 
 void buildMenu(UIController& ui, korvel::Handle<korvel::Object> canvas);
+/// The files of the pictures that the menu and what is over it draw as they first show.
+[[nodiscard]] std::vector<std::string> menuPictures();
 void buildHud(UIController& ui, korvel::Handle<korvel::Object> canvas);
 /// What shows while the runner is put back after a continue; its animation gives the control back.
 void buildContinuePanel(UIController& ui, korvel::Handle<korvel::Object> canvas);

@@ -142,10 +142,16 @@ void layScenery(Object& root, int id) {
 /// the fog's end too, where both look the same.
 class SceneryToCome : public Component {
 public:
-    SceneryToCome(int id, FarSquares squares, int nearSlices)
-        : m_id(id), m_squares(std::move(squares)), m_nearSlices(nearSlices) {}
+    /// `laid` slices of the whole meshes came with the layout; the first of the rest comes `idleFrames` frames
+    /// after the next.
+    SceneryToCome(int id, FarSquares squares, int nearSlices, int laid, int idleFrames = 0)
+        : m_id(id), m_squares(std::move(squares)), m_nearSlices(nearSlices), m_slice(laid), m_idleFrames(idleFrames) {}
 
     void onUpdate() override {
+        if (m_idleFrames > 0) {
+            --m_idleFrames;
+            return;
+        }
         if (m_slice < m_nearSlices) {
             layScenery(object(), m_id, [&](Scatter& scatter) { scatter.nearOnly(m_squares, m_slice, m_nearSlices); });
             ++m_slice;
@@ -162,7 +168,8 @@ private:
     int m_id;
     FarSquares m_squares;
     int m_nearSlices;
-    int m_slice = 1; // the first came with the layout
+    int m_slice;
+    int m_idleFrames;
 };
 
 class SceneryWhileShown : public Component {
@@ -187,17 +194,20 @@ public:
 
 private:
     static constexpr int kSlicesAtStart = 4;
+    static constexpr int kIdleFramesAtStart = 1;
 
     /// Shown by the first starts, the frame after its scene is built, the scenery still has the loading screen
-    /// over it for a while: its squares may come a slice a frame there, so that the frame that picks the run's
-    /// surroundings does not lay all of them. Shown later, between levels, it comes whole at once.
+    /// over it for most of a second: its squares come a slice a frame there, and none in the frame that picks the
+    /// run's surroundings and makes the level's objects, nor in the next, in which the in-scene ads' first pictures
+    /// are painted. Shown later, between levels, it comes whole at once.
     [[nodiscard]] int slices() const { return Time::frameCount() <= m_builtAt + 1 ? kSlicesAtStart : 1; }
     void layOut(int nearSlices) {
         if (m_laid) return;
         m_laid = Object::create("Scenery", Handle<Object>(object()));
         FarSquares squares;
-        layScenery(*m_laid, m_id, [&](Scatter& scatter) { scatter.nearOnly(squares, 0, nearSlices); });
-        m_laid->add<SceneryToCome>(m_id, std::move(squares), nearSlices);
+        const int laid = nearSlices > 1 ? 0 : 1;
+        if (laid > 0) layScenery(*m_laid, m_id, [&](Scatter& scatter) { scatter.nearOnly(squares, 0, nearSlices); });
+        m_laid->add<SceneryToCome>(m_id, std::move(squares), nearSlices, laid, laid > 0 ? 0 : kIdleFramesAtStart);
     }
 
     int m_id;

@@ -36,6 +36,9 @@ Renderer::Stats GlFrame::render(GLuint framebuffer, glm::ivec2 size, glm::ivec4 
     m_shadows.draw(shadowCamera, viewAspect);
 
     if (m_warmUp.asked()) {
+        // The shadow map's draws, among the first that the game scene meets, with the second part: the first
+        // readies the first lit program, the longest.
+        if (m_warmUpFrames++ == 1) m_shadows.warmUp();
         // Into what this frame draws, before its clears take the pixels back.
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         m_warmUp.drawScreen(viewport);

@@ -67,6 +67,7 @@ private:
     GlOverlayPass m_overlays{m_resources};
     GlWarmUp m_warmUp{{m_resources, m_batcher, m_sky, m_particles, m_overlays}};
     std::uint64_t m_frames = 0;
+    int m_warmUpFrames = 0;
 };
 
 } // namespace korvel::gl

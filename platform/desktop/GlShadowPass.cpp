@@ -29,13 +29,13 @@ constexpr float kShadowCentre = 0.7f;
 /// Shadows fade out from this share of the shadow distance to the whole of it.
 constexpr float kShadowFadeFrom = 0.8f;
 
-/// A depth texture of the map's size, with the comparison that the lookup makes, attached to a new framebuffer.
-GLuint depthTarget(GLuint texture) {
+/// A depth texture of the map's size (or another), with the comparison that the lookup makes, attached to a new
+/// framebuffer.
+GLuint depthTarget(GLuint texture, int size = kHeldMapSize) {
     glBindTexture(GL_TEXTURE_2D, texture);
     // Sixteen bits step by under 2 mm over the depth range that the sun sees in a run (some 120 m), finer than the
     // offsets that keep surfaces from shadowing themselves; the software renderer writes and reads half the bytes.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kHeldMapSize, kHeldMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -83,6 +83,33 @@ GlShadowPass::~GlShadowPass() {
     glDeleteTextures(1, &m_held);
     glDeleteFramebuffers(1, &m_framebuffer);
     glDeleteFramebuffers(1, &m_heldFramebuffer);
+}
+
+void GlShadowPass::warmUp() {
+    constexpr int kWarmUpSize = 4;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    const GLuint framebuffer = depthTarget(texture, kWarmUpSize);
+    // The draws' own state, so that the driver readies what they will meet; the casters' buffers are lent.
+    std::vector<glm::vec3> positions{{-1, -1, 0.5f}, {-1, 3, 0.5f}, {3, -1, 0.5f}};
+    std::vector<std::uint32_t> indices{0, 1, 2};
+    std::swap(positions, m_casterPositions);
+    std::swap(indices, m_casterIndexData);
+    drawMap(framebuffer, true);
+    glViewport(0, 0, kWarmUpSize, kWarmUpSize);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_ALWAYS);
+    glUseProgram(m_copyProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_held);
+    uploadAndDraw();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthFunc(GL_LEQUAL);
+    std::swap(positions, m_casterPositions);
+    std::swap(indices, m_casterIndexData);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
 }
 
 void GlShadowPass::collect() {

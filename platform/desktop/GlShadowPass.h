@@ -40,6 +40,10 @@ public:
     [[nodiscard]] const SunShadow& shadow() const { return m_shadow; }
     /// Forgets the welded copies of meshes that no longer exist.
     void collect();
+    /// Readies the driver's programs for the map's two draws, the casters' and the held depth's copy, with a
+    /// triangle into a small target of the map's kind: the map and what it holds are left as they are. Leaves no
+    /// framebuffer bound.
+    void warmUp();
 
 private:
     /// Positions only, with the copies that flat shading needs welded together: what the shadow pass draws.

@@ -117,6 +117,9 @@ void GlWarmUp::drawScene(glm::ivec4 sceneView, const SunShadow& shadow) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // A view's clear of its depth alone, within its scissor, is a draw of the driver's own.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
     const GpuMesh& triangle = m_passes.resources.mesh(m_triangle);
     // The world's canvas units laid over the view, a few of them on its middle.
     const glm::mat4 canvasToView = glm::scale(glm::mat4(1), glm::vec3(2.0f / OverlayList::kCanvasSize, 1)) *

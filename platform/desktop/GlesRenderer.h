@@ -16,8 +16,9 @@ public:
     explicit GlesRenderer(Window& window, bool resetSettings = true);
     ~GlesRenderer() override;
 
-    /// Shows the frame before, once it is finished, and draws this one: the update between two draws runs while the
-    /// software renderer's threads finish the frame before.
+    /// Shows the frame before, once it is finished, unless present() has shown it, and draws this one: a caller that
+    /// leaves the showing to the next draw lets the update between two draws run while the software renderer's
+    /// threads finish the frame before.
     void draw() override;
     /// Waits for the frame drawn last to be finished and shows it; nothing when it has been shown.
     void present() override;

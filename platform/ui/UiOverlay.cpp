@@ -4,6 +4,8 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
+
 namespace korvel {
 namespace {
 
@@ -12,7 +14,37 @@ OverlayQuad toOverlay(const UiQuad& quad, TexturePtr texture) {
         .corners = quad.corners, .uvs = quad.uvs, .tint = quad.tint, .texture = std::move(texture), .clip = quad.clip};
 }
 
+UiOverlay*& installed() {
+    static UiOverlay* overlay = nullptr;
+    return overlay;
+}
+
 } // namespace
+
+UiOverlay::UiOverlay(UiSystem& ui, Renderer& renderer) : m_ui(ui), m_renderer(renderer) {
+    installed() = this;
+}
+
+UiOverlay::~UiOverlay() {
+    if (installed() == this) installed() = nullptr;
+}
+
+UiOverlay* UiOverlay::current() {
+    return installed();
+}
+
+std::vector<std::function<void()>> UiOverlay::preparation(std::vector<std::string> paths, std::size_t perStep) {
+    auto all = std::make_shared<std::vector<std::string>>(std::move(paths));
+    const std::size_t step = std::max<std::size_t>(perStep, 1), count = all->size();
+    std::vector<std::function<void()>> steps;
+    for (std::size_t first = 0; first < count; first += step)
+        steps.emplace_back([all, first, last = std::min(first + step, count)] {
+            UiOverlay* overlay = current();
+            if (!overlay) return;
+            for (std::size_t i = first; i < last; ++i) overlay->textureOf((*all)[i]);
+        });
+    return steps;
+}
 
 void UiOverlay::draw() {
     fill(m_renderer);

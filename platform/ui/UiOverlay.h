@@ -5,9 +5,12 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace korvel {
 
@@ -18,8 +21,18 @@ struct UiDrawList;
 
 class UiOverlay final : public FrameSystem {
 public:
-    /// Fills the layers of the renderer that draws the frames.
-    UiOverlay(UiSystem& ui, Renderer& renderer) : m_ui(ui), m_renderer(renderer) {}
+    /// Fills the layers of the renderer that draws the frames; the current overlay while it lives.
+    UiOverlay(UiSystem& ui, Renderer& renderer);
+    ~UiOverlay() override;
+    UiOverlay(const UiOverlay&) = delete;
+    UiOverlay& operator=(const UiOverlay&) = delete;
+
+    /// The overlay that fills the frames now, or null when there is none.
+    static UiOverlay* current();
+    /// Steps that decode these pictures ahead into the current overlay, `perStep` a step: a scene's preparation, for
+    /// pictures that would otherwise all be decoded in the frame it is built. What is decoded stays, as what a
+    /// frame draws does.
+    static std::vector<std::function<void()>> preparation(std::vector<std::string> paths, std::size_t perStep);
 
     void draw() override;
     /// Puts the UI's last list into the renderer's layers; also what a screenshot does before it draws.

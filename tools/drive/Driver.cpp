@@ -188,10 +188,10 @@ void Driver::frame() {
     for (auto& feed : pending) feed();
     m_app->frame();
     if (m_afterFrame) m_afterFrame();
-    // As the game's own loop does: with time to spare the frame is shown before the sleep.
+    // As the game's own loop does: the frame is shown as soon as it is finished, before the sleep.
     if (!m_paced) return;
     m_nextFrameAt = due;
-    if (std::chrono::steady_clock::now() < due) m_app->present();
+    m_app->present();
 }
 
 glm::vec2 Driver::toPixels(glm::vec2 unit) const {

@@ -67,7 +67,7 @@ TEST_F(SurroundingsLayout, OneShownAtTheBuildIsLaidOutOnlyWhenTheFirstStartsLeav
     EXPECT_TRUE(hidden->findChild("Scenery")) << "shown later, it lays out at once";
 }
 
-TEST_F(SurroundingsLayout, OneLaidAtTheFirstStartsComesASliceAFrameAndEndsAsOneLaidAtOnce) {
+TEST_F(SurroundingsLayout, OneShownByTheFirstStartsComesASliceAFrameFromTheFrameAfterNextAndEndsAsOneLaidAtOnce) {
     for (int id = 0; id < kEnvironmentCount; ++id) {
         const char* name = environmentLooks()[static_cast<std::size_t>(id)].name.data();
         const auto atOnce = squares(buildEnvironment(*Object::create("AtOnce"), id));
@@ -77,9 +77,13 @@ TEST_F(SurroundingsLayout, OneLaidAtTheFirstStartsComesASliceAFrameAndEndsAsOneL
             kept = &addEnvironmentShownOnly(*Object::create("Kept"), id, true);
         }
         frame();
+        EXPECT_TRUE(squares(*kept).empty()) << name << ": the first starts' frame lays none";
+        frame();
+        EXPECT_TRUE(squares(*kept).empty()) << name << ": nor the next";
+        frame();
         const std::size_t first = squares(*kept).size();
         EXPECT_GT(first, 0u) << name;
-        EXPECT_LT(first, atOnce.size()) << name << ": the first start lays a slice";
+        EXPECT_LT(first, atOnce.size()) << name << ": a slice";
         frames(12);
         EXPECT_EQ(squares(*kept), atOnce) << name;
     }

@@ -63,7 +63,8 @@ void buildClock(Object& canvas, EarnPlayer& player) {
 void buildPopup(Object& canvas, BoardMinigame& match) {
     RectTransform& popup = stretched("m_PopupComplete", canvas);
     dim(popup.object());
-    card("Card", popup.object(), {580, 700}, {0, 20});
+    match.m_PopupCard = {card("Card", popup.object(), {580, 700}, {0, 20}).object(),
+                         popup.object().findChild("CardEdge")};
     label("Title", popup.object(), "TIME'S UP!", 68, {520, 90}, {0, 290}, Ink::OnCard);
     iconImage("Coin", popup.object(), "coin", 150, {0, 150});
     Text& amount = label("m_MoneyEarnTxt", popup.object(), "+0", 84, {480, 110}, {0, 20}, Ink::OnCard);

@@ -119,6 +119,7 @@ void BoardMinigame::SetPopup(int _moneyEarn) {
     if (auto* popup = m_PopupComplete.tryGet()) popup->setActive(true);
     // Three times nothing is nothing: with no note banked the card says so and offers no bonus.
     if (auto* bonus = m_BonusBtn.tryGet()) bonus->object().setActive(_moneyEarn > 0);
+    fitCard(_moneyEarn <= 0);
     if (auto* text = m_MoneyEarnTxt.tryGet())
         text->setText(_moneyEarn > 0 ? fmt::format("+{}", _moneyEarn) : std::string(kNothingBanked));
     if (auto* ui = UIController::Instance.tryGet()) ui->UpdateMoneyTotal(_moneyEarn, true);
@@ -135,11 +136,37 @@ Routine BoardMinigame::DelayBtnContinue() {
     // place and of its size. Otherwise it is the card's second action, smaller, under the bonus.
     const bool alone = m_MoneyEarn <= 0;
     RectTransform& rect = RectTransform::of(next->object());
-    if (!m_nextHome) m_nextHome = Layout{rect.anchoredPosition(), rect.sizeDelta()};
+    const Layout& below = home(m_nextHome, rect);
     const auto* bonus = m_BonusBtn.tryGet();
     const RectTransform* main = alone && bonus ? &RectTransform::of(bonus->object()) : nullptr;
-    rect.setAnchoredPosition(main ? main->anchoredPosition() : m_nextHome->at);
-    rect.setSizeDelta(main ? main->sizeDelta() : m_nextHome->size);
+    rect.setAnchoredPosition(main ? main->anchoredPosition() : below.at);
+    rect.setSizeDelta(main ? main->sizeDelta() : below.size);
+}
+
+auto BoardMinigame::home(std::optional<Layout>& kept, const RectTransform& rect) -> const Layout& {
+    if (!kept) kept = Layout{rect.anchoredPosition(), rect.sizeDelta()};
+    return *kept;
+}
+
+void BoardMinigame::fitCard(bool alone) {
+    auto* next = m_NextBtn.tryGet();
+    auto* bonus = m_BonusBtn.tryGet();
+    if (!next || !bonus) return;
+    // With one action the card ends under it, as far below as it ends under the second action when there are two:
+    // held at the height of both, it left an empty band where the second action would have been.
+    const Layout& second = home(m_nextHome, RectTransform::of(next->object()));
+    const RectTransform& first = RectTransform::of(bonus->object());
+    const float firstBottom = first.anchoredPosition().y - first.sizeDelta().y / 2;
+    const float secondBottom = second.at.y - second.size.y / 2;
+    const float cut = alone ? std::max(firstBottom - secondBottom, 0.0f) : 0.0f;
+    for (std::size_t part = 0; part < m_PopupCard.size(); ++part) {
+        auto* card = m_PopupCard[part].tryGet();
+        if (!card) continue;
+        RectTransform& rect = RectTransform::of(*card);
+        const Layout& full = home(m_cardHome[part], rect);
+        rect.setSizeDelta(full.size - glm::vec2(0, cut));
+        rect.setAnchoredPosition(full.at + glm::vec2(0, cut / 2));
+    }
 }
 
 void BoardMinigame::BonusMoney() {

@@ -15,6 +15,7 @@
 
 namespace korvel {
 class Button;
+class RectTransform;
 class Text;
 } // namespace korvel
 
@@ -38,6 +39,7 @@ public:
     korvel::Handle<korvel::Button> m_BonusBtn;
     korvel::Handle<korvel::Text> m_MoneyEarnTxt;
     korvel::Handle<korvel::Object> m_PopupComplete;
+    std::array<korvel::Handle<korvel::Object>, 2> m_PopupCard; // the card behind the popup's texts, and its edge
     korvel::Handle<korvel::Text> m_TimeDown;
     bool m_CheckReward = false;
     int m_MoneyEarn = 0;
@@ -70,6 +72,7 @@ protected:
 private:
     void payPendingBonus();
     void onInterstitial(korvel::AD_State state);
+    void fitCard(bool alone);
 
     korvel::RoutineHandle m_countdown;
     korvel::RoutineHandle m_nextButton;
@@ -78,7 +81,10 @@ private:
     struct Layout {
         glm::vec2 at, size;
     };
+    /// Where the layout put `rect`, kept the first time it is asked, before the match moves it.
+    static const Layout& home(std::optional<Layout>& kept, const korvel::RectTransform& rect);
     std::optional<Layout> m_nextHome; // where the layout put the next button, under the bonus, and its size
+    std::array<std::optional<Layout>, 2> m_cardHome; // the card's and its edge's, tall enough for both actions
 };
 
 } // namespace velmora

@@ -101,6 +101,8 @@ TEST_F(SlowBoard, CollectDepositAndGetPaidThriceWithTheBonus) {
     const UiRect next = RectTransform::of(match().m_NextBtn->object()).canvasRect();
     EXPECT_LT(next.max().y, bonus.min.y);
     EXPECT_LT(next.height(), bonus.height());
+    const UiRect card = RectTransform::of(*match().m_PopupCard[0]).canvasRect();
+    EXPECT_LT(card.min.y, next.min.y);
     tap("m_BonusBtn");
     watchAd();
     EXPECT_EQ(text(match().m_MoneyEarnTxt), "+" + std::to_string(90 * units));
@@ -164,6 +166,14 @@ TEST_F(SlowBoard, WithNothingBankedTheNextButtonIsTheOneActionAndAnInterstitialC
               RectTransform::of(match().m_BonusBtn->object()).anchoredPosition());
     EXPECT_EQ(RectTransform::of(match().m_NextBtn->object()).sizeDelta(),
               RectTransform::of(match().m_BonusBtn->object()).sizeDelta());
+    // The card, and the edge under it, end just under that one action, with no band left empty beneath it.
+    const UiRect next = RectTransform::of(match().m_NextBtn->object()).canvasRect();
+    for (const auto& part : match().m_PopupCard) {
+        const UiRect card = RectTransform::of(*part).canvasRect();
+        EXPECT_LT(card.min.y, next.min.y);
+        EXPECT_GT(card.min.y, next.min.y - 80);
+        EXPECT_GT(card.max().y, RectTransform::of(match().m_MoneyEarnTxt->object()).canvasRect().max().y);
+    }
     tap("m_NextBtn");
     // An interstitial, when the pacing allows one, holds the new match until it closes.
     app().wait(2.5);
@@ -171,6 +181,15 @@ TEST_F(SlowBoard, WithNothingBankedTheNextButtonIsTheOneActionAndAnInterstitialC
     EXPECT_FALSE(match().m_PopupComplete->activeSelf());
     EXPECT_EQ(match()._gameState, BoardMinigame::GameState::EndTime);
     EXPECT_TRUE(match().m_TimeDown->object().activeSelf());
+
+    // A match that banks something after it gets the whole card back, both actions inside it.
+    waitForStart();
+    player().m_TotalMoneyEarn = 2;
+    app().run("until m_BonusBtn\nwait 3.1\n");
+    ASSERT_TRUE(tappable("m_NextBtn"));
+    const UiRect under = RectTransform::of(match().m_NextBtn->object()).canvasRect();
+    EXPECT_LT(under.max().y, RectTransform::of(match().m_BonusBtn->object()).canvasRect().min.y);
+    for (const auto& part : match().m_PopupCard) EXPECT_LT(RectTransform::of(*part).canvasRect().min.y, under.min.y);
 }
 
 TEST_F(SlowBoard, ACarKnocksThePlayerDownDropsTheStackAndSparesItForFiveSeconds) {
